@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# scripts/build.sh <release|test> [targets...]
+# Configures (once) and builds one of the two build trees.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind=${1:-release}; shift || true
+jobs=${POS_JOBS:-$(nproc)}
+case "$kind" in
+  release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOS_BENCH=ON -DPOS_TESTS=ON) ;;
+  test)    dir=build/test;    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPOS_SANITIZE=ON) ;;
+  *) echo "unknown build kind $kind" >&2; exit 2 ;;
+esac
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja "${flags[@]}"
+fi
+cmake --build "$dir" -j "$jobs" ${1:+--target "$@"}
