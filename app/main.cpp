@@ -1,12 +1,35 @@
+#include "shell/MainView.h"
+#include "shell/NoltForPad.h"
+#include "runtime/core/AppDescriptor.h"
+#include "runtime/core/Make.h"
+#include "runtime/display/Stage.h"
+#include "runtime/window/Window.h"
+
 #include <QGuiApplication>
-#include <QRasterWindow>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    QRasterWindow w;
-    w.resize(1024, 769);
-    w.setTitle(QStringLiteral(POS_APP_ID));
-    w.show();
+    rt::AppDescriptor::setCurrent(QStringLiteral(POS_APP_ID));
+    const rt::AppDescriptor& d = rt::AppDescriptor::current();
+    QGuiApplication::setApplicationName(d.label);
+    QGuiApplication::setApplicationVersion(d.versionNumber);
+
+    auto stage = std::make_shared<rt::Stage>(1024, 769);
+    stage->setColor(0xF2F2F2);
+    stage->setFrameRate(24);
+
+    // The program's application object: one per process, 1024 x 769 logical pixels.
+    auto root = rt::make<NoltForPad>();
+    stage->addChild(root);
+
+    rt::Window window(stage);
+    MainView::closeWindow = [] {
+        if (auto* w = rt::Window::current())
+            w->close();
+    };
+    window.setTitle(d.id);
+    window.show();
     return app.exec();
 }

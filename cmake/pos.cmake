@@ -43,10 +43,14 @@ function(pos_test_dir dir)
     foreach(zone Asia/Shanghai UTC)
       string(REPLACE "/" "_" tag ${zone})
       add_test(NAME ${exe}_${tag} COMMAND ${exe})
-      set_tests_properties(${exe}_${tag} PROPERTIES ENVIRONMENT "${envs};TZ=${zone}" TIMEOUT 900)
+      # Each run writes its screenshots to a folder of its own, so the two
+      # zones can run side by side.
+      set_tests_properties(${exe}_${tag} PROPERTIES TIMEOUT 900 ENVIRONMENT
+        "${envs};TZ=${zone};POS_SCREEN_DIR=${CMAKE_BINARY_DIR}/screens/${exe}_${tag}")
     endforeach()
   else()
     add_test(NAME ${exe} COMMAND ${exe})
-    set_tests_properties(${exe} PROPERTIES ENVIRONMENT "${envs}" TIMEOUT 900)
+    set_tests_properties(${exe} PROPERTIES TIMEOUT 900 ENVIRONMENT
+      "${envs};POS_SCREEN_DIR=${CMAKE_BINARY_DIR}/screens/${exe}")
   endif()
 endfunction()

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Draws the small bundled pictures of the widget set into assets/."""
+import math, os, struct, zlib
+
+OUT = os.path.dirname(os.path.abspath(__file__))
+
+def png(name, w, h, fn):
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            raw.extend(fn(x, y))
+    def chunk(t, d):
+        c = struct.pack('>I', len(d)) + t + d
+        return c + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
+    data = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
+    data += chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b'')
+    with open(os.path.join(OUT, name), 'wb') as f:
+        f.write(data)
+
+CLEAR = (0, 0, 0, 0)
+def rgb(c, a=255): return ((c >> 16) & 255, (c >> 8) & 255, c & 255, a)
+
+def disc(cx, cy, r, col, bg=CLEAR):
+    def f(x, y):
+        if (x + .5 - cx) ** 2 + (y + .5 - cy) ** 2 <= r * r:
+            return col
+        return bg(x, y) if callable(bg) else bg
+    return f
+
+def seg_dist(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0, min(1, ((px - ax) * dx + (py - ay) * dy) / float(dx * dx + dy * dy)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+def strokes(segs, width, col, base=lambda x, y: CLEAR):
+    def f(x, y):
+        for s in segs:
+            if seg_dist(x + .5, y + .5, *s) <= width / 2:
+                return col
+        return base(x, y)
+    return f
+
+def chevron(left, size, col):
+    m = size / 2
+    if left:
+        segs = [(size * .62, size * .25, size * .38, m), (size * .38, m, size * .62, size * .75)]
+    else:
+        segs = [(size * .38, size * .25, size * .62, m), (size * .62, m, size * .38, size * .75)]
+    return strokes(segs, 3, rgb(0xFFFFFF), disc(m, m, m - 1, rgb(col)))
+
+def rounded(w, h, r, col):
+    def f(x, y):
+        cx = min(max(x + .5, r), w - r)
+        cy = min(max(y + .5, r), h - r)
+        return col if (x + .5 - cx) ** 2 + (y + .5 - cy) ** 2 <= r * r else CLEAR
+    return f
+
+os.makedirs(OUT, exist_ok=True)
+BLUE, GREY, RED, GREEN = 0x307AFB, 0x9AA0A6, 0xFF4D4F, 0x52C41A
+png('pagebar_pre.png', 32, 32, chevron(True, 32, BLUE))
+png('pagebar_next.png', 32, 32, chevron(False, 32, BLUE))
+png('icon_search_clear.png', 12, 12, strokes([(3, 3, 9, 9), (9, 3, 3, 9)], 1.6, rgb(0xFFFFFF), disc(6, 6, 6, rgb(GREY))))
+png('checkoutitem_close.png', 25, 25, strokes([(8, 8, 17, 17), (17, 8, 8, 17)], 2.2, rgb(0xFFFFFF), disc(12.5, 12.5, 12, rgb(RED))))
+png('checkoutitem_flag0.png', 20, 20, disc(10, 10, 7, rgb(GREY)))
+png('checkoutitem_flag1.png', 20, 20, disc(10, 10, 7, rgb(BLUE)))
+png('icon_detail.png', 80, 25, rounded(80, 25, 6, rgb(0x000000)))
+png('checkoutbutton.png', 200, 80, rounded(200, 80, 10, rgb(0x2878FB)))
+png('loginview_textinput_bg.png', 40, 40, rounded(40, 40, 8, rgb(0xF2F4F7)))
+png('orderview_operation_status0.png', 30, 30, strokes([(9, 9, 21, 21), (21, 9, 9, 21)], 3, rgb(0xFFFFFF), disc(15, 15, 14, rgb(RED))))
+png('orderview_operation_status1.png', 30, 30, strokes([(8, 15, 13, 20), (13, 20, 22, 10)], 3, rgb(0xFFFFFF), disc(15, 15, 14, rgb(GREEN))))
+png('orderview_operation_status2.png', 30, 30, disc(15, 15, 13, rgb(0xFFFFFF), disc(15, 15, 14, rgb(GREY))))
+png('icon_right_small.png', 12, 12, lambda x, y: rgb(BLUE) if x + y >= 12 else CLEAR)
+# Backspace: an arrow-shaped outline with a cross.
+def backspace(x, y):
+    px, py = x + .5, y + .5
+    inside = (px >= 14 and px <= 36 and py >= 10 and py <= 30) or (px >= 4 and px < 14 and abs(py - 20) <= (px - 4))
+    if not inside:
+        return CLEAR
+    if seg_dist(px, py, 19, 15, 29, 25) <= 1.5 or seg_dist(px, py, 29, 15, 19, 25) <= 1.5:
+        return rgb(0xFFFFFF)
+    return rgb(0x555555)
+png('icon_backspace.png', 40, 40, backspace)
+print('assets written to', os.path.normpath(OUT))

@@ -1,0 +1,299 @@
+// Storing a full cache download (twelve entities: 20,000 menu items and
+// 2,000 rows of every other table) through the synchronisation's store step,
+// beside a plain SQLite loop inserting the same rows with one prepared
+// statement per table in one transaction. Then the menu queries of
+// PosIpUtil over 20,000 items, beside the same statements read directly.
+
+#include "entity/CodeCache.h"
+#include "entity/ModelAliases.h"
+#include "entity/PosPluAll.h"
+#include "runtime/amf/Amf3.h"
+#include "runtime/files/Zlib.h"
+#include "runtime/storage/Folders.h"
+#include "runtime/value/Array.h"
+#include "util/EntityManager.h"
+#include "util/FilePathUtil.h"
+#include "util/PosIpUtil.h"
+#include "util/RecordSql.h"
+#include "util/SyncDBUtil.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Entity {
+    std::shared_ptr<model::CodeCache> entry;
+    std::shared_ptr<rt::Array> records;
+    rt::Value compressed;
+    const model::RecordInfo* info = nullptr;
+};
+
+struct Data {
+    QTemporaryDir dir;
+    std::vector<Entity> entities;
+};
+
+void fill(model::Record& r, const model::RecordInfo& info, int i)
+{
+    for (const model::FieldInfo& f : info.fields()) {
+        if (f.name == QLatin1String("id") || f.name == QLatin1String("hotelGroupId") || f.name == QLatin1String("hotelId"))
+            continue;
+        switch (f.kind) {
+        case model::FieldKind::Text:
+        case model::FieldKind::Decimal:
+            r.setFieldValue(f.slot, rt::Value(QStringLiteral("%1-%2").arg(f.name).arg(i % 97)));
+            break;
+        case model::FieldKind::Int:
+            r.setFieldValue(f.slot, rt::Value(i % 13));
+            break;
+        case model::FieldKind::DateTime:
+            r.setFieldValue(f.slot, rt::Value::dateFromMs(1714521600000.0 + i));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+Data& data()
+{
+    static Data* d = [] {
+        auto* x = new Data;
+        rt::Folders::setStorageDir(x->dir.path());
+        model::registerModelAliases();
+        int n = 0;
+        for (const QString& name : SyncDBUtil::cachedEntityNames()) {
+            Entity e;
+            e.info = model::recordInfoByAlias(name);
+            e.entry = std::make_shared<model::CodeCache>();
+            e.entry->setId(QString::number(++n));
+            e.entry->setEntityName(name);
+            e.entry->setHotelGroupId("1");
+            e.entry->setHotelId("1");
+            e.entry->setModifyDatetime(QDateTime::currentDateTimeUtc());
+            const int rows = name.endsWith(QLatin1String("PosPluAll")) ? 20000 : 2000;
+            e.records = rt::Array::make();
+            for (int i = 0; i < rows; ++i) {
+                auto r = e.info->create();
+                r->set("id", rt::Value(QStringLiteral("%1-%2").arg(n).arg(i)));
+                r->set("hotelGroupId", rt::Value("1"));
+                r->set("hotelId", rt::Value("1"));
+                fill(*r, *e.info, i);
+                if (name.endsWith(QLatin1String("PosPccodeNote"))) {
+                    r->set("effectiveDate", rt::Value::null());
+                    r->set("expiryDate", rt::Value::null());
+                }
+                e.records->push(rt::Value(r));
+            }
+            e.compressed = rt::Value::bytes(rt::zlib::deflate(rt::amf3Encode(rt::Value(e.records))));
+            x->entities.push_back(std::move(e));
+        }
+        return x;
+    }();
+    return *d;
+}
+
+void useCacheFile(const QString& name)
+{
+    EntityManager::reset();
+    EntityManager::getInstance().setSqlConnection(
+        std::make_shared<rt::sql::Connection>(data().dir.path() + QLatin1Char('/') + name));
+}
+
+// The synchronisation's store step, from decoded records.
+void BM_StoreTwelveEntities(benchmark::State& state)
+{
+    useCacheFile(QStringLiteral("store.db"));
+    for (auto _ : state) {
+        for (const Entity& e : data().entities)
+            SyncDBUtil::storeRecords(*e.entry, e.records, e.entry->entityName().endsWith(QLatin1String("PosPluAll")));
+    }
+    state.SetItemsProcessed(state.iterations() * 42000);
+}
+BENCHMARK(BM_StoreTwelveEntities)->Unit(benchmark::kMillisecond);
+
+// The same with inflating and decoding the downloads.
+void BM_StoreTwelveEntitiesFromDownloads(benchmark::State& state)
+{
+    useCacheFile(QStringLiteral("download.db"));
+    for (auto _ : state) {
+        for (const Entity& e : data().entities)
+            SyncDBUtil::storeEntity(*e.entry, e.compressed, e.entry->entityName().endsWith(QLatin1String("PosPluAll")));
+    }
+    state.SetItemsProcessed(state.iterations() * 42000);
+}
+BENCHMARK(BM_StoreTwelveEntitiesFromDownloads)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same rows, prepared once per table, inserted in one
+// transaction into the same tables (same columns and indexes).
+void BM_BaselinePlainInsertLoop(benchmark::State& state)
+{
+    useCacheFile(QStringLiteral("plain.db"));
+    EntityManager& em = EntityManager::getInstance();
+    struct Plain {
+        QString table;
+        QString insert;
+        std::vector<QVector<rt::sql::SqlValue>> rows;
+    };
+    std::vector<Plain> plain;
+    for (const Entity& e : data().entities) {
+        const cache::Table& t = em.loadClass(*e.info);
+        Plain p;
+        p.table = t.name;
+        QStringList cols, marks;
+        cols << t.idColumn.name;
+        marks << QStringLiteral("?");
+        for (const auto& c : t.columns) {
+            cols << c.name;
+            marks << QStringLiteral("?");
+        }
+        p.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.name, cols.join(','), marks.join(','));
+        for (const rt::Value& v : e.records->items()) {
+            auto r = v.as<model::Record>();
+            QVector<rt::sql::SqlValue> row;
+            row << recordsql::toSql(e.info->fields()[size_t(t.idColumn.slot)], r->fieldValue(t.idColumn.slot));
+            for (const auto& c : t.columns)
+                row << recordsql::toSql(e.info->fields()[size_t(c.slot)], r->fieldValue(c.slot));
+            p.rows.push_back(row);
+        }
+        plain.push_back(std::move(p));
+    }
+    rt::sql::Connection& c = em.sqlConnection();
+    for (auto _ : state) {
+        c.begin();
+        for (const Plain& p : plain) {
+            c.execute(QStringLiteral("DELETE FROM %1 WHERE hotelGroupId = ? and hotelId = ?").arg(p.table),
+                      {QStringLiteral("1"), QStringLiteral("1")});
+            rt::sql::Statement st = c.prepare(p.insert);
+            for (const auto& row : p.rows) {
+                st.reset();
+                for (int i = 0; i < row.size(); ++i)
+                    st.bind(i + 1, row[i]);
+                st.exec();
+            }
+        }
+        c.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * 42000);
+}
+BENCHMARK(BM_BaselinePlainInsertLoop)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- queries
+
+void prepareMenu()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    useCacheFile(QStringLiteral("menu.db"));
+    EntityManager& em = EntityManager::getInstance();
+    rt::sql::Connection& c = em.sqlConnection();
+    for (const char* n : {"CodeBase", "PosPccodeNote", "PosSortAll"})
+        em.loadClass(*model::recordInfoByName(QString::fromLatin1(n)));
+    c.begin();
+    // 10 menu books of outlet 100, 20 categories each, 100 items per category.
+    for (int b = 0; b < 10; ++b) {
+        c.execute(QStringLiteral("INSERT INTO CodeBase (id, hotelGroupId, hotelId, parentCode, code, listOrder, isHalt) "
+                                 "VALUES (?, '1', '1', 'pos_note', ?, ?, 'F')"),
+                  {QStringLiteral("b%1").arg(b), QStringLiteral("B%1").arg(b), b});
+        c.execute(QStringLiteral("INSERT INTO PosPccodeNote (id, hotelGroupId, hotelId, pccode, noteCode, isHalt) "
+                                 "VALUES (?, '1', '1', '100', ?, 'F')"),
+                  {QStringLiteral("l%1").arg(b), QStringLiteral("B%1").arg(b)});
+        for (int s = 0; s < 20; ++s)
+            c.execute(QStringLiteral("INSERT INTO PosSortAll (id, hotelGroupId, hotelId, code, pluCode, listOrder, isHalt) "
+                                     "VALUES (?, '1', '1', ?, ?, ?, 'F')"),
+                      {QStringLiteral("s%1-%2").arg(b).arg(s), QStringLiteral("S%1-%2").arg(b).arg(s),
+                       QStringLiteral("B%1").arg(b), s});
+    }
+    em.loadClass(model::PosPluAll::staticInfo());
+    rt::sql::Statement st = c.prepare(QStringLiteral(
+        "INSERT INTO PosPluAll (id, hotelGroupId, hotelId, code, sortCode, flag, listOrder, isHalt, descript) "
+        "VALUES (?, '1', '1', ?, ?, ?, ?, 'F', ?)"));
+    for (int i = 0; i < 20000; ++i) {
+        st.reset();
+        const int cat = i % 200;
+        st.bindAll({QStringLiteral("p%1").arg(i), QStringLiteral("P%1").arg(i),
+                    QStringLiteral("S%1-%2").arg(cat / 20).arg(cat % 20),
+                    i % 50 == 0 ? QStringLiteral("000001000") : QStringLiteral("000000000"), i % 100,
+                    QStringLiteral("菜品%1").arg(i)});
+        st.exec();
+    }
+    c.commit();
+}
+
+void BM_QueryCategoryItems(benchmark::State& state)
+{
+    prepareMenu();
+    int i = 0;
+    for (auto _ : state) {
+        auto l = PosIpUtil::getPosPluAllByCode(QStringLiteral("S%1-%2").arg(i % 10).arg(i % 20));
+        benchmark::DoNotOptimize(l);
+        ++i;
+    }
+}
+BENCHMARK(BM_QueryCategoryItems)->Unit(benchmark::kMicrosecond);
+
+void BM_BaselineCategoryItemsDirect(benchmark::State& state)
+{
+    prepareMenu();
+    rt::sql::Connection& c = EntityManager::getInstance().sqlConnection();
+    int i = 0;
+    for (auto _ : state) {
+        rt::sql::Statement st = c.prepare(QStringLiteral(
+            "SELECT * FROM PosPluAll WHERE hotelGroupId = ? and hotelId = ? and isHalt = 'F' and sortCode = ? "
+            "and substr(flag, 7, 1) = '0' and (uidCode IS NULL or uidCode = '' or uidCode = code) "
+            "ORDER BY listOrder, code"));
+        st.bindAll({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("S%1-%2").arg(i % 10).arg(i % 20)});
+        int n = 0;
+        while (st.step()) {
+            for (int k = 0; k < st.columnCount(); ++k)
+                benchmark::DoNotOptimize(st.value(k));
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+        ++i;
+    }
+}
+BENCHMARK(BM_BaselineCategoryItemsDirect)->Unit(benchmark::kMicrosecond);
+
+void BM_QueryOutletCategories(benchmark::State& state)
+{
+    prepareMenu();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PosIpUtil::getPosSortAllByPccode(QStringLiteral("100")));
+}
+BENCHMARK(BM_QueryOutletCategories)->Unit(benchmark::kMicrosecond);
+
+void BM_QueryItemsOfFiveCategories(benchmark::State& state)
+{
+    prepareMenu();
+    const QStringList cats = {"S0-1", "S1-2", "S2-3", "S3-4", "S4-5"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PosIpUtil::getPosPluAllByCodeInit(cats));
+}
+BENCHMARK(BM_QueryItemsOfFiveCategories)->Unit(benchmark::kMicrosecond);
+
+void BM_QueryRecommended(benchmark::State& state)
+{
+    prepareMenu();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PosIpUtil::getPosPluAllRecommendBySort(false, {}));
+}
+BENCHMARK(BM_QueryRecommended)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "component/CalculateView.h"
+
+#include "component/CusTextInput.h"
+#include "component/WidgetServices.h"
+#include "ruvo/event/UIEvent.h"
+#include "ruvo/layout/TileLayout.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/events/TextEvent.h"
+#include "theme/Theme.h"
+
+namespace widgets {
+
+namespace {
+template <class T>
+void trackPress(T* self)
+{
+    self->addEventListener(rt::MouseEvent::MOUSE_DOWN, [self](rt::Event&) { self->setIsDown(true); });
+    self->addEventListener(rt::MouseEvent::MOUSE_UP, [self](rt::Event&) { self->setIsDown(false); });
+    self->addEventListener(rt::MouseEvent::ROLL_OUT, [self](rt::Event&) { self->setIsDown(false); });
+}
+
+void drawCell(rt::Graphics& g, double w, double h, unsigned fill)
+{
+    g.clear();
+    g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 1);
+    g.beginFill(fill, 1);
+    g.drawRect(0, 0, w, h);
+    g.endFill();
+    g.lineStyle();
+}
+} // namespace
+
+CalculatorRenderer::CalculatorRenderer()
+{
+    setFontSize(30);
+    setBold(true);
+    setMouseChildren(false);
+    trackPress(this);
+}
+
+void CalculatorRenderer::setIsDown(bool v)
+{
+    if (v == m_isDown)
+        return;
+    m_isDown = v;
+    invalidateDisplayList();
+}
+
+void CalculatorRenderer::updateDisplayList()
+{
+    ruvo::ButtonGroupButton::updateDisplayList();
+    drawCell(graphics(), width(), height(), m_isDown ? Theme::THEME_COLOR_BLUE : useGray ? 0xECECEC : 0xFFFFFF);
+}
+
+CalculateImage::CalculateImage()
+{
+    setMouseChildren(false);
+    trackPress(this);
+}
+
+void CalculateImage::setIsDown(bool v)
+{
+    if (v == m_isDown)
+        return;
+    m_isDown = v;
+    invalidateDisplayList();
+}
+
+void CalculateImage::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    m_image = rt::make<ruvo::Image>();
+    m_image->setWidth(40);
+    m_image->setHeight(40);
+    addChild(m_image);
+}
+
+void CalculateImage::commitProperties()
+{
+    ruvo::UIComponent::commitProperties();
+    if (m_image)
+        m_image->setSource(m_source);
+}
+
+void CalculateImage::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    if (m_image) {
+        m_image->setX((width() - 40) / 2);
+        m_image->setY((height() - 40) / 2);
+    }
+    drawCell(graphics(), width(), height(), m_isDown ? Theme::THEME_COLOR_BLUE : 0xECECEC);
+}
+
+CalculateView::CalculateView()
+{
+    setWidth(320);
+    setHeight(320);
+    auto layout = std::make_shared<ruvo::TileLayout>();
+    layout->setColumns(4);
+    layout->setHorizontalAlgin(QStringLiteral("justify"));
+    layout->setVerticalAlgin(QStringLiteral("justify"));
+    setLayout(layout);
+}
+
+void CalculateView::createChildren()
+{
+    ruvo::Group::createChildren();
+    static const char* const texts[] = {"7", "8", "9", "", "4", "5", "6", "C", "1", "2", "3", "CE", "0", "-", ".", "OK"};
+    for (int i = 0; i < 16; ++i) {
+        if (i == 3) {
+            auto img = rt::make<CalculateImage>();
+            img->setSource(WidgetServices::get().getFileUrl(QStringLiteral("icon_backspace.png")));
+            img->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onBackspace(); });
+            m_cells.push_back(img);
+            addChild(img);
+            continue;
+        }
+        const QString t = QString::fromLatin1(texts[i]);
+        auto cell = rt::make<CalculatorRenderer>();
+        cell->setData(rt::Value(t));
+        cell->setLabel(t);
+        cell->useGray = (i % 4) == 3;
+        cell->addEventListener(rt::MouseEvent::CLICK, [this, t](rt::Event&) { onCell(t); });
+        m_cells.push_back(cell);
+        addChild(cell);
+    }
+}
+
+void CalculateView::onCell(const QString& t)
+{
+    IOperationInput* in = m_input;
+    if (!in)
+        return;
+    auto* d = in->operationDispatcher();
+    auto type = [&](const QString& ch) {
+        const int p = in->selectionBeginIndex();
+        in->insert(ch);
+        in->setSelection(p + 1, p + 1);
+    };
+    if (t == QLatin1String("C")) {
+        in->setText(QStringLiteral(""));
+    } else if (t == QLatin1String("CE")) {
+        d->dispatchEvent(std::make_shared<rt::Event>(QStringLiteral("cancleEvent")));
+    } else if (t == QLatin1String("OK")) {
+        d->dispatchEvent(std::make_shared<ruvo::UIEvent>(ruvo::UIEvent::ENTER));
+    } else if (t == QLatin1String(".")) {
+        const QString text = in->text();
+        const bool all = in->selectionBeginIndex() == 0 && in->selectionEndIndex() == text.length();
+        if (!text.contains(QLatin1Char('.')) || all)
+            type(t);
+    } else {
+        type(t);
+    }
+    d->dispatchEvent(std::make_shared<rt::TextEvent>(rt::TextEvent::TEXT_INPUT, false, false, QStringLiteral("")));
+}
+
+void CalculateView::onBackspace()
+{
+    if (!m_input)
+        return;
+    const QString t = m_input->text();
+    m_input->setText(t.left(t.length() - 1));
+}
+
+} // namespace widgets

@@ -1,0 +1,98 @@
+#pragma once
+// A text field that opens a paged, searchable picker.
+#include <QString>
+#include <memory>
+
+#include "component/CusTextInput.h"
+#include "component/SelectionPanels.h"
+#include "runtime/time/Timer.h"
+
+namespace widgets {
+
+class DropDownListPanel2 : public PagedPanelBase {
+public:
+    DropDownListPanel2();
+    ~DropDownListPanel2() override;
+    std::shared_ptr<SearchTextInput> searchInput;
+    bool searchMode() const { return m_useSearch; }
+    YesButton* okButton() const { return m_ok.get(); }
+    NoButton* cancelButton() const { return m_cancel.get(); }
+    int pickedIndex() const { return m_pickedIndex; }
+    ruvo::IndexVector pickedIndices() const { return m_pickedIndices; }
+    void setColumnsAndPaddings(int cols, double pl, double pt, double pr, double pb, double gap);
+protected:
+    void createChildren() override;
+    void commitProperties() override;
+    void updateDisplayList() override;
+    int listRows() const override { return 5; }
+private:
+    void onSearchChange(rt::Event&);
+    void search();
+    void confirm();
+    void leaveSearch();
+    bool m_useSearch = false;
+    rt::TimeoutId m_timer = 0;
+    int m_pickedIndex = -1;
+    ruvo::IndexVector m_pickedIndices = std::make_shared<std::vector<int>>();
+    std::shared_ptr<YesButton> m_ok;
+    std::shared_ptr<NoButton> m_cancel;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+class CusDropDownList2 : public CusTextInput {
+public:
+    CusDropDownList2();
+    ~CusDropDownList2() override;
+    std::shared_ptr<rt::Array> dataProvider() const { return m_data; }
+    void setDataProvider(const std::shared_ptr<rt::Array>& v) { m_data = v; invalidateProperties(); }
+    QString sql() const { return m_sql; }
+    virtual void setSql(const QString& v);
+    void getResult(const rt::Value& rows, unsigned queryNo);
+    QString labelField() const { return m_labelField; }
+    void setLabelField(const QString& v) { if (v == m_labelField) return; m_labelField = v; invalidateProperties(); }
+    bool allowMultipleSelection() const { return m_multi; }
+    void setAllowMultipleSelection(bool v) { if (v == m_multi) return; m_multi = v; invalidateProperties(); }
+    int selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int v) { if (v == m_selectedIndex) return; m_selectedIndex = v; invalidateProperties(); }
+    // Appends selectedIndex to the stored list when it lacks it.
+    ruvo::IndexVector selectedIndices() const;
+    void setSelectedIndices(const ruvo::IndexVector& v) { if (v == m_selectedIndices) return; m_selectedIndices = v; invalidateProperties(); }
+    void setTitle(const QString& v) { m_title = v; invalidateProperties(); }
+    double listWidth = 450;
+    double listHeight = 400;
+    bool isOpen = true;
+    void setInitialValue(const QString& code);
+    struct InitSelectItem { QString index = QStringLiteral("-1"); QString code; QString descript; };
+    InitSelectItem initSelectItem;
+    rt::Value selectedItem() const;
+    std::vector<rt::Value> selectedItems() const;
+    void open();
+    void close();
+    DropDownListPanel2* panel() const { return m_panel.get(); }
+protected:
+    void createChildren() override;
+    void commitProperties() override;
+    std::shared_ptr<rt::Array> m_data;
+private:
+    void updateText();
+    void onPanelChange(rt::Event&);
+    QString m_sql, m_labelField = QStringLiteral("label"), m_title;
+    bool m_multi = false;
+    int m_selectedIndex = -1;
+    mutable ruvo::IndexVector m_selectedIndices = std::make_shared<std::vector<int>>();
+    std::shared_ptr<DropDownListPanel2> m_panel;
+    unsigned m_queryNo = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// Filled once from the cached payment codes; `sql` is only stored.
+class CusDropDownList3 : public CusDropDownList2 {
+public:
+    void setSql(const QString& v) override { m_storedSql = v; }
+protected:
+    void createChildren() override;
+private:
+    QString m_storedSql;
+};
+
+} // namespace widgets

@@ -1,0 +1,35 @@
+#pragma once
+// Small rules shared by the bill records: decimal text, positional flags,
+// amount due.
+
+#include "runtime/value/Decimal.h"
+
+#include <QChar>
+#include <QString>
+
+namespace model::bill {
+
+// A decimal text as the screens read it: absent, empty or not a number is 0.
+rt::Decimal dec(const QString& text);
+// A decimal with exactly two decimals: "85.00".
+inline QString fixed2(const rt::Decimal& d) { return d.toFixed(2); }
+
+// amount + srvamount − dscamount − credit, rounded to two decimals ("85.00").
+QString amountDue(const QString& amount, const QString& srvamount, const QString& dscamount,
+                  const QString& credit);
+
+// "0" when the paid amount equals the amount due (the bill closes), else "1".
+QString coiFor(const QString& paid, const QString& amountDue);
+
+// Character at 1-based `pos` of a positional flag string; '\0' when the
+// string is shorter.
+QChar flagAt(const QString& flags, int pos);
+inline bool flagOn(const QString& flags, int pos) { return flagAt(flags, pos) == QLatin1Char('1'); }
+// The flag string with position `pos` set to `c`; shorter strings are first
+// padded with "0" to `minLength` (and to `pos`). Other positions are kept.
+QString withFlag(const QString& flags, int pos, QChar c, int minLength = 10);
+
+// Number of non-empty entries of a ","-joined list.
+int countEntries(const QString& joined);
+
+} // namespace model::bill

@@ -1,0 +1,14 @@
+#include "entity/ModelAliases.h"
+
+namespace model {
+
+void registerModelAliases()
+{
+    registerSessionAliases();
+    registerBillAliases();
+    registerMenuAliases();
+    registerCodeAliases();
+    registerReservationAliases();
+}
+
+} // namespace model

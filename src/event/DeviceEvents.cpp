@@ -1,0 +1,6 @@
+#include "event/AssetsEvent.h"
+#include "event/IntServerEvent.h"
+#include "event/ResourceLoadEvent.h"
+#include "event/SoftKeyBoardEvent.h"
+#include "event/UpdateEvent.h"
+#include "event/ViewEvent.h"

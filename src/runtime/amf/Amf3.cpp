@@ -1,0 +1,778 @@
+#include "runtime/amf/Amf3.h"
+
+#include "runtime/value/Array.h"
+#include "runtime/value/ByteArray.h"
+#include "runtime/value/ClassRegistry.h"
+#include "runtime/value/Collections.h"
+#include "runtime/value/Object.h"
+
+#include <QSet>
+#include <QtEndian>
+
+#include <bit>
+#include <typeinfo>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace rt {
+
+AmfError::AmfError(const QString& message, qsizetype offset)
+    : std::runtime_error(
+        (offset >= 0 ? QStringLiteral("%1 (at byte %2)").arg(message).arg(offset) : message).toStdString()),
+      message_(message), offset_(offset)
+{
+}
+
+namespace {
+constexpr quint32 kU29Max = (1u << 29) - 1;
+constexpr int kWriteDepthLimit = Amf3Limits{}.maxDepth;
+
+const QString& emptyText()
+{
+    static const QString empty = QStringLiteral("");
+    return empty;
+}
+} // namespace
+
+// ====================================================================== writer
+
+struct Amf3Writer::Impl {
+    struct TraitsEntry {
+        QStringList sealed;
+        bool dynamic;
+        bool externalizable;
+        int index;
+    };
+
+    QByteArray buf;
+    QHash<QString, int> strings;
+    QHash<const void*, int> objects;
+    int objectCount = 0;
+    QHash<QString, std::vector<TraitsEntry>> traits;
+    int traitsCount = 0;
+    std::vector<std::shared_ptr<const void>> keepAlive;  // referenced objects stay at their address
+    int depth = 0;
+
+    void byte(quint8 b) { buf.append(static_cast<char>(b)); }
+
+    void u29(quint32 v)
+    {
+        if (v > kU29Max) throw AmfError(QStringLiteral("integer out of the 29-bit range"));
+        if (v < 0x80) {
+            byte(static_cast<quint8>(v));
+        } else if (v < 0x4000) {
+            byte(static_cast<quint8>(((v >> 7) & 0x7F) | 0x80));
+            byte(static_cast<quint8>(v & 0x7F));
+        } else if (v < 0x200000) {
+            byte(static_cast<quint8>(((v >> 14) & 0x7F) | 0x80));
+            byte(static_cast<quint8>(((v >> 7) & 0x7F) | 0x80));
+            byte(static_cast<quint8>(v & 0x7F));
+        } else {
+            byte(static_cast<quint8>(((v >> 22) & 0x7F) | 0x80));
+            byte(static_cast<quint8>(((v >> 15) & 0x7F) | 0x80));
+            byte(static_cast<quint8>(((v >> 8) & 0x7F) | 0x80));
+            byte(static_cast<quint8>(v & 0xFF));
+        }
+    }
+
+    void rawDouble(double d)
+    {
+        const quint64 bits = std::bit_cast<quint64>(d);
+        char b[8];
+        qToBigEndian(bits, b);
+        buf.append(b, 8);
+    }
+
+    void rawU32(quint32 v)
+    {
+        char b[4];
+        qToBigEndian(v, b);
+        buf.append(b, 4);
+    }
+
+    void utf8Inline(const QByteArray& u)
+    {
+        if (static_cast<quint64>(u.size()) > (kU29Max >> 1)) throw AmfError(QStringLiteral("text too long"));
+        u29((static_cast<quint32>(u.size()) << 1) | 1);
+        buf.append(u);
+    }
+
+    void string(const QString& s)
+    {
+        if (s.isEmpty()) {
+            byte(0x01);
+            return;
+        }
+        // One lookup: operator[] adds the text when it is new.
+        const qsizetype before = strings.size();
+        int& index = strings[s];
+        if (strings.size() == before) {
+            u29(static_cast<quint32>(index) << 1);
+            return;
+        }
+        index = static_cast<int>(before);
+        utf8Inline(s.toUtf8());
+    }
+
+    // True when written as a reference; otherwise the object gets the next index.
+    bool objectRef(const void* p, std::shared_ptr<const void> owner)
+    {
+        const qsizetype before = objects.size();
+        int& index = objects[p];
+        if (objects.size() == before) {
+            u29(static_cast<quint32>(index) << 1);
+            return true;
+        }
+        index = objectCount++;
+        keepAlive.push_back(std::move(owner));
+        return false;
+    }
+
+    void value(const Value& v, Amf3Writer& self);
+    void array(const std::shared_ptr<Array>& a, Amf3Writer& self);
+    void object(const std::shared_ptr<Object>& o, Amf3Writer& self);
+};
+
+void Amf3Writer::Impl::value(const Value& v, Amf3Writer& self)
+{
+    if (++depth > kWriteDepthLimit) {
+        --depth;
+        throw AmfError(QStringLiteral("value nested too deeply to encode"));
+    }
+    struct DepthGuard {
+        int& d;
+        ~DepthGuard() { --d; }
+    } guard{depth};
+
+    switch (v.kind()) {
+    case Value::Kind::Undefined: byte(amf3::Undefined); return;
+    case Value::Kind::Null: byte(amf3::Null); return;
+    case Value::Kind::Bool: byte(v.asBool() ? amf3::True : amf3::False); return;
+    case Value::Kind::Int: {
+        const qint32 i = v.asInt();
+        if (i >= amf3::kIntMin && i <= amf3::kIntMax) {
+            byte(amf3::Integer);
+            u29(static_cast<quint32>(i) & kU29Max);
+        } else {
+            byte(amf3::Double);
+            rawDouble(i);
+        }
+        return;
+    }
+    case Value::Kind::Number:
+        byte(amf3::Double);
+        rawDouble(v.asNumber());
+        return;
+    case Value::Kind::String:
+        byte(amf3::String);
+        string(v.asString());
+        return;
+    case Value::Kind::Xml:
+        byte(v.isXmlDocument() ? amf3::XmlDoc : amf3::Xml);
+        ++objectCount;   // takes an object slot; we never refer back to it
+        utf8Inline(v.xmlText().toUtf8());
+        return;
+    case Value::Kind::Date:
+        byte(amf3::Date);
+        ++objectCount;
+        u29(1);
+        rawDouble(v.dateMs());
+        return;
+    case Value::Kind::Bytes: {
+        auto b = v.asBytes();
+        byte(amf3::ByteArray);
+        if (objectRef(b.get(), b)) return;
+        const QByteArray& d = b->data();
+        if (static_cast<quint64>(d.size()) > (kU29Max >> 1)) throw AmfError(QStringLiteral("byte array too long"));
+        u29((static_cast<quint32>(d.size()) << 1) | 1);
+        buf.append(d);
+        return;
+    }
+    case Value::Kind::Array: array(v.asArray(), self); return;
+    case Value::Kind::Object: object(v.asObject(), self); return;
+    }
+}
+
+
+void Amf3Writer::Impl::array(const std::shared_ptr<Array>& a, Amf3Writer& self)
+{
+    const auto& items = a->items();
+    if (static_cast<quint64>(items.size()) > (kU29Max >> 1)) throw AmfError(QStringLiteral("array too long"));
+    const quint32 lenFlag = (static_cast<quint32>(items.size()) << 1) | 1;
+    switch (a->kind()) {
+    case Array::Kind::Plain:
+        byte(amf3::Array);
+        if (objectRef(a.get(), a)) return;
+        u29(lenFlag);
+        for (const auto& [k, val] : a->associative()) {
+            if (k.isEmpty()) continue;   // "" ends the associative part
+            string(k);
+            value(val, self);
+        }
+        byte(0x01);
+        for (const Value& it : items) value(it, self);
+        return;
+    case Array::Kind::VectorInt:
+    case Array::Kind::VectorUInt:
+    case Array::Kind::VectorDouble: {
+        const auto k = a->kind();
+        byte(k == Array::Kind::VectorInt ? amf3::VectorInt
+                                         : k == Array::Kind::VectorUInt ? amf3::VectorUInt : amf3::VectorDouble);
+        if (objectRef(a.get(), a)) return;
+        u29(lenFlag);
+        byte(a->fixed() ? 1 : 0);
+        for (const Value& it : items) {
+            if (k == Array::Kind::VectorInt) rawU32(static_cast<quint32>(it.toInt()));
+            else if (k == Array::Kind::VectorUInt) rawU32(it.toUInt());
+            else rawDouble(it.toNumber());
+        }
+        return;
+    }
+    case Array::Kind::VectorObject:
+        byte(amf3::VectorObject);
+        if (objectRef(a.get(), a)) return;
+        u29(lenFlag);
+        byte(a->fixed() ? 1 : 0);
+        string(a->vectorTypeName().isEmpty() ? QStringLiteral("*") : a->vectorTypeName());
+        for (const Value& it : items) value(it, self);
+        return;
+    }
+}
+
+void Amf3Writer::Impl::object(const std::shared_ptr<Object>& o, Amf3Writer& self)
+{
+    if (auto dict = std::dynamic_pointer_cast<Dictionary>(o)) {
+        byte(amf3::Dictionary);
+        if (objectRef(o.get(), o)) return;
+        const auto& entries = dict->entries();
+        if (static_cast<quint64>(entries.size()) > (kU29Max >> 1)) throw AmfError(QStringLiteral("dictionary too long"));
+        u29((static_cast<quint32>(entries.size()) << 1) | 1);
+        byte(dict->weakKeys() ? 1 : 0);
+        for (const auto& [k, val] : entries) {
+            value(k, self);
+            value(val, self);
+        }
+        return;
+    }
+    byte(amf3::Object);
+    if (objectRef(o.get(), o)) return;
+    const QString alias = o->className();
+    const bool ext = o->isExternalizable();
+    const QStringList sealed = ext ? QStringList() : o->sealedMembers();
+    const bool dyn = !ext && (o->isDynamic() || !o->dynamicMembers().empty());
+
+    // Traits: a reference when the same traits went out before.
+    auto& list = traits[alias];
+    const TraitsEntry* found = nullptr;
+    for (const auto& t : list)
+        if (t.externalizable == ext && t.dynamic == dyn && t.sealed == sealed) { found = &t; break; }
+    if (found) {
+        u29((static_cast<quint32>(found->index) << 2) | 1);
+    } else {
+        if (static_cast<quint64>(sealed.size()) > (kU29Max >> 4)) throw AmfError(QStringLiteral("too many members"));
+        list.push_back(TraitsEntry{sealed, dyn, ext, traitsCount++});
+        if (ext) {
+            u29(0x07);
+        } else {
+            u29((static_cast<quint32>(sealed.size()) << 4) | (dyn ? 0x08 : 0) | 0x03);
+        }
+        string(alias);
+        for (const QString& n : sealed) string(n);
+    }
+    if (ext) {
+        o->writeExternal(self);
+        return;
+    }
+    const Object& plain = *o;
+    if (typeid(plain) == typeid(Object)) {
+        // The generic form: its values line up with its sealed names.
+        for (const Value& v : o->genericSealedValues()) value(v, self);
+    } else {
+        for (const QString& n : sealed) value(o->get(n), self);
+    }
+    if (dyn) {
+        for (const auto& [k, val] : o->dynamicMembers()) {
+            if (k.isEmpty() || sealed.contains(k)) continue;
+            string(k);
+            value(val, self);
+        }
+        byte(0x01);
+    }
+}
+
+Amf3Writer::Amf3Writer() : d(std::make_unique<Impl>()) {}
+Amf3Writer::~Amf3Writer() = default;
+
+void Amf3Writer::writeValue(const Value& v) { d->value(v, *this); }
+void Amf3Writer::writeByte(int b) { d->byte(static_cast<quint8>(b)); }
+void Amf3Writer::writeBoolean(bool b) { d->byte(b ? 1 : 0); }
+void Amf3Writer::writeShort(int v)
+{
+    char b[2];
+    qToBigEndian(static_cast<quint16>(v), b);
+    d->buf.append(b, 2);
+}
+void Amf3Writer::writeInt(qint32 v) { d->rawU32(static_cast<quint32>(v)); }
+void Amf3Writer::writeUnsignedInt(quint32 v) { d->rawU32(v); }
+void Amf3Writer::writeFloat(float v) { d->rawU32(std::bit_cast<quint32>(v)); }
+void Amf3Writer::writeDouble(double v) { d->rawDouble(v); }
+void Amf3Writer::writeUTF(const QString& s)
+{
+    const QByteArray u = s.toUtf8();
+    if (u.size() > 0xFFFF) throw AmfError(QStringLiteral("text too long for writeUTF"));
+    writeShort(static_cast<int>(u.size()));
+    d->buf.append(u);
+}
+void Amf3Writer::writeUTFBytes(const QString& s) { d->buf.append(s.toUtf8()); }
+void Amf3Writer::writeBytes(const QByteArray& b) { d->buf.append(b); }
+void Amf3Writer::writeU29(quint32 v) { d->u29(v); }
+const QByteArray& Amf3Writer::data() const noexcept { return d->buf; }
+QByteArray Amf3Writer::take()
+{
+    QByteArray out = std::move(d->buf);
+    d->buf = QByteArray();
+    resetReferences();
+    return out;
+}
+void Amf3Writer::resetReferences()
+{
+    d->strings.clear();
+    d->objects.clear();
+    d->objectCount = 0;
+    d->traits.clear();
+    d->traitsCount = 0;
+    d->keepAlive.clear();
+}
+
+// ====================================================================== reader
+
+struct Amf3Reader::Impl {
+    struct Traits {
+        QString alias;
+        QStringList sealed;
+        bool dynamic = false;
+        bool externalizable = false;
+        ClassRegistry::Factory factory;   // empty for anonymous / unknown aliases
+    };
+
+    const QByteArray& data;
+    const uchar* bytes;
+    qsizetype pos;
+    qsizetype end;
+    Amf3Limits limits;
+    int depth = 0;
+    std::vector<QString> strings;
+    std::vector<Value> objects;
+    std::vector<Traits> traits;
+
+    Impl(const QByteArray& d, qsizetype p, Amf3Limits l)
+        : data(d), bytes(reinterpret_cast<const uchar*>(d.constData())), pos(p), end(d.size()), limits(l)
+    {
+        if (d.size() > l.maxBytes) throw AmfError(QStringLiteral("input too large"), 0);
+        if (p < 0 || p > end) throw AmfError(QStringLiteral("start position outside the input"), 0);
+    }
+
+    [[noreturn]] void fail(const QString& what) const { throw AmfError(what, pos); }
+
+    qsizetype left() const { return end - pos; }
+
+    void need(quint64 n) const
+    {
+        if (n > static_cast<quint64>(left())) fail(QStringLiteral("unexpected end of input"));
+    }
+
+    quint8 byte()
+    {
+        need(1);
+        return bytes[pos++];
+    }
+
+    quint32 u29()
+    {
+        quint32 v = 0;
+        for (int i = 0; i < 3; ++i) {
+            const quint8 b = byte();
+            if (!(b & 0x80)) return (v << 7) | b;
+            v = (v << 7) | (b & 0x7F);
+        }
+        return (v << 8) | byte();
+    }
+
+    quint32 rawU32()
+    {
+        need(4);
+        const quint32 v = qFromBigEndian<quint32>(bytes + pos);
+        pos += 4;
+        return v;
+    }
+
+    double rawDouble()
+    {
+        need(8);
+        const quint64 v = qFromBigEndian<quint64>(bytes + pos);
+        pos += 8;
+        return std::bit_cast<double>(v);
+    }
+
+    QString utf8(quint32 n)
+    {
+        need(n);
+        QString s = QString::fromUtf8(reinterpret_cast<const char*>(bytes + pos), static_cast<qsizetype>(n));
+        pos += n;
+        return s;
+    }
+
+    QString string()
+    {
+        const qsizetype at = pos;
+        const quint32 h = u29();
+        if (!(h & 1)) {
+            const quint32 idx = h >> 1;
+            if (idx >= strings.size()) throw AmfError(QStringLiteral("bad string reference %1").arg(idx), at);
+            return strings[idx];
+        }
+        const quint32 n = h >> 1;
+        if (n == 0) return emptyText();   // "" (not a null QString): a present, empty text
+        QString s = utf8(n);
+        strings.push_back(s);
+        return s;
+    }
+
+    const Value& objectRef(quint32 h, qsizetype at) const
+    {
+        const quint32 idx = h >> 1;
+        if (idx >= objects.size()) throw AmfError(QStringLiteral("bad object reference %1").arg(idx), at);
+        return objects[idx];
+    }
+
+    Value value(Amf3Reader& self);
+    Value valueAt(Amf3Reader& self);
+    Value array(qsizetype at, Amf3Reader& self);
+    Value vector(quint8 marker, qsizetype at, Amf3Reader& self);
+    Value object(qsizetype at, Amf3Reader& self);
+    Value dictionary(qsizetype at, Amf3Reader& self);
+};
+
+Value Amf3Reader::Impl::value(Amf3Reader& self)
+{
+    if (depth == 0) {
+        // Outermost value: on failure empty what was built, since a partly
+        // read graph may hold cycles that would never be freed.
+        try {
+            return valueAt(self);
+        } catch (...) {
+            for (const Value& v : objects) clearContainer(v);
+            throw;
+        }
+    }
+    return valueAt(self);
+}
+
+Value Amf3Reader::Impl::valueAt(Amf3Reader& self)
+{
+    if (depth >= limits.maxDepth) fail(QStringLiteral("nesting deeper than %1").arg(limits.maxDepth));
+    ++depth;
+    struct DepthGuard {
+        int& d;
+        ~DepthGuard() { --d; }
+    } guard{depth};
+
+    const qsizetype at = pos;
+    const quint8 marker = byte();
+    switch (marker) {
+    case amf3::Undefined: return Value();
+    case amf3::Null: return Value(nullptr);
+    case amf3::False: return Value(false);
+    case amf3::True: return Value(true);
+    case amf3::Integer: {
+        quint32 v = u29();
+        qint32 i = (v & 0x10000000u) ? static_cast<qint32>(v) - 0x20000000 : static_cast<qint32>(v);
+        return Value(i);
+    }
+    case amf3::Double: return Value(rawDouble());
+    case amf3::String: return Value(string());
+    case amf3::XmlDoc:
+    case amf3::Xml: {
+        const quint32 h = u29();
+        if (!(h & 1)) return objectRef(h, at);
+        Value x = Value::xml(utf8(h >> 1), marker == amf3::XmlDoc);
+        objects.push_back(x);
+        return x;
+    }
+    case amf3::Date: {
+        const quint32 h = u29();
+        if (!(h & 1)) return objectRef(h, at);
+        Value dt = Value::dateFromMs(rawDouble());
+        objects.push_back(dt);
+        return dt;
+    }
+    case amf3::Array: return array(at, self);
+    case amf3::Object: return object(at, self);
+    case amf3::ByteArray: {
+        const quint32 h = u29();
+        if (!(h & 1)) return objectRef(h, at);
+        const quint32 n = h >> 1;
+        need(n);
+        auto b = ByteArray::make(QByteArray(reinterpret_cast<const char*>(bytes + pos), static_cast<qsizetype>(n)));
+        pos += n;
+        Value bv(b);
+        objects.push_back(bv);
+        return bv;
+    }
+    case amf3::VectorInt:
+    case amf3::VectorUInt:
+    case amf3::VectorDouble:
+    case amf3::VectorObject: return vector(marker, at, self);
+    case amf3::Dictionary: return dictionary(at, self);
+    default: throw AmfError(QStringLiteral("unknown AMF3 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')), at);
+    }
+}
+
+Value Amf3Reader::Impl::array(qsizetype at, Amf3Reader& self)
+{
+    const quint32 h = u29();
+    if (!(h & 1)) return objectRef(h, at);
+    const quint32 n = h >> 1;
+    auto a = Array::make();
+    Value av(a);
+    objects.push_back(av);
+    // Associative part: key/value pairs up to the empty key.
+    for (;;) {
+        const qsizetype keyAt = pos;
+        QString key = string();
+        if (key.isEmpty()) break;
+        if (a->associative().contains(key)) throw AmfError(QStringLiteral("key \"%1\" sent twice").arg(key), keyAt);
+        Value v = value(self);
+        a->associative().set(key, v);
+    }
+    need(n);   // each dense item takes at least one byte
+    a->items().reserve(n);
+    for (quint32 i = 0; i < n; ++i) a->items().push_back(value(self));
+    return av;
+}
+
+Value Amf3Reader::Impl::vector(quint8 marker, qsizetype at, Amf3Reader& self)
+{
+    const quint32 h = u29();
+    if (!(h & 1)) return objectRef(h, at);
+    const quint32 n = h >> 1;
+    const bool fixed = byte() != 0;
+    auto a = Array::make();
+    a->setFixed(fixed);
+    Value av(a);
+    objects.push_back(av);
+    auto& items = a->items();
+    switch (marker) {
+    case amf3::VectorInt:
+        a->setKind(Array::Kind::VectorInt);
+        need(quint64(n) * 4);
+        items.reserve(n);
+        for (quint32 i = 0; i < n; ++i) items.emplace_back(static_cast<qint32>(rawU32()));
+        break;
+    case amf3::VectorUInt:
+        a->setKind(Array::Kind::VectorUInt);
+        need(quint64(n) * 4);
+        items.reserve(n);
+        for (quint32 i = 0; i < n; ++i) items.emplace_back(static_cast<unsigned>(rawU32()));
+        break;
+    case amf3::VectorDouble:
+        a->setKind(Array::Kind::VectorDouble);
+        need(quint64(n) * 8);
+        items.reserve(n);
+        for (quint32 i = 0; i < n; ++i) items.emplace_back(rawDouble());
+        break;
+    default: {
+        a->setKind(Array::Kind::VectorObject);
+        QString type = string();
+        a->setVectorTypeName(type == QLatin1String("*") ? QString() : type);
+        need(n);
+        items.reserve(n);
+        for (quint32 i = 0; i < n; ++i) items.push_back(value(self));
+        break;
+    }
+    }
+    return av;
+}
+
+Value Amf3Reader::Impl::dictionary(qsizetype at, Amf3Reader& self)
+{
+    const quint32 h = u29();
+    if (!(h & 1)) return objectRef(h, at);
+    const quint32 n = h >> 1;
+    const bool weak = byte() != 0;
+    auto dict = std::make_shared<Dictionary>(weak);
+    Value dv(dict);
+    objects.push_back(dv);
+    need(quint64(n) * 2);
+    dict->entries().reserve(n);
+    for (quint32 i = 0; i < n; ++i) {
+        Value k = value(self);
+        Value v = value(self);
+        dict->entries().emplace_back(std::move(k), std::move(v));
+    }
+    return dv;
+}
+
+Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
+{
+    const quint32 h = u29();
+    if (!(h & 1)) return objectRef(h, at);
+    const Traits* t;
+    if (!(h & 2)) {
+        const quint32 idx = h >> 2;
+        if (idx >= traits.size()) throw AmfError(QStringLiteral("bad traits reference %1").arg(idx), at);
+        t = &traits[idx];
+    } else {
+        Traits nt;
+        nt.externalizable = (h & 4) != 0;
+        nt.dynamic = (h & 8) != 0;
+        const quint32 count = h >> 4;
+        nt.alias = string();
+        if (nt.externalizable && count != 0)
+            throw AmfError(QStringLiteral("externalizable traits with sealed members"), at);
+        need(count);   // each name takes at least one byte
+        nt.sealed.reserve(static_cast<qsizetype>(count));
+        for (quint32 i = 0; i < count; ++i) nt.sealed.push_back(string());
+        // A member named twice would let one value silently replace another.
+        if (count > 1 && QSet<QString>(nt.sealed.begin(), nt.sealed.end()).size() != nt.sealed.size())
+            throw AmfError(QStringLiteral("traits name a member twice"), at);
+        if (!nt.alias.isEmpty()) nt.factory = ClassRegistry::factory(nt.alias);
+        traits.push_back(std::move(nt));
+        t = &traits.back();
+    }
+    // Copy what we need: reading members may add traits and move the table.
+    const QString alias = t->alias;
+    const QStringList sealed = t->sealed;
+    const bool dynamic = t->dynamic;
+    const bool externalizable = t->externalizable;
+    const ClassRegistry::Factory factory = t->factory;
+
+    std::shared_ptr<Object> obj;
+    if (factory) obj = factory();
+    if (externalizable) {
+        if (!obj) throw AmfError(QStringLiteral("unknown externalizable class \"%1\"").arg(alias), at);
+        if (!obj->isExternalizable())
+            throw AmfError(QStringLiteral("class \"%1\" is not externalizable").arg(alias), at);
+        Value ov(obj);
+        objects.push_back(ov);
+        obj->readExternal(self);
+        return ov;
+    }
+    bool generic = false;
+    if (!obj || obj->isExternalizable()) {
+        obj = Object::make(alias);
+        obj->setDynamic(dynamic);
+        generic = true;
+    }
+    Value ov(obj);
+    objects.push_back(ov);
+    need(static_cast<quint64>(sealed.size()));
+    if (generic) {
+        obj->setSealedNames(sealed);
+        auto& values = obj->genericSealedValues();
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = value(self);
+    } else {
+        for (const QString& name : sealed) obj->set(name, value(self));
+    }
+    if (dynamic) {
+        // Refuse a member sent twice (or sent sealed and dynamic): the value
+        // it replaced could hold a cycle that nothing would free.
+        QSet<QString> seen;
+        for (;;) {
+            const qsizetype keyAt = pos;
+            QString key = string();
+            if (key.isEmpty()) break;
+            const bool dup = generic ? obj->dynamicMembers().contains(key) : seen.contains(key);
+            if (dup || sealed.contains(key)) throw AmfError(QStringLiteral("member \"%1\" sent twice").arg(key), keyAt);
+            if (!generic) seen.insert(key);
+            Value v = value(self);
+            obj->set(key, v);
+        }
+    }
+    return ov;
+}
+
+Amf3Reader::Amf3Reader(const QByteArray& data, qsizetype pos, Amf3Limits limits)
+    : d(std::make_unique<Impl>(data, pos, limits))
+{
+}
+Amf3Reader::~Amf3Reader() = default;
+
+Value Amf3Reader::readValue() { return d->value(*this); }
+quint8 Amf3Reader::readUnsignedByte() { return d->byte(); }
+qint8 Amf3Reader::readByte() { return static_cast<qint8>(d->byte()); }
+bool Amf3Reader::readBoolean() { return d->byte() != 0; }
+qint16 Amf3Reader::readShort() { return static_cast<qint16>(readUnsignedShort()); }
+quint16 Amf3Reader::readUnsignedShort()
+{
+    d->need(2);
+    const quint16 v = qFromBigEndian<quint16>(d->bytes + d->pos);
+    d->pos += 2;
+    return v;
+}
+qint32 Amf3Reader::readInt() { return static_cast<qint32>(d->rawU32()); }
+quint32 Amf3Reader::readUnsignedInt() { return d->rawU32(); }
+float Amf3Reader::readFloat() { return std::bit_cast<float>(d->rawU32()); }
+double Amf3Reader::readDouble() { return d->rawDouble(); }
+QString Amf3Reader::readUTF() { return d->utf8(readUnsignedShort()); }
+QString Amf3Reader::readUTFBytes(quint32 length) { return d->utf8(length); }
+QByteArray Amf3Reader::readBytes(quint32 length)
+{
+    d->need(length);
+    QByteArray b(reinterpret_cast<const char*>(d->bytes + d->pos), static_cast<qsizetype>(length));
+    d->pos += length;
+    return b;
+}
+quint32 Amf3Reader::readU29() { return d->u29(); }
+qsizetype Amf3Reader::position() const noexcept { return d->pos; }
+qsizetype Amf3Reader::remaining() const noexcept { return d->left(); }
+void Amf3Reader::seek(qsizetype pos)
+{
+    if (pos < 0 || pos > d->end) throw AmfError(QStringLiteral("seek outside the input"), pos);
+    d->pos = pos;
+}
+void Amf3Reader::resetReferences()
+{
+    d->strings.clear();
+    d->objects.clear();
+    d->traits.clear();
+}
+
+// ====================================================================== entry points
+
+QByteArray amf3Encode(const Value& v)
+{
+    Amf3Writer w;
+    w.writeValue(v);
+    return w.take();
+}
+
+Value amf3Decode(const QByteArray& data, qsizetype* consumed, Amf3Limits limits)
+{
+    Amf3Reader r(data, 0, limits);
+    Value v = r.readValue();
+    if (consumed) *consumed = r.position();
+    else if (!r.atEnd()) {
+        releaseGraph(v);
+        throw AmfError(QStringLiteral("trailing bytes after the value"), r.position());
+    }
+    return v;
+}
+
+bool amf3TryDecode(const QByteArray& data, Value* out, QString* error, Amf3Limits limits)
+{
+    try {
+        Value v = amf3Decode(data, nullptr, limits);
+        if (out) *out = std::move(v);
+        return true;
+    } catch (const AmfError& e) {
+        if (error) *error = e.message();
+        return false;
+    } catch (const std::exception& e) {   // thrown by a class's own readExternal / set
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+} // namespace rt

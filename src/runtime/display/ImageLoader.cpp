@@ -1,0 +1,164 @@
+#include "runtime/display/ImageLoader.h"
+
+#include "runtime/core/Uncaught.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/time/Timer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+#include <set>
+
+namespace rt {
+
+namespace {
+
+class Load : public ImageLoadHandle, public std::enable_shared_from_this<Load> {
+public:
+    ImageLoader::Done done;
+    ImageLoader::Fail fail;
+    bool cancelled = false;
+    bool finished = false;
+    TimeoutId timeout = 0;
+    QPointer<QNetworkReply> reply;
+
+    void cancel() override;
+    bool pending() const override { return !cancelled && !finished; }
+    void complete(const QByteArray& bytes, const QString& error);
+};
+
+std::set<std::shared_ptr<Load>>& loads()
+{
+    static auto& s = *new std::set<std::shared_ptr<Load>>;
+    return s;
+}
+
+void Load::cancel()
+{
+    if (!pending())
+        return;
+    cancelled = true;
+    if (timeout)
+        clearTimeout(timeout);
+    if (reply)
+        reply->abort();
+    loads().erase(shared_from_this());
+}
+
+void Load::complete(const QByteArray& bytes, const QString& error)
+{
+    auto self = shared_from_this();
+    loads().erase(self);
+    if (!pending())
+        return;
+    finished = true;
+    if (error.isEmpty()) {
+        if (auto bmp = BitmapData::decode(bytes)) {
+            if (done)
+                done(bmp);
+            return;
+        }
+        if (fail)
+            fail(QStringLiteral("not an image"));
+        return;
+    }
+    if (fail)
+        fail(error);
+}
+
+QNetworkAccessManager* network()
+{
+    static QPointer<QNetworkAccessManager> nam;
+    if (!nam && QCoreApplication::instance())
+        nam = new QNetworkAccessManager(QCoreApplication::instance());
+    return nam;
+}
+
+} // namespace
+
+std::shared_ptr<ImageLoadHandle> ImageLoader::load(const QString& pathOrUrl, Done done, Fail fail)
+{
+    auto l = std::make_shared<Load>();
+    l->done = std::move(done);
+    l->fail = std::move(fail);
+    loads().insert(l);
+    std::weak_ptr<Load> weak = l;
+
+    const QUrl url(pathOrUrl);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        QNetworkAccessManager* nam = network();
+        if (!nam) {
+            l->timeout = setTimeout([weak] { if (auto s = weak.lock()) s->complete({}, QStringLiteral("no network")); }, 0);
+            return l;
+        }
+        QNetworkRequest req(url);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply* reply = nam->get(req);
+        l->reply = reply;
+        QObject::connect(reply, &QNetworkReply::finished, reply, [weak, reply] {
+            reply->deleteLater();
+            auto s = weak.lock();
+            if (!s)
+                return;
+            guarded([&] {
+                if (reply->error() != QNetworkReply::NoError)
+                    s->complete({}, reply->errorString());
+                else
+                    s->complete(reply->readAll(), QString());
+            });
+        });
+        return l;
+    }
+
+    QString path = pathOrUrl;
+    if (scheme == QLatin1String("file"))
+        path = url.toLocalFile();
+    else if (!scheme.isEmpty() && scheme.size() > 1 && scheme != QLatin1String("qrc")) {
+        l->timeout = setTimeout([weak] { if (auto s = weak.lock()) s->complete({}, QStringLiteral("unsupported address")); }, 0);
+        return l;
+    } else if (scheme == QLatin1String("qrc")) {
+        path = QLatin1Char(':') + url.path();
+    }
+    l->timeout = setTimeout(
+        [weak, path] {
+            auto s = weak.lock();
+            if (!s)
+                return;
+            s->timeout = 0;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) {
+                s->complete({}, QStringLiteral("cannot open ") + path);
+                return;
+            }
+            s->complete(f.readAll(), QString());
+        },
+        0);
+    return l;
+}
+
+std::shared_ptr<ImageLoadHandle> ImageLoader::loadBytes(const QByteArray& bytes, Done done, Fail fail)
+{
+    auto l = std::make_shared<Load>();
+    l->done = std::move(done);
+    l->fail = std::move(fail);
+    loads().insert(l);
+    std::weak_ptr<Load> weak = l;
+    l->timeout = setTimeout(
+        [weak, bytes] {
+            if (auto s = weak.lock()) {
+                s->timeout = 0;
+                s->complete(bytes, QString());
+            }
+        },
+        0);
+    return l;
+}
+
+int ImageLoader::pendingCount() { return static_cast<int>(loads().size()); }
+
+} // namespace rt

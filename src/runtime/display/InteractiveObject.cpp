@@ -1,0 +1,8 @@
+#include "runtime/display/InteractiveObject.h"
+
+namespace rt {
+
+InteractiveObject::InteractiveObject() = default;
+InteractiveObject::~InteractiveObject() = default;
+
+} // namespace rt

@@ -1,0 +1,1403 @@
+#include "runtime/display/TextField.h"
+
+#include "runtime/display/Stage.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/TextEvent.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+QString& fallback()
+{
+    static QString f = QStringLiteral("WenQuanYi Micro Hei");
+    return f;
+}
+
+bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+
+QFont fontFor(const TextFormat& f)
+{
+    QFont font;
+    QStringList families;
+    if (f.font && !f.font->trimmed().isEmpty())
+        for (const QString& part : f.font->split(QLatin1Char(',')))
+            if (!part.trimmed().isEmpty())
+                families << part.trimmed();
+    families << fallback();
+    font.setFamilies(families);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size.value_or(12)))));
+    font.setBold(f.bold.value_or(false));
+    font.setItalic(f.italic.value_or(false));
+    font.setUnderline(f.underline.value_or(false));
+    font.setKerning(f.kerning.value_or(false));
+    if (f.letterSpacing && *f.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, *f.letterSpacing);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QTextCharFormat charFormatFor(const TextFormat& f)
+{
+    QTextCharFormat cf;
+    cf.setFont(fontFor(f), QTextCharFormat::FontPropertiesAll);
+    cf.setForeground(QColor::fromRgb(f.color.value_or(0) & 0xFFFFFF));
+    return cf;
+}
+
+struct Clause {
+    bool include;
+    char32_t lo, hi;
+};
+
+std::vector<Clause> parseRestrict(const QString& r, bool& startAccept)
+{
+    std::vector<Clause> out;
+    const QList<uint> cps = r.toUcs4();
+    startAccept = !cps.isEmpty() && cps[0] == '^';
+    bool include = true;
+    int i = 0;
+    const int n = cps.size();
+    auto literal = [&](int& k, char32_t& c) -> bool {
+        if (k >= n)
+            return false;
+        if (cps[k] == '\\') {
+            if (k + 1 >= n)
+                return false;
+            c = cps[k + 1];
+            k += 2;
+            return true;
+        }
+        c = cps[k];
+        k += 1;
+        return true;
+    };
+    while (i < n) {
+        if (cps[i] == '^') {
+            include = !include;
+            ++i;
+            continue;
+        }
+        char32_t lo = 0;
+        if (!literal(i, lo))
+            break;
+        char32_t hi = lo;
+        if (i + 1 < n && cps[i] == '-') {
+            int k = i + 1;
+            char32_t h = 0;
+            if (literal(k, h)) {
+                hi = h;
+                i = k;
+            }
+        }
+        if (hi < lo)
+            std::swap(lo, hi);
+        out.push_back({include, lo, hi});
+    }
+    return out;
+}
+
+QString escapeHtml(const QString& s)
+{
+    QString o;
+    for (QChar c : s) {
+        if (c == QLatin1Char('<'))
+            o += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            o += QStringLiteral("&gt;");
+        else if (c == QLatin1Char('&'))
+            o += QStringLiteral("&amp;");
+        else if (c == QLatin1Char('"'))
+            o += QStringLiteral("&quot;");
+        else
+            o += c;
+    }
+    return o;
+}
+
+QString colorText(quint32 c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
+
+std::optional<quint32> parseColor(QString v)
+{
+    v = v.trimmed();
+    if (v.startsWith(QLatin1Char('#')))
+        v = v.mid(1);
+    else if (v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        v = v.mid(2);
+    bool ok = false;
+    const uint c = v.toUInt(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    return c & 0xFFFFFF;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ layout
+
+struct TextField::Layout {
+    struct Para {
+        int start = 0;     // in `shown`
+        int length = 0;
+        std::unique_ptr<QTextLayout> tl;
+    };
+    struct Line {
+        int para = 0;
+        int index = 0;     // within the paragraph's QTextLayout
+        double y = 0;
+        double height = 0;
+        double width = 0;
+        int start = 0;     // in `shown`
+        int length = 0;
+    };
+    QString shown;
+    std::vector<Para> paras;
+    std::vector<Line> lines;
+    double textWidth = 0;
+    double textHeight = 0;
+    double emptyLineHeight = 0;
+    int preeditAt = -1;
+    int preeditLen = 0;
+
+    int toShown(int i) const { return (preeditLen > 0 && i > preeditAt) ? i + preeditLen : i; }
+    int fromShown(int d) const
+    {
+        if (preeditLen <= 0 || d <= preeditAt)
+            return d;
+        return std::max(preeditAt, d - preeditLen);
+    }
+    int paraOf(int shownPos) const
+    {
+        for (size_t p = 0; p < paras.size(); ++p)
+            if (shownPos <= paras[p].start + paras[p].length)
+                return static_cast<int>(p);
+        return paras.empty() ? -1 : static_cast<int>(paras.size()) - 1;
+    }
+    int lineOf(int shownPos) const
+    {
+        const int p = paraOf(shownPos);
+        if (p < 0)
+            return -1;
+        const auto& para = paras[static_cast<size_t>(p)];
+        const QTextLine tl = para.tl->lineForTextPosition(std::clamp(shownPos - para.start, 0, para.length));
+        for (size_t l = 0; l < lines.size(); ++l)
+            if (lines[l].para == p && (!tl.isValid() || lines[l].index == tl.lineNumber()))
+                return static_cast<int>(l);
+        return -1;
+    }
+};
+
+TextField::TextField()
+{
+    setTabEnabled(true);
+}
+
+TextField::~TextField() = default;
+
+QString TextField::fallbackFamily() { return fallback(); }
+
+void TextField::setFallbackFamily(const QString& family)
+{
+    fallback() = family.isEmpty() ? QStringLiteral("WenQuanYi Micro Hei") : family;
+}
+
+TextFormat TextField::resolvedDefault() const
+{
+    TextFormat f;
+    f.font = QString();
+    f.size = 12;
+    f.color = 0;
+    f.bold = false;
+    f.italic = false;
+    f.underline = false;
+    f.url = QString();
+    f.align = QStringLiteral("left");
+    f.leading = 0;
+    f.letterSpacing = 0;
+    f.indent = 0;
+    f.blockIndent = 0;
+    f.leftMargin = 0;
+    f.rightMargin = 0;
+    f.kerning = false;
+    f.bullet = false;
+    f.merge(defaultFormat_);
+    return f;
+}
+
+void TextField::invalidateLayout()
+{
+    layout_.reset();
+    changed();
+}
+
+void TextField::setContent(const QString& text, std::vector<Run> runs)
+{
+    text_ = text;
+    runs_ = std::move(runs);
+    clampSelection();
+    scrollH_ = std::min(scrollH_, 0);
+    invalidateLayout();
+    applyAutoSize();
+}
+
+void TextField::setText(const QString& text)
+{
+    std::vector<Run> runs;
+    if (!text.isEmpty())
+        runs.push_back({0, static_cast<int>(text.size()), resolvedDefault()});
+    const bool wasSame = text == text_;
+    setContent(text, std::move(runs));
+    if (!wasSame) {
+        anchor_ = caret_ = static_cast<int>(text_.size());
+        scrollH_ = 0;
+        scrollV_ = 1;
+    }
+}
+
+void TextField::appendText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    auto runs = runs_;
+    runs.push_back({static_cast<int>(text_.size()), static_cast<int>(text.size()), resolvedDefault()});
+    setContent(text_ + text, std::move(runs));
+}
+
+void TextField::setHtmlText(const QString& html)
+{
+    QString out;
+    std::vector<Run> runs;
+    std::vector<TextFormat> stack{resolvedDefault()};
+    bool trailingParagraphBreak = false;
+    auto append = [&](const QString& s) {
+        if (s.isEmpty())
+            return;
+        const TextFormat& f = stack.back();
+        if (!runs.empty() && runs.back().start + runs.back().length == out.size() && runs.back().format == f)
+            runs.back().length += static_cast<int>(s.size());
+        else
+            runs.push_back({static_cast<int>(out.size()), static_cast<int>(s.size()), f});
+        out += s;
+        trailingParagraphBreak = false;
+    };
+    static const QRegularExpression attrRe(
+        QStringLiteral("([A-Za-z_:-]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"));
+    const int n = html.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            const int j = html.indexOf(QLatin1Char('>'), i + 1);
+            if (j < 0) {
+                append(html.mid(i));
+                break;
+            }
+            QString tag = html.mid(i + 1, j - i - 1).trimmed();
+            i = j + 1;
+            const bool closing = tag.startsWith(QLatin1Char('/'));
+            if (closing)
+                tag = tag.mid(1).trimmed();
+            const bool selfClosing = tag.endsWith(QLatin1Char('/'));
+            if (selfClosing)
+                tag.chop(1);
+            const int sp = tag.indexOf(QRegularExpression(QStringLiteral("\\s")));
+            const QString name = (sp < 0 ? tag : tag.left(sp)).toLower();
+            const QString attrs = sp < 0 ? QString() : tag.mid(sp);
+            auto attr = [&](const QString& key) -> std::optional<QString> {
+                auto it = attrRe.globalMatch(attrs);
+                while (it.hasNext()) {
+                    auto m = it.next();
+                    if (m.captured(1).compare(key, Qt::CaseInsensitive) == 0) {
+                        for (int g = 2; g <= 4; ++g)
+                            if (m.capturedStart(g) >= 0)
+                                return m.captured(g);
+                        return QString();
+                    }
+                }
+                return std::nullopt;
+            };
+            static const QStringList scoped = {QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"),
+                                               QStringLiteral("font"), QStringLiteral("p"), QStringLiteral("a"),
+                                               QStringLiteral("span"), QStringLiteral("textformat"),
+                                               QStringLiteral("li"), QStringLiteral("strong"), QStringLiteral("em")};
+            if (name == QLatin1String("br")) {
+                append(QStringLiteral("\n"));
+                continue;
+            }
+            if (!scoped.contains(name))
+                continue;
+            if (closing) {
+                if (stack.size() > 1)
+                    stack.pop_back();
+                if (name == QLatin1String("p") || name == QLatin1String("li")) {
+                    append(QStringLiteral("\n"));
+                    trailingParagraphBreak = true;
+                }
+                continue;
+            }
+            TextFormat f = stack.back();
+            if (name == QLatin1String("b") || name == QLatin1String("strong"))
+                f.bold = true;
+            else if (name == QLatin1String("i") || name == QLatin1String("em"))
+                f.italic = true;
+            else if (name == QLatin1String("u"))
+                f.underline = true;
+            else if (name == QLatin1String("li"))
+                f.bullet = true;
+            else if (name == QLatin1String("a")) {
+                if (auto h = attr(QStringLiteral("href")))
+                    f.url = *h;
+            } else if (name == QLatin1String("p")) {
+                if (!out.isEmpty() && !isBreak(out.back()))
+                    append(QStringLiteral("\n"));
+                if (auto a = attr(QStringLiteral("align")))
+                    f.align = a->toLower();
+            } else if (name == QLatin1String("font")) {
+                if (auto v = attr(QStringLiteral("color")))
+                    if (auto col = parseColor(*v))
+                        f.color = *col;
+                if (auto v = attr(QStringLiteral("face")))
+                    f.font = *v;
+                if (auto v = attr(QStringLiteral("size"))) {
+                    bool ok = false;
+                    const QString t = v->trimmed();
+                    const double d = t.toDouble(&ok);
+                    if (ok)
+                        f.size = (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')))
+                            ? f.size.value_or(12) + d
+                            : d;
+                }
+                if (auto v = attr(QStringLiteral("letterSpacing")))
+                    f.letterSpacing = v->toDouble();
+                if (auto v = attr(QStringLiteral("kerning")))
+                    f.kerning = v->trimmed() != QLatin1String("0");
+            } else if (name == QLatin1String("textformat")) {
+                if (auto v = attr(QStringLiteral("leading")))
+                    f.leading = v->toDouble();
+                if (auto v = attr(QStringLiteral("indent")))
+                    f.indent = v->toDouble();
+                if (auto v = attr(QStringLiteral("leftmargin")))
+                    f.leftMargin = v->toDouble();
+                if (auto v = attr(QStringLiteral("rightmargin")))
+                    f.rightMargin = v->toDouble();
+                if (auto v = attr(QStringLiteral("blockindent")))
+                    f.blockIndent = v->toDouble();
+            }
+            if (!selfClosing)
+                stack.push_back(f);
+            continue;
+        }
+        if (c == QLatin1Char('&')) {
+            const int semi = html.indexOf(QLatin1Char(';'), i + 1);
+            if (semi > i && semi - i <= 10) {
+                const QString ent = html.mid(i + 1, semi - i - 1);
+                QString rep;
+                if (ent == QLatin1String("lt"))
+                    rep = QStringLiteral("<");
+                else if (ent == QLatin1String("gt"))
+                    rep = QStringLiteral(">");
+                else if (ent == QLatin1String("amp"))
+                    rep = QStringLiteral("&");
+                else if (ent == QLatin1String("quot"))
+                    rep = QStringLiteral("\"");
+                else if (ent == QLatin1String("apos"))
+                    rep = QStringLiteral("'");
+                else if (ent == QLatin1String("nbsp"))
+                    rep = QString(QChar(0xA0));
+                else if (ent.startsWith(QLatin1Char('#'))) {
+                    bool ok = false;
+                    const uint cp = ent.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? ent.mid(2).toUInt(&ok, 16)
+                                                                                          : ent.mid(1).toUInt(&ok, 10);
+                    if (ok && cp > 0 && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
+                        char32_t c32 = cp;
+                        rep = QString::fromUcs4(&c32, 1);
+                    }
+                }
+                if (!rep.isNull()) {
+                    append(rep);
+                    i = semi + 1;
+                    continue;
+                }
+            }
+            append(QStringLiteral("&"));
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && html.at(j) != QLatin1Char('<') && html.at(j) != QLatin1Char('&'))
+            ++j;
+        QString chunk = html.mid(i, j - i);
+        if (condenseWhite_)
+            chunk.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        append(chunk);
+        i = j;
+    }
+    if (trailingParagraphBreak && !out.isEmpty() && isBreak(out.back())) {
+        out.chop(1);
+        if (!runs.empty() && --runs.back().length == 0)
+            runs.pop_back();
+    }
+    const bool same = out == text_;
+    setContent(out, std::move(runs));
+    if (!same) {
+        anchor_ = caret_ = static_cast<int>(text_.size());
+        scrollH_ = 0;
+        scrollV_ = 1;
+    }
+}
+
+QString TextField::htmlText() const
+{
+    QString html;
+    const TextFormat def = resolvedDefault();
+    int pos = 0;
+    const int n = text_.size();
+    auto formatAt = [&](int i) -> TextFormat {
+        for (const auto& r : runs_)
+            if (i >= r.start && i < r.start + r.length)
+                return r.format;
+        return def;
+    };
+    do {
+        int end = pos;
+        while (end < n && !isBreak(text_.at(end)))
+            ++end;
+        const TextFormat pf = formatAt(pos);
+        html += QStringLiteral("<P ALIGN=\"%1\">").arg(pf.align.value_or(QStringLiteral("left")).toUpper());
+        int i = pos;
+        while (i < end) {
+            const TextFormat f = formatAt(i);
+            int j = i + 1;
+            while (j < end && formatAt(j) == f)
+                ++j;
+            QString open = QStringLiteral("<FONT FACE=\"%1\" SIZE=\"%2\" COLOR=\"%3\">")
+                               .arg(escapeHtml(f.font.value_or(QString()).isEmpty() ? fallback() : *f.font))
+                               .arg(f.size.value_or(12))
+                               .arg(colorText(f.color.value_or(0)));
+            QString body = escapeHtml(text_.mid(i, j - i));
+            if (f.underline.value_or(false))
+                body = QStringLiteral("<U>") + body + QStringLiteral("</U>");
+            if (f.italic.value_or(false))
+                body = QStringLiteral("<I>") + body + QStringLiteral("</I>");
+            if (f.bold.value_or(false))
+                body = QStringLiteral("<B>") + body + QStringLiteral("</B>");
+            html += open + body + QStringLiteral("</FONT>");
+            i = j;
+        }
+        html += QStringLiteral("</P>");
+        pos = end;
+        if (pos < n) {
+            if (text_.at(pos) == QLatin1Char('\r') && pos + 1 < n && text_.at(pos + 1) == QLatin1Char('\n'))
+                ++pos;
+            ++pos;
+        }
+    } while (pos < n);
+    return html;
+}
+
+void TextField::setType(const QString& type)
+{
+    const bool in = type == INPUT;
+    if (in == input_)
+        return;
+    input_ = in;
+    invalidateLayout();
+}
+
+void TextField::setRestrict(const QString& r) { restrict_ = r; }
+
+void TextField::setMaxChars(int n) { maxChars_ = std::max(0, n); }
+
+void TextField::setDisplayAsPassword(bool v)
+{
+    if (password_ == v)
+        return;
+    password_ = v;
+    invalidateLayout();
+    applyAutoSize();
+}
+
+void TextField::setMultiline(bool v)
+{
+    multiline_ = v;
+    invalidateLayout();
+}
+
+void TextField::setWordWrap(bool v)
+{
+    if (wordWrap_ == v)
+        return;
+    wordWrap_ = v;
+    invalidateLayout();
+    applyAutoSize();
+}
+
+void TextField::setAutoSize(const QString& v)
+{
+    const QString a = v.isEmpty() ? QStringLiteral("none") : v.toLower();
+    if (a == autoSize_)
+        return;
+    autoSize_ = a;
+    invalidateLayout();
+    applyAutoSize();
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& f)
+{
+    defaultFormat_ = f;
+    // Existing text keeps its format; empty fields show the new one at once.
+    if (text_.isEmpty()) {
+        invalidateLayout();
+        applyAutoSize();
+    }
+}
+
+void TextField::setTextFormat(const TextFormat& f, int beginIndex, int endIndex)
+{
+    const int n = text_.size();
+    int b = beginIndex < 0 ? 0 : beginIndex;
+    int e = beginIndex < 0 ? n : (endIndex < 0 ? beginIndex + 1 : endIndex);
+    b = std::clamp(b, 0, n);
+    e = std::clamp(e, 0, n);
+    if (b >= e)
+        return;
+    std::vector<Run> out;
+    for (const auto& r : runs_) {
+        const int rs = r.start, re = r.start + r.length;
+        const int os = std::max(rs, b), oe = std::min(re, e);
+        if (os >= oe) {
+            out.push_back(r);
+            continue;
+        }
+        if (rs < os)
+            out.push_back({rs, os - rs, r.format});
+        TextFormat m = r.format;
+        m.merge(f);
+        out.push_back({os, oe - os, m});
+        if (oe < re)
+            out.push_back({oe, re - oe, r.format});
+    }
+    runs_ = std::move(out);
+    invalidateLayout();
+    applyAutoSize();
+}
+
+TextFormat TextField::getTextFormat(int beginIndex, int endIndex) const
+{
+    const int n = text_.size();
+    int b = beginIndex < 0 ? 0 : beginIndex;
+    int e = beginIndex < 0 ? n : (endIndex < 0 ? beginIndex + 1 : endIndex);
+    b = std::clamp(b, 0, n);
+    e = std::clamp(e, 0, n);
+    std::optional<TextFormat> acc;
+    for (const auto& r : runs_) {
+        if (r.start + r.length <= b || r.start >= e)
+            continue;
+        if (!acc)
+            acc = r.format;
+        else
+            acc->intersect(r.format);
+    }
+    return acc ? *acc : resolvedDefault();
+}
+
+quint32 TextField::textColor() const { return getTextFormat().color.value_or(0); }
+
+void TextField::setTextColor(quint32 rgb)
+{
+    TextFormat f;
+    f.color = rgb & 0xFFFFFF;
+    defaultFormat_.color = rgb & 0xFFFFFF;
+    setTextFormat(f);
+    invalidateLayout();
+}
+
+QString TextField::displayText() const
+{
+    if (!password_)
+        return text_;
+    QString s(text_.size(), QLatin1Char('*'));
+    for (int i = 0; i < text_.size(); ++i) {
+        if (isBreak(text_.at(i)))
+            s[i] = text_.at(i);
+        else if (text_.at(i).isLowSurrogate())
+            s[i] = QChar(0x200B);   // one star per character, indexes kept
+    }
+    return s;
+}
+
+const TextField::Layout& TextField::layout() const
+{
+    if (layout_)
+        return *layout_;
+    auto L = std::make_unique<Layout>();
+    const TextFormat def = resolvedDefault();
+
+    // The string to lay out, with the composition inserted at the caret.
+    QString shown = displayText();
+    std::vector<Run> runs = runs_;
+    QString pre = preedit_;
+    pre.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    if (!pre.isEmpty()) {
+        const int at = std::clamp(caret_, 0, static_cast<int>(text_.size()));
+        L->preeditAt = at;
+        L->preeditLen = pre.size();
+        shown.insert(at, pre);
+        std::vector<Run> moved;
+        TextFormat pf = def;
+        pf.underline = true;
+        bool placed = false;
+        for (const auto& r : runs) {
+            const int rs = r.start, re = r.start + r.length;
+            if (re <= at) {
+                moved.push_back(r);
+            } else if (rs >= at) {
+                if (!placed) {
+                    moved.push_back({at, L->preeditLen, pf});
+                    placed = true;
+                }
+                moved.push_back({rs + L->preeditLen, r.length, r.format});
+            } else {
+                moved.push_back({rs, at - rs, r.format});
+                moved.push_back({at, L->preeditLen, pf});
+                placed = true;
+                moved.push_back({at + L->preeditLen, re - at, r.format});
+            }
+        }
+        if (!placed)
+            moved.push_back({at, L->preeditLen, pf});
+        runs = std::move(moved);
+    }
+    L->shown = shown;
+
+    auto formatAt = [&](int i) -> const TextFormat& {
+        for (const auto& r : runs)
+            if (i >= r.start && i < r.start + r.length)
+                return r.format;
+        return def;
+    };
+
+    const double boxW = width_;
+    double y = 2;
+    double lastLeading = 0;
+    int pos = 0;
+    const int n = shown.size();
+    bool more = true;
+    while (more) {
+        int end = pos;
+        while (end < n && !isBreak(shown.at(end)))
+            ++end;
+        Layout::Para para;
+        para.start = pos;
+        para.length = end - pos;
+        const TextFormat& pf = para.length > 0 ? formatAt(pos) : (pos > 0 ? formatAt(pos - 1) : def);
+        para.tl = std::make_unique<QTextLayout>(shown.mid(pos, para.length), fontFor(pf));
+        QList<QTextLayout::FormatRange> ranges;
+        for (const auto& r : runs) {
+            const int s = std::max(r.start, pos), e = std::min(r.start + r.length, end);
+            if (s < e)
+                ranges.append({s - pos, e - s, charFormatFor(r.format)});
+        }
+        para.tl->setFormats(ranges);
+        QTextOption opt;
+        opt.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        opt.setUseDesignMetrics(true);
+        para.tl->setTextOption(opt);
+        para.tl->setCacheEnabled(true);
+
+        const double leftPad = 2 + pf.leftMargin.value_or(0) + pf.blockIndent.value_or(0);
+        const double avail = boxW - 4 - pf.leftMargin.value_or(0) - pf.rightMargin.value_or(0)
+            - pf.blockIndent.value_or(0);
+        const double leading = pf.leading.value_or(0);
+        const QString align = pf.align.value_or(QStringLiteral("left"));
+        para.tl->beginLayout();
+        bool first = true;
+        for (;;) {
+            QTextLine line = para.tl->createLine();
+            if (!line.isValid())
+                break;
+            const double ind = first ? pf.indent.value_or(0) : 0;
+            line.setLineWidth(wordWrap_ ? std::max(1.0, avail - ind) : 1e6);
+            const double nat = line.naturalTextWidth();
+            double off = 0;
+            if (align == QLatin1String("center"))
+                off = std::max(0.0, (avail - ind - nat) / 2);
+            else if (align == QLatin1String("right"))
+                off = std::max(0.0, avail - ind - nat);
+            line.setPosition(QPointF(leftPad + ind + off, y));
+            Layout::Line li;
+            li.para = static_cast<int>(L->paras.size());
+            li.index = line.lineNumber();
+            li.y = y;
+            li.height = line.height();
+            li.width = nat + ind;
+            li.start = pos + line.textStart();
+            li.length = line.textLength();
+            L->lines.push_back(li);
+            L->textWidth = std::max(L->textWidth, nat + ind);
+            y += line.height() + leading;
+            lastLeading = leading;
+            first = false;
+        }
+        para.tl->endLayout();
+        if (L->emptyLineHeight == 0 && !L->lines.empty())
+            L->emptyLineHeight = L->lines.front().height;
+        L->paras.push_back(std::move(para));
+        if (end >= n) {
+            more = false;
+        } else {
+            pos = end;
+            if (shown.at(pos) == QLatin1Char('\r') && pos + 1 < n && shown.at(pos + 1) == QLatin1Char('\n'))
+                ++pos;
+            ++pos;
+        }
+    }
+    // An empty field still measures one line of its format, so inputs keep their height.
+    L->textHeight = shown.isEmpty() ? L->emptyLineHeight : std::max(0.0, y - lastLeading - 2);
+    if (shown.isEmpty())
+        L->textWidth = 0;
+    layout_ = std::move(L);
+    return *layout_;
+}
+
+void TextField::applyAutoSize() const
+{
+    if (autoSize_ == QLatin1String("none"))
+        return;
+    const Layout& L = layout();
+    const TextFormat def = resolvedDefault();
+    const double newH = std::ceil(L.textHeight) + 4;
+    bool relayout = false;
+    if (!wordWrap_) {
+        const double newW = std::ceil(L.textWidth) + 4 + def.leftMargin.value_or(0) + def.rightMargin.value_or(0)
+            + def.blockIndent.value_or(0);
+        if (newW != width_) {
+            auto* self = const_cast<TextField*>(this);
+            const double oldW = width_;
+            width_ = newW;
+            if (autoSize_ == QLatin1String("center"))
+                self->setX(x() + (oldW - newW) / 2);
+            else if (autoSize_ == QLatin1String("right"))
+                self->setX(x() + (oldW - newW));
+            relayout = true;
+        }
+    }
+    if (newH != height_)
+        height_ = newH;
+    if (relayout)
+        layout_.reset();
+}
+
+double TextField::textWidth() const { return layout().textWidth; }
+double TextField::textHeight() const { return layout().textHeight; }
+double TextField::width() const { return DisplayObject::width(); }
+double TextField::height() const { return DisplayObject::height(); }
+
+void TextField::setWidth(double w)
+{
+    if (std::isnan(w) || w < 0)
+        w = 0;
+    if (w == width_)
+        return;
+    width_ = w;
+    invalidateLayout();
+    applyAutoSize();
+}
+
+void TextField::setHeight(double h)
+{
+    if (std::isnan(h) || h < 0)
+        h = 0;
+    if (h == height_)
+        return;
+    height_ = h;
+    changed();
+    applyAutoSize();
+}
+
+int TextField::numLines() const { return static_cast<int>(layout().lines.size()); }
+
+QString TextField::getLineText(int lineIndex) const
+{
+    const Layout& L = layout();
+    if (lineIndex < 0 || lineIndex >= static_cast<int>(L.lines.size()))
+        return QString();
+    const auto& li = L.lines[static_cast<size_t>(lineIndex)];
+    const int b = L.fromShown(li.start), e = L.fromShown(li.start + li.length);
+    return text_.mid(b, e - b);
+}
+
+int TextField::getLineIndexOfChar(int charIndex) const
+{
+    if (charIndex < 0 || charIndex >= text_.size())
+        return -1;
+    return layout().lineOf(layout().toShown(charIndex));
+}
+
+QRectF TextField::getCharBoundaries(int charIndex) const
+{
+    if (charIndex < 0 || charIndex >= text_.size() || isBreak(text_.at(charIndex)))
+        return {};
+    const Layout& L = layout();
+    const int d = L.toShown(charIndex);
+    const int li = L.lineOf(d);
+    if (li < 0)
+        return {};
+    const auto& line = L.lines[static_cast<size_t>(li)];
+    const auto& para = L.paras[static_cast<size_t>(line.para)];
+    const QTextLine tl = para.tl->lineAt(line.index);
+    const double x1 = tl.cursorToX(d - para.start);
+    const double x2 = tl.cursorToX(d - para.start + 1);
+    return QRectF(std::min(x1, x2) - scrollH_, line.y, std::fabs(x2 - x1), line.height);
+}
+
+namespace {
+// Shown-string cursor position nearest to a local point.
+int cursorAt(const TextField::Layout& L, const QPointF& p, double scrollX, double scrollY, bool* onChar)
+{
+    if (onChar)
+        *onChar = false;
+    if (L.lines.empty())
+        return 0;
+    const double y = p.y() + scrollY;
+    size_t li = 0;
+    while (li + 1 < L.lines.size() && y >= L.lines[li].y + L.lines[li].height)
+        ++li;
+    const auto& line = L.lines[li];
+    const auto& para = L.paras[static_cast<size_t>(line.para)];
+    const QTextLine tl = para.tl->lineAt(line.index);
+    const double x = p.x() + scrollX;
+    const int c = tl.xToCursor(x, QTextLine::CursorBetweenCharacters);
+    if (onChar)
+        *onChar = y >= line.y && y < line.y + line.height && x >= tl.x() && x < tl.x() + tl.naturalTextWidth();
+    return para.start + c;
+}
+} // namespace
+
+int TextField::getCharIndexAtPoint(double x, double y) const
+{
+    const Layout& L = layout();
+    if (L.lines.empty())
+        return -1;
+    // Which character box holds the point: search the line under it.
+    const double scrollY = L.lines[static_cast<size_t>(std::clamp(scrollV_ - 1, 0, static_cast<int>(L.lines.size()) - 1))].y - 2;
+    bool on = false;
+    cursorAt(L, QPointF(x, y), scrollH_, scrollY, &on);
+    if (!on)
+        return -1;
+    const int lineIdx = [&] {
+        size_t li = 0;
+        while (li + 1 < L.lines.size() && y + scrollY >= L.lines[li].y + L.lines[li].height)
+            ++li;
+        return static_cast<int>(li);
+    }();
+    const auto& line = L.lines[static_cast<size_t>(lineIdx)];
+    for (int d = line.start; d < line.start + line.length; ++d) {
+        const int i = L.fromShown(d);
+        const QRectF r = getCharBoundaries(i);
+        if (r.isValid() && x >= r.left() && x < r.right())
+            return i;
+    }
+    return -1;
+}
+
+void TextField::clampSelection()
+{
+    const int n = text_.size();
+    anchor_ = std::clamp(anchor_, 0, n);
+    caret_ = std::clamp(caret_, 0, n);
+}
+
+void TextField::setSelection(int beginIndex, int endIndex)
+{
+    const int n = text_.size();
+    anchor_ = std::clamp(beginIndex, 0, n);
+    caret_ = std::clamp(endIndex, 0, n);
+    if (!preedit_.isEmpty())
+        layout_.reset();
+    ensureCaretVisible();
+    changed();
+}
+
+void TextField::editReplace(int begin, int end, const QString& text)
+{
+    const int n = text_.size();
+    begin = std::clamp(begin, 0, n);
+    end = std::clamp(end, begin, n);
+    const int removed = end - begin;
+    const int added = text.size();
+    std::vector<Run> out;
+    const TextFormat def = resolvedDefault();
+    bool placed = added == 0;
+    for (const auto& r : runs_) {
+        int rs = r.start, re = r.start + r.length;
+        // Part before the replaced range.
+        if (rs < begin)
+            out.push_back({rs, std::min(re, begin) - rs, r.format});
+        if (!placed && re >= begin && rs <= begin) {
+            // New text takes the default format.
+        }
+        // Part after the replaced range, shifted.
+        if (re > end) {
+            const int s = std::max(rs, end);
+            if (!placed) {
+                out.push_back({begin, added, def});
+                placed = true;
+            }
+            out.push_back({s - removed + added, re - s, r.format});
+        }
+    }
+    if (!placed)
+        out.push_back({begin, added, def});
+    std::sort(out.begin(), out.end(), [](const Run& a, const Run& b) { return a.start < b.start; });
+    std::vector<Run> merged;
+    for (auto& r : out) {
+        if (r.length <= 0)
+            continue;
+        if (!merged.empty() && merged.back().start + merged.back().length == r.start && merged.back().format == r.format)
+            merged.back().length += r.length;
+        else
+            merged.push_back(r);
+    }
+    QString t = text_;
+    t.replace(begin, removed, text);
+    text_ = t;
+    runs_ = std::move(merged);
+    anchor_ = caret_ = begin + added;
+    clampSelection();
+    invalidateLayout();
+    applyAutoSize();
+    ensureCaretVisible();
+}
+
+void TextField::replaceSelectedText(const QString& text)
+{
+    editReplace(selectionBeginIndex(), selectionEndIndex(), text);
+}
+
+void TextField::replaceText(int beginIndex, int endIndex, const QString& text)
+{
+    const int n = text_.size();
+    const int b = std::clamp(beginIndex, 0, n);
+    const int e = std::clamp(endIndex, b, n);
+    const int oldAnchor = anchor_, oldCaret = caret_;
+    editReplace(b, e, text);
+    // Keep a selection outside the replaced range where it was.
+    auto shift = [&](int i) { return i <= b ? i : (i >= e ? i - (e - b) + static_cast<int>(text.size()) : b + static_cast<int>(text.size())); };
+    anchor_ = shift(oldAnchor);
+    caret_ = shift(oldCaret);
+    clampSelection();
+}
+
+void TextField::setScrollH(int v)
+{
+    v = std::clamp(v, 0, maxScrollH());
+    if (v == scrollH_)
+        return;
+    scrollH_ = v;
+    changed();
+}
+
+int TextField::maxScrollH() const
+{
+    return std::max(0, static_cast<int>(std::ceil(layout().textWidth - (width_ - 4))));
+}
+
+void TextField::setScrollV(int v)
+{
+    v = std::clamp(v, 1, maxScrollV());
+    if (v == scrollV_)
+        return;
+    scrollV_ = v;
+    changed();
+}
+
+int TextField::maxScrollV() const
+{
+    const Layout& L = layout();
+    const int n = static_cast<int>(L.lines.size());
+    if (n == 0)
+        return 1;
+    // The first line from which the rest fits in the box.
+    const double bottom = L.lines.back().y + L.lines.back().height;
+    for (int i = 0; i < n; ++i)
+        if (bottom - L.lines[static_cast<size_t>(i)].y <= height_ - 4 + 0.5)
+            return i + 1;
+    return n;
+}
+
+int TextField::bottomScrollV() const
+{
+    const Layout& L = layout();
+    const int n = static_cast<int>(L.lines.size());
+    if (n == 0)
+        return 1;
+    const int top = std::clamp(scrollV_, 1, n) - 1;
+    const double limit = L.lines[static_cast<size_t>(top)].y + height_ - 4;
+    int last = top;
+    for (int i = top; i < n; ++i)
+        if (L.lines[static_cast<size_t>(i)].y + L.lines[static_cast<size_t>(i)].height <= limit + 0.5)
+            last = i;
+    return last + 1;
+}
+
+void TextField::setBorder(bool v)
+{
+    border_ = v;
+    changed();
+}
+void TextField::setBorderColor(quint32 v)
+{
+    borderColor_ = v & 0xFFFFFF;
+    changed();
+}
+void TextField::setBackground(bool v)
+{
+    background_ = v;
+    changed();
+}
+void TextField::setBackgroundColor(quint32 v)
+{
+    backgroundColor_ = v & 0xFFFFFF;
+    changed();
+}
+
+bool TextField::accepts(char32_t c) const
+{
+    if (restrict_.isNull())
+        return true;
+    bool accept = false;
+    const auto clauses = parseRestrict(restrict_, accept);
+    for (const auto& cl : clauses)
+        if (c >= cl.lo && c <= cl.hi)
+            accept = cl.include;
+    return accept;
+}
+
+void TextField::userInsert(const QString& typed)
+{
+    if (!input_)
+        return;
+    // Restrict, and line breaks only where the field is multiline.
+    QString t;
+    const QList<uint> cps = typed.toUcs4();
+    for (uint cp : cps) {
+        const char32_t c = cp;
+        if (c == '\r' || c == '\n') {
+            if (!multiline_)
+                continue;
+        } else if (c < 32 || c == 127) {
+            continue;
+        }
+        if (!accepts(c))
+            continue;
+        t += QString::fromUcs4(&c, 1);
+    }
+    if (maxChars_ > 0) {
+        const int room = maxChars_ - (static_cast<int>(text_.size()) - (selectionEndIndex() - selectionBeginIndex()));
+        if (room <= 0) {
+            t.clear();
+        } else if (t.size() > room) {
+            int cut = room;
+            if (t.at(cut - 1).isHighSurrogate())
+                --cut;   // never keep half a character
+            t = t.left(cut);
+        }
+    }
+    if (t.isEmpty())
+        return;
+    auto keep = weak_from_this().lock();
+    TextEvent ev(TextEvent::TEXT_INPUT, true, true, t);
+    if (!dispatchEvent(ev))
+        return;
+    if (!input_)
+        return;
+    editReplace(selectionBeginIndex(), selectionEndIndex(), t);
+    Event change(Event::CHANGE, true, false);
+    dispatchEvent(change);
+}
+
+bool TextField::userKey(unsigned keyCode, unsigned charCode, int modifiers)
+{
+    const bool shift = (modifiers & MOD_SHIFT) != 0;
+    const bool ctrl = (modifiers & MOD_CTRL) != 0;
+    const int n = text_.size();
+    auto keep = weak_from_this().lock();
+    auto prevPos = [&](int i) {
+        if (i <= 0)
+            return 0;
+        --i;
+        if (i > 0 && text_.at(i).isLowSurrogate() && text_.at(i - 1).isHighSurrogate())
+            --i;
+        return i;
+    };
+    auto nextPos = [&](int i) {
+        if (i >= n)
+            return n;
+        ++i;
+        if (i < n && text_.at(i).isLowSurrogate() && text_.at(i - 1).isHighSurrogate())
+            ++i;
+        return i;
+    };
+    auto moveTo = [&](int i) {
+        caret_ = std::clamp(i, 0, n);
+        if (!shift)
+            anchor_ = caret_;
+        ensureCaretVisible();
+        changed();
+    };
+    auto sendChange = [&] {
+        Event change(Event::CHANGE, true, false);
+        dispatchEvent(change);
+    };
+    const bool hasSel = anchor_ != caret_;
+    if (ctrl && !(modifiers & MOD_ALT)) {
+        const unsigned k = charCode ? (charCode | 0x20) : (keyCode | 0x20);
+        QClipboard* cb = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+        if (k == 'a' || keyCode == Keyboard::A) {
+            anchor_ = 0;
+            caret_ = n;
+            changed();
+            return true;
+        }
+        if ((keyCode == 'C' || k == 'c') && cb && !password_) {
+            if (hasSel)
+                cb->setText(text_.mid(selectionBeginIndex(), selectionEndIndex() - selectionBeginIndex()));
+            return true;
+        }
+        if ((keyCode == 'X' || k == 'x') && cb && !password_) {
+            if (hasSel) {
+                cb->setText(text_.mid(selectionBeginIndex(), selectionEndIndex() - selectionBeginIndex()));
+                editReplace(selectionBeginIndex(), selectionEndIndex(), QString());
+                sendChange();
+            }
+            return true;
+        }
+        if ((keyCode == 'V' || k == 'v') && cb) {
+            userInsert(cb->text());
+            return true;
+        }
+    }
+    switch (keyCode) {
+    case Keyboard::BACKSPACE:
+        if (hasSel) {
+            editReplace(selectionBeginIndex(), selectionEndIndex(), QString());
+            sendChange();
+        } else if (caret_ > 0) {
+            editReplace(prevPos(caret_), caret_, QString());
+            sendChange();
+        }
+        return true;
+    case Keyboard::DELETE:
+        if (hasSel) {
+            editReplace(selectionBeginIndex(), selectionEndIndex(), QString());
+            sendChange();
+        } else if (caret_ < n) {
+            editReplace(caret_, nextPos(caret_), QString());
+            sendChange();
+        }
+        return true;
+    case Keyboard::LEFT:
+        if (hasSel && !shift)
+            moveTo(selectionBeginIndex());
+        else
+            moveTo(prevPos(caret_));
+        return true;
+    case Keyboard::RIGHT:
+        if (hasSel && !shift)
+            moveTo(selectionEndIndex());
+        else
+            moveTo(nextPos(caret_));
+        return true;
+    case Keyboard::HOME:
+    case Keyboard::END: {
+        if (!multiline_ || ctrl) {
+            moveTo(keyCode == Keyboard::HOME ? 0 : n);
+            return true;
+        }
+        const Layout& L = layout();
+        const int li = L.lineOf(L.toShown(caret_));
+        if (li < 0) {
+            moveTo(keyCode == Keyboard::HOME ? 0 : n);
+            return true;
+        }
+        const auto& line = L.lines[static_cast<size_t>(li)];
+        int target = keyCode == Keyboard::HOME ? L.fromShown(line.start) : L.fromShown(line.start + line.length);
+        if (keyCode == Keyboard::END && target > 0 && target <= n && target > L.fromShown(line.start)
+            && text_.at(target - 1).isSpace() && li + 1 < static_cast<int>(L.lines.size()))
+            --target;
+        moveTo(target);
+        return true;
+    }
+    case Keyboard::UP:
+    case Keyboard::DOWN: {
+        if (!multiline_)
+            return false;
+        const Layout& L = layout();
+        const int li = L.lineOf(L.toShown(caret_));
+        const int to = li + (keyCode == Keyboard::UP ? -1 : 1);
+        if (li < 0 || to < 0 || to >= static_cast<int>(L.lines.size()))
+            return true;
+        const QRectF cr = caretRect();
+        const auto& line = L.lines[static_cast<size_t>(to)];
+        const double scrollY = L.lines[static_cast<size_t>(std::clamp(scrollV_ - 1, 0, static_cast<int>(L.lines.size()) - 1))].y - 2;
+        const int d = cursorAt(L, QPointF(cr.x(), line.y - scrollY + line.height / 2), scrollH_, scrollY, nullptr);
+        moveTo(L.fromShown(d));
+        return true;
+    }
+    case Keyboard::ENTER:
+        if (multiline_) {
+            userInsert(QStringLiteral("\n"));
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TextField::setPreedit(const QString& text, int cursor)
+{
+    if (text == preedit_ && cursor == preeditCursor_)
+        return;
+    preedit_ = text;
+    preeditCursor_ = cursor;
+    invalidateLayout();
+    applyAutoSize();
+}
+
+void TextField::userPress(const QPointF& local, bool extend)
+{
+    if (!selectable_ && !input_)
+        return;
+    const Layout& L = layout();
+    const double scrollY = L.lines.empty() ? 0 : L.lines[static_cast<size_t>(std::clamp(scrollV_ - 1, 0, static_cast<int>(L.lines.size()) - 1))].y - 2;
+    const int i = L.fromShown(cursorAt(L, local, scrollH_, scrollY, nullptr));
+    caret_ = std::clamp(i, 0, static_cast<int>(text_.size()));
+    if (!extend)
+        anchor_ = caret_;
+    if (!preedit_.isEmpty())
+        layout_.reset();
+    changed();
+}
+
+void TextField::userDrag(const QPointF& local)
+{
+    if (!selectable_ && !input_)
+        return;
+    const Layout& L = layout();
+    const double scrollY = L.lines.empty() ? 0 : L.lines[static_cast<size_t>(std::clamp(scrollV_ - 1, 0, static_cast<int>(L.lines.size()) - 1))].y - 2;
+    caret_ = std::clamp(L.fromShown(cursorAt(L, local, scrollH_, scrollY, nullptr)), 0, static_cast<int>(text_.size()));
+    ensureCaretVisible();
+    changed();
+}
+
+QRectF TextField::caretRect() const
+{
+    const Layout& L = layout();
+    if (L.lines.empty())
+        return QRectF(2, 2, 1, 12);
+    int d = L.toShown(caret_);
+    if (L.preeditLen > 0)
+        d = L.preeditAt + (preeditCursor_ < 0 ? L.preeditLen : std::clamp(preeditCursor_, 0, L.preeditLen));
+    const int li = std::max(0, L.lineOf(d));
+    const auto& line = L.lines[static_cast<size_t>(li)];
+    const auto& para = L.paras[static_cast<size_t>(line.para)];
+    const QTextLine tl = para.tl->lineAt(line.index);
+    const double x = tl.cursorToX(std::clamp(d - para.start, 0, para.length));
+    const double scrollY = L.lines[static_cast<size_t>(std::clamp(scrollV_ - 1, 0, static_cast<int>(L.lines.size()) - 1))].y - 2;
+    return QRectF(x - scrollH_, line.y - scrollY, 1, line.height);
+}
+
+void TextField::ensureCaretVisible()
+{
+    const Layout& L = layout();
+    if (L.lines.empty())
+        return;
+    if (!multiline_ && !wordWrap_) {
+        const QRectF cr = caretRect();
+        const double x = cr.x() + scrollH_;   // without scrolling
+        const double visible = width_ - 4;
+        int s = scrollH_;
+        if (x - s > visible + 2)
+            s = static_cast<int>(std::ceil(x - 2 - visible));
+        if (x - s < 2)
+            s = static_cast<int>(std::floor(x - 2));
+        s = std::clamp(s, 0, std::max(0, static_cast<int>(std::ceil(L.textWidth - visible)) + 1));
+        scrollH_ = s;
+    } else {
+        int d = L.toShown(caret_);
+        const int li = L.lineOf(d);
+        if (li < 0)
+            return;
+        if (li + 1 < scrollV_)
+            scrollV_ = li + 1;
+        while (scrollV_ < static_cast<int>(L.lines.size()) && bottomScrollV() < li + 1)
+            ++scrollV_;
+    }
+}
+
+void TextField::setCaretVisible(bool v)
+{
+    if (caretVisible_ == v)
+        return;
+    caretVisible_ = v;
+    changed();
+}
+
+QRectF TextField::contentBounds() const { return QRectF(0, 0, width_, height_); }
+
+bool TextField::hitContent(const QPointF& local) const { return contentBounds().contains(local); }
+
+void TextField::paintContent(QPainter& painter) const
+{
+    const QRectF box(0, 0, width_, height_);
+    if (background_)
+        painter.fillRect(box, QColor::fromRgb(backgroundColor_));
+    const Layout& L = layout();
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    const double scrollY = L.lines.empty() ? 0 : L.lines[static_cast<size_t>(std::clamp(scrollV_ - 1, 0, static_cast<int>(L.lines.size()) - 1))].y - 2;
+    const QPointF offset(-scrollH_, -scrollY);
+    Stage* s = stage();
+    const bool focused = s && s->focus() == this;
+    const bool showSel = anchor_ != caret_ && (selectable_ || input_) && (focused || alwaysShowSelection_);
+    const int selB = L.toShown(selectionBeginIndex()), selE = L.toShown(selectionEndIndex());
+    for (const auto& para : L.paras) {
+        QList<QTextLayout::FormatRange> sel;
+        if (showSel) {
+            const int b = std::max(selB, para.start), e = std::min(selE, para.start + para.length);
+            if (b < e) {
+                QTextCharFormat f;
+                f.setBackground(QColor(0x33, 0x99, 0xFF));
+                f.setForeground(Qt::white);
+                sel.append({b - para.start, e - b, f});
+            }
+        }
+        para.tl->draw(&painter, offset, sel);
+    }
+    if (caretVisible_ && input_ && focused && anchor_ == caret_ && !L.lines.empty()) {
+        const QRectF cr = caretRect();
+        painter.fillRect(QRectF(std::floor(cr.x()), cr.y(), 1, cr.height()), QColor::fromRgb(textColor()));
+    }
+    painter.restore();
+    if (border_) {
+        painter.save();
+        QPen pen(QColor::fromRgb(borderColor_));
+        pen.setWidthF(1);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.restore();
+    }
+}
+
+} // namespace rt

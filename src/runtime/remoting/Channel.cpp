@@ -1,0 +1,371 @@
+#include "runtime/remoting/Channel.h"
+
+#include "runtime/amf/AmfPacket.h"
+#include "runtime/core/Trace.h"
+#include "runtime/value/ClassRegistry.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <deque>
+
+namespace rt {
+
+namespace {
+QString& flexClientId()
+{
+    static QString id;
+    return id;
+}
+QString& flexUserInfo()
+{
+    static QString info;
+    return info;
+}
+
+void ensureAliases()
+{
+    if (!ClassRegistry::isRegistered(QStringLiteral("DSK"))) registerMessagingAliases();
+}
+
+// Answers over this size are refused (the decoder bounds them too).
+constexpr qint64 kMaxAnswerBytes = 256LL << 20;
+} // namespace
+
+QString FlexClient::id() { return flexClientId(); }
+void FlexClient::setId(const QString& id) { flexClientId() = id; }
+QString FlexClient::userInfo() { return flexUserInfo(); }
+void FlexClient::setUserInfo(const QString& info) { flexUserInfo() = info; }
+void FlexClient::reset()
+{
+    flexClientId().clear();
+    flexUserInfo().clear();
+}
+
+struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
+    struct Pending {
+        std::shared_ptr<AbstractMessage> message;
+        MessageResponder responder;
+        std::unique_ptr<QTimer> timer;
+        bool done = false;
+    };
+    using PendingPtr = std::shared_ptr<Pending>;
+
+    QString id;
+    QString uri;
+    int connectTimeoutSec = 0;
+    bool connected = false;
+    int requests = 0;
+
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
+    std::unique_ptr<QNetworkAccessManager> nam;
+    std::deque<PendingPtr> queue;
+    std::vector<PendingPtr> inflight;
+    QPointer<QNetworkReply> reply;
+    std::unique_ptr<QTimer> connectTimer;
+    bool flushScheduled = false;
+
+    void send(const std::shared_ptr<AbstractMessage>& m, MessageResponder r, int timeoutMs)
+    {
+        auto p = std::make_shared<Pending>();
+        p->message = m;
+        p->responder = std::move(r);
+        if (timeoutMs > 0) {
+            p->timer = std::make_unique<QTimer>();
+            p->timer->setSingleShot(true);
+            std::weak_ptr<Impl> weak = weak_from_this();
+            std::weak_ptr<Pending> wp = p;
+            QObject::connect(p->timer.get(), &QTimer::timeout, context.get(), [weak, wp] {
+                auto self = weak.lock();
+                auto pending = wp.lock();
+                if (self && pending) self->timedOut(pending);
+            });
+            p->timer->start(timeoutMs);
+        }
+        queue.push_back(p);
+        scheduleFlush();
+    }
+
+    void scheduleFlush()
+    {
+        if (flushScheduled || reply) return;
+        flushScheduled = true;
+        auto self = shared_from_this();
+        // Runs after the current turn of the event loop: every message sent
+        // until then travels in the same request. The lambda holds the channel
+        // until it ran.
+        QTimer::singleShot(0, context.get(), [self] {
+            self->flushScheduled = false;
+            self->flush();
+        });
+    }
+
+    static void deliverFault(const PendingPtr& p, const std::shared_ptr<ErrorMessage>& e)
+    {
+        if (p->done) return;
+        p->done = true;
+        if (p->timer) p->timer->stop();
+        if (p->message) e->correlationId = p->message->messageId;
+        try {
+            if (p->responder.fault) p->responder.fault(e);
+        } catch (const std::exception& ex) {
+            trace(QStringLiteral("remoting: fault handler raised: %1").arg(QString::fromUtf8(ex.what())));
+        } catch (...) {
+            trace(QStringLiteral("remoting: fault handler raised"));
+        }
+    }
+
+    static void deliverResult(const PendingPtr& p, const std::shared_ptr<AbstractMessage>& ack)
+    {
+        if (p->done) return;
+        p->done = true;
+        if (p->timer) p->timer->stop();
+        try {
+            if (p->responder.result) p->responder.result(ack);
+        } catch (const std::exception& ex) {
+            trace(QStringLiteral("remoting: result handler raised: %1").arg(QString::fromUtf8(ex.what())));
+        } catch (...) {
+            trace(QStringLiteral("remoting: result handler raised"));
+        }
+    }
+
+    void flush()
+    {
+        if (reply) return;
+        std::vector<PendingPtr> batch;
+        while (!queue.empty()) {
+            auto p = queue.front();
+            queue.pop_front();
+            if (!p->done) batch.push_back(p);
+        }
+        if (batch.empty()) return;
+
+        ensureAliases();
+        AmfPacket packet;
+        packet.version = 3;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            AmfMessage m;
+            m.targetUri = QStringLiteral("null");
+            m.responseUri = QStringLiteral("/%1").arg(i + 1);
+            m.body = Value::array({Value(batch[i]->message)});
+            packet.messages.append(m);
+        }
+        QByteArray bytes;
+        try {
+            bytes = encodePacket(packet);
+        } catch (const std::exception& ex) {
+            auto e = ErrorMessage::make(QStringLiteral("Client.Error.MessageSend"), QStringLiteral("Send failed"),
+                                        QStringLiteral("The call could not be encoded: %1")
+                                            .arg(QString::fromUtf8(ex.what())));
+            for (auto& p : batch) deliverFault(p, std::static_pointer_cast<ErrorMessage>(e->clone()));
+            return;
+        }
+
+        if (!nam) nam = std::make_unique<QNetworkAccessManager>();
+        QNetworkRequest req{QUrl(uri)};
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        inflight = std::move(batch);
+        ++requests;
+        QNetworkReply* r = nam->post(req, bytes);
+        reply = r;
+        auto self = shared_from_this();
+        QObject::connect(r, &QNetworkReply::finished, context.get(), [self, r] { self->finished(r); });
+        QObject::connect(r, &QNetworkReply::metaDataChanged, context.get(), [self, r] {
+            if (self->reply == r && self->connectTimer) self->connectTimer->stop();
+        });
+        if (!connected && connectTimeoutSec > 0) {
+            connectTimer = std::make_unique<QTimer>();
+            connectTimer->setSingleShot(true);
+            std::weak_ptr<Impl> weak = self;
+            QObject::connect(connectTimer.get(), &QTimer::timeout, context.get(), [weak, r] {
+                auto self = weak.lock();
+                if (!self || self->reply != r) return;
+                self->failInflight(r, QStringLiteral("Client.Error.MessageSend"), QStringLiteral("Send failed"),
+                                   QStringLiteral("Channel.Connect.Failed error Connect attempt timed out."));
+            });
+            connectTimer->start(connectTimeoutSec * 1000);
+        }
+    }
+
+    // Ends the request in flight with one fault for each of its calls.
+    void failInflight(QNetworkReply* r, const QString& code, const QString& string, const QString& detail)
+    {
+        auto batch = std::move(inflight);
+        inflight.clear();
+        reply = nullptr;
+        if (connectTimer) connectTimer->stop();
+        r->disconnect(context.get());
+        r->abort();
+        r->deleteLater();
+        for (auto& p : batch) deliverFault(p, ErrorMessage::make(code, string, detail));
+        scheduleFlush();
+    }
+
+    void timedOut(const PendingPtr& p)
+    {
+        if (p->done) return;
+        deliverFault(p, ErrorMessage::make(QStringLiteral("Client.Error.RequestTimeout"),
+                                           QStringLiteral("Request timed out"),
+                                           QStringLiteral("The request timeout for the sent message was reached "
+                                                          "without receiving a response from the server.")));
+        // When nothing of the request in flight is still waited for, drop it
+        // so the next calls are not held up behind it.
+        if (reply && !inflight.empty()) {
+            bool all = true;
+            for (auto& q : inflight) all = all && q->done;
+            if (all) {
+                QNetworkReply* r = reply;
+                inflight.clear();
+                reply = nullptr;
+                if (connectTimer) connectTimer->stop();
+                r->disconnect(context.get());
+                r->abort();
+                r->deleteLater();
+                scheduleFlush();
+            }
+        }
+    }
+
+    void finished(QNetworkReply* r)
+    {
+        // Drops the handlers (and the references they hold on this channel) now.
+        r->disconnect(context.get());
+        if (reply != r) {
+            r->deleteLater();
+            return;
+        }
+        if (connectTimer) connectTimer->stop();
+        const auto err = r->error();
+        const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool hadStatus = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        QByteArray data;
+        if (r->bytesAvailable() > kMaxAnswerBytes) data.clear();
+        else data = r->readAll();
+        auto batch = std::move(inflight);
+        inflight.clear();
+        reply = nullptr;
+        r->deleteLater();
+
+        if (!hadStatus) {
+            // No HTTP answer at all: refused, unreachable, TLS failure.
+            const QString detail = QStringLiteral("Channel.Connect.Failed error NetConnection.Call.Failed: HTTP: Failed (%1)")
+                                       .arg(int(err));
+            for (auto& p : batch)
+                deliverFault(p, ErrorMessage::make(QStringLiteral("Client.Error.MessageSend"),
+                                                   QStringLiteral("Send failed"), detail));
+            scheduleFlush();
+            return;
+        }
+        connected = true;
+        if (status != 200) {
+            const QString detail = QStringLiteral("NetConnection.Call.Failed: HTTP: Status %1").arg(status);
+            for (auto& p : batch)
+                deliverFault(p, ErrorMessage::make(QStringLiteral("Channel.Call.Failed"),
+                                                   QStringLiteral("error"), detail));
+            scheduleFlush();
+            return;
+        }
+
+        AmfPacket answer;
+        bool ok = true;
+        QString why;
+        try {
+            ensureAliases();
+            answer = decodePacket(data);
+        } catch (const std::exception& ex) {
+            ok = false;
+            why = QString::fromUtf8(ex.what());
+        }
+        if (!ok) {
+            for (auto& p : batch)
+                deliverFault(p, ErrorMessage::make(QStringLiteral("Channel.Call.Failed"), QStringLiteral("error"),
+                                                   QStringLiteral("NetConnection.Call.BadVersion: %1").arg(why)));
+            scheduleFlush();
+            return;
+        }
+
+        // Answers in call order, whatever order the bodies came in.
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const QString prefix = QStringLiteral("/%1/").arg(i + 1);
+            const AmfMessage* found = nullptr;
+            for (const auto& m : answer.messages)
+                if (m.targetUri.startsWith(prefix)) {
+                    found = &m;
+                    break;
+                }
+            auto& p = batch[i];
+            if (!found) {
+                deliverFault(p, ErrorMessage::make(QStringLiteral("Server.Acknowledge.Failed"),
+                                                   QStringLiteral("Didn't receive an acknowledgement of message"),
+                                                   QStringLiteral("The answer holds nothing for this call.")));
+                continue;
+            }
+            const bool status = found->targetUri.endsWith(QLatin1String("/onStatus"));
+            auto obj = found->body.asObject();
+            if (auto e = std::dynamic_pointer_cast<ErrorMessage>(obj)) {
+                deliverFault(p, e);
+                continue;
+            }
+            if (status) {
+                auto e = ErrorMessage::make(found->body.get(QStringLiteral("code")).toString(),
+                                            found->body.get(QStringLiteral("description")).toString(),
+                                            found->body.get(QStringLiteral("details")).toString());
+                if (e->faultCode.isEmpty() || e->faultCode == QLatin1String("undefined"))
+                    e->faultCode = QStringLiteral("Server.Processing");
+                deliverFault(p, e);
+                continue;
+            }
+            std::shared_ptr<AbstractMessage> ack = std::dynamic_pointer_cast<AcknowledgeMessage>(obj);
+            if (!ack) {
+                auto plain = std::make_shared<AcknowledgeMessage>();
+                plain->body = found->body;
+                ack = plain;
+            }
+            const Value dsid = ack->header(QStringLiteral("DSId"));
+            if (dsid.isString() && !dsid.asString().isEmpty()) FlexClient::setId(dsid.asString());
+            deliverResult(p, ack);
+        }
+        scheduleFlush();
+    }
+};
+
+Channel::Channel(const QString& id, const QString& uri) : d(std::make_shared<Impl>())
+{
+    d->id = id;
+    d->uri = uri;
+}
+
+Channel::~Channel() = default;
+
+const QString& Channel::id() const { return d->id; }
+const QString& Channel::uri() const { return d->uri; }
+int Channel::connectTimeout() const { return d->connectTimeoutSec; }
+void Channel::setConnectTimeout(int seconds) { d->connectTimeoutSec = seconds; }
+bool Channel::connected() const { return d->connected; }
+int Channel::requestCount() const { return d->requests; }
+
+void Channel::send(const std::shared_ptr<AbstractMessage>& message, MessageResponder responder,
+                   int requestTimeoutMs)
+{
+    d->send(message, std::move(responder), requestTimeoutMs);
+}
+
+void ChannelSet::send(const std::shared_ptr<AbstractMessage>& message, MessageResponder responder,
+                      int requestTimeoutMs)
+{
+    if (auto c = currentChannel()) {
+        c->send(message, std::move(responder), requestTimeoutMs);
+        return;
+    }
+    auto e = ErrorMessage::make(QStringLiteral("Client.Error.MessageSend"), QStringLiteral("Send failed"),
+                                QStringLiteral("No channel is available."));
+    e->correlationId = message ? message->messageId : QString();
+    if (responder.fault) responder.fault(e);
+}
+
+} // namespace rt

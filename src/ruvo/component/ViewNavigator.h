@@ -1,0 +1,3 @@
+#pragma once
+
+#include "ruvo/component/Panel.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "ruvo/layout/PaddedLayout.h"

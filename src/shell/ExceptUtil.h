@@ -1,0 +1,45 @@
+#pragma once
+// The remote-fault router: hears every "service_error" of the remoting
+// client and turns it into the session recovery, a business-date notice or
+// an error notice (shown to the operator in a message box).
+
+#include "event/ServiceErrorEvent.h"
+#include "runtime/events/EventDispatcher.h"
+
+#include <functional>
+
+class ExceptUtil {
+public:
+    ExceptUtil() = delete;
+
+    // Subscribes the router to "service_error" on Service::dispatcher();
+    // repeated calls subscribe once.
+    static void start();
+    static bool started();
+
+    // Routes one fault.
+    static void errorMessageHandler(model::ServiceErrorEvent* event,
+                                    const std::shared_ptr<rt::ErrorMessage>& errorMessage, bool showAlert = false,
+                                    const std::shared_ptr<rt::FaultEvent>& fault = nullptr);
+
+    // Where "show_msg_biz_wnd" is sent.
+    static rt::EventDispatcher& dispatcher();
+
+    // The messaging texts of the remoting layer by key ("sendFailed",
+    // "cannotConnectToDestination", "noErrorForMessage",
+    // "requestTimedOut.details", "deliveryInDoubt.details").
+    static QString messagingText(const QString& key);
+
+    // Shows an error notice to the operator: (title, text). A CusAlert by
+    // default; tests replace it.
+    using Alerter = std::function<void(const QString& title, const QString& text)>;
+    static void setAlerter(Alerter a);
+
+    // Unsubscribes, drops the channel's listeners and the alerter (tests).
+    static void reset();
+
+private:
+    static void onServiceError(rt::Event& e);
+    static void notify(const QString& type, const QString& title, const QString& faultString,
+                       const QString& faultDetail);
+};

@@ -1,0 +1,124 @@
+#include "shell/KeyboardManager.h"
+
+#include "ruvo/core/UIComponent.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/events/KeyboardEvent.h"
+
+#include <stdexcept>
+
+IKeyboardOpertaionTarget* KeyboardManager::operationTarget = nullptr;
+bool KeyboardManager::operationEnabled = true;
+std::weak_ptr<rt::DisplayObject> FocusManager::currentFocus;
+bool FocusManager::textFieldMode = false;
+
+namespace {
+std::weak_ptr<rt::DisplayObject> g_keyApp, g_focusApp;
+bool g_keyAttached = false, g_focusAttached = false;
+std::weak_ptr<rt::EventDispatcher> g_keyStage, g_focusStage;
+rt::ListenerId g_keyId = 0, g_activateId = 0;
+
+bool contains(rt::DisplayObject* outer, rt::DisplayObject* inner)
+{
+    for (auto* p = inner; p; p = p->parent())
+        if (p == outer)
+            return true;
+    return false;
+}
+} // namespace
+
+void KeyboardManager::setApplication(const std::shared_ptr<rt::DisplayObject>& app)
+{
+    if (g_keyAttached)
+        throw std::logic_error("KeyboardManager must be singleton");
+    g_keyAttached = true;
+    g_keyApp = app;
+    auto hook = [](rt::Event&) {
+        auto a = g_keyApp.lock();
+        if (!a || !a->stage() || g_keyStage.lock())
+            return;
+        auto st = a->stage()->sharedFromThis();
+        g_keyStage = st;
+        g_keyId = st->addEventListener(rt::KeyboardEvent::KEY_DOWN, [](rt::Event& e) {
+            KeyboardManager::route(static_cast<rt::KeyboardEvent&>(e).keyCode);
+        });
+    };
+    app->addEventListener(rt::Event::ADDED_TO_STAGE, hook);
+    if (app->stage()) {
+        rt::Event e(rt::Event::ADDED_TO_STAGE);
+        hook(e);
+    }
+}
+
+void KeyboardManager::route(unsigned keyCode)
+{
+    if (operationEnabled && operationTarget)
+        operationTarget->keyDown(keyCode);
+}
+
+void KeyboardManager::reset()
+{
+    if (auto st = g_keyStage.lock())
+        st->removeEventListener(rt::KeyboardEvent::KEY_DOWN, g_keyId);
+    g_keyStage.reset();
+    g_keyApp.reset();
+    g_keyAttached = false;
+    operationTarget = nullptr;
+    operationEnabled = true;
+}
+
+void FocusManager::setApplication(const std::shared_ptr<rt::DisplayObject>& app)
+{
+    if (g_focusAttached)
+        throw std::logic_error("FocusManager must be singleton");
+    g_focusAttached = true;
+    g_focusApp = app;
+    auto hook = [](rt::Event&) {
+        auto a = g_focusApp.lock();
+        if (!a || !a->stage() || g_focusStage.lock())
+            return;
+        auto st = a->stage()->sharedFromThis();
+        g_focusStage = st;
+        g_activateId = st->addEventListener(rt::Event::ACTIVATE, [](rt::Event&) { FocusManager::activate(); });
+    };
+    app->addEventListener(rt::Event::ADDED_TO_STAGE, hook);
+    if (app->stage()) {
+        rt::Event e(rt::Event::ADDED_TO_STAGE);
+        hook(e);
+    }
+}
+
+bool FocusManager::mouseFocusChange(rt::DisplayObject* target, rt::DisplayObject* softKeyBoard)
+{
+    if (softKeyBoard && target && contains(softKeyBoard, target))
+        return false;
+    if (textFieldMode && !dynamic_cast<rt::TextField*>(target))
+        return false;
+    currentFocus = target ? std::static_pointer_cast<rt::DisplayObject>(target->sharedFromThis())
+                          : std::shared_ptr<rt::DisplayObject>();
+    return true;
+}
+
+void FocusManager::activate()
+{
+    auto held = currentFocus.lock();
+    auto* f = held.get();
+    if (!f || !f->stage())
+        return;
+    if (auto* tf = dynamic_cast<rt::TextField*>(f))
+        f->stage()->setFocus(tf);
+    else if (auto* c = dynamic_cast<ruvo::UIComponent*>(f))
+        c->setFocus();
+}
+
+void FocusManager::reset()
+{
+    if (auto st = g_focusStage.lock())
+        st->removeEventListener(rt::Event::ACTIVATE, g_activateId);
+    g_focusStage.reset();
+    g_focusApp.reset();
+    g_focusAttached = false;
+    currentFocus.reset();
+    textFieldMode = false;
+}

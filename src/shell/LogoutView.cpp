@@ -1,0 +1,612 @@
+#include "shell/LogoutView.h"
+
+#include "component/CusTextInput.h"
+#include "dto/UserDto.h"
+#include "entity/PosRoleDiscounts.h"
+#include "event/AppEvent.h"
+#include "event/LoginEvent.h"
+#include "event/ShowErrorMegWndEvent.h"
+#include "ruvo/component/Button.h"
+#include "ruvo/component/Label.h"
+#include "ruvo/component/List.h"
+#include "ruvo/event/UIEvent.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/core/AppDescriptor.h"
+#include "runtime/events/FocusEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/time/Timer.h"
+#include "runtime/value/Array.h"
+#include "service/AppEventDispatcher.h"
+#include "service/PosSystemFacade.h"
+#include "service/PosTableFacade.h"
+#include "service/Service.h"
+#include "shell/ExceptUtil.h"
+#include "shell/LoginButton.h"
+#include "shell/LoginConstant.h"
+#include "shell/LoginSupport.h"
+#include "shell/LoginUtil.h"
+#include "shell/ShellAlert.h"
+#include "shell/UserManager.h"
+#include "util/EncryptedLocalStoreUtil.h"
+#include "util/LoadConfig.h"
+#include "util/SQLHelper.h"
+#include "util/StaticVar.h"
+#include "util/SyncDBUtil.h"
+#include "util/SysOptionUtil.h"
+#include "util/VersionUtil.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <stdexcept>
+
+bool LogoutViewPanel1::skipVersionCheck = false;
+
+namespace {
+
+std::shared_ptr<widgets::CusTextInput> makeInput(ruvo::UIComponent& parent, double y, bool masked, bool upper)
+{
+    auto f = rt::make<widgets::CusTextInput>();
+    f->setX(0);
+    f->setY(y);
+    f->setWidth(300);
+    f->setHeight(50);
+    f->setDisplayAsPassword(masked);
+    if (upper)
+        f->setRestrict(QStringLiteral("A-Z0-9a-z_\\-"));
+    parent.addChild(f);
+    return f;
+}
+
+QNetworkAccessManager& network()
+{
+    static QNetworkAccessManager* nam = new QNetworkAccessManager();
+    return *nam;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ login panel
+
+void LogoutViewPanel1::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    code_ = makeInput(*this, 0, false, true);
+    code_->setPrompt(QStringLiteral("酒店代码"));
+    user_ = makeInput(*this, 52, false, true);
+    user_->setPrompt(QStringLiteral("用户名"));
+    password_ = makeInput(*this, 104, true, false);
+    password_->setPrompt(QStringLiteral("密码"));
+
+    loginButton_ = rt::make<LoginButton>();
+    loginButton_->setLabel(QStringLiteral("登录"));
+    loginButton_->setY(170);
+    loginButton_->setWidth(200);
+    loginButton_->setHeight(50);
+    addChild(loginButton_);
+    cardButton_ = rt::make<LoginButton>();
+    cardButton_->setLabel(QStringLiteral("刷卡登录"));
+    cardButton_->setFontSize(15);
+    cardButton_->setX(202);
+    cardButton_->setY(170);
+    cardButton_->setWidth(98);
+    cardButton_->setHeight(50);
+    addChild(cardButton_);
+    caption_ = rt::make<ruvo::Label>();
+    caption_->setText(QStringLiteral("综合收银扫码登录"));
+    caption_->setY(240);
+    caption_->setWidth(300);
+    addChild(caption_);
+
+    loginButton_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { loginButtonClick(); });
+    cardButton_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { openCardView(); });
+    password_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { login(); });
+    user_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { password_->setFocus(); });
+    addEventListener(REMOVE_CARD_VIEW, [this](rt::Event&) {
+        if (cardView_)
+            ruvo::PopUpManager::removePopUp(cardView_.get());
+        cardView_.reset();
+    });
+
+    rt::setTimeout(
+        [w = std::weak_ptr<LogoutViewPanel1>(std::static_pointer_cast<LogoutViewPanel1>(sharedFromThis()))] {
+            auto self = w.lock();
+            if (!self)
+                return;
+            const QString last = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE);
+            if (!last.isEmpty()) {
+                self->code_->setText(last);
+                self->user_->setFocus();
+            } else {
+                self->code_->setText(QStringLiteral(""));
+                self->code_->setFocus();
+            }
+        },
+        500);
+}
+
+void LogoutViewPanel1::clear()
+{
+    if (password_)
+        password_->setText(QStringLiteral(""));
+}
+
+void LogoutViewPanel1::loginButtonClick()
+{
+    if (VersionUpdateManager::versionInvalid) {
+        ShellAlert::show(QStringLiteral("版本已经失效, 请先更新程序"));
+        return;
+    }
+    login();
+}
+
+void LogoutViewPanel1::login()
+{
+    if (code_->text().isEmpty())
+        return ShellAlert::show(QStringLiteral("请输入酒店代码！"), QStringLiteral("提示"));
+    if (user_->text().isEmpty())
+        return ShellAlert::show(QStringLiteral("请输入用户名！"), QStringLiteral("提示"));
+    if (password_->text().isEmpty())
+        return ShellAlert::show(QStringLiteral("请输入密码！"), QStringLiteral("提示"));
+    ExceptUtil::start();
+    if (!bizListening_) {
+        bizListening_ = true;
+        ExceptUtil::dispatcher().addEventListener(model::ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, [this](rt::Event&) {
+            if (isOnlyOneWnd)
+                return;
+            isOnlyOneWnd = true;
+            ShellAlert::show(QStringLiteral("餐饮营业日期发生变化，请重新登入!"), QStringLiteral("提示"), 4,
+                             [this](int) { isOnlyOneWnd = false; });
+        }, false, 0, this);
+    }
+    auto util = std::make_shared<LoginUtil>(QStringLiteral("1"), user_->text(), password_->text(), code_->text(),
+                                            LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_TAVELO);
+    if (!LoginSupport::prepareEndpoints())
+        return;
+    start(util);
+    if (skipVersionCheck || LoadConfig::updateXMLPath == QLatin1String("debug"))
+        util->startLogin();
+    else
+        versionCheckThenLogin(util);
+}
+
+void LogoutViewPanel1::versionCheckThenLogin(const std::shared_ptr<LoginUtilBase>& util)
+{
+    QNetworkRequest req{QUrl(LoginSupport::base() + LoadConfig::orvyContext +
+                             QStringLiteral("/supported/app/version?appcode=noltforpad"))};
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply* reply = network().post(req, QByteArray());
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, util] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            util->startLogin();
+            return;
+        }
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &err);
+        if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+            util->startLogin();
+            return;
+        }
+        const QJsonObject o = doc.object();
+        if (o.value(QStringLiteral("version")).toString() == rt::AppDescriptor::current().versionNumber) {
+            util->startLogin();
+            return;
+        }
+        const QString url = o.value(QStringLiteral("navigateurl")).toString();
+        ShellAlert::show(QStringLiteral("发现新版本，是否立即更新"), QString(), 4, [url](int detail) {
+            if (detail == 4)
+                LoginSupport::openUrl(url);
+        });
+    });
+}
+
+void LogoutViewPanel1::start(const std::shared_ptr<LoginUtilBase>& util)
+{
+    util->addEventListener(model::LoginEvent::LOGIN_SUCCESS,
+                           [this](rt::Event& e) { onSuccess(static_cast<model::LoginEvent&>(e).userDto); }, false, 0,
+                           this);
+    util->addEventListener(model::LoginEvent::LOGIN_FAILED,
+                           [this](rt::Event& e) { onFailed(static_cast<model::LoginEvent&>(e).error); }, false, 0,
+                           this);
+}
+
+void LogoutViewPanel1::onFailed(const QString& error)
+{
+    if (error.isNull())
+        ShellAlert::show(QStringLiteral("登录失败"), QStringLiteral("错误提示"));
+    else
+        ShellAlert::show(error);
+}
+
+void LogoutViewPanel1::onSuccess(const std::shared_ptr<model::UserDto>& dto)
+{
+    LoginSupport::applyUserDto(dto);
+    LoginSupport::applyModeFlags();
+    LoginSupport::rememberLogin(code_->text());
+    isLoginByWX = false;
+    sync_ = SyncDBUtil::create();
+    auto* sync = sync_.get();
+    const QString caption = QStringLiteral("登录成功...正在同步缓存");
+    sync->addEventListener(SyncDBUtil::SYNC_START, [caption](rt::Event&) {
+        model::AppEvent e(model::AppEvent::MASK_ADD, caption);
+        AppEventDispatcher::getInstance().dispatchEvent(e);
+    }, false, 0, this);
+    sync->addEventListener(SyncDBUtil::SYNC_PROCESS, [caption, sync](rt::Event&) {
+        model::AppEvent e(model::AppEvent::MASK_ADD, caption + QString::number(sync->currentSyncCount) +
+                                                         QLatin1Char('/') + QString::number(sync->totalSyncCount));
+        AppEventDispatcher::getInstance().dispatchEvent(e);
+    }, false, 0, this);
+    sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [this](rt::Event&) {
+        model::AppEvent e(model::AppEvent::MASK_REMOVE);
+        AppEventDispatcher::getInstance().dispatchEvent(e);
+        rt::Event done(isLoginByWX ? LOGIN_SUCCESS_WX : LOGIN_SUCCESS);
+        dispatchEvent(done);
+        if (!isLoginByWX) {
+            rt::Event remove(REMOVE_CARD_VIEW);
+            dispatchEvent(remove);
+        }
+    }, false, 0, this);
+    sync->addEventListener(SyncDBUtil::SYNC_ERROR, [](rt::Event&) {
+        model::AppEvent e(model::AppEvent::MASK_REMOVE);
+        AppEventDispatcher::getInstance().dispatchEvent(e);
+        ShellAlert::show(QStringLiteral("同步缓存出错"), QStringLiteral("错误提示"));
+    }, false, 0, this);
+    sync->run();
+}
+
+void LogoutViewPanel1::openCardView()
+{
+    auto view = rt::make<LoginCardViewPanel>();
+    view->setWidth(300);
+    view->setHeight(200);
+    view->hogcode = code_->text();
+    view->onCard = [this](const QString& c, const QString& h) { cardLogin(c, h); };
+    cardView_ = view;
+    ruvo::PopUpManager::addPopUp(view, nullptr, true, true, 0x000000, 0.6);
+    ruvo::PopUpManager::centerPopUp(view);
+}
+
+void LogoutViewPanel1::cardLogin(const QString& cardCode, const QString& hotelCode)
+{
+    if (cardCode.isEmpty())
+        return;
+    if (hotelCode.isEmpty())
+        return ShellAlert::show(QStringLiteral("请输入酒店代码！"), QStringLiteral("提示"));
+    ExceptUtil::start();
+    auto util = std::make_shared<CardLoginUtil>(QStringLiteral("1"), cardCode, QStringLiteral(""), hotelCode,
+                                                LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_TAVELO);
+    if (!LoginSupport::prepareEndpoints())
+        return;
+    start(util);
+    // a failed read is not kept: the next swipe starts from an empty field
+    util->addEventListener(model::LoginEvent::LOGIN_FAILED, [this](rt::Event&) {
+        if (auto* v = dynamic_cast<LoginCardViewPanel*>(cardView_.get()); v && v->cardInput())
+            v->cardInput()->setText(QStringLiteral(""));
+    }, false, 0, this);
+    util->startLogin();
+}
+
+void LoginCardViewPanel::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    code_ = makeInput(*this, 20, false, true);
+    code_->setText(hogcode);
+    card_ = makeInput(*this, 75, true, false);
+    card_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) {
+        if (onCard)
+            onCard(card_->text(), hogcode);
+    });
+    card_->setFocus();
+}
+
+void LoginCardViewPanel::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    if (code_)
+        code_->setText(hogcode);
+    graphics().clear();
+    graphics().beginFill(0xFFFFFF, 1);
+    graphics().drawRoundRect(0, 10, width(), 120, 10, 10);
+    graphics().endFill();
+}
+
+// ------------------------------------------------------------ cashier panel
+
+void LogoutViewPanel2::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    list_ = rt::make<ruvo::List>();
+    list_->setWidth(300);
+    list_->setHeight(145);
+    list_->setGap(5);
+    list_->setLabelField(QStringLiteral("descript"));
+    addChild(list_);
+    cancel_ = rt::make<RegisterButton>();
+    cancel_->setLabel(QStringLiteral("取消"));
+    cancel_->setWidth(120);
+    cancel_->setHeight(50);
+    cancel_->setX(5);
+    cancel_->setY(170);
+    addChild(cancel_);
+    ok_ = rt::make<LoginButton>();
+    ok_->setLabel(QStringLiteral("确定"));
+    ok_->setWidth(155);
+    ok_->setHeight(50);
+    ok_->setX(140);
+    ok_->setY(170);
+    addChild(ok_);
+    cancel_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+        rt::Event e(LOGIN_CANCEL);
+        dispatchEvent(e);
+    });
+    ok_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event& e) { loginButton_clickHandler(&e); });
+}
+
+QString LogoutViewPanel2::defaultShiftSql(const QString& hhmm)
+{
+    return QStringLiteral("SELECT IFNULL(b.shift,'') FROM pos_pccode_shift b, pos_station a "
+                          "WHERE a.hotel_group_id = b.hotel_group_id AND a.hotel_id = b.hotel_id "
+                          "AND a.hotel_group_id = %1 AND a.hotel_id = %2 AND a.code = %3 "
+                          "AND INSTR(CONCAT(',', a.pccodes, ','), CONCAT(',', b.code, ',')) > 0 "
+                          "AND b.begin_time <= %4 AND b.end_time > %4 LIMIT 1")
+        .arg(SqlText::number(UserManager::getHotelGroupId()), SqlText::number(UserManager::getHotelId()),
+             SqlText::literal(UserManager::getWorkStationCode()), SqlText::literal(hhmm));
+}
+
+QString LogoutViewPanel2::registrationSql()
+{
+    return QStringLiteral("SELECT * FROM pos_ip WHERE hotel_group_id = %1 AND hotel_id = %2 "
+                          "AND (code LIKE '%CLOUD%' OR code LIKE 'LOCAL%')")
+        .arg(SqlText::number(UserManager::getHotelGroupId()), SqlText::number(UserManager::getHotelId()));
+}
+
+void LogoutViewPanel2::getCashier()
+{
+    std::weak_ptr<LogoutViewPanel2> weak = std::static_pointer_cast<LogoutViewPanel2>(sharedFromThis());
+    PosTableFacade::getCashierData([weak](rt::ResultEvent& e) {
+        auto self = weak.lock();
+        if (!self || !self->list_)
+            return;
+        auto rows = e.result().isArray() ? e.result().asArray() : std::make_shared<rt::Array>();
+        self->list_->setDataProvider(rows);
+        // a new list: nothing is chosen until the default rule or the operator picks
+        self->list_->setSelectedIndex(-1);
+        QString sql;
+        try {
+            sql = defaultShiftSql(QTime::currentTime().toString(QStringLiteral("HHmm")));
+        } catch (const std::invalid_argument&) {
+            return;
+        }
+        PosSystemFacade::getDataBySql(
+            sql,
+            [weak](rt::ResultEvent& r) {
+                auto self = weak.lock();
+                if (!self || !r.result().isArray())
+                    return;
+                const rt::Value first = r.result().asArray()->at(0);
+                if (!first.isArray())
+                    return;
+                const QString shift = first.asArray()->at(0).toString();
+                auto data = self->list_->dataProvider();
+                for (std::size_t i = 0; data && i < data->length(); ++i)
+                    if (data->at(i).get(QStringLiteral("code")).toString() == shift) {
+                        self->list_->setSelectedIndex(int(i));
+                        return;
+                    }
+            },
+            [](rt::FaultEvent*) {});
+    });
+}
+
+void LogoutViewPanel2::loginButton_clickHandler(rt::Event*)
+{
+    const rt::Value item = list_ ? list_->selectedItem() : rt::Value();
+    if (item.isNullOrUndefined())
+        return;
+    StaticVar::cashierCode = item.get(QStringLiteral("code")).toString();
+    StaticVar::cashierDescript = item.get(QStringLiteral("descript")).toString();
+    PosTableFacade::setCashier(StaticVar::cashierCode, [](rt::ResultEvent& e) {
+        const rt::Value v = e.result();
+        const QDateTime biz = v.isDate() ? v.asDate().toLocalTime() : QDateTime();
+        UserManager::setCashier(StaticVar::cashierCode);
+        UserManager::setBizDate(biz);
+        if (Service::userDto) {
+            Service::userDto->setBizDate(UserManager::bizDate());
+            Service::userDto->setCashier(UserManager::getCashier());
+        }
+        model::AppEvent login(model::AppEvent::APP_LOGIN);
+        AppEventDispatcher::getInstance().dispatchEvent(login);
+        if (!biz.isValid())
+            return;
+        afterBizDate(biz);
+    });
+}
+
+void LogoutViewPanel2::afterBizDate(const QDateTime& biz)
+{
+    if (QDate::currentDate() != biz.date())
+        ShellAlert::show(QStringLiteral("本地日期和营业日期不一致，请及时夜审！"), QStringLiteral("提示"));
+    if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==
+        QLatin1String("T")) {
+        StaticVar::roleDiscounts = QStringLiteral("T");
+        auto s = Service::create(QStringLiteral("posRoleDiscountsFacade"), [](rt::ResultEvent& r) {
+            StaticVar::posRoleDiscounts = r.result().as<model::PosRoleDiscounts>();
+        });
+        s->call(QStringLiteral("getPosRoleDiscountsFromRpos"));
+    } else {
+        StaticVar::roleDiscounts = QStringLiteral("F");
+    }
+    QString sql;
+    try {
+        sql = registrationSql();
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    PosSystemFacade::getDataBySql(sql, [](rt::ResultEvent& r) {
+        auto rows = r.result().isArray() ? r.result().asArray() : std::make_shared<rt::Array>();
+        if (rows->length() == 1) {
+            const rt::Value row = rows->at(0);
+            auto cells = row.isArray() ? row.asArray() : std::make_shared<rt::Array>();
+            StaticVar::serverCode = cells->at(3).toString();
+            StaticVar::serverUrl = cells->at(5).toString();
+            StaticVar::isCloud = StaticVar::serverCode.contains(QLatin1String("CLOUD"));
+        } else if (rows->length() > 1) {
+            ShellAlert::show(QStringLiteral("服务注册错误,请检查pos_ip表设置!"), QStringLiteral("提示"));
+        } else {
+            ShellAlert::show(QStringLiteral("服务未注册,请检查pos_ip表设置!"), QStringLiteral("提示"));
+        }
+    });
+}
+
+// ------------------------------------------------------------ login frame
+
+LogoutViewLoginPanel::LogoutViewLoginPanel()
+{
+    setWidth(300);
+    setHeight(450);
+}
+
+void LogoutViewLoginPanel::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    setScrollRect(QRectF(0, 0, 300, 450));
+    panel1_ = rt::make<LogoutViewPanel1>();
+    panel1_->setWidth(300);
+    panel1_->setHeight(450);
+    addChild(panel1_);
+    panel1_->addEventListener(LogoutViewPanel1::LOGIN_SUCCESS, [this](rt::Event&) { slideToCashier(false); });
+    panel1_->addEventListener(LogoutViewPanel1::LOGIN_SUCCESS_WX, [this](rt::Event&) { slideToCashier(true); });
+    AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGOUT, [this](rt::Event&) {
+        panel1_->clear();
+        slideBack();
+    }, false, 0, this);
+}
+
+void LogoutViewLoginPanel::slideToCashier(bool wx)
+{
+    if (!panel2_) {
+        panel2_ = rt::make<LogoutViewPanel2>();
+        panel2_->setWidth(300);
+        panel2_->setHeight(450);
+        addChild(panel2_);
+        panel2_->addEventListener(LogoutViewPanel2::LOGIN_CANCEL, [this](rt::Event&) { slideBack(); });
+    }
+    panel2_->setVisible(true);
+    panel1_->setX(-(width() + 1));
+    panel2_->setX(0);
+    panel2_->getCashier();
+    if (wx) {
+        std::weak_ptr<LogoutViewPanel2> weak = panel2_;
+        rt::setTimeout([weak] {
+            if (auto p = weak.lock())
+                p->loginButton_clickHandler(nullptr);
+        }, 1000);
+    }
+}
+
+void LogoutViewLoginPanel::slideBack()
+{
+    panel1_->setX(0);
+    if (panel2_)
+        panel2_->setX(width() + 1);
+}
+
+// ------------------------------------------------------------ server setting
+
+namespace {
+std::shared_ptr<ServerSettingView>& settingInstance()
+{
+    static std::shared_ptr<ServerSettingView> v;
+    return v;
+}
+} // namespace
+
+std::shared_ptr<ServerSettingView> ServerSettingView::getInstance()
+{
+    if (!settingInstance()) {
+        settingInstance() = rt::make<ServerSettingView>();
+        settingInstance()->setWidth(450);
+        settingInstance()->setHeight(180);
+        settingInstance()->setTitle(QStringLiteral("服务器设置"));
+    }
+    return settingInstance();
+}
+
+void ServerSettingView::reset() { settingInstance().reset(); }
+
+void ServerSettingView::createChildren()
+{
+    widgets::CusPanel::createChildren();
+    input_ = rt::make<widgets::CusTextInput>();
+    input_->setX(50);
+    input_->setY(20);
+    input_->setWidth(350);
+    input_->setHeight(40);
+    input_->setText(StaticVar::orvyPlatformURL().value_or(QString()));
+    addChild(input_);
+    ok_ = rt::make<widgets::YesButton>();
+    ok_->setLabel(QStringLiteral("确定"));
+    ok_->setWidth(100);
+    ok_->setX(300);
+    ok_->setY(75);
+    addChild(ok_);
+    ok_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
+}
+
+void ServerSettingView::confirm()
+{
+    StaticVar::setOrvyPlatformURL(input_->text());
+    VersionUpdateManager::checkVersionUpdate();
+    ruvo::PopUpManager::removePopUp(this);
+}
+
+// ------------------------------------------------------------ the screen
+
+void LogoutView::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    frame_ = rt::make<LogoutViewLoginPanel>();
+    addChild(frame_);
+    version_ = rt::make<ruvo::Label>();
+    version_->setText(rt::AppDescriptor::current().versionLabel);
+    version_->setWidth(150);
+    version_->setHeight(20);
+    version_->setTextAlign(QStringLiteral("right"));
+    addChild(version_);
+    settings_ = rt::make<ruvo::Button>();
+    settings_->setLabel(QStringLiteral("⚙"));
+    settings_->setWidth(16);
+    settings_->setHeight(16);
+    addChild(settings_);
+    settings_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { openServerSetting(); });
+}
+
+void LogoutView::openServerSetting()
+{
+    auto dlg = ServerSettingView::getInstance();
+    ruvo::PopUpManager::addPopUp(dlg, nullptr, true, true);
+    ruvo::PopUpManager::centerPopUp(dlg);
+}
+
+void LogoutView::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    graphics().clear();
+    graphics().beginFill(0x1F3A5F, 1);
+    graphics().drawRect(0, 0, width(), height());
+    graphics().endFill();
+    if (frame_) {
+        frame_->setX((width() - 300) / 2);
+        frame_->setY(height() / 2 + 100 - 225);
+    }
+    if (settings_) {
+        settings_->setX(width() - 26);
+        settings_->setY(height() - 26);
+        version_->setX(width() - 26 - 150);
+        version_->setY(height() - 28);
+    }
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The login screen: the login frame in which the login panel and the cashier
+// panel take turns, the server-setting dialog and the version label.
+
+#include "component/ThemeButton.h"
+#include "ruvo/core/UIComponent.h"
+
+#include <memory>
+
+namespace ruvo {
+class Button;
+class Label;
+class List;
+} // namespace ruvo
+namespace widgets {
+class CusTextInput;
+}
+namespace model {
+class UserDto;
+}
+class LoginUtilBase;
+class SyncDBUtil;
+
+// The login panel: hotel-or-group code, user code, password, "登录", "刷卡登录".
+class LogoutViewPanel1 : public ruvo::UIComponent {
+public:
+    static inline const QString LOGIN_SUCCESS = QStringLiteral("loginSuccess");
+    static inline const QString LOGIN_SUCCESS_WX = QStringLiteral("loginSuccessWX");
+    static inline const QString REMOVE_CARD_VIEW = QStringLiteral("removeCardView");
+
+    void clear();
+    // "登录": refused while the version is known to be outdated.
+    void loginButtonClick();
+    // The login steps (Enter in the password input runs them directly).
+    void login();
+    // A staff-card login with the code read and the hotel code of the pop-up.
+    void cardLogin(const QString& cardCode, const QString& hotelCode);
+    // Version check before a password login; skipped on a debugging runtime.
+    static bool skipVersionCheck;
+
+    widgets::CusTextInput* codeInput() const { return code_.get(); }
+    widgets::CusTextInput* userInput() const { return user_.get(); }
+    widgets::CusTextInput* passwordInput() const { return password_.get(); }
+
+protected:
+    void createChildren() override;
+
+private:
+    void start(const std::shared_ptr<LoginUtilBase>& util);
+    void versionCheckThenLogin(const std::shared_ptr<LoginUtilBase>& util);
+    void onSuccess(const std::shared_ptr<model::UserDto>& dto);
+    void onFailed(const QString& error);
+    void openCardView();
+
+    std::shared_ptr<widgets::CusTextInput> code_, user_, password_;
+    std::shared_ptr<ruvo::Button> loginButton_, cardButton_;
+    std::shared_ptr<ruvo::Label> caption_;
+    std::shared_ptr<SyncDBUtil> sync_;
+    std::shared_ptr<rt::DisplayObject> cardView_;
+    bool isLoginByWX = false;
+    bool bizListening_ = false;
+    bool isOnlyOneWnd = false;
+};
+
+// The staff-card pop-up.
+class LoginCardViewPanel : public ruvo::UIComponent {
+public:
+    QString hogcode;
+    widgets::CusTextInput* cardInput() const { return card_.get(); }
+    std::function<void(const QString& code, const QString& hotel)> onCard;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList() override;
+
+private:
+    std::shared_ptr<widgets::CusTextInput> code_, card_;
+};
+
+// The cashier panel: the shift list, "取消" and "确定".
+class LogoutViewPanel2 : public ruvo::UIComponent {
+public:
+    static inline const QString LOGIN_CANCEL = QStringLiteral("loginCancel");
+
+    void getCashier();
+    void loginButton_clickHandler(rt::Event* e = nullptr);
+    ruvo::List* list() const { return list_.get(); }
+    // The default-shift query for a time "HHMM".
+    static QString defaultShiftSql(const QString& hhmm);
+    // The registration query.
+    static QString registrationSql();
+    // Follow-up of the business date (after "appLogin").
+    static void afterBizDate(const QDateTime& bizDate);
+
+protected:
+    void createChildren() override;
+
+private:
+    std::shared_ptr<ruvo::List> list_;
+    std::shared_ptr<ruvo::Button> ok_, cancel_;
+};
+
+// The login frame: 300 x 450, clipped; the two panels slide past each other.
+class LogoutViewLoginPanel : public ruvo::UIComponent {
+public:
+    LogoutViewLoginPanel();
+    void update() {}
+    LogoutViewPanel1* panel1() const { return panel1_.get(); }
+    LogoutViewPanel2* panel2() const { return panel2_.get(); }
+    void slideToCashier(bool wx);
+    void slideBack();
+
+protected:
+    void createChildren() override;
+
+private:
+    std::shared_ptr<LogoutViewPanel1> panel1_;
+    std::shared_ptr<LogoutViewPanel2> panel2_;
+};
+
+// The server-setting dialog, one for the process.
+class ServerSettingView : public widgets::CusPanel {
+public:
+    static std::shared_ptr<ServerSettingView> getInstance();
+    static void reset();
+    widgets::CusTextInput* input() const { return input_.get(); }
+    void confirm();
+
+protected:
+    void createChildren() override;
+
+private:
+    std::shared_ptr<widgets::CusTextInput> input_;
+    std::shared_ptr<ruvo::Button> ok_;
+};
+
+class LogoutView : public ruvo::UIComponent {
+public:
+    LogoutViewLoginPanel* loginPanel() const { return frame_.get(); }
+    void openServerSetting();
+
+protected:
+    void createChildren() override;
+    void updateDisplayList() override;
+
+private:
+    std::shared_ptr<LogoutViewLoginPanel> frame_;
+    std::shared_ptr<ruvo::Label> version_;
+    std::shared_ptr<ruvo::Button> settings_;
+};

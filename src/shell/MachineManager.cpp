@@ -1,0 +1,181 @@
+#include "shell/MachineManager.h"
+
+#include "runtime/storage/SettingsStore.h"
+
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QSysInfo>
+#include <QUuid>
+
+namespace {
+
+std::vector<NetIface> (*g_source)() = nullptr;
+std::unique_ptr<MachineManagerContainer> g_container;
+
+QString cleanMac(const QString& m)
+{
+    QString s = m;
+    s.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(':'));
+    return s;
+}
+
+bool qualifies(const NetIface& f)
+{
+    return !f.hardwareAddress.trimmed().isEmpty() && f.hardwareAddress.size() >= 12;
+}
+
+} // namespace
+
+std::vector<NetIface> MachineManagerContainer::listInterfaces()
+{
+    if (g_source)
+        return g_source();
+    std::vector<NetIface> out;
+    for (const QNetworkInterface& ni : QNetworkInterface::allInterfaces()) {
+        NetIface f;
+        f.hardwareAddress = ni.hardwareAddress();
+        f.active = ni.flags().testFlag(QNetworkInterface::IsUp) && ni.flags().testFlag(QNetworkInterface::IsRunning);
+        for (const QNetworkAddressEntry& a : ni.addressEntries()) {
+            QHostAddress ip = a.ip();
+            QString text = ip.toString();
+            const int pct = text.indexOf(QLatin1Char('%')); // drop the scope of link-local addresses
+            if (pct > 0)
+                text.truncate(pct);
+            f.addresses.push_back({text, ip.protocol() == QAbstractSocket::IPv4Protocol});
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+void MachineManagerContainer::setInterfaceSource(std::vector<NetIface> (*fn)())
+{
+    g_source = fn;
+}
+
+void MachineManagerContainer::formAddresses(const std::vector<NetIface>& ifaces, QString* mac, QString* ip)
+{
+    QStringList macs, ips;
+    for (const NetIface& f : ifaces) {
+        if (!qualifies(f))
+            continue;
+        macs << cleanMac(f.hardwareAddress);
+        for (const auto& a : f.addresses)
+            if (a.text.size() > 5)
+                ips << a.text;
+    }
+    *mac = macs.join(QLatin1Char(';'));
+    *ip = ips.join(QLatin1Char(';'));
+}
+
+QString MachineManagerContainer::computerNameFrom(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        QString s = line;
+        s.remove(QLatin1Char(' ')).remove(QLatin1Char('\r'));
+        const int colon = s.indexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            // blanks and the dots before the colon go with the label
+            return s.mid(colon + 1);
+        }
+    }
+    return QStringLiteral("");
+}
+
+MachineManagerContainer::MachineManagerContainer()
+{
+    setMachineManager();
+}
+
+MachineManagerContainer::~MachineManagerContainer()
+{
+    if (process_) {
+        process_->disconnect();
+        process_->kill();
+        process_->waitForFinished(500);
+        delete process_;
+    }
+}
+
+void MachineManagerContainer::appendToolOutput(const QByteArray& bytes)
+{
+    QStringDecoder dec("GB2312");
+    QString text = dec.isValid() ? QString(dec(bytes)) : QString::fromLocal8Bit(bytes);
+    pending_ += text;
+    QStringList parts = pending_.split(QStringLiteral("\r\n"));
+    pending_ = parts.takeLast();
+    lines_ += parts;
+    QStringList all = lines_;
+    if (!pending_.isEmpty())
+        all << pending_;
+    computerName_ = computerNameFrom(all);
+}
+
+void MachineManagerContainer::setMachineManager()
+{
+    mac_.clear();
+    ip_.clear();
+    computerName_ = QString();
+    lines_.clear();
+    pending_.clear();
+    if (QSysInfo::productType().toLower().contains(QLatin1String("win")) && !process_) {
+        process_ = new QProcess();
+        QObject::connect(process_, &QProcess::readyReadStandardOutput,
+                         [this] { appendToolOutput(process_->readAllStandardOutput()); });
+        QObject::connect(process_, &QProcess::readyReadStandardError, [this] { process_->readAllStandardError(); });
+        process_->start(QStringLiteral("C:/Windows/System32/ipconfig.exe"), {QStringLiteral("-all")});
+    }
+    formAddresses(listInterfaces(), &mac_, &ip_);
+}
+
+IMachineManagerContainer& MachineManager::container()
+{
+    if (!g_container)
+        g_container = std::make_unique<MachineManagerContainer>();
+    return *g_container;
+}
+
+QString MachineManager::getMac() { return container().getMac(); }
+QString MachineManager::getIp() { return container().getIp(); }
+QString MachineManager::getComputerInfo() { return container().getComputerInfo(); }
+
+void MachineManager::reset()
+{
+    g_container.reset();
+    g_source = nullptr;
+}
+
+QString NetWorkInfoUtil::ipv4From(const std::vector<NetIface>& ifaces)
+{
+    QStringList out;
+    for (const NetIface& f : ifaces) {
+        if (!f.active || !qualifies(f))
+            continue;
+        for (const auto& a : f.addresses) {
+            if (!a.ipv4 || a.text.isEmpty() || a.text == QLatin1String("127.0.0.1") ||
+                a.text == QLatin1String("localhost") || a.text.size() <= 5)
+                continue;
+            out << a.text;
+        }
+    }
+    return out.join(QLatin1Char(';'));
+}
+
+QString NetWorkInfoUtil::getIp()
+{
+    return ipv4From(MachineManagerContainer::listInterfaces());
+}
+
+QString UUIDUtil::getUUID()
+{
+    auto store = rt::SettingsStore::getLocal(QStringLiteral("com.zarvelle.uuid"));
+    const QString key = QStringLiteral("comzarvelleuuid");
+    QString v = store->value(key).toString();
+    if (v.isEmpty()) {
+        v = QStringLiteral("IOS-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        store->setValue(key, v);
+        store->flush();
+    }
+    return v;
+}

@@ -1,0 +1,219 @@
+#include "shell/MainView.h"
+
+#include "component/AppViewNavigator.h"
+#include "dto/SessionDto.h"
+#include "dto/UserDto.h"
+#include "entity/ModelAliases.h"
+#include "event/AppEvent.h"
+#include "ruvo/component/Button.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/core/AppDescriptor.h"
+#include "runtime/core/Trace.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/time/Timer.h"
+#include "service/AppEventDispatcher.h"
+#include "service/LoginFacadeService.h"
+#include "service/PosTableFacade.h"
+#include "service/Service.h"
+#include "shell/EventLocator.h"
+#include "shell/LoginConstant.h"
+#include "shell/LoginView.h"
+#include "shell/LogoutView.h"
+#include "shell/ShellAlert.h"
+#include "shell/TimeOutLock.h"
+#include "shell/UserManager.h"
+#include "theme/ThemeManager.h"
+#include "util/EncryptedLocalStoreUtil.h"
+#include "util/LoadConfig.h"
+#include "util/StaticVar.h"
+#include "util/SysOptionUtil.h"
+
+QString Localsta::validate = QStringLiteral("T");
+QString MainView::lockOption = QStringLiteral("F");
+std::function<void()> MainView::closeWindow;
+
+namespace {
+MainView* g_main = nullptr;
+}
+
+MainView::MainView()
+{
+    g_main = this;
+    AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGIN, this, &MainView::onAppLogin);
+    AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGOUT, this, &MainView::onAppLogout);
+    sessionKey_ = EventLocator::getInstance().registerHandler(EventLocator::CLIENT_SESSION_INVALID,
+                                                              [](rt::Event&) { MainView::recoverSession(); });
+}
+
+MainView::~MainView()
+{
+    if (g_main == this)
+        g_main = nullptr;
+    EventLocator::getInstance().remove(EventLocator::CLIENT_SESSION_INVALID, sessionKey_);
+}
+
+MainView* MainView::instance() { return g_main; }
+
+ruvo::UIComponent* MainView::show(const ruvo::ComponentClass* viewClass)
+{
+    if (!g_main || !g_main->navigator)
+        return nullptr;
+    return g_main->navigator->show(viewClass);
+}
+
+void MainView::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    navigator = rt::make<widgets::AppViewNavigator>();
+    addChild(navigator);
+
+    minButton = rt::make<ruvo::Button>();
+    minButton->setLabel(QStringLiteral("－"));
+    minButton->setWidth(40);
+    minButton->setHeight(40);
+    addChild(minButton);
+    closeButton = rt::make<ruvo::Button>();
+    closeButton->setLabel(QStringLiteral("×"));
+    closeButton->setWidth(40);
+    closeButton->setHeight(40);
+    addChild(closeButton);
+    closeButton->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {
+        ShellAlert::show(QStringLiteral("是否确定退出系统?"), QStringLiteral("提示"), 4 | 8, [](int detail) {
+            if (detail == 4 && MainView::closeWindow)
+                MainView::closeWindow();
+        });
+    });
+
+    rt::setTimeout([this] { deferredStart(); }, 500);
+}
+
+void MainView::deferredStart()
+{
+    model::registerModelAliases();
+    try {
+        LoadConfig::load();
+    } catch (const std::exception& e) {
+        // the defaults stay in force
+        rt::trace(QStringLiteral("configuration not read: %1").arg(QString::fromUtf8(e.what())));
+    }
+    widgets::ThemeManager::register_(this);
+    if (rt::AppDescriptor::current().id == QLatin1String("com.zarvelle.noltfortouch") &&
+        EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::IS_USER_OWNER_KEYBORD) == QLatin1String("T"))
+        StaticVar::useSoftKeyBoard = true;
+}
+
+void MainView::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    graphics().clear();
+    graphics().beginFill(0xFFFFFF, 1);
+    graphics().drawRect(0, 0, width(), height());
+    graphics().endFill();
+    if (navigator) {
+        navigator->setWidth(width());
+        navigator->setHeight(height());
+        navigator->setScrollRect(QRectF(0, 0, width(), height()));
+    }
+    if (closeButton) {
+        closeButton->setX(width() - 40);
+        minButton->setX(width() - 80);
+    }
+}
+
+void MainView::onAppLogin(rt::Event&)
+{
+    show<LoginView>();
+    StaticVar::hasLoginIn = true;
+}
+
+void MainView::onAppLogout(rt::Event&)
+{
+    show<LogoutView>();
+    StaticVar::hasLoginIn = false;
+}
+
+namespace {
+
+void rebuildChannelKeepingIdentity()
+{
+    auto identity = Service::userDto;
+    Service::clearChannelSet();
+    Service::userDto = identity;
+}
+
+void afterBizDate(const rt::Value& date)
+{
+    UserManager::setBizDate(date.isDate() ? date.asDate().toLocalTime() : QDateTime());
+    if (!StaticVar::isLock && MainView::lockOption == QLatin1String("T")) {
+        TimeOutLock::open();
+    } else if (StaticVar::isLock) {
+        auto replay = rt::make<TimeOutLock>();
+        replay->seeTionPassWordCheck(UserManager::getHotelCode(), StaticVar::userCode, StaticVar::passWord);
+    } else {
+        ShellAlert::show(QStringLiteral("连接成功，请继续操作！"), QStringLiteral("提示"));
+    }
+}
+
+void reset()
+{
+    auto req = std::make_shared<model::SessionDto>();
+    req->setHotelGroupId(UserManager::getHotelGroupId());
+    req->setHotelId(UserManager::getHotelId());
+    req->setLoginTimeAppserver(UserManager::getLoginTimeAppServer());
+    req->setLoginTimeClient(UserManager::getLoginTimeClient());
+    req->setLoginType(UserManager::getLoginType());
+    req->setUserId(UserManager::getUserId());
+    req->setWorkStationId(UserManager::getWorkStationId());
+    req->setAppId(UserManager::getAppId());
+    req->setBizDate(UserManager::bizDate());
+    req->setCashier(UserManager::getCashier());
+    rebuildChannelKeepingIdentity();
+    LoginFacadeService::resetSession(
+        req,
+        [](rt::ResultEvent&) {
+            Service::session_invalid = false;
+            PosTableFacade::setCashier(
+                UserManager::getCashier(),
+                [](rt::ResultEvent& e) {
+                    const rt::Value date = e.result();
+                    // released before the follow-up, which may itself lose the session
+                    Localsta::validate = QStringLiteral("T");
+                    afterBizDate(date);
+                },
+                [](rt::FaultEvent*) {
+                    // the fault router has shown it; a later loss may try again
+                    Localsta::validate = QStringLiteral("T");
+                });
+        },
+        [](rt::FaultEvent* e) {
+            Localsta::validate = QStringLiteral("T");
+            if (!e)
+                return;
+            if (e->faultCode() == LoginConstant::CLIENT_ERROR_MESSAGESEND)
+                rebuildChannelKeepingIdentity();
+            ShellAlert::show(e->faultCode() + QLatin1Char('\n') + e->faultDetail() + QLatin1Char('\n') +
+                             e->faultString() + QLatin1Char('\n'));
+        });
+}
+
+} // namespace
+
+void MainView::recoverSession()
+{
+    if (Localsta::validate != QLatin1String("T"))
+        return;
+    Localsta::validate = QStringLiteral("F");
+    lockOption = SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("session_is_lock"));
+    if (lockOption == QLatin1String("T") || StaticVar::isLock) {
+        ::reset();
+        return;
+    }
+    ShellAlert::show(QStringLiteral("Session失效，请重新发起连接"), QStringLiteral("提示"), 4, [](int) { ::reset(); });
+}
+
+void MainView::reset()
+{
+    Localsta::reset();
+    lockOption = QStringLiteral("F");
+    closeWindow = nullptr;
+}

@@ -1,0 +1,135 @@
+#include "shell/NoltForPad.h"
+
+#include "component/CusAlert.h"
+#include "component/SoftKeyBoard.h"
+#include "event/AppEvent.h"
+#include "event/SoftKeyBoardEvent.h"
+#include "ruvo/core/RuvoUI.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/Uncaught.h"
+#include "runtime/display/Stage.h"
+#include "runtime/storage/SettingsStore.h"
+#include "runtime/time/Timer.h"
+#include "service/AppEventDispatcher.h"
+#include "service/vo/RemoteResults.h"
+#include "shell/LoginSupport.h"
+#include "shell/LogoutView.h"
+#include "shell/MainView.h"
+#include "shell/ShellAlert.h"
+#include "shell/UserManager.h"
+#include "util/MySin.h"
+
+#include <QSysInfo>
+
+NoltForPad::NoltForPad()
+{
+    MySin::getInstance().erase(
+        [](const MySin::Prompt& p) {
+            const QString url = p.url;
+            ShellAlert::show(p.descript, p.title, 4, [url](int detail) {
+                if (detail == 4)
+                    LoginSupport::openUrl(url);
+            });
+        },
+        [](const MySin::Prompt&) { rt::trace(QStringLiteral("update check failed")); });
+
+    auto store = rt::SettingsStore::getLocal(QStringLiteral("nolt_pc"));
+    const double scale = store ? store->value(QStringLiteral("fontScale")).toDouble() : 0;
+    ruvo::RuvoUI::fontScale = scale != 0 && scale == scale ? scale : 1;
+
+    setWidth(1024);
+    setHeight(769);
+    if (QSysInfo::productType().toLower().contains(QLatin1String("win")))
+        ruvo::RuvoUI::fontFamily = QStringLiteral("Microsoft YaHei");
+
+    registerServiceAliases();
+    UserManager::installProviders();
+
+    addEventListener(rt::Event::ADDED_TO_STAGE, [](rt::Event&) {
+        // the last stop of an error escaping a handler: traced and ignored
+        rt::setUncaughtErrorHandler([](const std::exception_ptr& err) {
+            try {
+                if (err)
+                    std::rethrow_exception(err);
+            } catch (const std::exception& e) {
+                rt::trace(QStringLiteral("uncaught error: %1").arg(QString::fromUtf8(e.what())));
+            } catch (...) {
+                rt::trace(QStringLiteral("uncaught error"));
+            }
+        });
+    });
+
+    AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_ADD, this, &NoltForPad::onMaskAdd);
+    AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_REMOVE, this, &NoltForPad::onMaskRemove);
+    if (auto* kb = widgets::SoftKeyBoardController::getInstance()) {
+        kb->addEventListener(model::SoftKeyBoardEvent::OPEN, [this](rt::Event& e) {
+            const double moveY = static_cast<model::SoftKeyBoardEvent&>(e).moveY;
+            if (moveY > 0)
+                setY(-moveY);
+        }, false, 0, this);
+        kb->addEventListener(model::SoftKeyBoardEvent::CLOSE, [this](rt::Event&) { setY(0); }, false, 0, this);
+    }
+    scheduleCollection();
+}
+
+NoltForPad::~NoltForPad()
+{
+    if (gcTimer_)
+        rt::clearTimeout(gcTimer_);
+}
+
+void NoltForPad::scheduleCollection()
+{
+    // Memory is reference counted here: nothing to collect; the period is kept.
+    gcTimer_ = rt::setTimeout([this] { scheduleCollection(); }, 30000);
+}
+
+void NoltForPad::createChildren()
+{
+    ruvo::Application::createChildren();
+    mainView_ = rt::make<MainView>();
+    addChild(mainView_);
+    MainView::show<LogoutView>();
+}
+
+void NoltForPad::layoutFor(double w, double h, double* scale, double* x, double* y)
+{
+    *scale = (w / 1024.0 * 769.0 <= h) ? w / 1024.0 : h / 769.0;
+    *x = (w - 1024.0 * *scale) / 2;
+    *y = (h - 769.0 * *scale) / 2;
+}
+
+void NoltForPad::updateDisplayList()
+{
+    ruvo::Application::updateDisplayList();
+    if (mainView_) {
+        mainView_->setWidth(1024);
+        mainView_->setHeight(769);
+    }
+    if (auto* st = stage()) {
+        double s, x, y;
+        layoutFor(st->stageWidth(), st->stageHeight(), &s, &x, &y);
+        setScaleX(s);
+        setScaleY(s);
+        setX(x);
+        setY(y);
+    }
+}
+
+void NoltForPad::onMaskAdd(rt::Event& e)
+{
+    auto& ae = static_cast<model::AppEvent&>(e);
+    auto* mask = widgets::LoadingView::getInstance();
+    if (!mask)
+        return;
+    mask->setText(ae.text);
+    mask->setValue(ae.value);
+    mask->open();
+}
+
+void NoltForPad::onMaskRemove(rt::Event&)
+{
+    if (auto* mask = widgets::LoadingView::getInstance())
+        mask->close();
+}

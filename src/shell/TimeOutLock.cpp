@@ -1,0 +1,251 @@
+#include "shell/TimeOutLock.h"
+
+#include "component/CusTextInput.h"
+#include "component/ThemeButton.h"
+#include "dto/UserDto.h"
+#include "entity/PosRoleDiscounts.h"
+#include "event/LoginEvent.h"
+#include "ruvo/event/UIEvent.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/events/MouseEvent.h"
+#include "service/Service.h"
+#include "shell/ExceptUtil.h"
+#include "shell/LoginButton.h"
+#include "shell/LoginConstant.h"
+#include "shell/LoginSupport.h"
+#include "shell/LoginUtil.h"
+#include "shell/MainView.h"
+#include "shell/ShellAlert.h"
+#include "shell/TimeOutUtil.h"
+#include "shell/UserManager.h"
+#include "util/StaticVar.h"
+#include "util/SysOptionUtil.h"
+
+TimeOutLock::TimeOutLock()
+{
+    setWidth(300);
+    setHeight(300);
+}
+
+std::shared_ptr<TimeOutLock> TimeOutLock::open()
+{
+    auto lock = rt::make<TimeOutLock>();
+    ruvo::PopUpManager::addPopUp(lock, nullptr, true, false);
+    ruvo::PopUpManager::centerPopUp(lock);
+    lock->initData();
+    return lock;
+}
+
+void TimeOutLock::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    auto field = [this](bool masked) {
+        auto f = rt::make<widgets::CusTextInput>();
+        f->setWidth(290);
+        f->setHeight(45);
+        f->setX(5);
+        f->setDisplayAsPassword(masked);
+        addChild(f);
+        return f;
+    };
+    hotel_ = field(false);
+    hotel_->setEditable(false);
+    hotel_->setY(20);
+    user_ = field(false);
+    user_->setY(75);
+    card_ = field(true);
+    card_->setY(130);
+    card_->setVisible(false);
+    password_ = field(true);
+    password_->setY(130);
+
+    closeButton_ = rt::make<RegisterButton>();
+    closeButton_->setLabel(QStringLiteral("关闭"));
+    unlockButton_ = rt::make<LoginButton>();
+    unlockButton_->setLabel(QStringLiteral("解锁"));
+    cardButton_ = rt::make<LoginButton>();
+    cardButton_->setLabel(QStringLiteral("刷卡登录"));
+    cardButton_->setFontSize(15);
+    double x = 15;
+    for (auto& b : {closeButton_, unlockButton_, cardButton_}) {
+        b->setWidth(b == closeButton_ ? 80 : 90);
+        b->setHeight(40);
+        b->setX(x);
+        b->setY(240);
+        x += b->width() + 5;
+        addChild(b);
+    }
+    unlockButton_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { unlock(); });
+    cardButton_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { toggleCardMode(); });
+    closeButton_->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {
+        ShellAlert::show(QStringLiteral("是否确定退出系统?"), QStringLiteral("提示"), 4 | 8, [](int d) {
+            if (d == 4 && MainView::closeWindow)
+                MainView::closeWindow();
+        });
+    });
+    password_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { unlock(); });
+    user_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { password_->setFocus(); });
+    card_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { cardLogin(); });
+}
+
+void TimeOutLock::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    graphics().clear();
+    graphics().beginFill(0x2E3B4E, 0.95);
+    graphics().drawRoundRect(0, 0, width(), height(), 12, 12);
+    graphics().endFill();
+}
+
+void TimeOutLock::initData()
+{
+    StaticVar::isLock = true;
+    TimeOutUtil::destroyTimeOut();
+    validateNow();
+    hotel_->setText(UserManager::getHotelCode());
+    user_->setText(UserManager::getUserCode());
+    user_->setFocus();
+}
+
+void TimeOutLock::close()
+{
+    ruvo::PopUpManager::removePopUp(this);
+}
+
+void TimeOutLock::toggleCardMode()
+{
+    const bool toCard = cardButton_->label() == QLatin1String("刷卡登录");
+    cardButton_->setLabel(toCard ? QStringLiteral("密码登入") : QStringLiteral("刷卡登录"));
+    user_->setVisible(!toCard);
+    password_->setVisible(!toCard);
+    card_->setVisible(toCard);
+    if (toCard) {
+        card_->setText(QStringLiteral(""));
+        card_->setFocus();
+    } else {
+        user_->setFocus();
+    }
+}
+
+void TimeOutLock::unlock()
+{
+    if (user_->text() == UserManager::getUserCode()) {
+        StaticVar::userCode = user_->text();
+        const QString pw = password_->text();
+        password_->setText(QStringLiteral(""));
+        close();
+        passwordCheck(pw);
+        return;
+    }
+    const QString hc = hotel_->text(), uc = user_->text(), pw = password_->text();
+    password_->setText(QStringLiteral(""));
+    if (hc.isEmpty())
+        return ShellAlert::show(QStringLiteral("请输入酒店代码！"), QStringLiteral("提示"));
+    if (uc.isEmpty())
+        return ShellAlert::show(QStringLiteral("请输入用户名！"), QStringLiteral("提示"));
+    if (pw.isEmpty())
+        return ShellAlert::show(QStringLiteral("请输入密码！"), QStringLiteral("提示"));
+    takeover(std::make_shared<LoginUtil>(QStringLiteral("1"), uc, pw, hc, LoginConstant::LOGIN_TYPE_HOTEL,
+                                         LoginConstant::CLIENT_TYPE_TAVELO));
+}
+
+void TimeOutLock::cardLogin()
+{
+    const QString code = card_->text();
+    if (code.isEmpty())
+        return;
+    card_->setText(QStringLiteral(""));
+    if (hotel_->text().isEmpty())
+        return ShellAlert::show(QStringLiteral("请输入酒店代码！"), QStringLiteral("提示"));
+    takeover(std::make_shared<CardLoginUtil>(QStringLiteral("1"), code, QStringLiteral(""), hotel_->text(),
+                                             LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_TAVELO));
+}
+
+void TimeOutLock::seeTionPassWordCheck(const QString& hotelCode, const QString& userCode, const QString& password)
+{
+    if (userCode == UserManager::getUserCode()) {
+        passwordCheck(password);
+        return;
+    }
+    if (hotelCode.isEmpty() || userCode.isEmpty() || password.isEmpty()) {
+        StaticVar::passWord.clear();
+        TimeOutLock::open();
+        return;
+    }
+    takeover(std::make_shared<LoginUtil>(QStringLiteral("1"), userCode, password, hotelCode,
+                                         LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_TAVELO));
+}
+
+void TimeOutLock::passwordCheck(const QString& password)
+{
+    StaticVar::passWord = password;
+    auto ok = [](rt::ResultEvent& e) {
+        StaticVar::passWord.clear();
+        if (e.result().toString() == QLatin1String("0")) {
+            TimeOutUtil::systemManagerIde();
+            StaticVar::isLock = false;
+            StaticVar::userCode.clear();
+            ShellAlert::show(QStringLiteral("解锁成功"), QStringLiteral("提示信息"));
+        } else {
+            ShellAlert::show(QStringLiteral("密码校验错误"), QStringLiteral("提示信息"), 4,
+                             [](int) { TimeOutLock::open(); });
+        }
+    };
+    auto fault = [](rt::FaultEvent* e) {
+        const bool lost = e && (e->faultDetail() == LoginConstant::SESSION_INVALID ||
+                                e->faultCode() == LoginConstant::DUPLICATE_SESSION);
+        // a lost session: the recovery repeats the check with the stored password
+        if (lost && !UserManager::getUserCode().isEmpty())
+            return;
+        StaticVar::passWord.clear();
+        TimeOutLock::open();
+    };
+    auto s = Service::create(QStringLiteral("posSystemFacade"), ok, fault);
+    s->call(QStringLiteral("getPassWordCheck"),
+            {rt::Value(UserManager::getUserId()), rt::Value(UserManager::getUserCode()), rt::Value(password)});
+}
+
+void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
+{
+    StaticVar::passWord.clear();
+    // what a refused takeover gives back
+    auto previousIdentity = Service::userDto;
+    const QString previousToken = UserManager::getToken();
+    ExceptUtil::start();
+    if (!LoginSupport::prepareEndpoints()) {
+        Service::userDto = previousIdentity;
+        return;
+    }
+    std::weak_ptr<TimeOutLock> weak = std::static_pointer_cast<TimeOutLock>(sharedFromThis());
+    util->addEventListener(model::LoginEvent::LOGIN_SUCCESS, [weak](rt::Event& ev) {
+        auto& le = static_cast<model::LoginEvent&>(ev);
+        LoginSupport::applyUserDto(le.userDto);
+        UserManager::setCashier(StaticVar::cashierCode);
+        StaticVar::isLock = false;
+        StaticVar::userCode.clear();
+        if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==
+            QLatin1String("T")) {
+            StaticVar::roleDiscounts = QStringLiteral("T");
+            auto s = Service::create(QStringLiteral("posRoleDiscountsFacade"), [](rt::ResultEvent& r) {
+                StaticVar::posRoleDiscounts = r.result().as<model::PosRoleDiscounts>();
+            });
+            s->call(QStringLiteral("getPosRoleDiscountsFromRpos"));
+        } else {
+            StaticVar::roleDiscounts = QStringLiteral("F");
+        }
+        if (auto self = weak.lock())
+            self->close();
+        TimeOutUtil::systemManagerIde();
+    });
+    util->addEventListener(model::LoginEvent::LOGIN_FAILED, [previousIdentity, previousToken](rt::Event& ev) {
+        auto& le = static_cast<model::LoginEvent&>(ev);
+        // the session goes on as the previous user
+        Service::userDto = previousIdentity;
+        UserManager::setToken(previousToken);
+        if (le.error.isNull())
+            ShellAlert::show(QStringLiteral("登录失败"), QStringLiteral("错误提示"));
+        else
+            ShellAlert::show(le.error);
+    });
+    util->startLogin();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The idle timer: tenths of a second since the last mouse or keyboard input
+// on the window; while armed, "idleHandler" is sent each time the lock time
+// ("IDLE_TIMES" seconds) passes without input.
+
+#include "runtime/events/EventDispatcher.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace rt {
+class Stage;
+class Timer;
+} // namespace rt
+
+class TimeOutUtil {
+public:
+    TimeOutUtil() = delete;
+    static inline const QString IDLE_HANDLER = QStringLiteral("idleHandler");
+
+    static QString idleCount; // lock time in seconds as read at the last arming, "0" at start
+
+    // Reads "IDLE_TIMES"; arms when it is a number above 0.
+    static void systemManagerIde();
+    static void destroyTimeOut();
+    static bool armed();
+
+    // Restarts the idle count (mouse or keyboard input).
+    static void userInput();
+    // Hears the stage's mouse and key input from now on.
+    static void attach(rt::Stage& stage);
+    // Tenths of a second since the last input.
+    static int count();
+
+    static rt::EventDispatcher& eventDispatcher();
+    static void reset();
+};
+
+// A second idle timer of the same kind, armed by nothing; the fault router
+// sends "popTimeOutWnd" on its channel when it marks a session lost.
+class TimeOutUtilCore {
+public:
+    TimeOutUtilCore() = delete;
+    static inline const QString POP_TIME_OUT_WND = QStringLiteral("popTimeOutWnd");
+    static inline const QString IDLE_HANDLER = QStringLiteral("idleHandler");
+
+    // seconds <= 0: 1800 s.
+    static void startTimeOut(int seconds);
+    static void stopTimeOut();
+    static void userInput();
+    static rt::EventDispatcher& eventDispatcher();
+    static void reset();
+};

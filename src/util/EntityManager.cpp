@@ -1,0 +1,312 @@
+#include "util/EntityManager.h"
+
+#include "runtime/value/Array.h"
+#include "util/FilePathUtil.h"
+#include "util/RecordSql.h"
+
+#include <QSet>
+
+#include <stdexcept>
+
+using rt::sql::quoteIdentifier;
+
+namespace {
+
+std::unique_ptr<EntityManager>& instanceSlot()
+{
+    static std::unique_ptr<EntityManager> p;
+    return p;
+}
+
+QString cacheColumnType(const model::FieldInfo& f)
+{
+    if (f.name == QLatin1String("listOrder"))
+        return QStringLiteral("INTEGER");
+    switch (f.kind) {
+    case model::FieldKind::Int: return QStringLiteral("INTEGER");
+    case model::FieldKind::Number: return QStringLiteral("NUMERIC");
+    case model::FieldKind::Bytes: return QStringLiteral("BLOB");
+    case model::FieldKind::DateTime: return QStringLiteral("DATETIME");
+    default: return QStringLiteral("TEXT");
+    }
+}
+
+// Indexes the cache queries rely on, beside the classes' own Index tags.
+std::vector<model::IndexDef> queryIndexes(const QString& cls)
+{
+    if (cls == QLatin1String("PosPluAll"))
+        return {{QStringLiteral("q_sort"), QStringLiteral("hotelGroupId,hotelId,sortCode,listOrder,code")},
+                {QStringLiteral("q_uid"), QStringLiteral("hotelGroupId,hotelId,uidCode")}};
+    if (cls == QLatin1String("PosSortAll"))
+        return {{QStringLiteral("q_book"), QStringLiteral("hotelGroupId,hotelId,pluCode,listOrder,code")}};
+    if (cls == QLatin1String("PosPccodeNote"))
+        return {{QStringLiteral("q_outlet"), QStringLiteral("hotelGroupId,hotelId,pccode")}};
+    if (cls == QLatin1String("PosConddtl"))
+        return {{QStringLiteral("q_group"), QStringLiteral("hotelGroupId,hotelId,condstCode")}};
+    return {};
+}
+
+bool identityHolds(const rt::Value& v)
+{
+    if (v.isNullOrUndefined())
+        return false;
+    if (v.isString())
+        return !v.asString().isEmpty();
+    if (v.isNumeric())
+        return v.toNumber() != 0 && !std::isnan(v.toNumber());
+    return true;
+}
+
+} // namespace
+
+EntityManager& EntityManager::getInstance()
+{
+    if (!instanceSlot())
+        instanceSlot().reset(new EntityManager());
+    return *instanceSlot();
+}
+
+void EntityManager::reset()
+{
+    instanceSlot().reset();
+}
+
+rt::sql::Connection& EntityManager::sqlConnection()
+{
+    return *sharedConnection();
+}
+
+std::shared_ptr<rt::sql::Connection> EntityManager::sharedConnection()
+{
+    if (!conn_)
+        conn_ = std::make_shared<rt::sql::Connection>(FilePathUtil::getDBUrl(QStringLiteral("Zarvelle.db")));
+    return conn_;
+}
+
+void EntityManager::setSqlConnection(std::shared_ptr<rt::sql::Connection> c)
+{
+    statements_.clear();
+    tables_.clear();
+    conn_ = std::move(c);
+}
+
+rt::sql::Statement& EntityManager::cachedStatement(const QString& sql)
+{
+    auto it = statements_.find(sql);
+    if (it == statements_.end())
+        it = statements_.insert(sql, std::make_shared<rt::sql::Statement>(sqlConnection().prepare(sql)));
+    rt::sql::Statement& st = *it.value();
+    st.reset();
+    st.clearBindings();
+    return st;
+}
+
+const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
+{
+    auto found = tables_.find(&cls);
+    if (found != tables_.end())
+        return found.value()->table;
+
+    // Index definitions; a key given twice refuses the class.
+    QSet<QString> keys;
+    for (const model::IndexDef& d : cls.indexes) {
+        if (keys.contains(d.key))
+            throw std::runtime_error((cls.name + QStringLiteral("索引名重复定义")).toStdString());
+        keys.insert(d.key);
+    }
+
+    auto m = std::make_shared<Mapped>();
+    cache::Table& t = m->table;
+    t.name = cls.name;
+
+    rt::sql::Connection& c = sqlConnection();
+    QStringList existing;
+    bool tableExists = false;
+    try {
+        tableExists = c.hasTable(t.name);
+        if (tableExists)
+            existing = c.tableColumns(t.name);
+    } catch (const rt::sql::SqlError&) {
+        tableExists = false;
+    }
+
+    std::vector<cache::Column> missing;
+    int ids = 0;
+    QStringList defs;
+    for (const model::FieldInfo& f : cls.fields()) {
+        // SQLite assigns identities only to an INTEGER PRIMARY KEY.
+        const QString type = f.isId() && f.isAutoIncrement() ? QStringLiteral("INTEGER") : cacheColumnType(f);
+        if (f.isId()) {
+            ++ids;
+            t.idColumn.name = f.name;
+            t.idColumn.field = f.name;
+            t.idColumn.type = type;
+            t.idColumn.slot = f.slot;
+            t.idColumn.autoIncrement = f.isAutoIncrement();
+            defs << quoteIdentifier(f.name) + QLatin1Char(' ') + type + QStringLiteral(" PRIMARY KEY") +
+                        (f.isAutoIncrement() ? QStringLiteral(" AUTOINCREMENT") : QString());
+        } else {
+            cache::Column col{f.name, f.name, type, f.slot};
+            t.columns.push_back(col);
+            defs << quoteIdentifier(f.name) + QLatin1Char(' ') + type;
+        }
+        if (tableExists && !existing.contains(f.name))
+            missing.push_back(cache::Column{f.name, f.name, type, f.slot});
+    }
+    if (ids != 1)
+        throw std::runtime_error(("record class " + cls.name + " needs exactly one Id field").toStdString());
+
+    const QString T = quoteIdentifier(t.name);
+    const QString id = quoteIdentifier(t.idColumn.name);
+    const QString idp = QLatin1Char(':') + t.idColumn.field;
+    t.createSQL = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 ( %2 )").arg(T, defs.join(QStringLiteral(", ")));
+
+    QStringList insCols, insParams, sets, upd;
+    if (!t.idColumn.autoIncrement) {
+        insCols << id;
+        insParams << idp;
+    }
+    for (const cache::Column& col : t.columns) {
+        insCols << quoteIdentifier(col.name);
+        insParams << QLatin1Char(':') + col.field;
+        sets << quoteIdentifier(col.name) + QStringLiteral("=:") + col.field;
+        upd << quoteIdentifier(col.name) + QStringLiteral("=excluded.") + quoteIdentifier(col.name);
+    }
+    t.insertSQL = QStringLiteral("INSERT INTO %1 ( %2 ) VALUES ( %3 )")
+                      .arg(T, insCols.join(QStringLiteral(", ")), insParams.join(QStringLiteral(", ")));
+    t.updateSQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3=%4").arg(T, sets.join(QStringLiteral(", ")), id, idp);
+    t.deleteSQL = QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(T, id, idp);
+    t.getSQL = QStringLiteral("SELECT * FROM %1 WHERE %2=%3").arg(T, id, idp);
+    t.findAllSQL = QStringLiteral("SELECT * FROM %1").arg(T);
+    if (!t.idColumn.autoIncrement)
+        t.upsertSQL = t.insertSQL + QStringLiteral(" ON CONFLICT(%1) DO %2")
+                                        .arg(id, upd.isEmpty() ? QStringLiteral("NOTHING")
+                                                               : QStringLiteral("UPDATE SET ") + upd.join(QStringLiteral(", ")));
+
+    c.execute(t.createSQL);
+    for (const cache::Column& col : missing) {
+        if (col.name == t.idColumn.name)
+            continue;
+        c.execute(QStringLiteral("alter table %1 add column %2 %3").arg(T, quoteIdentifier(col.name), col.type));
+    }
+    std::vector<model::IndexDef> allIndexes = cls.indexes;
+    for (const model::IndexDef& d : queryIndexes(cls.name))
+        allIndexes.push_back(d);
+    for (const model::IndexDef& d : allIndexes) {
+        QStringList cols;
+        for (const QString& part : d.columns.split(QLatin1Char(',')))
+            cols << quoteIdentifier(part.trimmed());
+        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2( %3 )")
+                                .arg(quoteIdentifier(t.name + QLatin1Char('_') + d.key), T, cols.join(QLatin1Char(',')));
+        c.execute(sql);
+        t.indexSQLs << sql;
+    }
+    tables_.insert(&cls, m);
+    return m->table;
+}
+
+void EntityManager::drop(const model::RecordInfo& cls)
+{
+    auto it = tables_.find(&cls);
+    if (it == tables_.end())
+        return;
+    const cache::Table& t = it.value()->table;
+    for (const QString& s : {t.getSQL, t.findAllSQL, t.insertSQL, t.updateSQL, t.deleteSQL, t.upsertSQL})
+        statements_.remove(s);
+    tables_.erase(it);
+}
+
+void EntityManager::bindColumns(rt::sql::Statement& st, const cache::Table& t, const model::Record& rec, bool withId)
+{
+    const auto& fields = rec.recordInfo().fields();
+    int i = 1;
+    if (withId)
+        st.bind(i++, recordsql::toSql(fields[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot)));
+    for (const cache::Column& col : t.columns)
+        st.bind(i++, recordsql::toSql(fields[size_t(col.slot)], rec.fieldValue(col.slot)));
+}
+
+std::shared_ptr<model::Record> EntityManager::get(const model::RecordInfo& cls, const QString& id)
+{
+    const cache::Table& t = loadClass(cls);
+    rt::sql::Statement& st = cachedStatement(t.getSQL);
+    st.bind(1, recordsql::toSql(cls.fields()[size_t(t.idColumn.slot)], rt::Value(id)));
+    auto rows = recordsql::recordsFromStatement(cls, st);
+    st.reset();
+    if (!rows)
+        return nullptr;
+    if (rows->length() > 1)
+        throw std::runtime_error("reduplicate id ");
+    return rows->at(0).as<model::Record>();
+}
+
+std::shared_ptr<rt::Array> EntityManager::findAll(const model::RecordInfo& cls)
+{
+    const cache::Table& t = loadClass(cls);
+    rt::sql::Statement& st = cachedStatement(t.findAllSQL);
+    auto rows = recordsql::recordsFromStatement(cls, st);
+    st.reset();
+    return rows;
+}
+
+int EntityManager::save(model::Record& rec)
+{
+    const cache::Table& t = loadClass(rec.recordInfo());
+    rt::sql::Statement& st = cachedStatement(t.insertSQL);
+    bindColumns(st, t, rec, !t.idColumn.autoIncrement);
+    st.exec();
+    st.reset();
+    const int n = sqlConnection().changes();
+    if (t.idColumn.autoIncrement) {
+        const qint64 rowId = sqlConnection().lastInsertRowId();
+        const model::FieldInfo& f = rec.recordInfo().fields()[size_t(t.idColumn.slot)];
+        rec.setFieldValue(t.idColumn.slot, f.kind == model::FieldKind::Text ? rt::Value(QString::number(rowId))
+                                                                             : rt::Value(double(rowId)));
+    }
+    return n;
+}
+
+int EntityManager::update(model::Record& rec)
+{
+    const cache::Table& t = loadClass(rec.recordInfo());
+    rt::sql::Statement& st = cachedStatement(t.updateSQL);
+    // Columns first, then the identity (the order of the placeholders).
+    const auto& fields = rec.recordInfo().fields();
+    int i = 1;
+    for (const cache::Column& col : t.columns)
+        st.bind(i++, recordsql::toSql(fields[size_t(col.slot)], rec.fieldValue(col.slot)));
+    st.bind(i, recordsql::toSql(fields[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot)));
+    st.exec();
+    st.reset();
+    return sqlConnection().changes();
+}
+
+int EntityManager::saveOrUpdate(model::Record& rec)
+{
+    const cache::Table& t = loadClass(rec.recordInfo());
+    if (!t.idColumn.autoIncrement)
+        throw std::runtime_error("can't distinguish  save or update ");
+    return identityHolds(rec.fieldValue(t.idColumn.slot)) ? update(rec) : save(rec);
+}
+
+int EntityManager::saveOrReplace(model::Record& rec)
+{
+    const cache::Table& t = loadClass(rec.recordInfo());
+    if (t.idColumn.autoIncrement)
+        return saveOrUpdate(rec);
+    rt::sql::Statement& st = cachedStatement(t.upsertSQL);
+    bindColumns(st, t, rec, true);
+    st.exec();
+    st.reset();
+    return sqlConnection().changes();
+}
+
+int EntityManager::remove(model::Record& rec)
+{
+    const cache::Table& t = loadClass(rec.recordInfo());
+    rt::sql::Statement& st = cachedStatement(t.deleteSQL);
+    st.bind(1, recordsql::toSql(rec.recordInfo().fields()[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot)));
+    st.exec();
+    st.reset();
+    return sqlConnection().changes();
+}

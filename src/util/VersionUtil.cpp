@@ -1,0 +1,369 @@
+#include "util/VersionUtil.h"
+
+#include "event/AppEvent.h"
+#include "event/UpdateEvent.h"
+#include "service/AppEventDispatcher.h"
+#include "runtime/core/AppDescriptor.h"
+#include "runtime/core/Trace.h"
+#include "runtime/files/Files.h"
+#include "runtime/files/Signature.h"
+#include "runtime/process/Process.h"
+#include "runtime/time/Timer.h"
+#include "util/EncryptedLocalStoreUtil.h"
+#include "util/HttpFetch.h"
+#include "util/StaticVar.h"
+#include "util/XmlNode.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+bool VersionUtil::debugRuntime = false;
+std::function<void()> VersionUtil::quitProgram;
+
+namespace {
+
+std::shared_ptr<VersionUtil>& instanceSlot()
+{
+    static std::shared_ptr<VersionUtil> p;
+    return p;
+}
+
+void trace(const QString& s)
+{
+    rt::trace(QStringLiteral("[VersionUtil]: ") + s);
+}
+
+// The file name part of a name from the version file, safe to create in a
+// folder of our own.
+QString safeFileName(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    n = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
+    n.remove(QChar(0));
+    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String(".."))
+        n = QStringLiteral("installer");
+    return n;
+}
+
+} // namespace
+
+VersionUtil::VersionUtil()
+{
+    const rt::AppDescriptor& d = rt::AppDescriptor::current();
+    curVersionNumber = d.versionNumber;
+    curVersionLable = d.versionLabel;
+}
+
+VersionUtil& VersionUtil::getInstance()
+{
+    if (!instanceSlot()) {
+        struct Made : VersionUtil {};
+        instanceSlot() = std::make_shared<Made>();
+    }
+    return *instanceSlot();
+}
+
+void VersionUtil::reset()
+{
+    instanceSlot().reset();
+    debugRuntime = false;
+    quitProgram = nullptr;
+}
+
+std::optional<int> VersionUtil::compareVersions(const QString& a, const QString& b)
+{
+    const QStringList pa = a.trimmed().split(QLatin1Char('.'));
+    const QStringList pb = b.trimmed().split(QLatin1Char('.'));
+    const int n = std::max(pa.size(), pb.size());
+    for (int i = 0; i < n; ++i) {
+        auto part = [](const QStringList& p, int i, bool* ok) -> qulonglong {
+            if (i >= p.size()) {
+                *ok = true;
+                return 0;
+            }
+            const QString s = p[i];
+            for (QChar c : s)
+                if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                    *ok = false;
+                    return 0;
+                }
+            return s.toULongLong(ok);
+        };
+        bool okA = false, okB = false;
+        const qulonglong x = part(pa, i, &okA), y = part(pb, i, &okB);
+        if (!okA || !okB)
+            return std::nullopt;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+bool VersionUtil::versionsDiffer(const QString& running, const QString& published)
+{
+    const auto c = compareVersions(running, published);
+    return !c || *c != 0;
+}
+
+void VersionUtil::send(const QString& type, int progress)
+{
+    model::UpdateEvent e(type);
+    e.available = available;
+    e.progressValue = progress;
+    dispatchEvent(e);
+}
+
+void VersionUtil::fault(const QString& type, const QString& why)
+{
+    trace(why);
+    send(type);
+}
+
+void VersionUtil::checkVersion()
+{
+    trace(QStringLiteral("check ") + updateURL);
+    std::weak_ptr<EventDispatcher> weak = weak_from_this();
+    HttpFetch::instance()->get(updateURL, [weak](const HttpFetch::Result& r) {
+        auto p = weak.lock();
+        if (!p)
+            return;
+        auto& self = static_cast<VersionUtil&>(*p);
+        if (!r.ok) {
+            self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("check failed: ") + r.error);
+            return;
+        }
+        const rt::AppDescriptor& d = rt::AppDescriptor::current();
+        self.curVersionNumber = d.versionNumber;
+        self.curVersionLable = d.versionLabel;
+        QString error;
+        auto root = XmlNode::parse(QString::fromUtf8(r.body), &error);
+        if (!root) {
+            self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("version file unreadable: ") + error);
+            return;
+        }
+        auto text = [&](const char* n) {
+            const XmlNode* c = root->childInOwnNamespace(QString::fromLatin1(n));
+            return c ? c->text.trimmed() : QStringLiteral("");
+        };
+        self.latestVersionNumber = text("versionNumber");
+        self.latestVersionLabel = text("versionLabel");
+        self.airUrl = text("airUrl");
+        self.airName = text("airName");
+        self.description = text("description");
+        self.navigateURL = text("navigateurl");
+        const QString lower = self.airUrl.toLower();
+        if (!self.airUrl.isEmpty() && !lower.startsWith(QLatin1String("http://")) &&
+            !lower.startsWith(QLatin1String("https://")))
+            self.airUrl = self.updateURL.left(self.updateURL.lastIndexOf(QLatin1Char('/')) + 1) + self.airUrl;
+        self.available = versionsDiffer(self.curVersionNumber, self.latestVersionNumber);
+        trace(QStringLiteral("running %1, published %2, update %3")
+                  .arg(self.curVersionNumber, self.latestVersionNumber,
+                       self.available ? QStringLiteral("yes") : QStringLiteral("no")));
+        self.send(model::UpdateEvent::CHECK_RESULT);
+    });
+}
+
+void VersionUtil::download()
+{
+    if (!available)
+        return;
+    if (airUrl.isEmpty()) {
+        fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("no installer address"));
+        return;
+    }
+    send(model::UpdateEvent::PROGRESS, 0);
+    std::weak_ptr<EventDispatcher> weak = weak_from_this();
+    const QString url = airUrl;
+    HttpFetch::instance()->get(
+        url,
+        [weak, url](const HttpFetch::Result& r) {
+            auto p = weak.lock();
+            if (!p)
+                return;
+            auto& self = static_cast<VersionUtil&>(*p);
+            if (!r.ok) {
+                self.fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("download failed: ") + r.error);
+                return;
+            }
+            const QByteArray installer = r.body;
+            HttpFetch::instance()->get(url + QStringLiteral(".sig"), [weak, installer](const HttpFetch::Result& s) {
+                auto p2 = weak.lock();
+                if (!p2)
+                    return;
+                static_cast<VersionUtil&>(*p2).finishDownload(installer, s.ok ? s.body : QByteArray());
+            });
+        },
+        [weak](qint64 got, qint64 total) {
+            auto p = weak.lock();
+            if (!p)
+                return;
+            const int pct = total > 0 ? int(got * 100 / total) : 0;
+            static_cast<VersionUtil&>(*p).send(model::UpdateEvent::PROGRESS, pct);
+        });
+}
+
+void VersionUtil::finishDownload(const QByteArray& installer, const QByteArray& signature)
+{
+    QString path;
+    if (!airName.isEmpty()) {
+        const QString dir = rt::files::createTempDir(QStringLiteral("nolt-update"));
+        if (!dir.isEmpty())
+            path = dir + QLatin1Char('/') + safeFileName(airName);
+    } else {
+        QTemporaryFile t;
+        t.setAutoRemove(false);
+        if (t.open())
+            path = t.fileName();
+    }
+    if (path.isEmpty() || !rt::files::writeAll(path, installer)) {
+        fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("cannot save the installer"));
+        return;
+    }
+    savedFile = path;
+    trace(QStringLiteral("saved ") + path);
+    send(model::UpdateEvent::DOWNLOAD_RESULT);
+    if (debugRuntime)
+        return;
+    const QString key = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY);
+    if (!rt::signature::verifyEd25519(installer, rt::signature::decodeSignature(signature), key)) {
+        QFile::remove(path);
+        savedFile.clear();
+        fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("installer signature not valid; not started"));
+        return;
+    }
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    if (!rt::process::start(path, {})) {
+        fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("cannot start the installer"));
+        return;
+    }
+    trace(QStringLiteral("installer started"));
+    rt::setTimeout(
+        [] {
+            if (VersionUtil::quitProgram)
+                VersionUtil::quitProgram();
+            else if (QCoreApplication::instance())
+                QCoreApplication::quit();
+        },
+        200);
+}
+
+// ------------------------------------------------------------ VersionUpdateManager
+
+bool VersionUpdateManager::versionInvalid = false;
+
+namespace {
+VersionUpdateManager::Ui& ui()
+{
+    static VersionUpdateManager::Ui u;
+    return u;
+}
+QString& lastUrl()
+{
+    static QString s;
+    return s;
+}
+struct Listeners {
+    rt::ListenerId result = 0, fault = 0, dlResult = 0, dlFault = 0, progress = 0;
+};
+Listeners& listeners()
+{
+    static Listeners l;
+    return l;
+}
+void maskAdd(const QString& text, int progress = -1)
+{
+    if (ui().maskAdd) {
+        ui().maskAdd(text, progress);
+        return;
+    }
+    model::AppEvent e(model::AppEvent::MASK_ADD, text, progress);
+    AppEventDispatcher::getInstance().dispatchEvent(e);
+}
+void maskRemove()
+{
+    if (ui().maskRemove) {
+        ui().maskRemove();
+        return;
+    }
+    model::AppEvent e(model::AppEvent::MASK_REMOVE);
+    AppEventDispatcher::getInstance().dispatchEvent(e);
+}
+void stopDownloadListening()
+{
+    VersionUtil& v = VersionUtil::getInstance();
+    v.removeEventListener(model::UpdateEvent::DOWNLOAD_RESULT, listeners().dlResult);
+    v.removeEventListener(model::UpdateEvent::DOWNLAOD_FAULT, listeners().dlFault);
+    v.removeEventListener(model::UpdateEvent::PROGRESS, listeners().progress);
+}
+void stopCheckListening()
+{
+    VersionUtil& v = VersionUtil::getInstance();
+    v.removeEventListener(model::UpdateEvent::CHECK_RESULT, listeners().result);
+    v.removeEventListener(model::UpdateEvent::CHECK_FAULT, listeners().fault);
+}
+} // namespace
+
+void VersionUpdateManager::setUi(Ui u)
+{
+    ui() = std::move(u);
+}
+
+QString VersionUpdateManager::versionUrl()
+{
+    return lastUrl();
+}
+
+void VersionUpdateManager::reset()
+{
+    versionInvalid = false;
+    ui() = Ui{};
+    lastUrl().clear();
+    listeners() = Listeners{};
+}
+
+void VersionUpdateManager::checkVersionUpdate()
+{
+    const QString id = rt::AppDescriptor::current().id;
+    const QString part = id.mid(id.lastIndexOf(QLatin1Char('.')) + 1);
+    maskAdd(QStringLiteral("Version Checking"));
+    const auto server = StaticVar::orvyPlatformURL();
+    lastUrl() = server ? *server + QLatin1Char('/') + part + QStringLiteral("/versionupdate.xml") : QString();
+    VersionUtil& v = VersionUtil::getInstance();
+    stopCheckListening();
+    listeners().result = v.addEventListener(model::UpdateEvent::CHECK_RESULT, [](rt::Event&) {
+        maskRemove();
+        stopCheckListening();
+        VersionUtil& vu = VersionUtil::getInstance();
+        versionInvalid = vu.available;
+        if (!vu.available)
+            return;
+        const QString text = QStringLiteral("程序发现新版本\r最新版本:") + vu.latestVersionLabel +
+                             QStringLiteral("\r当前版本:") + vu.curVersionLable + QStringLiteral("\r\n确认更新吗？");
+        if (!ui().confirm)
+            return;
+        ui().confirm(QStringLiteral("程序更新"), text, [] {
+            maskAdd(QStringLiteral("Version Downloading"));
+            VersionUtil& d = VersionUtil::getInstance();
+            stopDownloadListening();
+            auto done = [](rt::Event&) {
+                stopDownloadListening();
+                maskRemove();
+            };
+            listeners().dlResult = d.addEventListener(model::UpdateEvent::DOWNLOAD_RESULT, done);
+            listeners().dlFault = d.addEventListener(model::UpdateEvent::DOWNLAOD_FAULT, done);
+            listeners().progress = d.addEventListener(model::UpdateEvent::PROGRESS, [](rt::Event& e) {
+                maskAdd(QStringLiteral("Version Downloading"), static_cast<model::UpdateEvent&>(e).progressValue);
+            });
+            d.download();
+        });
+    });
+    listeners().fault = v.addEventListener(model::UpdateEvent::CHECK_FAULT, [](rt::Event&) {
+        stopCheckListening();
+        maskRemove();
+    });
+    v.updateURL = lastUrl();
+    v.checkVersion();
+}

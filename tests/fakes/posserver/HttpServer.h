@@ -1,0 +1,62 @@
+#pragma once
+// A small HTTP/1.1 server on loopback for the test POS server: it parses
+// request line, headers and a Content-Length body itself, keeps connections
+// alive, and answers each request through one handler (optionally late).
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QObject;
+
+namespace fake {
+
+struct HttpRequest {
+    QByteArray method;
+    QString path;                       // without the query
+    QString query;                      // after "?", undecoded
+    QMap<QByteArray, QByteArray> headers;  // names in lower case
+    QByteArray body;
+};
+
+struct HttpResponse {
+    int status = 200;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray body;
+    int delayMs = 0;                    // answer this much later
+    bool closeAfter = false;            // close the connection after the answer
+};
+
+class HttpServer {
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    HttpServer();
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    // Listens on 127.0.0.1; port 0 picks a free one.
+    bool listen(quint16 port = 0);
+    quint16 port() const;
+    void close();
+    void setHandler(Handler h) { handler_ = std::move(h); }
+    int requestCount() const { return requests_; }
+
+    static QString statusText(int status);
+
+private:
+    struct Connection;
+    void accept();
+    void process(const std::shared_ptr<Connection>& c);
+
+    std::unique_ptr<QObject> context_;
+    QTcpServer* server_ = nullptr;
+    Handler handler_;
+    int requests_ = 0;
+};
+
+} // namespace fake

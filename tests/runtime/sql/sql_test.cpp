@@ -1,0 +1,76 @@
+#include "runtime/sql/Sql.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using rt::sql::Connection;
+using rt::sql::SqlError;
+
+namespace {
+
+class SqlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db.open(dir.filePath("t.db"));
+        db.execute("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, amount REAL, data BLOB)");
+    }
+    QTemporaryDir dir;
+    Connection db;
+};
+
+TEST_F(SqlTest, PositionalAndNamedValuesKeepTheirTypesAndNeverBecomeSql)
+{
+    auto ins = db.prepare("INSERT INTO t (name, amount, data) VALUES (?, ?, ?)");
+    ins.bindAll({QString("O'Brien'); DROP TABLE t; --"), 12.5, QByteArray("\x00\x01", 2)});
+    ins.exec();
+    auto named = db.prepare("INSERT INTO t (name, amount) VALUES (:name, :amount)");
+    EXPECT_TRUE(named.bind("name", QString("x")));
+    EXPECT_TRUE(named.bind(":amount", 3));
+    EXPECT_FALSE(named.bind("nosuch", 1));
+    named.exec();
+
+    const auto rows = db.query("SELECT name, amount, data FROM t ORDER BY id");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("NAME").toString(), "O'Brien'); DROP TABLE t; --");
+    EXPECT_EQ(rows[0].values[1].toDouble(), 12.5);
+    EXPECT_EQ(rows[0].values[2].toByteArray(), QByteArray("\x00\x01", 2));
+    EXPECT_TRUE(rows[1].values[2].isNull());
+    EXPECT_TRUE(db.hasTable("T"));
+}
+
+TEST_F(SqlTest, WrongValueCountAndBadStatementsThrow)
+{
+    EXPECT_THROW(db.execute("INSERT INTO t (name) VALUES (?)", {}), SqlError);
+    EXPECT_THROW(db.prepare("SELEC nonsense"), SqlError);
+    db.execute("CREATE UNIQUE INDEX u ON t(name)");
+    db.execute("INSERT INTO t (name) VALUES (?)", {QString("a")});
+    EXPECT_THROW(db.execute("INSERT INTO t (name) VALUES (?)", {QString("a")}), SqlError);
+}
+
+TEST_F(SqlTest, TransactionRollsBackUnlessCommitted)
+{
+    {
+        rt::sql::Transaction tx(db);
+        db.execute("INSERT INTO t (name) VALUES (?)", {QString("gone")});
+    }
+    EXPECT_TRUE(db.query("SELECT * FROM t").isEmpty());
+    {
+        rt::sql::Transaction tx(db);
+        db.execute("INSERT INTO t (name) VALUES (?)", {QString("kept")});
+        tx.commit();
+    }
+    EXPECT_EQ(db.query("SELECT * FROM t").size(), 1);
+    EXPECT_FALSE(db.inTransaction());
+}
+
+TEST_F(SqlTest, SchemaQueries)
+{
+    EXPECT_EQ(db.tableColumns("t"), QStringList({"id", "name", "amount", "data"}));
+    EXPECT_TRUE(db.tableColumns("missing").isEmpty());
+    EXPECT_FALSE(db.hasTable("missing"));
+    EXPECT_EQ(rt::sql::quoteIdentifier("a\"b"), "\"a\"\"b\"");
+}
+
+} // namespace

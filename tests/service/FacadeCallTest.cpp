@@ -1,0 +1,209 @@
+// What the facades put on the wire, as the test server receives it:
+// destination, server operation and arguments in order with their kinds.
+
+#include "RemotingFixture.h"
+
+#include "entity/PosMaster.h"
+#include "entity/User.h"
+#include "service/CodeCacheFacadeService.h"
+#include "service/PosCodeFacade.h"
+#include "service/PosMasterFacade.h"
+#include "service/PosPrinterFacade.h"
+#include "service/PosPluFacade.h"
+#include "service/PosResFacade.h"
+#include "service/PosSycFacade.h"
+#include "service/PosSystemFacade.h"
+#include "service/PosTableFacade.h"
+#include "service/SysOptionFacadeService.h"
+#include "service/facade/BillFacadeService.h"
+#include "service/facade/PosPluFacade.h"
+#include "service/facade/PosRoleDiscountsFacade.h"
+
+#include "runtime/value/Array.h"
+
+#include <QTimeZone>
+
+namespace {
+
+// A short form of a value: "s:text", "i:3", "n:2.5", "b:true", "null",
+// "d" (date), "o:<alias>", "[...]".
+QString describe(const rt::Value& v)
+{
+    switch (v.kind()) {
+    case rt::Value::Kind::String: return QStringLiteral("s:") + v.asString();
+    case rt::Value::Kind::Int: return QStringLiteral("i:") + v.toString();
+    case rt::Value::Kind::Number: return QStringLiteral("n:") + v.toString();
+    case rt::Value::Kind::Bool: return QStringLiteral("b:") + v.toString();
+    case rt::Value::Kind::Null: return QStringLiteral("null");
+    case rt::Value::Kind::Date: return QStringLiteral("d");
+    case rt::Value::Kind::Object: return QStringLiteral("o:") + v.asObject()->className();
+    case rt::Value::Kind::Array: {
+        QStringList parts;
+        for (const auto& x : v.asArray()->items()) parts << describe(x);
+        return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    default: return QStringLiteral("?");
+    }
+}
+
+std::shared_ptr<model::PosMaster> bill()
+{
+    auto m = std::make_shared<model::PosMaster>();
+    m->setAccnt(QStringLiteral("P2612270001"));
+    return m;
+}
+
+struct WireCase {
+    const char* name;
+    std::function<void()> call;
+    const char* destination;
+    const char* operation;
+    QStringList args;
+};
+
+const QString PM = QStringLiteral("o:com.zarvelle.entity.PosMaster");
+QString s(const char* t) { return QStringLiteral("s:") + QString::fromUtf8(t); }
+
+} // namespace
+
+TEST_F(RemotingTest, FacadesSendDestinationOperationAndArgumentsInOrder)
+{
+    const QDateTime day = QDateTime(QDate(2026, 12, 27), QTime(0, 0), QTimeZone::utc());
+    const std::vector<WireCase> cases = {
+        // bill facade
+        {"savePosMaster", [] { PosMasterFacade::savePosMaster(bill(), QStringLiteral("501")); },
+         "posMasterFacade", "savePosMaster", {PM, s("501")}},
+        {"updateMasterRevoke", [] {
+             PosMasterFacade::updateMasterRevoke(false, QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("ADMIN"),
+                                                 QStringLiteral("501"), QStringLiteral("消单"));
+         }, "posMasterFacade", "updateMasterRevoke",
+         {QStringLiteral("b:false"), s("P1"), s("1"), s("ADMIN"), s("501"), s("消单"), s("0")}},
+        {"updateMasterCancelWarning", [] { PosMasterFacade::updateMasterCancelWarning(QStringLiteral("P1")); },
+         "posMasterFacade", "updateCancelWarning", {s("P1")}},
+        {"updateGetPosMasterDtoForCo", [day] { PosMasterFacade::updateGetPosMasterDtoForCo(QStringLiteral("P1"), QStringLiteral(""), day); },
+         "posMasterFacade", "updateGetPosMasterDtoForCo", {s("P1"), s(""), QStringLiteral("d")}},
+        {"updateKitchenMsgBatch", [] {
+             PosMasterFacade::updateKitchenMsgBatch(QStringLiteral("P1"), QStringLiteral("3"), QStringLiteral("C"),
+                                                    {QStringLiteral("11"), QStringLiteral("12")}, QStringLiteral("A01"),
+                                                    QStringLiteral("A01"), QStringLiteral("催菜"));
+         }, "posMasterFacade", "updateKitchenMsgBatch",
+         {s("P1"), s("3"), s("C"), QStringLiteral("[s:11,s:12]"), s("A01"), s("A01"), s("催菜")}},
+        // ordering and checkout
+        {"updateCheckOut", [] {
+             service::PosPluFacade::updateCheckOut(QStringLiteral("0"), bill(), QStringLiteral("A02"), QStringLiteral("P1"),
+                                                   QStringLiteral("9000"), QStringLiteral("68.00"), QString(""),
+                                                   QStringLiteral(""), QStringLiteral(""), QStringLiteral("备注"),
+                                                   QStringLiteral(""));
+         }, "posPluFacade", "updateCheckOut",
+         {s("0"), PM, s("A02"), s("P1"), s("9000"), s("68.00"), s(""), s(""), s(""), s("备注"), s("")}},
+        {"updateFreePlu", [] {
+             service::PosPluFacade::updateFreePlu(bill(), QStringLiteral("A02"), QStringLiteral("0"), 9101,
+                                                  QStringLiteral("赠送A"), QStringLiteral("1"));
+         }, "posPluFacade", "updateFreePlu", {PM, s("A02"), s("0"), QStringLiteral("n:9101"), s("赠送A"), s("1")}},
+        {"wechatPluAllCacheRebuildMsg", [] {
+             service::PosPluFacade::wechatPluAllCacheRebuildMsg(QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("ZV"),
+                                                               QStringLiteral("H001"), QStringLiteral("POS01"));
+         }, "posPluFacade", "wchatPluAllSync", {s("1"), s("11"), s("ZV"), s("H001"), s("POS01")}},
+        // menu side
+        {"getTpPluAllTreeDtoPccode", [] { facade::PosPluFacade::getTpPluAllTreeDtoPccode(QStringLiteral("100")); },
+         "posPluFacade", "getTpPluAllTreeDto", {s("100")}},
+        {"savePosOrderCopyPlu2", [] {
+             facade::PosPluFacade::savePosOrderCopyPlu2(bill(), QStringLiteral("P2"), QStringLiteral("A01"), QStringLiteral("2"),
+                                                        QStringLiteral("3"));
+         }, "posPluFacade", "savePosOrderCopyPlu2", {PM, s("P2"), s("A01"), s("2"), s("3")}},
+        {"updatePosDetailForTimingNotByType", [day] {
+             facade::PosPluFacade::updatePosDetailForTimingNotByType(QStringLiteral("P1"), QStringLiteral("9"), day, 95, nullptr);
+         }, "posPluFacade", "updatePosDetailForTimingNotByType", {s("P1"), s("9"), QStringLiteral("d"), QStringLiteral("i:95"), QStringLiteral("null")}},
+        // system, table, options
+        {"getDataBySql", [] { PosSystemFacade::getDataBySql(QStringLiteral("select 1")); },
+         "posSystemFacade", "getDataBySql", {s("select 1")}},
+        {"deletePosSelectedObject", [] { PosSystemFacade::deletePosSelectedObject(); },
+         "posSystemFacade", "deletePosSelectedObject", {}},
+        {"setCashier", [] { PosTableFacade::setCashier(QStringLiteral("2")); }, "posTableFacade", "setCashier", {s("2")}},
+        {"findSysOptionByCatalogItem2", [] {
+             SysOptionFacadeService::findSysOptionByCatalogItem2(QStringLiteral("interface"), QStringLiteral("tolvar_tickets_addr"),
+                                                                 QStringLiteral("1"), QStringLiteral("11"));
+         }, "sysOptionFacadeService", "findSysOptionByCatalogItem1",
+         {s("interface"), s("tolvar_tickets_addr"), s("1"), s("11")}},
+        {"findHotelBizDate", [] { SysOptionFacadeService::findHotelBizDate(); },
+         "sysOptionFacadeService", "findHotelBizDate", {QStringLiteral("null"), QStringLiteral("null")}},
+        {"updatePosMasterByPosRole", [] {
+             PosRoleDiscountsFacade::updatePosMasterByPosRole(bill(), 2147483647, QStringLiteral("20"),
+                                                              std::make_shared<model::User>(), QStringLiteral("5.00"),
+                                                              QStringLiteral("0.90"));
+         }, "posRoleDiscountsFacade", "updatePosMasterByPosRole",
+         {PM, QStringLiteral("n:2147483647"), s("20"), QStringLiteral("o:com.zarvelle.entity.User"), s("5.00"), s("0.90")}},
+        // code cache, codes, synchronisation
+        {"findCompressedCache", [] { CodeCacheFacadeService::findCompressedCache(QDateTime(), QStringLiteral("com.zarvelle.entity.PosPluAll")); },
+         "codeCacheFacadeService", "findCompressedCache", {QStringLiteral("null"), s("com.zarvelle.entity.PosPluAll")}},
+        {"findCodeCacheById", [] { CodeCacheFacadeService::findCodeCacheById(QStringLiteral("12")); },
+         "codeCacheFacadeService", "findCodeCacheById", {QStringLiteral("i:12")}},
+        {"getCodeCondition", [] { PosSycFacade::getCodeCondition(); }, "posSycFacade", "getCodeForCondition", {}},
+        {"updateCode", [] { PosCodeFacade::updateCode(bill()); }, "posCodeFacade", "updateCode", {PM}},
+        // reservations, printers, bill templates
+        {"getTableMap", [] {
+             PosResFacade::getTableMap(QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("2026-12-27"), QStringLiteral("1"),
+                                       QStringLiteral("all"), QStringLiteral("2"), QStringLiteral("P1"), QStringLiteral("4"));
+         }, "posResFacade", "getTableMap",
+         {s("1"), s("11"), s("2026-12-27"), s("1"), s("all"), s("2"), s("P1"), s("4")}},
+        {"updatePosDishCardList", [] {
+             PosPrinterFacade::updatePosDishCardList(rt::Array::make({rt::Value(bill()), rt::Value(bill())}));
+         }, "posPrinterFacade", "updatePosDishCardList", {QStringLiteral("[") + PM + QLatin1Char(',') + PM + QLatin1Char(']')}},
+        {"getResPayRemoteList", [] { PosResFacade::getResPayRemoteList(nullptr); },
+         "posResFacade", "getResPayRemoteList", {QStringLiteral("null")}},
+        {"getXmlFormat", [] {
+             BillFacadeService::getXmlFormat(rt::Value(QStringLiteral("1")), QStringLiteral("801"), rt::Value::null(),
+                                             rt::Value::null(), rt::Value::null(), 1, 0, QStringLiteral("C"));
+         }, "billFacadeService", "getXmlFormat",
+         {s("1"), s("801"), QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("n:1"),
+          QStringLiteral("null"), s("C")}},
+    };
+    for (const auto& c : cases) {
+        server->clearRecords();
+        c.call();
+        ASSERT_TRUE(waitFor([&] { return server->calls().size() == 1 && Service::num == 0; })) << c.name;
+        const auto& got = server->calls()[0];
+        EXPECT_EQ(got.destination, QString::fromLatin1(c.destination)) << c.name;
+        EXPECT_EQ(got.operation, QString::fromLatin1(c.operation)) << c.name;
+        QStringList args;
+        for (const auto& a : got.args) args << describe(a);
+        EXPECT_EQ(args.join(QLatin1Char('|')).toStdString(), c.args.join(QLatin1Char('|')).toStdString()) << c.name;
+    }
+    // Several fault-less facade calls without callbacks leave no mask behind.
+    EXPECT_EQ(maskAdds, maskRemoves);
+}
+
+TEST_F(RemotingTest, FacadesThatSwitchTheBusyMaskOff)
+{
+    bool a = false, b = false, c = false;
+    PosTableFacade::getCashierData([&](rt::ResultEvent&) { a = true; });
+    CodeCacheFacadeService::findAllCodeCaches([&](rt::ResultEvent&) { b = true; });
+    PosMasterFacade::countPosWechatMaster(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("POS01"),
+                                          [&](rt::ResultEvent&) { c = true; });
+    EXPECT_EQ(Service::num, 0);
+    ASSERT_TRUE(waitFor([&] { return a && b && c; }));
+    EXPECT_EQ(maskAdds, 0);
+    EXPECT_EQ(maskRemoves, 0);
+}
+
+TEST_F(RemotingTest, IdsThatDoNotFitThirtyTwoBitsAreRefusedNotWrapped)
+{
+    const qint64 tooBig = (qint64(1) << 32) + 5;   // would wrap to 5
+    int faults = 0;
+    QString code;
+    PosRoleDiscountsFacade::updatePosMasterByPosRole(
+        bill(), tooBig, QStringLiteral("20"), std::make_shared<model::User>(), QStringLiteral(""), QStringLiteral(""),
+        {}, [&](rt::FaultEvent* e) {
+            ++faults;
+            code = e ? e->faultCode() : QString();
+        });
+    facade::PosPluFacade::updatePosDetailForTimingNotByType(QStringLiteral("P1"), QStringLiteral("9"), QDateTime(),
+                                                            -tooBig, nullptr, {}, [&](rt::FaultEvent*) { ++faults; });
+    CodeCacheFacadeService::findCodeCacheById(QStringLiteral("12abc"), {}, [&](rt::FaultEvent*) { ++faults; });
+    EXPECT_EQ(faults, 3);
+    EXPECT_EQ(code, QStringLiteral("Client.Error.InvalidArgument"));
+    EXPECT_EQ(Service::num, 0);
+    EXPECT_EQ(serviceErrors.size(), 3u);
+    settle(150);
+    EXPECT_TRUE(server->calls().isEmpty());
+}

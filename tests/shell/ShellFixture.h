@@ -1,0 +1,114 @@
+#pragma once
+// A clean process state for the shell tests: session context, buses, fault
+// router, remoting client and a temporary program and storage folder.
+
+#include "entity/ModelAliases.h"
+#include "runtime/storage/Folders.h"
+#include "runtime/storage/SettingsStore.h"
+#include "runtime/time/Clock.h"
+#include "service/AppEventDispatcher.h"
+#include "service/RemoteConn.h"
+#include "service/Service.h"
+#include "shell/EventLocator.h"
+#include "shell/ExceptUtil.h"
+#include "shell/KeyboardManager.h"
+#include "shell/MachineManager.h"
+#include "shell/TimeOutUtil.h"
+#include "shell/UserManager.h"
+#include "util/EncryptedLocalStoreUtil.h"
+#include "util/EntityManager.h"
+#include "util/LangResource.h"
+#include "util/LocalDBUtil.h"
+#include "util/LocalEntityManager.h"
+#include "util/SessionScope.h"
+#include "util/StaticVar.h"
+
+#include "util/UtilFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+inline void resetShellState()
+{
+    TimeOutUtil::reset();
+    TimeOutUtilCore::reset();
+    KeyboardManager::reset();
+    FocusManager::reset();
+    ExceptUtil::reset();
+    EventLocator::reset();
+    UserManager::reset();
+    MachineManager::reset();
+    Service::reset();
+    RemoteConn::reset();
+    LangResource::reset();
+    resetUtilState();
+    rt::Clock::reset();
+}
+
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        resetShellState();
+        static bool registered = false;
+        if (!registered) {
+            model::registerModelAliases();
+            registered = true;
+        }
+        program = dir.path() + "/program";
+        storage = dir.path() + "/storage";
+        QDir().mkpath(program);
+        QDir().mkpath(storage);
+        QDir().mkpath(storage + "/db");
+        rt::Folders::setProgramDir(program);
+        rt::Folders::setStorageDir(storage);
+        UserManager::installProviders();
+        ExceptUtil::setAlerter([this](const QString& title, const QString& text) { alerts.push_back({title, text}); });
+    }
+    void TearDown() override { resetShellState(); }
+
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            QEventLoop loop;
+            QTimer::singleShot(2, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return true;
+    }
+
+    struct Shown {
+        QString title, text;
+    };
+    std::vector<Shown> alerts;
+    QTemporaryDir dir;
+    QString program, storage;
+};
+
+// A session context as a login fills it.
+inline void loginAs(const QString& userCode, const QString& hotelId = "11", const QString& groupId = "1")
+{
+    UserManager::setToken("TK");
+    auto u = std::make_shared<model::User>();
+    u->setId("1001");
+    u->setCode(userCode);
+    u->setCashier("2");
+    UserManager::setUser(u);
+    auto h = std::make_shared<model::Hotel>();
+    h->setId(hotelId);
+    h->setCode("H001");
+    UserManager::setHotel(h);
+    auto g = std::make_shared<model::HotelGroup>();
+    g->setId(groupId);
+    g->setCode("ZV");
+    UserManager::setHotelGroup(g);
+}

@@ -1,0 +1,103 @@
+#include "ShellFixture.h"
+
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/events/KeyboardEvent.h"
+
+namespace {
+
+class IdleTimer : public ShellFixture {
+protected:
+    int idles = 0;
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        TimeOutUtil::eventDispatcher().addEventListener(TimeOutUtil::IDLE_HANDLER, [this](rt::Event&) { ++idles; });
+    }
+};
+
+TEST_F(IdleTimer, LocksAfterTheIdleTimeAndInputPostponesByAFullPeriod)
+{
+    rt::TestClock clock;
+    auto stage = std::make_shared<rt::Stage>(1024, 769);
+    TimeOutUtil::attach(*stage);
+    EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IDLE_TIMES, "60");
+    TimeOutUtil::systemManagerIde();
+    EXPECT_EQ(TimeOutUtil::idleCount, "60");
+    clock.advance(59000);
+    stage->mouseMove(10, 10);
+    clock.advance(59500);
+    EXPECT_EQ(idles, 0);
+    clock.advance(600);
+    EXPECT_EQ(idles, 1);
+    // with no input it comes again after each further period
+    clock.advance(60000);
+    EXPECT_EQ(idles, 2);
+    // disarmed (the lock screen shows): nothing more
+    TimeOutUtil::destroyTimeOut();
+    clock.advance(180000);
+    EXPECT_EQ(idles, 2);
+    stage->keyDown(65, 'a', 0);
+    EXPECT_EQ(TimeOutUtil::count(), 0);
+}
+
+TEST_F(IdleTimer, NotArmedForEmptyZeroNegativeOrText)
+{
+    rt::TestClock clock;
+    for (const char* v : {"", "0", "-5", "abc"}) {
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IDLE_TIMES, v);
+        TimeOutUtil::systemManagerIde();
+        EXPECT_FALSE(TimeOutUtil::armed()) << v;
+    }
+    clock.advance(3600000);
+    EXPECT_EQ(idles, 0);
+}
+
+class Target : public IKeyboardOpertaionTarget {
+public:
+    std::vector<unsigned> keys;
+    void keyDown(unsigned k) override { keys.push_back(k); }
+};
+
+TEST_F(IdleTimer, KeyRouterDeliversWhileEnabledAndIsSingle)
+{
+    auto stage = std::make_shared<rt::Stage>(1024, 769);
+    auto app = std::make_shared<rt::Sprite>();
+    KeyboardManager::setApplication(app);
+    EXPECT_THROW(KeyboardManager::setApplication(app), std::logic_error);
+    stage->addChild(app);
+    Target t;
+    stage->keyDown(37, 0, 0); // no target yet
+    KeyboardManager::operationTarget = &t;
+    stage->keyDown(39, 0, 0);
+    KeyboardManager::operationEnabled = false;
+    stage->keyDown(13, 0, 0);
+    KeyboardManager::operationEnabled = true;
+    stage->keyDown(13, 0, 0);
+    EXPECT_EQ(t.keys, (std::vector<unsigned>{39, 13}));
+    KeyboardManager::operationTarget = nullptr;
+}
+
+TEST_F(IdleTimer, FocusKeeperRefusesNonTextTargetsInTextFieldMode)
+{
+    auto stage = std::make_shared<rt::Stage>(1024, 769);
+    auto field = std::make_shared<rt::TextField>();
+    auto button = std::make_shared<rt::Sprite>();
+    auto keyboard = std::make_shared<rt::Sprite>();
+    auto key = std::make_shared<rt::Sprite>();
+    keyboard->addChild(key);
+    stage->addChild(field);
+    stage->addChild(button);
+    stage->addChild(keyboard);
+    EXPECT_TRUE(FocusManager::mouseFocusChange(field.get()));
+    FocusManager::textFieldMode = true;
+    EXPECT_FALSE(FocusManager::mouseFocusChange(button.get()));
+    FocusManager::textFieldMode = false;
+    EXPECT_FALSE(FocusManager::mouseFocusChange(key.get(), keyboard.get()));
+    EXPECT_EQ(FocusManager::currentFocus.lock().get(), field.get());
+    FocusManager::activate();
+    EXPECT_EQ(stage->focus(), field.get());
+}
+
+} // namespace

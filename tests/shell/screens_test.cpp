@@ -1,0 +1,241 @@
+#include "ShellFixture.h"
+
+#include "component/AppViewNavigator.h"
+#include "component/CusTextInput.h"
+#include "dto/UserDto.h"
+#include "event/CommonEvent.h"
+#include "ruvo/component/List.h"
+#include "event/AppEvent.h"
+#include "posserver/PosServer.h"
+#include "runtime/value/Array.h"
+#include "service/ServiceAnalysis.h"
+#include "service/vo/RemoteResults.h"
+#include "shell/LoginView.h"
+#include "shell/LogoutView.h"
+#include "shell/MainView.h"
+#include "shell/NoltForPad.h"
+#include "shell/ShellAlert.h"
+#include "shell/TimeOutLock.h"
+#include "support/UiDriver.h"
+#include "util/SyncDBUtil.h"
+
+namespace {
+
+class Screens : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        registerServiceAliases();
+        ServiceAnalysis::reset(false);
+        MainView::reset();
+        ServerSettingView::reset();
+        widgets::ViewContainer::reset();
+        server = std::make_unique<fake::PosServer>();
+        ASSERT_TRUE(server->start());
+        LogoutViewPanel1::skipVersionCheck = true;
+        ShellAlert::setSink([this](const QString& text, const QString& title, unsigned, ShellAlert::Closed closed) {
+            boxes.push_back({title, text});
+            pending.push_back(std::move(closed));
+        });
+        testsupport::UiDriver::Options o;
+        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
+        ui = std::make_unique<testsupport::UiDriver>(o);
+        ui->advance(600);
+    }
+    void TearDown() override
+    {
+        ui.reset();
+        ShellAlert::reset();
+        LogoutViewPanel1::skipVersionCheck = false;
+        MainView::reset();
+        ServerSettingView::reset();
+        widgets::ViewContainer::reset();
+        SyncDBUtil::reset();
+        server.reset();
+        ShellFixture::TearDown();
+    }
+    // Runs the network and the test clock until done.
+    bool until(const std::function<bool()>& done, int ms = 8000)
+    {
+        return waitFor([&] {
+            ui->advance(20);
+            return done();
+        }, ms);
+    }
+    bool shown(const QString& text) const
+    {
+        for (const auto& b : boxes)
+            if (b.text == text)
+                return true;
+        return false;
+    }
+    void closeBoxes(int detail = 4)
+    {
+        auto list = std::move(pending);
+        pending.clear();
+        for (auto& c : list)
+            if (c)
+                c(detail);
+    }
+    void useServer()
+    {
+        StaticVar::setOrvyPlatformURL(server->baseUrl());
+        LoadConfig::orvyContext = server->context();
+    }
+    LogoutViewPanel1* panel() { return ui->find<LogoutViewPanel1>().get(); }
+
+    std::unique_ptr<fake::PosServer> server;
+    std::unique_ptr<testsupport::UiDriver> ui;
+    std::vector<Shown> boxes;
+    std::vector<ShellAlert::Closed> pending;
+};
+
+TEST(ShellLayout, ScalesAndCentresTheWindow)
+{
+    const struct {
+        double w, h, scale, x, y;
+    } cases[] = {{1280, 1024, 1.25, 0, 31.375}, {1024, 768, 768.0 / 769.0, (1024 - 1024 * 768.0 / 769.0) / 2, 0},
+                 {1024, 769, 1, 0, 0}};
+    for (const auto& c : cases) {
+        double s, x, y;
+        NoltForPad::layoutFor(c.w, c.h, &s, &x, &y);
+        EXPECT_DOUBLE_EQ(s, c.scale);
+        EXPECT_DOUBLE_EQ(x, c.x);
+        EXPECT_DOUBLE_EQ(y, c.y);
+    }
+}
+
+TEST_F(Screens, LoginScreenRefusesEmptyInputsAndAMissingServerAddress)
+{
+    ASSERT_TRUE(panel());
+    auto* p = panel();
+    p->login();
+    p->codeInput()->setText("H001");
+    p->login();
+    p->userInput()->setText("ADMIN");
+    p->login();
+    p->passwordInput()->setText("123456");
+    p->login(); // no stored server address
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].text, "请输入酒店代码！");
+    EXPECT_EQ(boxes[0].title, "提示");
+    EXPECT_EQ(boxes[1].text, "请输入用户名！");
+    EXPECT_EQ(boxes[2].text, "请输入密码！");
+    EXPECT_EQ(boxes[3].text, "请先设置服务器地址");
+    waitFor([] { return false; }, 50);
+    EXPECT_TRUE(server->loginPosts().isEmpty());
+    EXPECT_TRUE(server->calls().isEmpty());
+}
+
+TEST_F(Screens, WrongPasswordShowsTheServerText)
+{
+    useServer();
+    server->scriptLoginReply("faultCode=500;faultString=x;faultDetail=");
+    auto* p = panel();
+    p->codeInput()->setText("H001");
+    p->userInput()->setText("ADMIN");
+    p->passwordInput()->setText("bad");
+    p->login();
+    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes[0].text, "用户名或密码错误！");
+    EXPECT_EQ(p->passwordInput()->text(), "bad"); // inputs keep their text
+}
+
+TEST_F(Screens, PasswordLoginThroughToTheHomeFrame)
+{
+    useServer();
+    auto* p = panel();
+    p->codeInput()->setText("H001");
+    p->userInput()->setText("ADMIN");
+    p->passwordInput()->setText("123456");
+    bool done = false;
+    p->addEventListener(LogoutViewPanel1::LOGIN_SUCCESS, [&](rt::Event&) { done = true; });
+    p->login();
+    ASSERT_TRUE(until([&] { return done || !boxes.empty(); }));
+    ASSERT_TRUE(done) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+    EXPECT_EQ(UserManager::getUserCode(), "ADMIN");
+    ASSERT_TRUE(Service::userDto);
+    EXPECT_EQ(EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE), "H001");
+
+    auto* cashier = ui->find<LogoutViewPanel2>().get();
+    ASSERT_TRUE(cashier);
+    ASSERT_TRUE(until([&] { return cashier->list()->dataLength() > 0; }));
+    cashier->list()->setSelectedIndex(0);
+    bool loggedIn = false;
+    AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGIN, [&](rt::Event&) { loggedIn = true; });
+    cashier->loginButton_clickHandler();
+    ASSERT_TRUE(until([&] { return loggedIn; }));
+    ui->stepFrames(2);
+    EXPECT_TRUE(StaticVar::hasLoginIn);
+    EXPECT_TRUE(ui->find<LoginView>());
+    EXPECT_TRUE(UserManager::bizDate().isValid());
+}
+
+TEST_F(Screens, SessionRecoveryRunsOnceAndReleasesTheGuard)
+{
+    useServer();
+    RemoteConn::endpoint = server->endpoint();
+    loginAs("ADMIN");
+    Service::session_invalid = true;
+    model::CommonEvent lost(EventLocator::CLIENT_SESSION_INVALID);
+    EventLocator::getInstance().dispatchEvent(lost);
+    EventLocator::getInstance().dispatchEvent(lost);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Session失效，请重新发起连接");
+    EXPECT_EQ(Localsta::validate, "F");
+    closeBoxes();
+    ASSERT_TRUE(until([&] { return shown("连接成功，请继续操作！"); }));
+    EXPECT_EQ(server->callsTo("resetSession").size(), 1);
+    EXPECT_EQ(Localsta::validate, "T");
+    EXPECT_FALSE(Service::session_invalid);
+}
+
+TEST_F(Screens, FailedResetShowsTheFaultAndReleasesTheGuard)
+{
+    useServer();
+    RemoteConn::endpoint = server->endpoint();
+    loginAs("ADMIN");
+    server->scriptFault("resetSession", "Server.Processing", "重置失败", "detail");
+    MainView::recoverSession();
+    closeBoxes();
+    ASSERT_TRUE(until([&] { return boxes.size() >= 2; }));
+    EXPECT_TRUE(boxes[1].text.contains("重置失败"));
+    EXPECT_EQ(Localsta::validate, "T");
+}
+
+TEST_F(Screens, RefusedTakeoverAtTheLockScreenKeepsThePreviousIdentity)
+{
+    useServer();
+    loginAs("ADMIN");
+    auto identity = std::make_shared<model::UserDto>();
+    Service::userDto = identity;
+    auto lock = TimeOutLock::open();
+    ui->stepFrames(2);
+    EXPECT_TRUE(StaticVar::isLock);
+    server->scriptLoginReply("faultCode=500;faultString=x;faultDetail=");
+    lock->userField()->setText("WANG");
+    lock->passwordField()->setText("wrong");
+    lock->unlock();
+    EXPECT_EQ(lock->passwordField()->text(), "");
+    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes[0].text, "用户名或密码错误！");
+    EXPECT_EQ(Service::userDto, identity);
+    EXPECT_EQ(UserManager::getToken(), "TK");
+    EXPECT_TRUE(StaticVar::isLock);
+    EXPECT_TRUE(StaticVar::passWord.isEmpty());
+}
+
+TEST_F(Screens, CashierFollowUpWarnsOfDateAndMissingRegistration)
+{
+    useServer();
+    RemoteConn::endpoint = server->endpoint();
+    loginAs("ADMIN");
+    Service::session_invalid = false;
+    server->scriptAnswer("getDataBySql", rt::Value::array({}));
+    LogoutViewPanel2::afterBizDate(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
+    EXPECT_TRUE(shown("本地日期和营业日期不一致，请及时夜审！"));
+    ASSERT_TRUE(until([&] { return shown("服务未注册,请检查pos_ip表设置!"); }));
+}
+
+} // namespace

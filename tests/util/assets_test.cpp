@@ -1,0 +1,87 @@
+#include "UtilFixture.h"
+
+#include "event/AssetsEvent.h"
+#include "runtime/files/Files.h"
+#include "runtime/files/Zip.h"
+
+namespace {
+
+class AssetsTest : public UtilFixture {};
+
+TEST_F(AssetsTest, StorageCopyWinsOverTheProgramCopy)
+{
+    rt::files::writeText(program + "/assets/check.png", "program");
+    rt::files::writeText(program + "/assets/find.png", "program");
+    rt::files::writeText(storage + "/assets/check.png", "storage");
+    EXPECT_EQ(Assets::getFile("check.png"), storage + "/assets/check.png");
+    EXPECT_EQ(Assets::getFile("find.png"), program + "/assets/find.png");
+    EXPECT_TRUE(Assets::getFile("missing.png").isNull());
+    EXPECT_TRUE(Assets::getFileUrl("missing.png").isNull());
+    EXPECT_TRUE(Assets::getFile("").isNull());
+    EXPECT_TRUE(Assets::getFile("../db/LocalStore.db").isNull());
+    EXPECT_TRUE(Assets::getFileUrl("find.png").startsWith("file:///"));
+}
+
+TEST_F(AssetsTest, TextValuesAreReadOnce)
+{
+    EXPECT_EQ(Assets::getTextValue("a"), "");
+    rt::files::writeText(program + "/assets/text.xml",
+                         "<texts><text><name>a</name><content>A</content></text></texts>");
+    EXPECT_EQ(Assets::getTextValue("a"), "A");
+    rt::files::writeText(program + "/assets/text.xml",
+                         "<texts><text><name>a</name><content>changed</content></text></texts>");
+    EXPECT_EQ(Assets::getTextValue("a"), "A");
+    EXPECT_EQ(Assets::getTextValue("b"), "");
+}
+
+TEST_F(AssetsTest, PackEntriesAreWrittenOnlyUnderAssets)
+{
+    rt::files::writeText(storage + "/assets/old.png", "old");
+    rt::ZipWriter w;
+    w.add("assets/new.png", "new");
+    w.add("assets/sub/deep.png", "deep");
+    w.add("assets/../db/LocalStore.db", "overwritten");
+    w.add("../outside.txt", "x");
+    w.add("/tmp/abs.txt", "x");
+    w.add("db/LocalStore.db", "x");
+    w.add("assets/empty.png", "");
+    QStringList skipped;
+    ASSERT_TRUE(AssetsUtil::getInstance().applyPack(w.finish(), &skipped));
+    EXPECT_EQ(skipped.size(), 4);
+    EXPECT_FALSE(QFile::exists(storage + "/assets/old.png"));
+    EXPECT_EQ(rt::files::readText(storage + "/assets/new.png").value(), "new");
+    EXPECT_EQ(rt::files::readText(storage + "/assets/sub/deep.png").value(), "deep");
+    EXPECT_FALSE(QFile::exists(storage + "/assets/empty.png"));
+    EXPECT_FALSE(QFile::exists(storage + "/db/LocalStore.db"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/home/outside.txt"));
+
+    // A damaged archive changes nothing.
+    EXPECT_FALSE(AssetsUtil::getInstance().applyPack("garbage"));
+    EXPECT_TRUE(QFile::exists(storage + "/assets/new.png"));
+}
+
+TEST_F(AssetsTest, CheckAndUpdateThroughTheList)
+{
+    auto http = std::make_shared<FakeHttp>();
+    HttpFetch::setInstance(http);
+    AssetsUtil::setListUrl("http://assets/nolt/assetsupdate.xml");
+    const QByteArray list = "<list xmlns=\"urn:a\"><versionNumber>3</versionNumber><url>pack.zip</url></list>";
+    http->answer("http://assets/nolt/assetsupdate.xml", list);
+    rt::ZipWriter w;
+    w.add("assets/check.png", "v3");
+    http->answer("http://assets/nolt/pack.zip", w.finish());
+    AssetsUtil& a = AssetsUtil::getInstance();
+    QStringList events;
+    for (const QString& t : {model::AssetsEvent::CHECK_RESULT, model::AssetsEvent::UPDATE_RESULT,
+                             model::AssetsEvent::UPDATE_FAULT, model::AssetsEvent::UPDATE_PROGRESS})
+        a.addEventListener(t, [&events, t](rt::Event&) { events << t; });
+    a.check();
+    EXPECT_TRUE(a.available); // no local list yet
+    a.update();
+    EXPECT_EQ(events, QStringList({"checkResult", "updateProgress", "updateResult"}));
+    EXPECT_EQ(Assets::getFile("check.png"), storage + "/assets/check.png");
+    a.check();
+    EXPECT_FALSE(a.available);
+}
+
+} // namespace

@@ -1,0 +1,323 @@
+#include "UtilFixture.h"
+
+#include "entity/CodeBase.h"
+#include "entity/CodeCache.h"
+#include "entity/CodeTransaction.h"
+#include "entity/PosIp.h"
+#include "entity/PosPccodeNote.h"
+#include "entity/PosPluAll.h"
+#include "entity/PosSortAll.h"
+#include "entity/SysOption.h"
+#include "runtime/amf/Amf3.h"
+#include "runtime/files/Zlib.h"
+#include "runtime/time/Clock.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/ByteArray.h"
+
+namespace {
+
+const QString kSys = "com.zarvelle.entity.SysOption";
+const QString kCode = "com.zarvelle.entity.CodeBase";
+const QString kPlu = "com.zarvelle.entity.PosPluAll";
+const QString kSort = "com.zarvelle.entity.PosSortAll";
+const QString kIp = "com.zarvelle.entity.PosIp";
+const QString kNote = "com.zarvelle.entity.PosPccodeNote";
+
+QDateTime version(int n)
+{
+    return QDateTime::fromMSecsSinceEpoch(1714521600000LL + n * 1000LL, Qt::UTC);
+}
+
+std::shared_ptr<model::CodeCache> entry(const QString& id, const QString& entity, const QDateTime& when,
+                                        const QString& hotel = "1")
+{
+    auto c = std::make_shared<model::CodeCache>();
+    c->setId(id);
+    c->setEntityName(entity);
+    c->setHotelGroupId("1");
+    c->setHotelId(hotel);
+    c->setModifyDatetime(when);
+    return c;
+}
+
+// The download form: a zlib stream holding one AMF3 list of records.
+template<class T>
+rt::Value pack(const std::vector<std::shared_ptr<T>>& records)
+{
+    return rt::Value::bytes(rt::zlib::deflate(rt::amf3Encode(rt::Value(model::listOf(records)))));
+}
+
+template<class T>
+std::vector<std::shared_ptr<T>> rows(const QString& prefix, int n, const QString& tag, const QString& hotel = "1")
+{
+    std::vector<std::shared_ptr<T>> out;
+    for (int i = 0; i < n; ++i) {
+        auto r = std::make_shared<T>();
+        r->setId(QString("%1-%2-%3").arg(prefix, hotel).arg(i));
+        r->setHotelGroupId("1");
+        r->setHotelId(hotel);
+        r->set("code", rt::Value(tag + QString::number(i)));
+        out.push_back(r);
+    }
+    return out;
+}
+
+class FakeSource : public ICacheSource {
+public:
+    std::vector<std::shared_ptr<model::CodeCache>> versions;
+    QHash<QString, rt::Value> downloads;
+    int failOnDownload = 0; // 1-based call number that faults
+    int calls = 0;
+    bool failList = false;
+    QStringList downloaded;
+
+    void findAllCodeCaches(Result ok, Fault fault) override
+    {
+        if (failList)
+            fault("list refused");
+        else
+            ok(rt::Value(model::listOf(versions)));
+    }
+    void findCompressedCache(const rt::Value& date, const QString& name, Result ok, Fault fault) override
+    {
+        EXPECT_TRUE(date.isNull());
+        if (++calls == failOnDownload) {
+            fault("connection reset");
+            return;
+        }
+        downloaded << name;
+        ok(downloads.value(name, rt::Value::null()));
+    }
+    std::shared_ptr<model::CodeCache> serverPayVersion;
+    rt::Value payCodes;
+    int payCodeCalls = 0;
+    void findCodecacheByCode(const QString&, const QString&, Result ok, Fault) override
+    {
+        ok(rt::Value(serverPayVersion));
+    }
+    void findCodeTransaction2(const QString&, const rt::Value&, Result ok, Fault) override
+    {
+        ++payCodeCalls;
+        ok(payCodes);
+    }
+};
+
+class SyncTest : public UtilFixture {
+protected:
+    void SetUp() override
+    {
+        UtilFixture::SetUp();
+        source = std::make_shared<FakeSource>();
+        SyncDBUtil::setSource(source);
+    }
+
+    // Runs one synchronisation to its end; answers the events in order.
+    QStringList runSync()
+    {
+        QStringList log;
+        auto s = SyncDBUtil::create();
+        for (const QString& type : {SyncDBUtil::SYNC_START, SyncDBUtil::SYNC_PROCESS, SyncDBUtil::SYNC_SUCCESS,
+                                    SyncDBUtil::SYNC_ERROR}) {
+            s->addEventListener(type, [&log, s = s.get(), type](rt::Event&) {
+                log << (type == SyncDBUtil::SYNC_PROCESS
+                            ? QString("%1 %2/%3").arg(type).arg(s->currentSyncCount).arg(s->totalSyncCount)
+                            : type);
+            });
+        }
+        s->run();
+        for (int i = 0; i < 100 && !log.contains(SyncDBUtil::SYNC_SUCCESS) && !log.contains(SyncDBUtil::SYNC_ERROR); ++i)
+            clock.advance(200);
+        return log;
+    }
+
+    int count(const QString& table, const QString& hotel = "1")
+    {
+        BaseDaoImpl dao;
+        return int(dao.count(QString("SELECT COUNT(*) FROM %1 WHERE hotelId = ?").arg(table), {rt::Value(hotel)}));
+    }
+    QString localVersion(const QString& id)
+    {
+        auto v = EntityManager::getInstance().get<model::CodeCache>(id);
+        return v ? QString::number(v->modifyDatetime().toMSecsSinceEpoch()) : QString("none");
+    }
+
+    rt::TestClock clock;
+    std::shared_ptr<FakeSource> source;
+};
+
+TEST_F(SyncTest, AFaultOnTheThirdOfFiveKeepsTheCacheWholeAndTheNextRunCompletesIt)
+{
+    const QString names[5] = {kSys, kCode, kPlu, kSort, kIp};
+    auto fill = [&](int ver, const QString& tag) {
+        source->versions.clear();
+        for (int i = 0; i < 5; ++i)
+            source->versions.push_back(entry(QString("v%1").arg(i), names[i], version(ver)));
+        source->downloads[kSys] = pack(rows<model::SysOption>("s", 3, tag));
+        source->downloads[kCode] = pack(rows<model::CodeBase>("c", 3, tag));
+        source->downloads[kPlu] = pack(rows<model::PosPluAll>("p", 4, tag));
+        source->downloads[kSort] = pack(rows<model::PosSortAll>("o", 2, tag));
+        source->downloads[kIp] = pack(rows<model::PosIp>("i", 1, tag));
+    };
+    fill(1, "old");
+    ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    EXPECT_EQ(count("PosPluAll"), 4);
+
+    fill(2, "new");
+    source->downloads[kPlu] = pack(rows<model::PosPluAll>("p", 2, "new"));
+    source->failOnDownload = 3;
+    source->calls = 0;
+    source->downloaded.clear();
+    const QStringList log = runSync();
+    EXPECT_EQ(log, QStringList({"syncStart", "syncProcess 1/5", "syncProcess 2/5", "syncError"}));
+    EXPECT_EQ(source->downloaded, QStringList({kSys, kCode}));
+    // The first two are new, the failed one and the two after it are as before.
+    EXPECT_EQ(localVersion("v0"), QString::number(version(2).toMSecsSinceEpoch()));
+    EXPECT_EQ(localVersion("v2"), QString::number(version(1).toMSecsSinceEpoch()));
+    EXPECT_EQ(count("PosPluAll"), 4);
+    BaseDaoImpl dao;
+    SQLHelper sh("SELECT * FROM PosPluAll WHERE code LIKE 'old%'");
+    EXPECT_EQ(dao.findShWith<model::PosPluAll>(sh).size(), 4u);
+
+    source->failOnDownload = 0;
+    source->downloaded.clear();
+    EXPECT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    EXPECT_EQ(source->downloaded, QStringList({kPlu, kSort, kIp}));
+    EXPECT_EQ(count("PosPluAll"), 2);
+    EXPECT_EQ(localVersion("v4"), QString::number(version(2).toMSecsSinceEpoch()));
+}
+
+TEST_F(SyncTest, EmptyListSucceedsAtOnceAndUnknownEntitiesCostOneStep)
+{
+    EXPECT_EQ(runSync(), QStringList({"syncSuccess"}));
+    source->versions = {entry("a", "com.zarvelle.entity.Other", version(1)), entry("b", kIp, version(1))};
+    EXPECT_EQ(runSync(), QStringList({"syncStart", "syncProcess 1/2", "syncProcess 2/2", "syncSuccess"}));
+    EXPECT_EQ(source->downloaded, QStringList({kIp}));
+    // An equal version is up to date.
+    EXPECT_EQ(runSync().size(), 4);
+    EXPECT_EQ(source->downloaded.size(), 1);
+    source->failList = true;
+    EXPECT_EQ(runSync(), QStringList({"syncError"}));
+}
+
+TEST_F(SyncTest, ADownloadReplacesOnlyItsHotelsRowsAndAnEmptyOneStillRecordsTheVersion)
+{
+    source->versions = {entry("a", kCode, version(1), "1"), entry("b", kCode, version(1), "2")};
+    source->downloads[kCode] = pack(rows<model::CodeBase>("c", 3, "x", "1"));
+    runSync();
+    source->versions = {entry("a", kCode, version(2), "1")};
+    source->downloads[kCode] = rt::Value::null();
+    ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    EXPECT_EQ(count("CodeBase", "1"), 0);
+    EXPECT_EQ(localVersion("a"), QString::number(version(2).toMSecsSinceEpoch()));
+}
+
+TEST_F(SyncTest, DroppingTheMenuTableForgetsEveryHotelsMenuVersion)
+{
+    source->versions = {entry("h1", kPlu, version(1), "1"), entry("h2", kPlu, version(1), "2")};
+    source->downloads[kPlu] = pack(rows<model::PosPluAll>("p", 2, "x", "1"));
+    runSync();
+    source->versions = {entry("h1", kPlu, version(2), "1")};
+    ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    EXPECT_EQ(localVersion("h2"), "none"); // so hotel 2 downloads its menu again
+    source->versions = {entry("h2", kPlu, version(1), "2")};
+    source->downloaded.clear();
+    runSync();
+    EXPECT_EQ(source->downloaded, QStringList({kPlu}));
+}
+
+TEST_F(SyncTest, DamagedDownloadChangesNothing)
+{
+    source->versions = {entry("a", kSort, version(1))};
+    source->downloads[kSort] = pack(rows<model::PosSortAll>("o", 2, "x"));
+    runSync();
+    source->versions = {entry("a", kSort, version(2))};
+    source->downloads[kSort] = rt::Value::bytes("not a zlib stream");
+    EXPECT_EQ(runSync().last(), SyncDBUtil::SYNC_ERROR);
+    EXPECT_EQ(count("PosSortAll"), 2);
+    EXPECT_EQ(localVersion("a"), QString::number(version(1).toMSecsSinceEpoch()));
+    // A list holding something other than the entity's records.
+    source->downloads[kSort] = pack(rows<model::PosIp>("i", 1, "x"));
+    EXPECT_EQ(runSync().last(), SyncDBUtil::SYNC_ERROR);
+    EXPECT_EQ(count("PosSortAll"), 2);
+}
+
+TEST_F(SyncTest, RebuildDownloadsEverythingAndLeavesTheVersionTableEmpty)
+{
+    source->versions = {entry("a", kIp, version(1)), entry("b", kCode, version(1))};
+    runSync();
+    EncryptedLocalStoreUtil::setItem("db_build_flag", "true");
+    source->downloaded.clear();
+    EXPECT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    EXPECT_EQ(source->downloaded, QStringList({kIp, kCode}));
+    EXPECT_EQ(EncryptedLocalStoreUtil::getItem("db_build_flag"), "false");
+    EXPECT_FALSE(EntityManager::getInstance().findAll(model::CodeCache::staticInfo()));
+}
+
+TEST_F(SyncTest, MenuBooksAreStoredOnlyWhenValidOnTheBusinessDate)
+{
+    const QDateTime biz(QDate(2024, 5, 1), QTime(0, 0), Qt::LocalTime);
+    auto day = [](int m, int d) { return QDateTime(QDate(2024, m, d), QTime(0, 0), Qt::LocalTime); };
+    struct Case {
+        QDateTime effective, expiry;
+        bool stored;
+    };
+    const Case cases[] = {
+        {{}, {}, true},           {day(5, 2), {}, false},         {day(5, 1), {}, true},
+        {{}, day(5, 1), true},    {{}, day(4, 30), false},        {day(4, 1), day(5, 31), true},
+        {day(5, 2), day(5, 31), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SyncDBUtil::menuBookValid(c.effective, c.expiry, biz), c.stored)
+            << c.effective.toString().toStdString() << " " << c.expiry.toString().toStdString();
+
+    SessionScope::setProvider({{}, {}, [biz] { return biz; }});
+    std::vector<std::shared_ptr<model::PosPccodeNote>> notes;
+    for (int i = 0; i < 3; ++i) {
+        auto n = std::make_shared<model::PosPccodeNote>();
+        n->setId(QString::number(i));
+        n->setHotelGroupId("1");
+        n->setHotelId("1");
+        notes.push_back(n);
+    }
+    notes[1]->setEffectiveDate(day(5, 2));
+    notes[2]->setExpiryDate(day(4, 30));
+    source->versions = {entry("n", kNote, version(1))};
+    source->downloads[kNote] = pack(notes);
+    ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    EXPECT_EQ(count("PosPccodeNote"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SyncTest, PaymentCodesOfOneHotelAreRefreshedWhenTheirVersionIsNewer)
+{
+    const QString kPay = "com.zarvelle.entity.CodeTransaction";
+    auto codes = [](int n, const QString& hotel) {
+        auto list = rt::Array::make();
+        for (int i = 0; i < n; ++i) {
+            auto t = std::make_shared<model::CodeTransaction>();
+            t->setId(QString("t%1-%2").arg(hotel).arg(i));
+            t->setHotelGroupId("1");
+            t->setHotelId(hotel);
+            list->push(rt::Value(t));
+        }
+        return rt::Value(list);
+    };
+    source->serverPayVersion = entry("pay7", kPay, version(5), "7");
+    source->payCodes = codes(3, "7");
+    auto s = SyncDBUtil::create();
+    s->asyncCodeTransaction("7");
+    EXPECT_EQ(count("CodeTransaction", "7"), 3);
+    EXPECT_EQ(localVersion("pay7"), QString::number(version(5).toMSecsSinceEpoch()));
+    s->asyncCodeTransaction("7"); // the same version: nothing fetched
+    EXPECT_EQ(source->payCodeCalls, 1);
+    source->serverPayVersion = entry("pay7", kPay, version(6), "7");
+    source->payCodes = codes(1, "7");
+    s->asyncCodeTransaction("7");
+    EXPECT_EQ(count("CodeTransaction", "7"), 1);
+    EXPECT_EQ(localVersion("pay7"), QString::number(version(6).toMSecsSinceEpoch()));
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// Shared set-up of the widget tests: a driven stage, bundled assets, and every
+// process-wide holder of the widget set put back afterwards.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "support/UiDriver.h"
+#include "component/AppViewNavigator.h"
+#include "component/CusAlert.h"
+#include "component/CusTextInput.h"
+#include "component/SoftKeyBoard.h"
+#include "component/WidgetServices.h"
+#include "ruvo/animation/Juggler.h"
+#include "theme/ThemeManager.h"
+
+namespace widgetstest {
+
+inline QString assetDir()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../assets"));
+}
+
+inline void resetWidgets()
+{
+    widgets::SoftKeyBoard::reset();
+    widgets::SoftKeyBoardController::reset();
+    widgets::LoadingView::reset();
+    widgets::CusAlert::reset();
+    widgets::CusAlertWithFunction::reset();
+    widgets::ViewContainer::reset();
+    widgets::ThemeManager::reset();
+    widgets::AppSearchTextInput::reset();
+    widgets::WidgetServices::reset();
+    ruvo::Juggler::reset();
+}
+
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetWidgets();
+        widgets::WidgetServices::get().getFileUrl = [](const QString& name) {
+            const QString p = QDir(assetDir()).absoluteFilePath(name);
+            return QFileInfo::exists(p) ? p : QString();
+        };
+    }
+    void TearDown() override { resetWidgets(); }
+
+    void flush() { ui.stepFrame(); }
+
+    testsupport::UiDriver ui;
+};
+
+} // namespace widgetstest
