@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
-./scripts/build.sh release
+./scripts/build.sh release noltforpc noltfortouch
 case "${1:-}" in
   touch) exec build/release/app/noltfortouch ;;
   demo)  exec ./scripts/demo.sh ;;

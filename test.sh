@@ -14,7 +14,7 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
 # Optimised build: the programs and the benchmarks.
-./scripts/build.sh release
+./scripts/build.sh release release_set
 for step in scripts/check.d/*.sh; do
   [ -e "$step" ] || continue
   echo "== $step"

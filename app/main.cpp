@@ -29,6 +29,10 @@ int main(int argc, char** argv)
         if (auto* w = rt::Window::current())
             w->close();
     };
+    MainView::minimizeWindow = [] {
+        if (auto* w = rt::Window::current())
+            w->showMinimized();
+    };
     window.setTitle(d.id);
     window.show();
     return app.exec();

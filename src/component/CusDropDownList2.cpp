@@ -253,12 +253,15 @@ void CusDropDownList2::commitProperties()
     if (m_panel) {
         m_panel->setDataProvider(m_data);
         m_panel->setSelectedIndex(m_selectedIndex);
+        if (m_cls)
+            m_panel->setItemRendererClass(m_cls);
         m_panel->setAllowMultipleSelection(m_multi);
         m_panel->setSelectedIndices(selectedIndices());
         m_panel->setLabelField(m_labelField);
         m_panel->setWidth(listWidth);
         m_panel->setHeight(listHeight);
-        m_panel->setColumnsAndPaddings(3, 20, 20, 20, 20, 5);
+        m_panel->setColumnsAndPaddings(m_columns, m_pl, m_pt, m_pr, m_pb, m_gap);
+        m_panel->setHeaderHeight(m_headerHeight);
         m_panel->setTitle(m_title);
     }
     callLater([this] { updateText(); }).descript = QStringLiteral("updateText");

@@ -58,9 +58,18 @@ public:
     ruvo::IndexVector selectedIndices() const;
     void setSelectedIndices(const ruvo::IndexVector& v) { if (v == m_selectedIndices) return; m_selectedIndices = v; invalidateProperties(); }
     void setTitle(const QString& v) { m_title = v; invalidateProperties(); }
+    const ruvo::ComponentClass* itemRendererClass() const { return m_cls; }
+    void setItemRendererClass(const ruvo::ComponentClass* v) { if (v == m_cls) return; m_cls = v; invalidateProperties(); }
     double listWidth = 450;
     double listHeight = 400;
     bool isOpen = true;
+    // Grid of the picker: columns, inner margins, gap; height of its title band.
+    void setGrid(int columns, double pl, double pt, double pr, double pb, double gap)
+    {
+        m_columns = columns; m_pl = pl; m_pt = pt; m_pr = pr; m_pb = pb; m_gap = gap;
+        invalidateProperties();
+    }
+    void setHeaderHeight(double v) { if (v == m_headerHeight) return; m_headerHeight = v; invalidateProperties(); }
     void setInitialValue(const QString& code);
     struct InitSelectItem { QString index = QStringLiteral("-1"); QString code; QString descript; };
     InitSelectItem initSelectItem;
@@ -78,6 +87,9 @@ private:
     void onPanelChange(rt::Event&);
     QString m_sql, m_labelField = QStringLiteral("label"), m_title;
     bool m_multi = false;
+    const ruvo::ComponentClass* m_cls = nullptr;
+    int m_columns = 3;
+    double m_pl = 20, m_pt = 20, m_pr = 20, m_pb = 20, m_gap = 5, m_headerHeight = 40;
     int m_selectedIndex = -1;
     mutable ruvo::IndexVector m_selectedIndices = std::make_shared<std::vector<int>>();
     std::shared_ptr<DropDownListPanel2> m_panel;

@@ -2,12 +2,24 @@
 
 #include "component/AppViewNavigator.h"
 #include "ruvo/component/Label.h"
+#include "shell/TimeOutLock.h"
+#include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
+#include "util/StaticVar.h"
 #include "util/DateUtils.h"
 
 LoginView::LoginView()
 {
-    addEventListener(widgets::VIEW_SHOW, [this](rt::Event&) { initPage(); });
+    addEventListener(widgets::VIEW_SHOW, [this](rt::Event&) {
+        initPage();
+        TimeOutUtil::systemManagerIde();
+    });
+    addEventListener(widgets::VIEW_HIDE, [](rt::Event&) { TimeOutUtil::destroyTimeOut(); });
+    // the idle lock of the home screen
+    TimeOutUtil::eventDispatcher().addEventListener(TimeOutUtil::IDLE_HANDLER, [](rt::Event&) {
+        if (StaticVar::hasLoginIn && !StaticVar::isLock)
+            TimeOutLock::open();
+    }, false, 0, this);
 }
 
 void LoginView::createChildren()
@@ -20,6 +32,7 @@ void LoginView::createChildren()
     header_->setHeight(30);
     addChild(header_);
     initPage();
+    TimeOutUtil::systemManagerIde();
 }
 
 void LoginView::initPage()

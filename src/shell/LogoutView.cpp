@@ -25,6 +25,10 @@
 #include "shell/LoginConstant.h"
 #include "shell/LoginSupport.h"
 #include "shell/LoginUtil.h"
+#include "shell/MachineManager.h"
+#include "shell/QrLoginPoller.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
 #include "util/EncryptedLocalStoreUtil.h"
@@ -71,6 +75,78 @@ QNetworkAccessManager& network()
 
 // ------------------------------------------------------------ login panel
 
+LogoutViewPanel1::LogoutViewPanel1() : qr_(std::make_unique<QrLoginPoller>())
+{
+    qr_->ipsProvider = [] { return NetWorkInfoUtil::getIp(); };
+    qr_->onCaption = [this](const QString& t) {
+        if (caption_)
+            caption_->setText(t);
+    };
+    qr_->onImage = [this](const QByteArray& bytes) {
+        if (qrImage_) {
+            if (qrImage_->parent())
+                qrImage_->parent()->removeChild(qrImage_.get());
+            qrImage_.reset();
+        }
+        QImage img = QImage::fromData(bytes);
+        if (img.isNull())
+            return;
+        auto bmp = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(img));
+        bmp->setX((300 - img.width()) / 2.0);
+        bmp->setY(270);
+        qrImage_ = bmp;
+        addChild(bmp);
+    };
+    qr_->onMessage = [](const QString& text, const QString& title) { ShellAlert::show(text, title); };
+    qr_->onConfirmed = [this](const QString& userCode) { qrLogin(userCode); };
+    // no polling for a panel that is not shown
+    addEventListener(rt::Event::REMOVED_FROM_STAGE, [this](rt::Event& e) {
+        if (e.target() == this)
+            qr_->stop();
+    });
+}
+
+LogoutViewPanel1::~LogoutViewPanel1() = default;
+
+QString LogoutViewPanel1::caption() const
+{
+    return caption_ ? caption_->text() : QString();
+}
+
+void LogoutViewPanel1::getQRCodeImage(const QString& hotelOrGroupCode)
+{
+    if (!LoginSupport::prepareEndpoints())
+        return;
+    qr_->fetch(hotelOrGroupCode);
+}
+
+void LogoutViewPanel1::qrLogin(const QString& userCode)
+{
+    ExceptUtil::start();
+    loginInProgress_ = true;
+    auto util = std::make_shared<LoginUtil4QrCode>(QStringLiteral("1"), userCode, password_->text(), code_->text(),
+                                                   LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_TAVELO,
+                                                   QStringLiteral("1"));
+    util->addEventListener(model::LoginEvent::LOGIN_SUCCESS, [this](rt::Event& e) {
+        onSuccess(static_cast<model::LoginEvent&>(e).userDto, true);
+        const rt::Value dto = qr_->retSuccessDto;
+        if (dto.isObject() && !dto.get(QStringLiteral("code")).toString().isEmpty() &&
+            !dto.get(QStringLiteral("qrcodeId")).toString().isEmpty()) {
+            auto s = Service::create(QrLoginPoller::kDestination);
+            s->showBusyCursor = false;
+            s->call(QStringLiteral("sendLoginSuccess"), {rt::Value(UserManager::getHotelGroupId()),
+                                                          rt::Value(UserManager::getHotelId()),
+                                                          rt::Value(QStringLiteral("0")), dto});
+        }
+        qr_->retSuccessDto = rt::Value();
+    }, false, 0, this);
+    util->addEventListener(model::LoginEvent::LOGIN_FAILED, [this](rt::Event& e) {
+        qr_->retSuccessDto = rt::Value();
+        onFailed(static_cast<model::LoginEvent&>(e).error);
+    }, false, 0, this);
+    util->startLogin();
+}
+
 void LogoutViewPanel1::createChildren()
 {
     ruvo::UIComponent::createChildren();
@@ -97,6 +173,9 @@ void LogoutViewPanel1::createChildren()
     addChild(cardButton_);
     caption_ = rt::make<ruvo::Label>();
     caption_->setText(QStringLiteral("综合收银扫码登录"));
+    caption_->setColor(0xFFFFFF);
+    caption_->setFontSize(12);
+    caption_->setTextAlign(QStringLiteral("center"));
     caption_->setY(240);
     caption_->setWidth(300);
     addChild(caption_);
@@ -105,6 +184,13 @@ void LogoutViewPanel1::createChildren()
     cardButton_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { openCardView(); });
     password_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { login(); });
     user_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { password_->setFocus(); });
+    code_->addEventListener(rt::FocusEvent::FOCUS_OUT, [this](rt::Event&) {
+        // only while the login panel is the one shown and no login of it is
+        // under way: a fetch rebuilds the channel and drops the identity
+        if (!stage() || x() < 0 || loginInProgress_ || StaticVar::hasLoginIn || StaticVar::isLock)
+            return;
+        getQRCodeImage(code_->text());
+    });
     addEventListener(REMOVE_CARD_VIEW, [this](rt::Event&) {
         if (cardView_)
             ruvo::PopUpManager::removePopUp(cardView_.get());
@@ -120,6 +206,7 @@ void LogoutViewPanel1::createChildren()
             if (!last.isEmpty()) {
                 self->code_->setText(last);
                 self->user_->setFocus();
+                self->getQRCodeImage(last);
             } else {
                 self->code_->setText(QStringLiteral(""));
                 self->code_->setFocus();
@@ -152,6 +239,7 @@ void LogoutViewPanel1::login()
     if (password_->text().isEmpty())
         return ShellAlert::show(QStringLiteral("请输入密码！"), QStringLiteral("提示"));
     ExceptUtil::start();
+    loginInProgress_ = true;
     if (!bizListening_) {
         bizListening_ = true;
         ExceptUtil::dispatcher().addEventListener(model::ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, [this](rt::Event&) {
@@ -216,18 +304,19 @@ void LogoutViewPanel1::start(const std::shared_ptr<LoginUtilBase>& util)
 
 void LogoutViewPanel1::onFailed(const QString& error)
 {
+    loginInProgress_ = false;
     if (error.isNull())
         ShellAlert::show(QStringLiteral("登录失败"), QStringLiteral("错误提示"));
     else
         ShellAlert::show(error);
 }
 
-void LogoutViewPanel1::onSuccess(const std::shared_ptr<model::UserDto>& dto)
+void LogoutViewPanel1::onSuccess(const std::shared_ptr<model::UserDto>& dto, bool byWX)
 {
     LoginSupport::applyUserDto(dto);
     LoginSupport::applyModeFlags();
     LoginSupport::rememberLogin(code_->text());
-    isLoginByWX = false;
+    isLoginByWX = byWX;
     sync_ = SyncDBUtil::create();
     auto* sync = sync_.get();
     const QString caption = QStringLiteral("登录成功...正在同步缓存");
@@ -243,6 +332,7 @@ void LogoutViewPanel1::onSuccess(const std::shared_ptr<model::UserDto>& dto)
     sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [this](rt::Event&) {
         model::AppEvent e(model::AppEvent::MASK_REMOVE);
         AppEventDispatcher::getInstance().dispatchEvent(e);
+        loginInProgress_ = false;
         rt::Event done(isLoginByWX ? LOGIN_SUCCESS_WX : LOGIN_SUCCESS);
         dispatchEvent(done);
         if (!isLoginByWX) {
@@ -250,10 +340,11 @@ void LogoutViewPanel1::onSuccess(const std::shared_ptr<model::UserDto>& dto)
             dispatchEvent(remove);
         }
     }, false, 0, this);
-    sync->addEventListener(SyncDBUtil::SYNC_ERROR, [](rt::Event&) {
+    sync->addEventListener(SyncDBUtil::SYNC_ERROR, [this](rt::Event&) {
         model::AppEvent e(model::AppEvent::MASK_REMOVE);
         AppEventDispatcher::getInstance().dispatchEvent(e);
         ShellAlert::show(QStringLiteral("同步缓存出错"), QStringLiteral("错误提示"));
+        loginInProgress_ = false;
     }, false, 0, this);
     sync->run();
 }
@@ -277,6 +368,7 @@ void LogoutViewPanel1::cardLogin(const QString& cardCode, const QString& hotelCo
     if (hotelCode.isEmpty())
         return ShellAlert::show(QStringLiteral("请输入酒店代码！"), QStringLiteral("提示"));
     ExceptUtil::start();
+    loginInProgress_ = true;
     auto util = std::make_shared<CardLoginUtil>(QStringLiteral("1"), cardCode, QStringLiteral(""), hotelCode,
                                                 LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_TAVELO);
     if (!LoginSupport::prepareEndpoints())
@@ -576,6 +668,8 @@ void LogoutView::createChildren()
     version_->setWidth(150);
     version_->setHeight(20);
     version_->setTextAlign(QStringLiteral("right"));
+    version_->setColor(0xFFFFFF);
+    version_->setFontSize(12);
     addChild(version_);
     settings_ = rt::make<ruvo::Button>();
     settings_->setLabel(QStringLiteral("⚙"));

@@ -19,6 +19,7 @@ namespace model {
 class UserDto;
 }
 class LoginUtilBase;
+class QrLoginPoller;
 class SyncDBUtil;
 
 // The login panel: hotel-or-group code, user code, password, "登录", "刷卡登录".
@@ -28,7 +29,13 @@ public:
     static inline const QString LOGIN_SUCCESS_WX = QStringLiteral("loginSuccessWX");
     static inline const QString REMOVE_CARD_VIEW = QStringLiteral("removeCardView");
 
+    LogoutViewPanel1();
+    ~LogoutViewPanel1() override;
     void clear();
+    // Prepares the endpoints and fetches a login QR code for the code.
+    void getQRCodeImage(const QString& hotelOrGroupCode);
+    QrLoginPoller& qr() { return *qr_; }
+    QString caption() const;
     // "登录": refused while the version is known to be outdated.
     void loginButtonClick();
     // The login steps (Enter in the password input runs them directly).
@@ -48,7 +55,8 @@ protected:
 private:
     void start(const std::shared_ptr<LoginUtilBase>& util);
     void versionCheckThenLogin(const std::shared_ptr<LoginUtilBase>& util);
-    void onSuccess(const std::shared_ptr<model::UserDto>& dto);
+    void onSuccess(const std::shared_ptr<model::UserDto>& dto, bool byWX = false);
+    void qrLogin(const QString& userCode);
     void onFailed(const QString& error);
     void openCardView();
 
@@ -60,6 +68,9 @@ private:
     bool isLoginByWX = false;
     bool bizListening_ = false;
     bool isOnlyOneWnd = false;
+    bool loginInProgress_ = false;
+    std::unique_ptr<QrLoginPoller> qr_;
+    std::shared_ptr<rt::DisplayObject> qrImage_;
 };
 
 // The staff-card pop-up.

@@ -31,6 +31,7 @@
 QString Localsta::validate = QStringLiteral("T");
 QString MainView::lockOption = QStringLiteral("F");
 std::function<void()> MainView::closeWindow;
+std::function<void()> MainView::minimizeWindow;
 
 namespace {
 MainView* g_main = nullptr;
@@ -77,6 +78,10 @@ void MainView::createChildren()
     closeButton->setWidth(40);
     closeButton->setHeight(40);
     addChild(closeButton);
+    minButton->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {
+        if (MainView::minimizeWindow)
+            MainView::minimizeWindow();
+    });
     closeButton->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {
         ShellAlert::show(QStringLiteral("是否确定退出系统?"), QStringLiteral("提示"), 4 | 8, [](int detail) {
             if (detail == 4 && MainView::closeWindow)
@@ -216,4 +221,5 @@ void MainView::reset()
     Localsta::reset();
     lockOption = QStringLiteral("F");
     closeWindow = nullptr;
+    minimizeWindow = nullptr;
 }

@@ -38,6 +38,7 @@ public:
 
     // Closes the program window (desktop); tests replace it.
     static std::function<void()> closeWindow;
+    static std::function<void()> minimizeWindow;
     static void reset();
 
 protected:

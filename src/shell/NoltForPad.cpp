@@ -17,6 +17,7 @@
 #include "shell/LogoutView.h"
 #include "shell/MainView.h"
 #include "shell/ShellAlert.h"
+#include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
 #include "util/MySin.h"
 
@@ -46,7 +47,9 @@ NoltForPad::NoltForPad()
     registerServiceAliases();
     UserManager::installProviders();
 
-    addEventListener(rt::Event::ADDED_TO_STAGE, [](rt::Event&) {
+    addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) {
+        if (auto* st = stage())
+            TimeOutUtil::attach(*st);
         // the last stop of an error escaping a handler: traced and ignored
         rt::setUncaughtErrorHandler([](const std::exception_ptr& err) {
             try {

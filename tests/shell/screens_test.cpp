@@ -10,6 +10,8 @@
 #include "runtime/value/Array.h"
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
+#include "component/CusAlert.h"
+#include "shell/LoginSupport.h"
 #include "shell/LoginView.h"
 #include "shell/LogoutView.h"
 #include "shell/MainView.h"
@@ -34,6 +36,7 @@ protected:
         server = std::make_unique<fake::PosServer>();
         ASSERT_TRUE(server->start());
         LogoutViewPanel1::skipVersionCheck = true;
+        MySin::setUpdateServer(server->baseUrl());
         ShellAlert::setSink([this](const QString& text, const QString& title, unsigned, ShellAlert::Closed closed) {
             boxes.push_back({title, text});
             pending.push_back(std::move(closed));
@@ -170,6 +173,19 @@ TEST_F(Screens, PasswordLoginThroughToTheHomeFrame)
     EXPECT_TRUE(StaticVar::hasLoginIn);
     EXPECT_TRUE(ui->find<LoginView>());
     EXPECT_TRUE(UserManager::bizDate().isValid());
+
+    // the home screen locks after the idle time without input
+    EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IDLE_TIMES, "5");
+    TimeOutUtil::systemManagerIde();
+    ui->stage().mouseMove(5, 5);
+    ui->advance(4900);
+    EXPECT_FALSE(ui->find<TimeOutLock>());
+    ui->advance(200);
+    auto lock = ui->find<TimeOutLock>();
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(StaticVar::isLock);
+    EXPECT_FALSE(TimeOutUtil::armed());
+    EXPECT_EQ(lock->userField()->text(), "ADMIN");
 }
 
 TEST_F(Screens, SessionRecoveryRunsOnceAndReleasesTheGuard)
@@ -236,6 +252,33 @@ TEST_F(Screens, CashierFollowUpWarnsOfDateAndMissingRegistration)
     LogoutViewPanel2::afterBizDate(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
     EXPECT_TRUE(shown("本地日期和营业日期不一致，请及时夜审！"));
     ASSERT_TRUE(until([&] { return shown("服务未注册,请检查pos_ip表设置!"); }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Screens, BusyMaskFollowsTheApplicationBus)
+{
+    model::AppEvent add(model::AppEvent::MASK_ADD, "登录成功...正在同步缓存1/3");
+    AppEventDispatcher::getInstance().dispatchEvent(add);
+    model::AppEvent add2(model::AppEvent::MASK_ADD, "Version Downloading", 40);
+    AppEventDispatcher::getInstance().dispatchEvent(add2);
+    auto* mask = widgets::LoadingView::getInstance();
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(mask->isShown());
+    EXPECT_EQ(mask->text(), "Version Downloading");
+    EXPECT_EQ(mask->value(), 40);
+    model::AppEvent remove(model::AppEvent::MASK_REMOVE);
+    AppEventDispatcher::getInstance().dispatchEvent(remove);
+    EXPECT_FALSE(mask->isShown());
+}
+
+TEST(ShellUrls, OnlyWebAddressesAreOpened)
+{
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "C:/Windows/System32/cmd.exe", "",
+                            "ftp://example.com/setup.exe"})
+        EXPECT_FALSE(LoginSupport::openUrl(url)) << url;
 }
 
 } // namespace

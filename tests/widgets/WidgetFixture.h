@@ -24,6 +24,7 @@ inline QString assetDir()
 
 inline void resetWidgets()
 {
+    widgets::SoftKeyBoardLift::reset();
     widgets::SoftKeyBoard::reset();
     widgets::SoftKeyBoardController::reset();
     widgets::LoadingView::reset();

@@ -235,6 +235,22 @@ TEST_F(KeyboardTest, MoveYAndPlacement)
     EXPECT_DOUBLE_EQ(opens[1], 222);
 }
 
+TEST_F(KeyboardTest, ContentIsLiftedAndPutBack)
+{
+    auto low = add<CusTextInput>(100, 660, 200); // bottom at 700
+    auto* content = low->parent();
+    SoftKeyBoardLift::install(std::dynamic_pointer_cast<rt::DisplayObject>(content->sharedFromThis()));
+    focus(*low);
+    EXPECT_DOUBLE_EQ(content->y(), -222);
+    EXPECT_DOUBLE_EQ(low->localToGlobal(QPointF(0, low->height())).y(), 478);
+    EXPECT_DOUBLE_EQ(SoftKeyBoard::instance->localToGlobal(QPointF(0, 0)).y(), 478);
+    press("确认");
+    EXPECT_DOUBLE_EQ(content->y(), 0);
+    auto high = add<CusTextInput>(100, 360, 200); // bottom at 400: no lift
+    focus(*high);
+    EXPECT_DOUBLE_EQ(content->y(), 0);
+}
+
 TEST_F(KeyboardTest, KeyLayoutRows)
 {
     auto in = add<CusTextInput>();
@@ -443,6 +459,49 @@ TEST_F(KeypadTest, NoInputNoAction)
     tap("9");
     EXPECT_EQ(row->text(), QStringLiteral("7"));
     EXPECT_TRUE(log.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputTest, TitleAreaKeepsTypedTextForSameNonBlankText)
+{
+    auto row = rt::make<TitleTextArea>();
+    row->setText(QStringLiteral("备注"));
+    ui.root().addChild(row);
+    flush();
+    row->textinput->setFocus();
+    flush();
+    row->textinput->textFieldNode()->setSelection(2, 2);
+    ui.type(QStringLiteral("多"));
+    row->setText(QStringLiteral("备注"));
+    flush();
+    EXPECT_EQ(row->text(), QStringLiteral("备注多"));
+    row->setText(QStringLiteral(""));
+    flush();
+    EXPECT_EQ(row->text(), QString());
+    ui.type(QStringLiteral("新"));
+    row->setText(QStringLiteral(""));
+    row->setLabel(QStringLiteral("说明"));
+    flush();
+    EXPECT_EQ(row->text(), QString());
+}
+
+TEST_F(InputTest, TitleLabelCentresWrappedText)
+{
+    auto row = rt::make<TitleLabel>();
+    row->setHeight(120);
+    row->setText(QStringLiteral("这是一段很长很长的说明文字，它会在内容列中折成好几行显示出来，并且保持在行中竖直居中。"));
+    ui.root().addChild(row);
+    flush();
+    flush();
+    auto labels = ui.findAll<CusLabel>(row.get());
+    ASSERT_EQ(labels.size(), 2u);
+    auto& content = labels[1];
+    EXPECT_DOUBLE_EQ(content->x(), 100);
+    EXPECT_GT(content->height(), 40);
+    EXPECT_NEAR(content->y(), (120 - content->height()) / 2, 0.01);
 }
 
 } // namespace

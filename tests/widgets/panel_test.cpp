@@ -72,7 +72,6 @@ TEST_F(PanelTest, RemarkPickerSendsTapOrderAndCloses)
         remark = static_cast<model::ChangeTableEvent&>(e).tableNo;
         EXPECT_EQ(static_cast<model::ChangeTableEvent&>(e).accnt, QString(""));
     });
-    ui.savePng(QStringLiteral("widgets_remark_picker"));
     auto tapCell = [&](const QString& t) {
         for (auto& c : ui.findAll<HandListRenderer>(p.get()))
             if (ui.isShown(c.get()) && c->label()->text() == t)

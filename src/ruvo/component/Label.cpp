@@ -126,7 +126,7 @@ void Label::appendText(const QString& newText)
         if (textField)
             textField->appendText(newText);
     });
-    rec.descript = QStringLiteral("appendText(%1)").arg(newText);
+    rec.descript = QStringLiteral("appendText()");
 }
 
 void Label::replaceText(int beginIndex, int endIndex, const QString& newText)
@@ -135,7 +135,7 @@ void Label::replaceText(int beginIndex, int endIndex, const QString& newText)
         if (textField)
             textField->replaceText(beginIndex, endIndex, newText);
     });
-    rec.descript = QStringLiteral("replaceText(%1,%2,%3)").arg(beginIndex).arg(endIndex).arg(newText);
+    rec.descript = QStringLiteral("replaceText(%1,%2)").arg(beginIndex).arg(endIndex);
 }
 
 void Label::replaceSelectedText(const QString& newText)
@@ -144,7 +144,8 @@ void Label::replaceSelectedText(const QString& newText)
         if (textField)
             textField->replaceSelectedText(newText);
     });
-    rec.descript = QStringLiteral("replaceSelectedText(%1)").arg(newText);
+    // The trace names the operation only: the text may be a password.
+    rec.descript = QStringLiteral("replaceSelectedText()");
 }
 
 void Label::setSelection(int beginIndex, int endIndex)

@@ -1,0 +1,132 @@
+#include "shell/QrLoginPoller.h"
+
+#include "runtime/time/Timer.h"
+#include "runtime/value/ByteArray.h"
+#include "service/Service.h"
+
+QrLoginPoller::QrLoginPoller()
+{
+    calls_.generateQRCode = [](const QString& hotel, const QString& ips, Answer ok, Fault fail) {
+        auto s = Service::create(kDestination, [ok](rt::ResultEvent& e) { ok(e.result()); },
+                                 [fail](rt::FaultEvent*) { fail(); });
+        s->showBusyCursor = false;
+        s->call(QStringLiteral("generateQRCode"),
+                {rt::Value(hotel), rt::Value(QStringLiteral("")), rt::Value(QStringLiteral("")), rt::Value(ips)});
+    };
+    calls_.getLoginStatus = [](const QString& hotel, const QString& id, Answer ok, Fault fail) {
+        auto s = Service::create(kDestination, [ok](rt::ResultEvent& e) { ok(e.result()); },
+                                 [fail](rt::FaultEvent*) { fail(); });
+        s->showBusyCursor = false;
+        s->call(QStringLiteral("getLoginStatus"), {rt::Value(hotel), rt::Value(id)});
+    };
+}
+
+QrLoginPoller::~QrLoginPoller()
+{
+    stop();
+}
+
+void QrLoginPoller::stop()
+{
+    ++chain_;
+    if (timer_)
+        rt::clearTimeout(timer_);
+    timer_ = 0;
+}
+
+void QrLoginPoller::fetch(const QString& hotelCode)
+{
+    stop();
+    const int chain = chain_;
+    hotelCode_ = hotelCode;
+    std::weak_ptr<int> alive = alive_;
+    auto failed = [this, alive, chain] {
+        if (alive.expired() || chain != chain_)
+            return;
+        if (onCaption)
+            onCaption(QStringLiteral("酒店二维码获取失败"));
+    };
+    if (!calls_.generateQRCode)
+        return;
+    calls_.generateQRCode(
+        hotelCode.trimmed(), ipsProvider ? ipsProvider() : QString(),
+        [this, alive, chain, failed](const rt::Value& v) {
+            if (alive.expired() || chain != chain_)
+                return;
+            const rt::Value bytes = v.isObject() ? v.get(QStringLiteral("qrCodeByte")) : rt::Value();
+            if (!bytes.isBytes() || !bytes.asBytes() || bytes.asBytes()->length() == 0)
+                return failed();
+            qrCodeId = v.get(QStringLiteral("qrcodeId")).toString();
+            if (onCaption)
+                onCaption(QStringLiteral("综合收银扫码登录"));
+            if (onImage)
+                onImage(bytes.asBytes()->data());
+            askLater(chain);
+        },
+        failed);
+}
+
+void QrLoginPoller::askLater(int chain)
+{
+    if (chain != chain_)
+        return;
+    if (timer_)
+        rt::clearTimeout(timer_); // one pending request per chain
+    std::weak_ptr<int> alive = alive_;
+    timer_ = rt::setTimeout([this, alive, chain] {
+        if (alive.expired())
+            return;
+        timer_ = 0;
+        ask(chain);
+    }, kPollMs);
+}
+
+void QrLoginPoller::ask(int chain)
+{
+    if (chain != chain_ || qrCodeId.isEmpty() || !calls_.getLoginStatus)
+        return;
+    std::weak_ptr<int> alive = alive_;
+    calls_.getLoginStatus(
+        hotelCode_, qrCodeId,
+        [this, alive, chain](const rt::Value& v) {
+            if (!alive.expired())
+                onStatus(chain, v);
+        },
+        [this, alive, chain] {
+            if (alive.expired() || chain != chain_)
+                return;
+            if (onCaption)
+                onCaption(QStringLiteral("登录失败，请切换酒店代码后重试."));
+        });
+}
+
+void QrLoginPoller::onStatus(int chain, const rt::Value& v)
+{
+    if (chain != chain_)
+        return;
+    retSuccessDto = v;
+    if (!v.isObject() || v.get(QStringLiteral("qrcodeId")).toString() != qrCodeId)
+        return askLater(chain);
+    const QString status = v.get(QStringLiteral("status")).toString();
+    if (status == QLatin1String("new")) {
+        if (onCaption)
+            onCaption(QStringLiteral("未查询到扫码记录，请用账号登录."));
+        return;
+    }
+    if (status == QLatin1String("scan")) {
+        if (onImage)
+            onImage(QByteArray());
+        return askLater(chain);
+    }
+    if (status == QLatin1String("authFailed")) {
+        if (onMessage)
+            onMessage(QStringLiteral("未找到微信账号关联记录，请用账号登录."), QStringLiteral("提示"));
+        return;
+    }
+    if (status == QLatin1String("success")) {
+        if (onConfirmed)
+            onConfirmed(v.get(QStringLiteral("userCode")).toString().toUpper());
+        return;
+    }
+    askLater(chain);
+}
