@@ -1,6 +1,7 @@
 #include "component/CalculateView.h"
 
 #include "component/CusTextInput.h"
+#include "component/PressTracking.h"
 #include "component/WidgetServices.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/layout/TileLayout.h"
@@ -12,14 +13,6 @@
 namespace widgets {
 
 namespace {
-template <class T>
-void trackPress(T* self)
-{
-    self->addEventListener(rt::MouseEvent::MOUSE_DOWN, [self](rt::Event&) { self->setIsDown(true); });
-    self->addEventListener(rt::MouseEvent::MOUSE_UP, [self](rt::Event&) { self->setIsDown(false); });
-    self->addEventListener(rt::MouseEvent::ROLL_OUT, [self](rt::Event&) { self->setIsDown(false); });
-}
-
 void drawCell(rt::Graphics& g, double w, double h, unsigned fill)
 {
     g.clear();

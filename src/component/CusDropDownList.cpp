@@ -36,24 +36,36 @@ QString entryLabel(const rt::Value& entry, const QString& labelField)
     return entry.toString();
 }
 
-namespace {
-rt::Value itemAt(const std::shared_ptr<rt::Array>& data, int i)
+void fetchRows(const QString& sql, const std::shared_ptr<bool>& alive,
+               std::function<void(const rt::Value&)> onRows)
+{
+    std::weak_ptr<bool> weak = alive;
+    WidgetServices::get().getDataBySql(
+        sql,
+        [weak, onRows = std::move(onRows)](const rt::Value& rows) {
+            if (auto a = weak.lock(); a && *a)
+                onRows(rows);
+        },
+        {});
+}
+
+rt::Value entryAt(const std::shared_ptr<rt::Array>& data, int i)
 {
     if (!data || i < 0 || i >= int(data->length()))
         return rt::Value();
     return data->at(std::size_t(i));
 }
-std::vector<rt::Value> itemsAt(const std::shared_ptr<rt::Array>& data, const ruvo::IndexVector& idx)
+
+std::vector<rt::Value> entriesAt(const std::shared_ptr<rt::Array>& data, const ruvo::IndexVector& indices)
 {
     std::vector<rt::Value> out;
-    if (!data || !idx)
+    if (!data || !indices)
         return out;
-    for (int i : *idx)
+    for (int i : *indices)
         if (i >= 0 && i < int(data->length()))
             out.push_back(data->at(std::size_t(i)));
     return out;
 }
-} // namespace
 
 // ---------------------------------------------------------------- picker
 
@@ -71,12 +83,12 @@ const ruvo::ComponentClass* DropDownListPanel::itemRendererClass() const
 
 rt::Value DropDownListPanel::selectedItem() const
 {
-    return itemAt(m_dataProvider, m_selectedIndex);
+    return entryAt(m_dataProvider, m_selectedIndex);
 }
 
 std::vector<rt::Value> DropDownListPanel::selectedItems() const
 {
-    return itemsAt(m_dataProvider, m_selectedIndices);
+    return entriesAt(m_dataProvider, m_selectedIndices);
 }
 
 void DropDownListPanel::createChildren()
@@ -171,14 +183,7 @@ void CusDropDownList::setSql(const QString& v)
         return;
     // Only the answer to the latest query may replace the entries.
     const unsigned no = ++m_queryNo;
-    std::weak_ptr<bool> alive = m_alive;
-    WidgetServices::get().getDataBySql(
-        v,
-        [this, alive, no](const rt::Value& rows) {
-            if (auto a = alive.lock(); a && *a)
-                getResult(rows, no);
-        },
-        {});
+    fetchRows(v, m_alive, [this, no](const rt::Value& rows) { getResult(rows, no); });
 }
 
 void CusDropDownList::getResult(const rt::Value& rows, unsigned queryNo)
@@ -207,12 +212,12 @@ void CusDropDownList::setInitialValue(const QString& code)
 
 rt::Value CusDropDownList::selectedItem() const
 {
-    return itemAt(m_dataProvider, m_selectedIndex);
+    return entryAt(m_dataProvider, m_selectedIndex);
 }
 
 std::vector<rt::Value> CusDropDownList::selectedItems() const
 {
-    return itemsAt(m_dataProvider, m_selectedIndices);
+    return entriesAt(m_dataProvider, m_selectedIndices);
 }
 
 void CusDropDownList::createChildren()

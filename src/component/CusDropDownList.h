@@ -1,7 +1,9 @@
 #pragma once
 // A text field that opens a list picker when pressed.
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "component/CusTextInput.h"
 #include "component/ThemeButton.h"
@@ -116,6 +118,13 @@ private:
 
 // Entries {code, descript} from result rows (arrays of cells).
 std::shared_ptr<rt::Array> codeRowsFromResult(const rt::Value& rows);
+// Runs `sql` through WidgetServices and hands the rows to `onRows`, unless the
+// widget owning `alive` has gone (or flagged itself dead) by the time they come.
+void fetchRows(const QString& sql, const std::shared_ptr<bool>& alive,
+               std::function<void(const rt::Value&)> onRows);
+// The entry at `i` / the entries at `indices` (out-of-range ones skipped); empty without data.
+rt::Value entryAt(const std::shared_ptr<rt::Array>& data, int i);
+std::vector<rt::Value> entriesAt(const std::shared_ptr<rt::Array>& data, const ruvo::IndexVector& indices);
 // The label of an entry: its labelField, the decimal text of a number, or the entry as text.
 QString entryLabel(const rt::Value& entry, const QString& labelField);
 

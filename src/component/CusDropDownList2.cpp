@@ -190,14 +190,7 @@ void CusDropDownList2::setSql(const QString& v)
         return;
     // Only the answer to the latest query may replace the entries.
     const unsigned no = ++m_queryNo;
-    std::weak_ptr<bool> alive = m_alive;
-    WidgetServices::get().getDataBySql(
-        v,
-        [this, alive, no](const rt::Value& rows) {
-            if (auto a = alive.lock(); a && *a)
-                getResult(rows, no);
-        },
-        {});
+    fetchRows(v, m_alive, [this, no](const rt::Value& rows) { getResult(rows, no); });
 }
 
 void CusDropDownList2::getResult(const rt::Value& rows, unsigned queryNo)
@@ -224,20 +217,12 @@ void CusDropDownList2::setInitialValue(const QString& code)
 
 rt::Value CusDropDownList2::selectedItem() const
 {
-    if (!m_data || m_selectedIndex < 0 || m_selectedIndex >= int(m_data->length()))
-        return rt::Value();
-    return m_data->at(std::size_t(m_selectedIndex));
+    return entryAt(m_data, m_selectedIndex);
 }
 
 std::vector<rt::Value> CusDropDownList2::selectedItems() const
 {
-    std::vector<rt::Value> out;
-    if (!m_data)
-        return out;
-    for (int i : *selectedIndices())
-        if (i >= 0 && i < int(m_data->length()))
-            out.push_back(m_data->at(std::size_t(i)));
-    return out;
+    return entriesAt(m_data, selectedIndices());
 }
 
 void CusDropDownList2::createChildren()

@@ -53,6 +53,19 @@ void queueReplace(ruvo::Label* self, const QString& t)
     // The text may be a secret: the trace names the operation only.
     rec.descript = QStringLiteral("replaceSelectedText");
 }
+
+// The grey hint shown over an empty field; hidden until checkPrompt shows it.
+std::shared_ptr<ruvo::Label> makePrompt()
+{
+    auto p = rt::make<ruvo::Label>();
+    p->setFontSize(12);
+    p->setColor(0x6C6C6C);
+    p->setTextAlign(QStringLiteral("left"));
+    p->setX(5);
+    p->setVisible(false);
+    p->setMouseEnabled(false);
+    return p;
+}
 } // namespace
 
 // ---------------------------------------------------------------- CusTextInput
@@ -115,13 +128,7 @@ void CusTextInput::replaceSelectedText(const QString& t)
 
 void CusTextInput::createChildren()
 {
-    promptDisplay = rt::make<ruvo::Label>();
-    promptDisplay->setFontSize(12);
-    promptDisplay->setColor(0x6C6C6C);
-    promptDisplay->setTextAlign(QStringLiteral("left"));
-    promptDisplay->setX(5);
-    promptDisplay->setVisible(false);
-    promptDisplay->setMouseEnabled(false);
+    promptDisplay = makePrompt();
     addChild(promptDisplay);
     ruvo::TextInput::createChildren();
     if (textField)
@@ -387,13 +394,7 @@ void CusTextArea::replaceSelectedText(const QString& t)
 
 void CusTextArea::createChildren()
 {
-    promptDisplay = rt::make<ruvo::Label>();
-    promptDisplay->setFontSize(12);
-    promptDisplay->setColor(0x6C6C6C);
-    promptDisplay->setTextAlign(QStringLiteral("left"));
-    promptDisplay->setX(5);
-    promptDisplay->setVisible(false);
-    promptDisplay->setMouseEnabled(false);
+    promptDisplay = makePrompt();
     addChild(promptDisplay);
     ruvo::TextArea::createChildren();
 }

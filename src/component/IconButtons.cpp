@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/PressTracking.h"
 #include "component/WidgetServices.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/event/UIEvent.h"
@@ -123,9 +124,7 @@ CheckoutButton::CheckoutButton()
     setDoubleClickEnabled(true);
     setFontSize(18);
     setColor(0xFFFFFF);
-    addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { setIsDown(true); });
-    addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { setIsDown(false); });
-    addEventListener(rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { setIsDown(false); });
+    trackPress(this);
 }
 
 void CheckoutButton::setIsDown(bool v)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/PressTracking.h"
 #include "ruvo/component/Label.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/TextField.h"
@@ -11,14 +12,6 @@
 namespace widgets {
 
 namespace {
-template <class T>
-void trackPress(T* self)
-{
-    self->addEventListener(rt::MouseEvent::MOUSE_DOWN, [self](rt::Event&) { self->setIsDown(true); });
-    self->addEventListener(rt::MouseEvent::MOUSE_UP, [self](rt::Event&) { self->setIsDown(false); });
-    self->addEventListener(rt::MouseEvent::ROLL_OUT, [self](rt::Event&) { self->setIsDown(false); });
-}
-
 void drawRound(rt::Graphics& g, double w, double h, unsigned fill, bool border)
 {
     if (border)

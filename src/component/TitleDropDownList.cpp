@@ -62,13 +62,6 @@ void handRest(Field& f, const ruvo::IndexVector& idx, int sel, bool multi, const
     f.setEditable(editable);
     f.setBorderRadius(radius);
 }
-
-rt::Value entryAt(const std::shared_ptr<rt::Array>& data, int i)
-{
-    if (!data || i < 0 || i >= int(data->length()))
-        return rt::Value();
-    return data->at(std::size_t(i));
-}
 } // namespace
 
 // ---------------------------------------------------------------- TitleDropDownList

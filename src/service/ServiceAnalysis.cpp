@@ -98,23 +98,35 @@ void ServiceAnalysis::invokeHandler(const rt::InvokeEvent& e)
                   .arg(num(vo.request), m->messageId, m->destination, m->operation));
 }
 
-void ServiceAnalysis::resultHandler(const rt::ResultEvent& e)
+// Books an answer (result or fault) against its operation: the response size,
+// the count and, when the request was seen, its round trip. Null when not
+// debugging or the answer belongs to no remoting request.
+template <class AnswerEvent>
+OperationVO* ServiceAnalysis::answered(const AnswerEvent& e, double& elapsed)
 {
-    if (!debug_) return;
+    if (!debug_) return nullptr;
     const double size = sizeOf(e.message());
     response += size;
     auto m = e.token() ? e.token()->remotingMessage() : nullptr;
-    if (!m) return;
+    if (!m) return nullptr;
     OperationVO& vo = row(e, *m);
     vo.count += 1;
     vo.response += size;
-    double elapsed = std::nan("");
     auto it = tokens_.find(e.token().get());
     if (it != tokens_.end()) {
         elapsed = rt::Clock::now() - it.value();
         tokens_.erase(it);
         vo.average = vo.average == 0 ? elapsed : (vo.average + elapsed) / 2;
     }
+    return &vo;
+}
+
+void ServiceAnalysis::resultHandler(const rt::ResultEvent& e)
+{
+    double elapsed = std::nan("");
+    const OperationVO* booked = answered(e, elapsed);
+    if (!booked) return;
+    const OperationVO& vo = *booked;
     rt::trace(QStringLiteral("接受数据  请求:%1 响应:%2 messageId:%3 本次耗时:%4 平均耗时:%5统计:%6")
                   .arg(num(vo.request), num(vo.response), e.messageId(), num(elapsed), num(vo.average),
                        num(vo.count)));
@@ -122,21 +134,10 @@ void ServiceAnalysis::resultHandler(const rt::ResultEvent& e)
 
 void ServiceAnalysis::faultHandler(const rt::FaultEvent& e)
 {
-    if (!debug_) return;
-    const double size = sizeOf(e.message());
-    response += size;
-    auto m = e.token() ? e.token()->remotingMessage() : nullptr;
-    if (!m) return;
-    OperationVO& vo = row(e, *m);
-    vo.count += 1;
-    vo.response += size;
     double elapsed = std::nan("");
-    auto it = tokens_.find(e.token().get());
-    if (it != tokens_.end()) {
-        elapsed = rt::Clock::now() - it.value();
-        tokens_.erase(it);
-        vo.average = vo.average == 0 ? elapsed : (vo.average + elapsed) / 2;
-    }
+    const OperationVO* booked = answered(e, elapsed);
+    if (!booked) return;
+    const OperationVO& vo = *booked;
     rt::trace(QStringLiteral("失败  请求:%1 响应:%2 messageId:%3 本次耗时:%4 平均耗时:%5统计:%6 fault:[%7] %8 , %9")
                   .arg(num(vo.request), num(vo.response), e.messageId(), num(elapsed), num(vo.average),
                        num(vo.count), e.faultCode(), e.faultString(), e.faultDetail()));

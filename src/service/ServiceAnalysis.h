@@ -43,6 +43,8 @@ public:
 
 private:
     OperationVO& row(const rt::Event& e, const rt::RemotingMessage& m);
+    template <class AnswerEvent>
+    OperationVO* answered(const AnswerEvent& e, double& elapsed);
     bool debug_ = false;
     QMap<QString, OperationVO> operations_;
     QHash<const rt::AsyncToken*, double> tokens_;

@@ -1,61 +1,417 @@
 #include "shell/LoginView.h"
 
 #include "component/AppViewNavigator.h"
+#include "component/CusTextInput.h"
+#include "component/ThemeButton.h"
+#include "entity/PosIp.h"
+#include "event/AppEvent.h"
+#include "event/ViewEvent.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/event/UIEvent.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/events/TimerEvent.h"
+#include "runtime/time/Clock.h"
+#include "runtime/time/Timer.h"
+#include "service/AppEventDispatcher.h"
+#include "service/PosSystemFacade.h"
+#include "service/Service.h"
+#include "shell/ISearchView.h"
+#include "shell/ITitleView.h"
+#include "shell/ShellAlert.h"
+#include "shell/TableSelectView.h"
 #include "shell/TimeOutLock.h"
-#include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
-#include "util/StaticVar.h"
-#include "util/DateUtils.h"
+#include "theme/Theme.h"
+#include "util/PosIpUtil.h"
 
+#include <QDateTime>
+#include "runtime/core/Make.h"
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+widgets::ViewContainer* s_nav = nullptr;
+bool s_workStationChecked = false;
+
+} // namespace
+
+// ---- LoginStatus ----
+LoginStatus::LoginStatus()
+{
+    setWidth(110);
+    setHeight(28);
+    addEventListener(rt::MouseEvent::CLICK, [this](rt::Event& e) {
+        if (auto* m = dynamic_cast<rt::MouseEvent*>(&e))
+            clickAt(m->localX);
+    });
+}
+void LoginStatus::setPrintEnabled(bool v) { if (print_ != v) { print_ = v; invalidateDisplayList(); } }
+void LoginStatus::setNetEnabled(bool v) { if (net_ != v) { net_ = v; invalidateDisplayList(); } }
+void LoginStatus::setCloudEnabled(bool v) { if (cloud_ != v) { cloud_ = v; invalidateDisplayList(); } }
+
+void LoginStatus::clickAt(double x)
+{
+    // lock at the left (a 28-pixel hit area), then print, network, cloud
+    if (x < 28) {
+        TimeOutLock::open();
+    } else if (x >= 50 && x < 64) {
+        dispatchEvent(std::make_shared<rt::Event>(POS_PRINTER_STA));
+    }
+}
+
+void LoginStatus::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    auto& g = graphics();
+    g.clear();
+    // lock image: a padlock at the left of a transparent 100 x 28 strip
+    g.beginFill(0x000000, 0.01);
+    g.drawRect(0, 0, 100, 28);
+    g.endFill();
+    g.beginFill(0x5A6470, 1);
+    g.drawRect(6, 12, 14, 11);
+    g.endFill();
+    g.lineStyle(2, 0x5A6470, 1);
+    g.drawRect(9, 6, 8, 7);
+    g.lineStyle();
+    const bool flags[3] = {print_, net_, cloud_};
+    for (int i = 0; i < 3; ++i) {
+        g.beginFill(flags[i] ? 0x2DB84D : 0xB0B0B0, 1);
+        g.drawRect(50 + i * 20, 7, 14, 14);
+        g.endFill();
+    }
+}
+
+// ---- header bar ----
+void LoginViewHeaderBar::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    graphics().clear();
+    graphics().beginFill(widgets::Theme::HEADER_BAR_BACKGROUND_COLOR, 1);
+    graphics().drawRect(0, 0, width(), height());
+    graphics().endFill();
+}
+
+// ---- workstation dialog ----
+void WorkStationView::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    setWidth(400);
+    setHeight(300);
+    auto title = rt::make<ruvo::Label>();
+    title->setText(QStringLiteral("请填写工作站基本资料"));
+    title->setX(10);
+    title->setY(8);
+    title->setWidth(380);
+    title->setHeight(24);
+    addChild(title);
+    const QStringList rows = {QStringLiteral("工作站代码"), QStringLiteral("中文描述"), QStringLiteral("负责人"),
+                              QStringLiteral("电话")};
+    for (int i = 0; i < rows.size(); ++i) {
+        auto l = rt::make<ruvo::Label>();
+        l->setText(rows[i] + (i == 0 ? QStringLiteral("  ") + UserManager::getWorkStationId() : QString()));
+        l->setX(40);
+        l->setY(50 + i * 45);
+        l->setWidth(320);
+        l->setHeight(35);
+        addChild(l);
+    }
+    auto ok = rt::make<widgets::YesButton>();
+    ok->setLabel(QStringLiteral("确定"));
+    ok->setWidth(100);
+    ok->setHeight(40);
+    ok->setX(150);
+    ok->setY(240);
+    ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { save(); });
+    addChild(ok);
+}
+
+void WorkStationView::save()
+{
+    if (description.trimmed().isEmpty()) {
+        ShellAlert::show(QStringLiteral("必须输入站点描述!"), QStringLiteral("提示"));
+        return;
+    }
+    std::weak_ptr<rt::DisplayObject> self = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+    auto s = Service::create(QStringLiteral("workStationStatusFacadeService"), [self](rt::ResultEvent&) {
+        if (auto p = self.lock())
+            ruvo::PopUpManager::removePopUp(p.get());
+    });
+    s->call(QStringLiteral("updateWorkStationDescript"),
+            {rt::Value(UserManager::getWorkStationId()), rt::Value(description), rt::Value(nullptr), rt::Value(person),
+             rt::Value(phone)});
+}
+
+void WorkStationView::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    graphics().clear();
+    graphics().beginFill(0xFFFFFF, 1);
+    graphics().drawRect(0, 0, width(), height());
+    graphics().endFill();
+}
+
+// ---- LoginView ----
 LoginView::LoginView()
 {
-    addEventListener(widgets::VIEW_SHOW, [this](rt::Event&) {
-        initPage();
-        TimeOutUtil::systemManagerIde();
-    });
-    addEventListener(widgets::VIEW_HIDE, [](rt::Event&) { TimeOutUtil::destroyTimeOut(); });
-    // the idle lock of the home screen
-    TimeOutUtil::eventDispatcher().addEventListener(TimeOutUtil::IDLE_HANDLER, [](rt::Event&) {
-        if (StaticVar::hasLoginIn && !StaticVar::isLock)
-            TimeOutLock::open();
+    AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGOUT, [this](rt::Event&) {
+        if (nav_)
+            nav_->show(ruvo::ComponentClass::of<TableSelectView>());
     }, false, 0, this);
+}
+
+LoginView::~LoginView()
+{
+    if (s_nav == nav_.get())
+        s_nav = nullptr;
+}
+
+void LoginView::reset()
+{
+    s_workStationChecked = false;
+    serverRow = nullptr;
+    TableSelectView::reset();
+}
+
+widgets::ViewContainer* LoginView::viewNavigator() { return s_nav; }
+
+ruvo::UIComponent* LoginView::show(const ruvo::ComponentClass* viewClass)
+{
+    return s_nav ? s_nav->show(viewClass) : nullptr;
 }
 
 void LoginView::createChildren()
 {
     ruvo::UIComponent::createChildren();
-    header_ = rt::make<ruvo::Label>();
-    header_->setX(20);
-    header_->setY(10);
-    header_->setWidth(900);
-    header_->setHeight(30);
+    header_ = rt::make<LoginViewHeaderBar>();
+    header_->setHeight(40);
     addChild(header_);
+
+    home_ = rt::make<ruvo::Label>();
+    home_->setText(QStringLiteral("⌂"));
+    home_->setFontSize(16);
+    home_->setX(10);
+    home_->setY(10);
+    home_->setWidth(20);
+    home_->setHeight(22);
+    home_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { homeClick(); });
+    addChild(home_);
+
+    nav_ = rt::make<widgets::ViewContainer>();
+    nav_->setY(40);
+    addChild(nav_);
+    s_nav = nav_.get();
+    nav_->addEventListener(model::ViewEvent::SHOW, [this](rt::Event&) {
+        if (crumbsStale_)
+            return;
+        crumbsStale_ = true;
+        auto& rec = callLater([this] { rebuildCrumbs(); });
+        rec.descript = QStringLiteral("rebuildCrumbs");
+    });
+
+    auto* search = widgets::AppSearchTextInput::getInstance();
+    search->setWidth(200);
+    search->setHeight(30);
+    search->setPrompt(QStringLiteral("输入搜索关键词"));
+    search->setY(5);
+    search->addEventListener(ruvo::UIEvent::CHANGE, [search](rt::Event&) {
+        search->hasSearched = false;
+        if (!s_nav)
+            return;
+        if (auto* v = dynamic_cast<ISearchView*>(s_nav->currentView()))
+            v->doSearch(search->text());
+    }, false, 0, this);
+    addChild(std::static_pointer_cast<rt::DisplayObject>(search->shared_from_this()));
+
+    clock_ = rt::make<ruvo::Label>();
+    clock_->setBold(true);
+    clock_->setFontSize(15);
+    clock_->setText(QStringLiteral("09:59"));
+    clock_->setWidth(90);
+    clock_->setHeight(24);
+    clock_->setY(9);
+    addChild(clock_);
+
+    status_ = rt::make<LoginStatus>();
+    status_->setY(6);
+    addChild(status_);
+
+    info_ = rt::make<ruvo::Label>();
+    info_->setFontSize(12);
+    info_->setColor(0x666666);
+    info_->setHeight(20);
+    info_->setWidth(260);
+    info_->setY(11);
+    addChild(info_);
+
+    nav_->show(ruvo::ComponentClass::of<TableSelectView>());
+    if (!s_workStationChecked) {
+        s_workStationChecked = true;
+        std::weak_ptr<int> alive = alive_;
+        rt::setTimeout([this, alive] {
+            if (alive.lock())
+                checkWorkStation();
+        }, 300);
+    }
+    net_ = std::make_unique<QNetworkAccessManager>();
+    probe();
+    probeTimer_ = std::make_shared<rt::Timer>(60000, 0);
+    probeTimer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) { probe(); });
+    probeTimer_->start();
+    clockTimer_ = std::make_shared<rt::Timer>(1000, 0);
+    clockTimer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) { tick(); });
+    clockTimer_->start();
     initPage();
-    TimeOutUtil::systemManagerIde();
+}
+
+void LoginView::tick()
+{
+    clock_->setText(QDateTime::fromMSecsSinceEpoch(rt::Clock::nowMs()).toString(QStringLiteral("HH:mm:ss")));
 }
 
 void LoginView::initPage()
 {
-    if (!header_)
+    if (!info_)
         return;
-    header_->setText(UserManager::getHotelDescript() + QStringLiteral("  ") + UserManager::getUserName() +
-                     QStringLiteral("  营业日期：") + POSDateUtil::formatShort(UserManager::bizDate()));
+    info_->setText(UserManager::getHotelDescript() + QStringLiteral("  ") + UserManager::getUserName());
 }
 
 QString LoginView::debugText() const
 {
-    return header_ ? header_->text() : QString();
+    return info_ ? info_->text() : QString();
+}
+
+void LoginView::checkWorkStation()
+{
+    if (!UserManager::getWorkStationDescript().isEmpty())
+        return;
+    auto v = rt::make<WorkStationView>();
+    ruvo::PopUpManager::addPopUp(v, nullptr, true);
+    ruvo::PopUpManager::centerPopUp(v.get());
+}
+
+void LoginView::probe()
+{
+    probeOne(QStringLiteral("POS"), true);
+    probeOne(QStringLiteral("PMS"), false);
+}
+
+void LoginView::probeOne(const QString& code, bool pos)
+{
+    auto row = serverRow ? serverRow(code) : PosIpUtil::getPosIpByCode(code);
+    if (!row || row->serverIp().isEmpty())
+        return;
+    const QUrl url(row->serverIp() + QStringLiteral("/TestServlet"));
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        // only web addresses are asked; anything else counts as unreachable
+        pos ? status_->setNetEnabled(false) : status_->setCloudEnabled(false);
+        return;
+    }
+    QNetworkRequest req(url);
+    req.setRawHeader("Cache-Control", "no-cache");
+    req.setTransferTimeout(4000);
+    QNetworkReply* reply = net_->get(req);
+    std::weak_ptr<int> alive = alive_;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, alive, reply, pos] {
+        reply->deleteLater();
+        if (!alive.lock())
+            return;
+        const bool ok = reply->error() == QNetworkReply::NoError;
+        pos ? status_->setNetEnabled(ok) : status_->setCloudEnabled(ok);
+    });
+}
+
+void LoginView::rebuildCrumbs()
+{
+    crumbsStale_ = false;
+    for (auto& c : crumbs_)
+        if (c->parent())
+            removeChild(c.get());
+    crumbs_.clear();
+    const auto& trail = widgets::ViewContainer::viewDatas();
+    bool started = false;
+    double x = 36;
+    for (const auto& e : trail) {
+        if (!started && !(e.viewNavigator && e.viewNavigator->isRoot))
+            continue;
+        const bool root = !started;
+        started = true;
+        auto* cur = e.viewNavigator ? e.viewNavigator->currentView() : nullptr;
+        QString title;
+        if (auto* t = dynamic_cast<ITitleView*>(cur))
+            title = t->title();
+        else if (cur)
+            title = rt::className(cur);
+        auto l = rt::make<widgets::CusTitleLabel>();
+        l->viewData = std::make_shared<widgets::ViewData>(e);
+        l->setText((root ? QString() : QStringLiteral("   >   ")) + title);
+        l->setFontSize(13);
+        l->setColor(0x808080);
+        l->setWidth(70);
+        l->setHeight(40);
+        l->setX(x);
+        x += 70;
+        auto* raw = l.get();
+        l->addEventListener(rt::MouseEvent::CLICK, [this, raw](rt::Event&) { crumbClick(raw); });
+        addChild(l);
+        crumbs_.push_back(l);
+        if (cur && rt::className(cur) == QLatin1String("OrderBatchView"))
+            break;
+    }
+}
+
+void LoginView::crumbClick(widgets::CusTitleLabel* label)
+{
+    if (!label || !label->viewData)
+        return;
+    auto trail = widgets::ViewContainer::viewDatas();
+    for (const auto& e : trail) {
+        if (e.viewNavigator == label->viewData->viewNavigator && e.viewClass == label->viewData->viewClass) {
+            auto* shown = e.viewNavigator->show(e.viewClass);
+            if (auto* map = dynamic_cast<TableSelectViewTableView*>(shown)) {
+                PosSystemFacade::deletePosSelectedObject();
+                map->rf();
+            }
+            return;
+        }
+        if (e.viewNavigator)
+            e.viewNavigator->restore(e.viewClass);
+    }
+}
+
+void LoginView::homeClick()
+{
+    if (!nav_)
+        return;
+    auto* home = dynamic_cast<TableSelectView*>(nav_->show(ruvo::ComponentClass::of<TableSelectView>()));
+    if (home)
+        home->operationIndex = 0;
+    // the bill list module comes later: the table map stands in for it
+    auto* map = dynamic_cast<TableSelectViewTableView*>(
+        TableSelectView::show(ruvo::ComponentClass::of<TableSelectViewTableView>()));
+    PosSystemFacade::deletePosSelectedObject();
+    if (map)
+        map->rf();
 }
 
 void LoginView::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
+    header_->setWidth(width());
+    nav_->setWidth(width());
+    nav_->setHeight(std::max(0.0, height() - 40));
+    auto* search = widgets::AppSearchTextInput::getInstance();
+    search->setX((width() - 200) / 2);
+    status_->setX(width() - 260);
+    clock_->setX(width() - 260 - 100);
+    info_->setX(search->x() - 270);
     graphics().clear();
-    graphics().beginFill(0x307AFB, 1);
-    graphics().drawRect(0, 0, width(), 50);
-    graphics().endFill();
     graphics().beginFill(0xF2F2F2, 1);
-    graphics().drawRect(0, 50, width(), height() - 50);
+    graphics().drawRect(0, 40, width(), std::max(0.0, height() - 40));
     graphics().endFill();
 }

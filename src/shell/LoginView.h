@@ -1,24 +1,109 @@
 #pragma once
-// The home frame around the module screens. The module screens come later;
-// until then it shows an empty home screen with the session's user, hotel
-// and business date, and goes back to the login screen on "appLogout".
+// The home frame: a 40-pixel header (home icon, breadcrumb, search box,
+// clock, status icons) over the navigator of the home and bill screens.
 
 #include "ruvo/core/UIComponent.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ruvo/component/ComponentClass.h"
 
 namespace ruvo {
 class Label;
 }
+namespace rt {
+class Timer;
+}
+namespace widgets {
+class ViewContainer;
+class CusTitleLabel;
+class AppSearchTextInput;
+}
+class QNetworkAccessManager;
+namespace model {
+class PosIp;
+}
+
+// Lock image and the print, network and cloud icons.
+class LoginStatus : public ruvo::UIComponent {
+public:
+    LoginStatus();
+    static inline const QString POS_PRINTER_STA = QStringLiteral("posPrinterSta");
+    bool printEnabled() const { return print_; }
+    bool netEnabled() const { return net_; }
+    bool cloudEnabled() const { return cloud_; }
+    void setPrintEnabled(bool v);
+    void setNetEnabled(bool v);
+    void setCloudEnabled(bool v);
+    // Clicks at a point of the component (lock image, print icon).
+    void clickAt(double x);
+
+protected:
+    void updateDisplayList() override;
+
+private:
+    bool print_ = false, net_ = false, cloud_ = false;
+};
+
+class LoginViewHeaderBar : public ruvo::UIComponent {
+protected:
+    void updateDisplayList() override;
+};
+
+// Asks for the workstation's description when the server has none.
+class WorkStationView : public ruvo::UIComponent {
+public:
+    void save();
+    QString description;
+    QString person, phone;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList() override;
+};
 
 class LoginView : public ruvo::UIComponent {
 public:
     LoginView();
+    ~LoginView() override;
+
+    static widgets::ViewContainer* viewNavigator();
+    static ruvo::UIComponent* show(const ruvo::ComponentClass* viewClass);
+    template <class T> static T* show() { return dynamic_cast<T*>(show(ruvo::ComponentClass::of<T>())); }
+
     void initPage();
     QString debugText() const override;
+    LoginStatus* status() const { return status_.get(); }
+    ruvo::Label* clock() const { return clock_.get(); }
+    const std::vector<std::shared_ptr<widgets::CusTitleLabel>>& crumbs() const { return crumbs_; }
+    void crumbClick(widgets::CusTitleLabel* label);
+    void homeClick();
+    // One reachability probe of the POS and PMS server rows.
+    void probe();
+    static void reset();
+    // Where the probe reads the cached server rows (the local cache by default).
+    static inline std::function<std::shared_ptr<model::PosIp>(const QString&)> serverRow;
 
 protected:
     void createChildren() override;
     void updateDisplayList() override;
 
 private:
-    std::shared_ptr<ruvo::Label> header_;
+    void rebuildCrumbs();
+    void tick();
+    void checkWorkStation();
+    void probeOne(const QString& code, bool pos);
+
+    std::shared_ptr<LoginViewHeaderBar> header_;
+    std::shared_ptr<ruvo::Label> home_, clock_, info_;
+    std::shared_ptr<widgets::ViewContainer> nav_;
+    std::shared_ptr<LoginStatus> status_;
+    std::vector<std::shared_ptr<widgets::CusTitleLabel>> crumbs_;
+    std::shared_ptr<rt::Timer> clockTimer_, probeTimer_;
+    std::unique_ptr<QNetworkAccessManager> net_;
+    bool crumbsStale_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

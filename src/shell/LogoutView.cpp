@@ -1,5 +1,8 @@
 #include "shell/LogoutView.h"
 
+#include "ruvo/animation/Juggler.h"
+#include "ruvo/animation/Tween.h"
+
 #include "component/CusTextInput.h"
 #include "dto/UserDto.h"
 #include "entity/PosRoleDiscounts.h"
@@ -15,6 +18,7 @@
 #include "runtime/events/FocusEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/time/Timer.h"
+#include "runtime/window/Window.h"
 #include "runtime/value/Array.h"
 #include "service/AppEventDispatcher.h"
 #include "service/PosSystemFacade.h"
@@ -188,6 +192,10 @@ void LogoutViewPanel1::createChildren()
         // only while the login panel is the one shown and no login of it is
         // under way: a fetch rebuilds the channel and drops the identity
         if (!stage() || x() < 0 || loginInProgress_ || StaticVar::hasLoginIn || StaticVar::isLock)
+            return;
+        // without a server address there is nothing to ask (the login itself
+        // says so); e.g. the focus moves to the server-setting dialog
+        if (LoginSupport::base().isEmpty() || code_->text().isEmpty())
             return;
         getQRCodeImage(code_->text());
     });
@@ -438,6 +446,8 @@ void LogoutViewPanel2::createChildren()
     ok_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event& e) { loginButton_clickHandler(&e); });
 }
 
+std::function<QTime()> LogoutViewPanel2::timeOfDay;
+
 QString LogoutViewPanel2::defaultShiftSql(const QString& hhmm)
 {
     return QStringLiteral("SELECT IFNULL(b.shift,'') FROM pos_pccode_shift b, pos_station a "
@@ -469,7 +479,7 @@ void LogoutViewPanel2::getCashier()
         self->list_->setSelectedIndex(-1);
         QString sql;
         try {
-            sql = defaultShiftSql(QTime::currentTime().toString(QStringLiteral("HHmm")));
+            sql = defaultShiftSql((timeOfDay ? timeOfDay() : QTime::currentTime()).toString(QStringLiteral("HHmm")));
         } catch (const std::invalid_argument&) {
             return;
         }
@@ -588,8 +598,10 @@ void LogoutViewLoginPanel::slideToCashier(bool wx)
         panel2_->addEventListener(LogoutViewPanel2::LOGIN_CANCEL, [this](rt::Event&) { slideBack(); });
     }
     panel2_->setVisible(true);
-    panel1_->setX(-(width() + 1));
-    panel2_->setX(0);
+    if (panel2_->x() <= 0)
+        panel2_->setX(width() + 1);
+    slide(panel1_, -(width() + 1));
+    slide(panel2_, 0);
     panel2_->getCashier();
     if (wx) {
         std::weak_ptr<LogoutViewPanel2> weak = panel2_;
@@ -602,9 +614,21 @@ void LogoutViewLoginPanel::slideToCashier(bool wx)
 
 void LogoutViewLoginPanel::slideBack()
 {
-    panel1_->setX(0);
+    slide(panel1_, 0);
     if (panel2_)
-        panel2_->setX(width() + 1);
+        slide(panel2_, width() + 1);
+}
+
+void LogoutViewLoginPanel::slide(const std::shared_ptr<rt::DisplayObject>& panel, double toX)
+{
+    // one slide per panel: a new one starts from where the running one is
+    auto& running = panel == panel1_ ? tween1_ : tween2_;
+    if (running)
+        ruvo::Juggler::remove(running);
+    auto tween = std::make_shared<ruvo::Tween>(panel, SLIDE_MS);
+    tween->animate(QStringLiteral("x"), toX);
+    running = tween;
+    ruvo::Juggler::add(tween);
 }
 
 // ------------------------------------------------------------ server setting
@@ -677,6 +701,13 @@ void LogoutView::createChildren()
     settings_->setHeight(16);
     addChild(settings_);
     settings_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { openServerSetting(); });
+    // the PC build has no title bar: the window moves with the login background
+    addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
+        if (e.target() != this)
+            return;
+        if (auto* w = rt::Window::current())
+            w->startMove();
+    });
 }
 
 void LogoutView::openServerSetting()
@@ -692,6 +723,13 @@ void LogoutView::updateDisplayList()
     graphics().clear();
     graphics().beginFill(0x1F3A5F, 1);
     graphics().drawRect(0, 0, width(), height());
+    graphics().endFill();
+    // a lighter upper half and a soft card behind the login frame
+    graphics().beginFill(0x27466F, 1);
+    graphics().drawRect(0, 0, width(), height() / 2 - 60);
+    graphics().endFill();
+    graphics().beginFill(0xFFFFFF, 0.08);
+    graphics().drawRoundRect((width() - 360) / 2, height() / 2 + 100 - 225 - 40, 360, 320, 16, 16);
     graphics().endFill();
     if (frame_) {
         frame_->setX((width() - 300) / 2);

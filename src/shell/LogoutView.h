@@ -5,9 +5,13 @@
 #include "component/ThemeButton.h"
 #include "ruvo/core/UIComponent.h"
 
+#include <QTime>
+
+#include <functional>
 #include <memory>
 
 namespace ruvo {
+class Tween;
 class Button;
 class Label;
 class List;
@@ -102,6 +106,8 @@ public:
     static QString registrationSql();
     // Follow-up of the business date (after "appLogin").
     static void afterBizDate(const QDateTime& bizDate);
+    // The local time of day the default shift is chosen for (tests replace it).
+    static std::function<QTime()> timeOfDay;
 
 protected:
     void createChildren() override;
@@ -120,13 +126,16 @@ public:
     LogoutViewPanel2* panel2() const { return panel2_.get(); }
     void slideToCashier(bool wx);
     void slideBack();
+    static constexpr double SLIDE_MS = 300;
 
 protected:
     void createChildren() override;
 
 private:
+    void slide(const std::shared_ptr<rt::DisplayObject>& panel, double toX);
     std::shared_ptr<LogoutViewPanel1> panel1_;
     std::shared_ptr<LogoutViewPanel2> panel2_;
+    std::shared_ptr<ruvo::Tween> tween1_, tween2_;
 };
 
 // The server-setting dialog, one for the process.

@@ -16,6 +16,7 @@
 #include "shell/LoginUtil.h"
 #include "shell/MainView.h"
 #include "shell/ShellAlert.h"
+#include "shell/TableSelectView.h"
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
 #include "util/StaticVar.h"
@@ -221,6 +222,7 @@ void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
         auto& le = static_cast<model::LoginEvent&>(ev);
         LoginSupport::applyUserDto(le.userDto);
         UserManager::setCashier(StaticVar::cashierCode);
+        TableSelectView::reSetUserInfo();
         StaticVar::isLock = false;
         StaticVar::userCode.clear();
         if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==

@@ -76,20 +76,15 @@ struct Amf3Writer::Impl {
         }
     }
 
-    void rawDouble(double d)
+    template <class T>
+    void bigEndian(T v)
     {
-        const quint64 bits = std::bit_cast<quint64>(d);
-        char b[8];
-        qToBigEndian(bits, b);
-        buf.append(b, 8);
-    }
-
-    void rawU32(quint32 v)
-    {
-        char b[4];
+        char b[sizeof(T)];
         qToBigEndian(v, b);
-        buf.append(b, 4);
+        buf.append(b, sizeof(T));
     }
+    void rawDouble(double d) { bigEndian(std::bit_cast<quint64>(d)); }
+    void rawU32(quint32 v) { bigEndian(v); }
 
     void utf8Inline(const QByteArray& u)
     {
@@ -307,12 +302,7 @@ Amf3Writer::~Amf3Writer() = default;
 void Amf3Writer::writeValue(const Value& v) { d->value(v, *this); }
 void Amf3Writer::writeByte(int b) { d->byte(static_cast<quint8>(b)); }
 void Amf3Writer::writeBoolean(bool b) { d->byte(b ? 1 : 0); }
-void Amf3Writer::writeShort(int v)
-{
-    char b[2];
-    qToBigEndian(static_cast<quint16>(v), b);
-    d->buf.append(b, 2);
-}
+void Amf3Writer::writeShort(int v) { d->bigEndian(static_cast<quint16>(v)); }
 void Amf3Writer::writeInt(qint32 v) { d->rawU32(static_cast<quint32>(v)); }
 void Amf3Writer::writeUnsignedInt(quint32 v) { d->rawU32(v); }
 void Amf3Writer::writeFloat(float v) { d->rawU32(std::bit_cast<quint32>(v)); }
@@ -399,21 +389,16 @@ struct Amf3Reader::Impl {
         return (v << 8) | byte();
     }
 
-    quint32 rawU32()
+    template <class T>
+    T bigEndian()
     {
-        need(4);
-        const quint32 v = qFromBigEndian<quint32>(bytes + pos);
-        pos += 4;
+        need(sizeof(T));
+        const T v = qFromBigEndian<T>(bytes + pos);
+        pos += sizeof(T);
         return v;
     }
-
-    double rawDouble()
-    {
-        need(8);
-        const quint64 v = qFromBigEndian<quint64>(bytes + pos);
-        pos += 8;
-        return std::bit_cast<double>(v);
-    }
+    quint32 rawU32() { return bigEndian<quint32>(); }
+    double rawDouble() { return std::bit_cast<double>(bigEndian<quint64>()); }
 
     QString utf8(quint32 n)
     {
@@ -704,13 +689,7 @@ quint8 Amf3Reader::readUnsignedByte() { return d->byte(); }
 qint8 Amf3Reader::readByte() { return static_cast<qint8>(d->byte()); }
 bool Amf3Reader::readBoolean() { return d->byte() != 0; }
 qint16 Amf3Reader::readShort() { return static_cast<qint16>(readUnsignedShort()); }
-quint16 Amf3Reader::readUnsignedShort()
-{
-    d->need(2);
-    const quint16 v = qFromBigEndian<quint16>(d->bytes + d->pos);
-    d->pos += 2;
-    return v;
-}
+quint16 Amf3Reader::readUnsignedShort() { return d->bigEndian<quint16>(); }
 qint32 Amf3Reader::readInt() { return static_cast<qint32>(d->rawU32()); }
 quint32 Amf3Reader::readUnsignedInt() { return d->rawU32(); }
 float Amf3Reader::readFloat() { return std::bit_cast<float>(d->rawU32()); }

@@ -23,24 +23,16 @@ public:
     QByteArray& out() { return out_; }
 
     void u8(quint8 b) { out_.append(static_cast<char>(b)); }
-    void u16(quint16 v)
+    template <class T>
+    void bigEndian(T v)
     {
-        char b[2];
+        char b[sizeof(T)];
         qToBigEndian(v, b);
-        out_.append(b, 2);
+        out_.append(b, sizeof(T));
     }
-    void u32(quint32 v)
-    {
-        char b[4];
-        qToBigEndian(v, b);
-        out_.append(b, 4);
-    }
-    void dbl(double d)
-    {
-        char b[8];
-        qToBigEndian(std::bit_cast<quint64>(d), b);
-        out_.append(b, 8);
-    }
+    void u16(quint16 v) { bigEndian(v); }
+    void u32(quint32 v) { bigEndian(v); }
+    void dbl(double d) { bigEndian(std::bit_cast<quint64>(d)); }
     void shortString(const QString& s)
     {
         const QByteArray u = s.toUtf8();
@@ -201,27 +193,17 @@ public:
         need(1);
         return bytes_[pos_++];
     }
-    quint16 u16()
+    template <class T>
+    T bigEndian()
     {
-        need(2);
-        const quint16 v = qFromBigEndian<quint16>(bytes_ + pos_);
-        pos_ += 2;
+        need(sizeof(T));
+        const T v = qFromBigEndian<T>(bytes_ + pos_);
+        pos_ += sizeof(T);
         return v;
     }
-    quint32 u32()
-    {
-        need(4);
-        const quint32 v = qFromBigEndian<quint32>(bytes_ + pos_);
-        pos_ += 4;
-        return v;
-    }
-    double dbl()
-    {
-        need(8);
-        const quint64 v = qFromBigEndian<quint64>(bytes_ + pos_);
-        pos_ += 8;
-        return std::bit_cast<double>(v);
-    }
+    quint16 u16() { return bigEndian<quint16>(); }
+    quint32 u32() { return bigEndian<quint32>(); }
+    double dbl() { return std::bit_cast<double>(bigEndian<quint64>()); }
     QString utf8(quint32 n)
     {
         need(n);

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace rt {
@@ -15,6 +17,11 @@ struct Graphics::Command {
         RoundRect, RoundRectComplex, Circle, Ellipse, Path
     } kind;
     explicit Command(Kind k) : kind(k) {}
+    // A shape command: its numeric arguments fill a[] in order.
+    Command(Kind k, std::initializer_list<double> args) : kind(k)
+    {
+        std::copy(args.begin(), args.begin() + std::min<size_t>(args.size(), 8), a);
+    }
     double a[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     quint32 rgb = 0;
     double alpha = 1;
@@ -97,84 +104,50 @@ void Graphics::lineStyle(double thickness, quint32 rgb, double alpha)
 
 void Graphics::moveTo(double x, double y)
 {
-    Command c(Command::MoveTo);
-    c.a[0] = x;
-    c.a[1] = y;
-    add(std::move(c));
+    add(Command(Command::MoveTo, {x, y}));
 }
 
 void Graphics::lineTo(double x, double y)
 {
-    Command c(Command::LineTo);
-    c.a[0] = x;
-    c.a[1] = y;
-    add(std::move(c));
+    add(Command(Command::LineTo, {x, y}));
 }
 
 void Graphics::curveTo(double cx, double cy, double ax, double ay)
 {
-    Command c(Command::CurveTo);
-    c.a[0] = cx;
-    c.a[1] = cy;
-    c.a[2] = ax;
-    c.a[3] = ay;
-    add(std::move(c));
+    add(Command(Command::CurveTo, {cx, cy, ax, ay}));
 }
 
 void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay)
 {
-    Command c(Command::CubicTo);
-    double v[6] = {c1x, c1y, c2x, c2y, ax, ay};
-    std::copy(v, v + 6, c.a);
-    add(std::move(c));
+    add(Command(Command::CubicTo, {c1x, c1y, c2x, c2y, ax, ay}));
 }
 
 void Graphics::drawRect(double x, double y, double w, double h)
 {
-    Command c(Command::Rect);
-    c.a[0] = x;
-    c.a[1] = y;
-    c.a[2] = w;
-    c.a[3] = h;
-    add(std::move(c));
+    add(Command(Command::Rect, {x, y, w, h}));
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh)
 {
-    Command c(Command::RoundRect);
     if (std::isnan(eh))
         eh = ew;
-    double v[6] = {x, y, w, h, ew, eh};
-    std::copy(v, v + 6, c.a);
-    add(std::move(c));
+    add(Command(Command::RoundRect, {x, y, w, h, ew, eh}));
 }
 
 void Graphics::drawRoundRectComplex(double x, double y, double w, double h, double tl, double tr, double bl,
                                     double br)
 {
-    Command c(Command::RoundRectComplex);
-    double v[8] = {x, y, w, h, tl, tr, bl, br};
-    std::copy(v, v + 8, c.a);
-    add(std::move(c));
+    add(Command(Command::RoundRectComplex, {x, y, w, h, tl, tr, bl, br}));
 }
 
 void Graphics::drawCircle(double x, double y, double r)
 {
-    Command c(Command::Circle);
-    c.a[0] = x;
-    c.a[1] = y;
-    c.a[2] = r;
-    add(std::move(c));
+    add(Command(Command::Circle, {x, y, r}));
 }
 
 void Graphics::drawEllipse(double x, double y, double w, double h)
 {
-    Command c(Command::Ellipse);
-    c.a[0] = x;
-    c.a[1] = y;
-    c.a[2] = w;
-    c.a[3] = h;
-    add(std::move(c));
+    add(Command(Command::Ellipse, {x, y, w, h}));
 }
 
 void Graphics::drawPath(const QVector<int>& commands, const QVector<double>& data, const QString& winding)

@@ -78,14 +78,21 @@ QNetworkAccessManager* network()
     return nam;
 }
 
-} // namespace
-
-std::shared_ptr<ImageLoadHandle> ImageLoader::load(const QString& pathOrUrl, Done done, Fail fail)
+// A load with its callbacks, kept in loads() until it completes or is cancelled.
+std::shared_ptr<Load> startLoad(ImageLoader::Done done, ImageLoader::Fail fail)
 {
     auto l = std::make_shared<Load>();
     l->done = std::move(done);
     l->fail = std::move(fail);
     loads().insert(l);
+    return l;
+}
+
+} // namespace
+
+std::shared_ptr<ImageLoadHandle> ImageLoader::load(const QString& pathOrUrl, Done done, Fail fail)
+{
+    auto l = startLoad(std::move(done), std::move(fail));
     std::weak_ptr<Load> weak = l;
 
     const QUrl url(pathOrUrl);
@@ -143,10 +150,7 @@ std::shared_ptr<ImageLoadHandle> ImageLoader::load(const QString& pathOrUrl, Don
 
 std::shared_ptr<ImageLoadHandle> ImageLoader::loadBytes(const QByteArray& bytes, Done done, Fail fail)
 {
-    auto l = std::make_shared<Load>();
-    l->done = std::move(done);
-    l->fail = std::move(fail);
-    loads().insert(l);
+    auto l = startLoad(std::move(done), std::move(fail));
     std::weak_ptr<Load> weak = l;
     l->timeout = setTimeout(
         [weak, bytes] {

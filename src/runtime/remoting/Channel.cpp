@@ -34,6 +34,21 @@ void ensureAliases()
 
 // Answers over this size are refused (the decoder bounds them too).
 constexpr qint64 kMaxAnswerBytes = 256LL << 20;
+
+// Runs a responder handler (`kind` "result" or "fault"); what it throws is
+// traced and goes no further.
+template <class Handler, class Answer>
+void callResponder(const char* kind, const Handler& handler, const Answer& answer)
+{
+    try {
+        if (handler) handler(answer);
+    } catch (const std::exception& ex) {
+        trace(QStringLiteral("remoting: %1 handler raised: %2")
+                  .arg(QLatin1String(kind), QString::fromUtf8(ex.what())));
+    } catch (...) {
+        trace(QStringLiteral("remoting: %1 handler raised").arg(QLatin1String(kind)));
+    }
+}
 } // namespace
 
 QString FlexClient::id() { return flexClientId(); }
@@ -104,33 +119,26 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
         });
     }
 
-    static void deliverFault(const PendingPtr& p, const std::shared_ptr<ErrorMessage>& e)
+    // Marks the call answered and stops its timer; false when it was answered already.
+    static bool settle(const PendingPtr& p)
     {
-        if (p->done) return;
+        if (p->done) return false;
         p->done = true;
         if (p->timer) p->timer->stop();
+        return true;
+    }
+
+    static void deliverFault(const PendingPtr& p, const std::shared_ptr<ErrorMessage>& e)
+    {
+        if (!settle(p)) return;
         if (p->message) e->correlationId = p->message->messageId;
-        try {
-            if (p->responder.fault) p->responder.fault(e);
-        } catch (const std::exception& ex) {
-            trace(QStringLiteral("remoting: fault handler raised: %1").arg(QString::fromUtf8(ex.what())));
-        } catch (...) {
-            trace(QStringLiteral("remoting: fault handler raised"));
-        }
+        callResponder("fault", p->responder.fault, e);
     }
 
     static void deliverResult(const PendingPtr& p, const std::shared_ptr<AbstractMessage>& ack)
     {
-        if (p->done) return;
-        p->done = true;
-        if (p->timer) p->timer->stop();
-        try {
-            if (p->responder.result) p->responder.result(ack);
-        } catch (const std::exception& ex) {
-            trace(QStringLiteral("remoting: result handler raised: %1").arg(QString::fromUtf8(ex.what())));
-        } catch (...) {
-            trace(QStringLiteral("remoting: result handler raised"));
-        }
+        if (!settle(p)) return;
+        callResponder("result", p->responder.result, ack);
     }
 
     void flush()
@@ -192,16 +200,23 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
         }
     }
 
-    // Ends the request in flight with one fault for each of its calls.
-    void failInflight(QNetworkReply* r, const QString& code, const QString& string, const QString& detail)
+    // Forgets the request in flight and aborts its reply, whose answer is no
+    // longer read.
+    void dropReply(QNetworkReply* r)
     {
-        auto batch = std::move(inflight);
         inflight.clear();
         reply = nullptr;
         if (connectTimer) connectTimer->stop();
         r->disconnect(context.get());
         r->abort();
         r->deleteLater();
+    }
+
+    // Ends the request in flight with one fault for each of its calls.
+    void failInflight(QNetworkReply* r, const QString& code, const QString& string, const QString& detail)
+    {
+        auto batch = std::move(inflight);
+        dropReply(r);
         for (auto& p : batch) deliverFault(p, ErrorMessage::make(code, string, detail));
         scheduleFlush();
     }
@@ -219,13 +234,7 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             bool all = true;
             for (auto& q : inflight) all = all && q->done;
             if (all) {
-                QNetworkReply* r = reply;
-                inflight.clear();
-                reply = nullptr;
-                if (connectTimer) connectTimer->stop();
-                r->disconnect(context.get());
-                r->abort();
-                r->deleteLater();
+                dropReply(reply);
                 scheduleFlush();
             }
         }

@@ -189,11 +189,16 @@ bool AsyncMessage::has(const QString& n) const
     return n == QLatin1String("correlationId") || AbstractMessage::has(n);
 }
 
+void AsyncMessage::copyAsyncInto(AsyncMessage& t) const
+{
+    copyMessageInto(t);
+    t.correlationId = correlationId;
+}
+
 std::shared_ptr<Object> AsyncMessage::clone() const
 {
     auto c = std::make_shared<AsyncMessage>();
-    copyMessageInto(*c);
-    c->correlationId = correlationId;
+    copyAsyncInto(*c);
     return c;
 }
 
@@ -285,12 +290,16 @@ bool CommandMessage::has(const QString& n) const
     return n == QLatin1String("operation") || AsyncMessage::has(n);
 }
 
+void CommandMessage::copyCommandInto(CommandMessage& t) const
+{
+    copyAsyncInto(t);
+    t.operation = operation;
+}
+
 std::shared_ptr<Object> CommandMessage::clone() const
 {
     auto c = std::make_shared<CommandMessage>();
-    copyMessageInto(*c);
-    c->correlationId = correlationId;
-    c->operation = operation;
+    copyCommandInto(*c);
     return c;
 }
 
@@ -321,8 +330,7 @@ void CommandMessage::readCommand(Amf3Reader& in)
 std::shared_ptr<Object> AcknowledgeMessage::clone() const
 {
     auto c = std::make_shared<AcknowledgeMessage>();
-    copyMessageInto(*c);
-    c->correlationId = correlationId;
+    copyAsyncInto(*c);
     return c;
 }
 
@@ -377,8 +385,7 @@ bool ErrorMessage::has(const QString& n) const
 std::shared_ptr<Object> ErrorMessage::clone() const
 {
     auto c = std::make_shared<ErrorMessage>();
-    copyMessageInto(*c);
-    c->correlationId = correlationId;
+    copyAsyncInto(*c);
     c->faultCode = faultCode;
     c->faultString = faultString;
     c->faultDetail = faultDetail;
@@ -416,8 +423,7 @@ void AsyncMessageExt::readExternal(Amf3Reader& in) { readAsync(in); }
 std::shared_ptr<Object> AsyncMessageExt::clone() const
 {
     auto c = std::make_shared<AsyncMessageExt>();
-    copyMessageInto(*c);
-    c->correlationId = correlationId;
+    copyAsyncInto(*c);
     return c;
 }
 
@@ -426,8 +432,7 @@ void AcknowledgeMessageExt::readExternal(Amf3Reader& in) { readAck(in); }
 std::shared_ptr<Object> AcknowledgeMessageExt::clone() const
 {
     auto c = std::make_shared<AcknowledgeMessageExt>();
-    copyMessageInto(*c);
-    c->correlationId = correlationId;
+    copyAsyncInto(*c);
     return c;
 }
 
@@ -436,9 +441,7 @@ void CommandMessageExt::readExternal(Amf3Reader& in) { readCommand(in); }
 std::shared_ptr<Object> CommandMessageExt::clone() const
 {
     auto c = std::make_shared<CommandMessageExt>();
-    copyMessageInto(*c);
-    c->correlationId = correlationId;
-    c->operation = operation;
+    copyCommandInto(*c);
     return c;
 }
 

@@ -56,6 +56,8 @@ public:
     std::shared_ptr<Object> clone() const override;
 
 protected:
+    // The members of an async message (the abstract ones and the correlation).
+    void copyAsyncInto(AsyncMessage& target) const;
     void writeAsync(Amf3Writer& out) const;
     void readAsync(Amf3Reader& in);
 };
@@ -92,6 +94,7 @@ public:
     std::shared_ptr<Object> clone() const override;
 
 protected:
+    void copyCommandInto(CommandMessage& target) const;
     void writeCommand(Amf3Writer& out) const;
     void readCommand(Amf3Reader& in);
 };
@@ -130,32 +133,34 @@ public:
                                               const QString& detail = {});
 };
 
-// The small forms: the same messages written as externalizable bodies.
-class AsyncMessageExt : public AsyncMessage {
+// The small forms: the same messages written as externalizable bodies, named by
+// their short alias (Self::kAlias).
+template <class Base, class Self>
+class SmallMessageForm : public Base {
+public:
+    QString className() const override { return QString::fromLatin1(Self::kAlias); }
+    bool isExternalizable() const override { return true; }
+};
+
+class AsyncMessageExt : public SmallMessageForm<AsyncMessage, AsyncMessageExt> {
 public:
     static constexpr const char* kAlias = "DSA";
-    QString className() const override { return QString::fromLatin1(kAlias); }
-    bool isExternalizable() const override { return true; }
     void writeExternal(Amf3Writer& out) const override;
     void readExternal(Amf3Reader& in) override;
     std::shared_ptr<Object> clone() const override;
 };
 
-class AcknowledgeMessageExt : public AcknowledgeMessage {
+class AcknowledgeMessageExt : public SmallMessageForm<AcknowledgeMessage, AcknowledgeMessageExt> {
 public:
     static constexpr const char* kAlias = "DSK";
-    QString className() const override { return QString::fromLatin1(kAlias); }
-    bool isExternalizable() const override { return true; }
     void writeExternal(Amf3Writer& out) const override;
     void readExternal(Amf3Reader& in) override;
     std::shared_ptr<Object> clone() const override;
 };
 
-class CommandMessageExt : public CommandMessage {
+class CommandMessageExt : public SmallMessageForm<CommandMessage, CommandMessageExt> {
 public:
     static constexpr const char* kAlias = "DSC";
-    QString className() const override { return QString::fromLatin1(kAlias); }
-    bool isExternalizable() const override { return true; }
     void writeExternal(Amf3Writer& out) const override;
     void readExternal(Amf3Reader& in) override;
     std::shared_ptr<Object> clone() const override;

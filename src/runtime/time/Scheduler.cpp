@@ -138,7 +138,9 @@ void Scheduler::startFrames()
     if (test_ || framesOn_)
         return;
     framesOn_ = true;
-    frameOrigin_ = now();
+    // The first frame is due at once, so a window shows its laid-out content
+    // without waiting a whole frame interval after start.
+    frameOrigin_ = now() - 1000.0 / fps_;
     frameIndex_ = 0;
     arm();
 }

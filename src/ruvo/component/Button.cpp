@@ -4,6 +4,7 @@
 
 #include "ruvo/component/Label.h"
 #include "ruvo/core/RuvoUI.h"
+#include "ruvo/core/ThemeBox.h"
 #include "ruvo/event/UIEvent.h"
 #include "runtime/core/Make.h"
 #include "runtime/events/MouseEvent.h"
@@ -91,11 +92,7 @@ void Button::measure()
 
 void Button::drawFace(unsigned fillColor)
 {
-    auto& g = graphics();
-    g.lineStyle(1, RuvoUI::themeBorderColor, 1);
-    g.beginFill(fillColor, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    drawThemeBox(graphics(), width(), height(), fillColor);
 }
 
 void Button::updateDisplayList()

@@ -4,6 +4,7 @@
 #include "ruvo/component/Label.h"
 #include "ruvo/component/PageList.h"
 #include "ruvo/core/RuvoUI.h"
+#include "ruvo/core/ThemeBox.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/util/DateUtil.h"
 #include "runtime/core/Make.h"
@@ -204,10 +205,7 @@ void DateChooser::updateDisplayList()
     const double w = width(), h = height();
     auto& g = graphics();
     g.clear();
-    g.lineStyle(1, RuvoUI::themeBorderColor, 1);
-    g.beginFill(RuvoUI::themeBackgroundColor, 1);
-    g.drawRect(0, 0, w, h);
-    g.endFill();
+    drawThemeBox(g, w, h);
     if (labelDisplay)
         labelDisplay->setWidth(w - 80);
     if (incrementButton)

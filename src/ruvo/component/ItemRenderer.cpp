@@ -2,6 +2,7 @@
 
 #include "ruvo/component/Label.h"
 #include "ruvo/core/RuvoUI.h"
+#include "ruvo/core/ThemeBox.h"
 #include "runtime/core/Make.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/value/Object.h"
@@ -29,10 +30,7 @@ void ItemRenderer::drawSurface(unsigned fillColor)
 {
     auto& g = graphics();
     g.clear();
-    g.lineStyle(1, RuvoUI::themeBorderColor, 1);
-    g.beginFill(fillColor, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    drawThemeBox(g, width(), height(), fillColor);
 }
 
 void ItemRenderer::updateDisplayList()

@@ -3,6 +3,7 @@
 #include "ruvo/component/Group.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/core/RuvoUI.h"
+#include "ruvo/core/ThemeBox.h"
 #include "ruvo/event/UIEvent.h"
 #include "runtime/core/Make.h"
 #include "runtime/display/Graphics.h"
@@ -79,10 +80,7 @@ void Panel::updateDisplayList()
     UIComponent::updateDisplayList();
     auto& g = graphics();
     g.clear();
-    g.lineStyle(1, RuvoUI::themeBorderColor, 1);
-    g.beginFill(RuvoUI::themeBackgroundColor, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    drawThemeBox(g, width(), height());
     g.lineStyle();
     g.beginFill(RuvoUI::themeBorderColor, 1);
     g.drawRect(0, 0, width(), m_headerHeight);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ruvo/core/RuvoUI.h"
+#include "ruvo/core/ThemeBox.h"
 #include "ruvo/event/UIEvent.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
@@ -75,10 +76,7 @@ void TextInput::drawBox()
 {
     auto& g = graphics();
     g.clear();
-    g.lineStyle(1, RuvoUI::themeBorderColor, 1);
-    g.beginFill(RuvoUI::themeBackgroundColor, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    drawThemeBox(g, width(), height());
 }
 
 void TextInput::updateDisplayList()

@@ -7,6 +7,24 @@
 
 namespace ruvo {
 
+double AlignedLayout::alignedX(double space, double size) const
+{
+    if (m_horizontalAlgin == QLatin1String("center"))
+        return (space - size) / 2;
+    if (m_horizontalAlgin == QLatin1String("right"))
+        return space - m_paddingRight - size;
+    return m_paddingLeft;
+}
+
+double AlignedLayout::alignedY(double space, double size) const
+{
+    if (m_verticalAlgin == QLatin1String("middle"))
+        return (space - size) / 2;
+    if (m_verticalAlgin == QLatin1String("bottom"))
+        return space - m_paddingBottom - size;
+    return m_paddingTop;
+}
+
 void HorizontalLayout::updateLayout()
 {
     UIComponent* t = target();
@@ -16,26 +34,13 @@ void HorizontalLayout::updateLayout()
     double total = 0;
     for (const auto& it : items)
         total += it.component->width() + (it.index != 0 ? m_gap : 0.0);
-    double x;
-    if (m_horizontalAlgin == QLatin1String("center"))
-        x = (t->width() - total) / 2;
-    else if (m_horizontalAlgin == QLatin1String("right"))
-        x = t->width() - m_paddingRight - total;
-    else
-        x = m_paddingLeft;
+    double x = alignedX(t->width(), total);
     double tallest = 0;
     for (const auto& it : items) {
         UIComponent* c = it.component;
         const double ch = c->height();
-        double y;
-        if (m_verticalAlgin == QLatin1String("middle"))
-            y = (t->height() - ch) / 2;
-        else if (m_verticalAlgin == QLatin1String("bottom"))
-            y = t->height() - ch - m_paddingBottom;
-        else
-            y = m_paddingTop;
         c->setX(x);
-        c->setY(y);
+        c->setY(alignedY(t->height(), ch));
         x += c->width() + m_gap;
         tallest = std::max(tallest, ch);
     }
@@ -52,25 +57,12 @@ void VerticalLayout::updateLayout()
     double total = 0;
     for (const auto& it : items)
         total += it.component->height() + (it.index != 0 ? m_gap : 0.0);
-    double y;
-    if (m_verticalAlgin == QLatin1String("middle"))
-        y = (t->height() - total) / 2;
-    else if (m_verticalAlgin == QLatin1String("bottom"))
-        y = t->height() - m_paddingBottom - total;
-    else
-        y = m_paddingTop;
+    double y = alignedY(t->height(), total);
     double widest = 0;
     for (const auto& it : items) {
         UIComponent* c = it.component;
         const double cw = c->width();
-        double x;
-        if (m_horizontalAlgin == QLatin1String("center"))
-            x = (t->width() - cw) / 2;
-        else if (m_horizontalAlgin == QLatin1String("right"))
-            x = t->width() - cw - m_paddingRight;
-        else
-            x = m_paddingLeft;
-        c->setX(x);
+        c->setX(alignedX(t->width(), cw));
         c->setY(y);
         y += c->height() + m_gap;
         widest = std::max(widest, cw);
@@ -143,19 +135,8 @@ void TileLayout::updateLayout()
     }
     layoutWidth = m_paddingLeft + m_paddingRight + totalW;
     layoutHeight = m_paddingTop + m_paddingBottom + totalH;
-    double ox, oy;
-    if (m_horizontalAlgin == QLatin1String("center"))
-        ox = (t->width() - totalW) / 2;
-    else if (m_horizontalAlgin == QLatin1String("right"))
-        ox = t->width() - m_paddingRight - totalW;
-    else
-        ox = m_paddingLeft;
-    if (m_verticalAlgin == QLatin1String("middle"))
-        oy = (t->height() - totalH) / 2;
-    else if (m_verticalAlgin == QLatin1String("bottom"))
-        oy = t->height() - m_paddingBottom - totalH;
-    else
-        oy = m_paddingTop;
+    const double ox = alignedX(t->width(), totalW);
+    const double oy = alignedY(t->height(), totalH);
     for (const auto& it : items) {
         const int i = it.index;
         int col, row;

@@ -34,6 +34,12 @@ public:
     void setVerticalAlgin(const QString& v) { m_verticalAlgin = v; invalidateTarget(); }
 
 protected:
+    // Where a run `size` wide (high) starts inside a target `space` wide (high) under
+    // the alignment: centred over the whole space, against the far padding, or
+    // after the near padding.
+    double alignedX(double space, double size) const;
+    double alignedY(double space, double size) const;
+
     QString m_horizontalAlgin = QStringLiteral("left");
     QString m_verticalAlgin = QStringLiteral("top");
 };

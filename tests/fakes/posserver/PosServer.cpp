@@ -704,7 +704,36 @@ void PosServer::installHandlers()
                [](const Call&) { return rt::Value(QStringLiteral("授权成功")); });
 
     // System
-    setHandler(sys, QStringLiteral("getDataBySql"), [](const Call&) { return rt::Value::array(); });
+    // The default-shift query of the cashier panel is answered from the seed's
+    // shift windows ("shiftTimes": code, begin "HHMM", end "HHMM"); every other
+    // query answers an empty list.
+    setHandler(sys, QStringLiteral("getDataBySql"), [this](const Call& c) {
+        const QString sql = text(c.arg(0));
+        // the service registration rows (pos_ip: id, group, hotel, code, -, address)
+        if (sql.contains(QStringLiteral("FROM pos_ip"))) {
+            std::vector<rt::Value> rows;
+            for (const auto& r : seed_.value(QStringLiteral("serverRows")).toArray()) {
+                const QJsonObject x = r.toObject();
+                rows.push_back(rt::Value::array({rt::Value(x.value(QStringLiteral("id")).toString()),
+                                                 rt::Value(x.value(QStringLiteral("hotelGroupId")).toString()),
+                                                 rt::Value(x.value(QStringLiteral("hotelId")).toString()),
+                                                 rt::Value(x.value(QStringLiteral("code")).toString()), rt::Value(),
+                                                 rt::Value(x.value(QStringLiteral("serverIp")).toString())}));
+            }
+            return rt::Value::array(std::move(rows));
+        }
+        static const QRegularExpression at(QStringLiteral("b\\.begin_time <= '(\\d{4})'"));
+        const auto m = at.match(sql);
+        if (!sql.contains(QStringLiteral("pos_pccode_shift")) || !m.hasMatch())
+            return rt::Value::array();
+        const QString hhmm = m.captured(1);
+        for (const auto& w : seed_.value(QStringLiteral("shiftTimes")).toArray()) {
+            const QJsonObject x = w.toObject();
+            if (x.value(QStringLiteral("begin")).toString() <= hhmm && x.value(QStringLiteral("end")).toString() > hhmm)
+                return rt::Value::array({rt::Value::array({rt::Value(x.value(QStringLiteral("code")).toString())})});
+        }
+        return rt::Value::array();
+    });
     setHandler(sys, QStringLiteral("updateDataBySql"), [](const Call&) { return rt::Value(QStringLiteral("1")); });
     setHandler(sys, QStringLiteral("getPosSelectedObjectByAccnt"), [](const Call&) { return rt::Value::array(); });
     setHandler(sys, QStringLiteral("getPassWordCheck"), [this](const Call& c) {
@@ -717,11 +746,19 @@ void PosServer::installHandlers()
     // Code cache
     struct CacheEntity { const char* name; const char* seedKey; };
     static const CacheEntity cached[] = {{"SysOption", "options"}, {"PosSortAll", "sorts"}, {"PosPluAll", "plus"},
-                                         {"CodeTransaction", "payments"}, {"PosIp", "serverRows"}};
+                                         {"CodeTransaction", "payments"}, {"PosIp", "serverRows"},
+                                         // the rest of the client's cached tables: empty unless seeded
+                                         {"CodeBase", "codeBases"}, {"PosCondst", "condsts"},
+                                         {"PosConddtl", "conddtls"}, {"PosPccodeNote", "pccodeNotes"},
+                                         {"UserPosAuth", "userPosAuths"},
+                                         {"UserPosAuthUserAuth", "userPosAuthUserAuths"},
+                                         {"MrtReport", "mrtReports"}};
     setHandler(cache, QStringLiteral("findAllCodeCaches"), [this](const Call&) {
         std::vector<rt::Value> out;
         int id = 0;
         for (const auto& e : cached) {
+            if (id >= 5 && !allCachedTables_)
+                break;
             auto cc = rt::Object::make(kEntity + QStringLiteral("CodeCache"));
             cc->setDynamic(false);
             cc->setSealed(QStringLiteral("id"), QString::number(++id));

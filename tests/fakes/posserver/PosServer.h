@@ -68,6 +68,10 @@ public:
     // The next login-centre post is answered with this text.
     void scriptLoginReply(const QString& reply);
 
+    // The cache register lists every table the client caches (twelve, the
+    // unseeded ones empty) instead of only the five seeded ones.
+    void setListAllCachedTables(bool all) { allCachedTables_ = all; }
+
     // ---- what arrived
     const QList<Call>& calls() const { return calls_; }
     QList<Call> callsTo(const QString& operation) const;
@@ -113,6 +117,7 @@ private:
     QString nextAccnt();
 
     QString context_;
+    bool allCachedTables_ = false;
     HttpServer http_;
     QJsonObject seed_;
     std::map<QString, Handler> handlers_;   // "destination#operation"

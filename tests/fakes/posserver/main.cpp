@@ -1,5 +1,13 @@
 // The test POS server as a program: posserver_main [--port N] [--seed FILE] [--context NAME]
+//
+// posserver_main --write-settings DIR --url URL writes the server address URL
+// into the client's "nolt_pc" settings store under the storage folder DIR
+// (the folder the client reads from POS_HOME) and exits, so a client can be
+// started against this server without typing the address.
 #include "posserver/PosServer.h"
+
+#include "runtime/storage/Folders.h"
+#include "runtime/storage/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,13 +18,31 @@ int main(int argc, char** argv)
     quint16 port = 8080;
     QString seed;
     QString context = QStringLiteral("pos");
+    QString settingsDir, url;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--port")) port = quint16(args[i + 1].toUInt());
         else if (args[i] == QLatin1String("--seed")) seed = args[i + 1];
         else if (args[i] == QLatin1String("--context")) context = args[i + 1];
+        else if (args[i] == QLatin1String("--write-settings")) settingsDir = args[i + 1];
+        else if (args[i] == QLatin1String("--url")) url = args[i + 1];
+    }
+    if (!settingsDir.isEmpty()) {
+        if (url.isEmpty()) {
+            QTextStream(stderr) << "posserver: --write-settings needs --url\n";
+            return 2;
+        }
+        rt::Folders::setStorageDir(settingsDir);
+        auto store = rt::SettingsStore::getLocal(QStringLiteral("nolt_pc"));
+        store->setValue(QStringLiteral("orvyPlatformURL"), url);
+        if (!store->flush()) {
+            QTextStream(stderr) << "posserver: cannot write the settings in " << settingsDir << "\n";
+            return 1;
+        }
+        return 0;
     }
     fake::PosServer server(context);
+    server.setListAllCachedTables(true);
     if (!server.start(port, seed)) {
         QTextStream(stderr) << "posserver: cannot start on port " << port << "\n";
         return 1;

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# scripts/demo.sh — starts the test POS server on a free loopback port and the
+# PC build against it, with a throwaway settings folder that already holds the
+# server address. Stops the server when the program exits.
+#
+# Log in with hotel code H001, user ADMIN, password 123456
+# (or staff card STAFF-0001 through "刷卡登录").
+#
+# Environment: DEMO_BUILD=<build dir> uses that build as is (no build step);
+# DEMO_KEEP=1 keeps the settings folder; DEMO_APP=noltfortouch
+# starts the touch build instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ -n "${DEMO_BUILD:-}" ] || ./scripts/build.sh release posserver_main
+build=${DEMO_BUILD:-build/release}
+server=$build/tests/fakes/posserver/posserver_main
+app=$build/app/${DEMO_APP:-noltforpc}
+seed=tests/fakes/posserver/seed/seed.json
+for f in "$server" "$app"; do
+  [ -x "$f" ] || { echo "demo: $f is missing (./run.sh builds the program)" >&2; exit 1; }
+done
+
+home=$(mktemp -d "${TMPDIR:-/tmp}/nolt-demo.XXXXXX")
+log="$home/posserver.log"
+server_pid=
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  if [ -z "${DEMO_KEEP:-}" ]; then rm -rf "$home"; else echo "demo: settings kept in $home"; fi
+}
+trap cleanup EXIT INT TERM
+
+# port 0: the server takes any free port and prints its address
+"$server" --port 0 --seed "$seed" --context pos >"$log" 2>&1 &
+server_pid=$!
+endpoint=
+for _ in $(seq 1 100); do
+  endpoint=$(sed -n 's/^posserver listening at //p' "$log" | head -n1)
+  [ -n "$endpoint" ] && break
+  kill -0 "$server_pid" 2>/dev/null || { cat "$log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$endpoint" ] || { echo "demo: the test server did not start" >&2; cat "$log" >&2; exit 1; }
+base=${endpoint%pos/messagebroker/amf}
+echo "demo: test POS server at $base (log $log)"
+
+mkdir -p "$home/storage" "$home/documents"
+"$server" --write-settings "$home/storage" --url "$base"
+
+export POS_HOME="$home/storage" POS_DOCUMENTS="$home/documents"
+echo "demo: log in with hotel code H001, user ADMIN, password 123456"
+set +e
+"$app" "$@"
+rc=$?
+set -e
+exit $rc

@@ -1,0 +1,54 @@
+#pragma once
+// The home screen as far as the home frame needs it: a module rail at the
+// left and its own root navigator at the right. The module screens come later.
+
+#include "ruvo/component/ComponentClass.h"
+#include "ruvo/core/UIComponent.h"
+#include "shell/ISearchView.h"
+#include "shell/ITitleView.h"
+
+#include <QStringList>
+
+namespace ruvo {
+class Label;
+}
+namespace widgets {
+class ViewContainer;
+}
+
+// The table map module as far as the frame needs it.
+class TableSelectViewTableView : public ruvo::UIComponent, public ITitleView {
+public:
+    QString title() const override { return QStringLiteral("餐位图"); }
+    // Reloads the map; counts the reloads until the map itself exists.
+    void rf() { ++reloads; }
+    int reloads = 0;
+};
+
+class TableSelectView : public ruvo::UIComponent, public ISearchView, public ITitleView {
+public:
+    TableSelectView();
+    ~TableSelectView() override;
+    QString title() const override { return QStringLiteral("首页"); }
+    // The module rail (names of the module screens) and the selected entry.
+    QStringList operationList;
+    int operationIndex = 0;
+
+    static widgets::ViewContainer* viewNavigator();
+    static ruvo::UIComponent* show(const ruvo::ComponentClass* viewClass);
+    void doSearch(const QString& key) override;
+    QString lastSearch() const { return lastSearch_; }
+    // Shows the session user's name on the one user button.
+    static void reSetUserInfo();
+    static QString userButtonText();
+    static void reset();
+
+protected:
+    void createChildren() override;
+    void updateDisplayList() override;
+
+private:
+    std::shared_ptr<widgets::ViewContainer> nav_;
+    std::shared_ptr<ruvo::Label> user_, hint_;
+    QString lastSearch_;
+};

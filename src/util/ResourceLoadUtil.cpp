@@ -1,0 +1,190 @@
+#include "util/ResourceLoadUtil.h"
+
+#include "runtime/core/Trace.h"
+#include "runtime/files/Files.h"
+#include "runtime/storage/Folders.h"
+
+#include <QDir>
+
+namespace {
+std::unique_ptr<ResourceLoadUtil>& holder()
+{
+    static std::unique_ptr<ResourceLoadUtil> p;
+    return p;
+}
+
+const XmlNode* fileEntry(const XmlNode* list, const QString& name)
+{
+    if (!list)
+        return nullptr;
+    for (const auto& c : list->children)
+        if (c && c->name == QLatin1String("file") && c->childText(QStringLiteral("name")) == name)
+            return c.get();
+    return nullptr;
+}
+
+// The path of dirname/name inside folder, or nothing when it would lie outside.
+std::optional<QString> inside(const QString& folder, const QString& dirname, const QString& name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    const QString rel = dirname.isEmpty() ? name : dirname + QLatin1Char('/') + name;
+    return rt::files::safeJoin(folder, rel);
+}
+} // namespace
+
+ResourceLoadUtil::ResourceLoadUtil()
+    : listLoader_(std::make_unique<TimeoutLoader>(10000)), fileLoader_(std::make_unique<TimeoutLoader>(15000))
+{
+}
+
+ResourceLoadUtil& ResourceLoadUtil::getInstance()
+{
+    if (!holder())
+        holder().reset(new ResourceLoadUtil());
+    return *holder();
+}
+
+void ResourceLoadUtil::reset()
+{
+    holder().reset();
+}
+
+QString ResourceLoadUtil::localResourceXmlUrl() const
+{
+    if (storageFile.isEmpty())
+        return QString();
+    return QDir(storageFile).filePath(QStringLiteral("resource.xml"));
+}
+
+QString ResourceLoadUtil::getFile(const QString& filename) const
+{
+    if (filename.isEmpty())
+        return QString();
+    if (const XmlNode* e = fileEntry(local_.get(), filename)) {
+        // only a path inside the storage folder is answered
+        if (auto p = inside(storageFile, e->childText(QStringLiteral("dirname")), filename))
+            return *p;
+        return QString();
+    }
+    auto p = inside(QDir(rt::Folders::programDir()).filePath(QStringLiteral("assets/locale/language")), QString(), filename);
+    if (p && rt::files::isFile(*p))
+        return *p;
+    return QString();
+}
+
+void ResourceLoadUtil::readLocalList()
+{
+    local_.reset();
+    const QString path = localResourceXmlUrl();
+    if (path.isEmpty() || !rt::files::isFile(path))
+        return;
+    if (auto text = rt::files::readText(path))
+        local_ = XmlNode::parse(*text);
+}
+
+void ResourceLoadUtil::check()
+{
+    if (remoteResourceXmlUrl.isEmpty())
+        return;
+    available = false;
+    force = false;
+    latestVersionNumber = QStringLiteral("");
+    position_ = 0;
+    queue_.clear();
+    readLocalList();
+    listLoader_->onComplete = [this](const QByteArray& data) {
+        const QString text = QString::fromUtf8(data);
+        auto doc = XmlNode::parse(text);
+        if (!doc) {
+            ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_FAULT));
+            dispatchEvent(e);
+            return;
+        }
+        published_ = doc;
+        publishedText_ = text;
+        latestVersionNumber = doc->attribute(QStringLiteral("version"));
+        description = doc->attribute(QStringLiteral("description"));
+        force = doc->attribute(QStringLiteral("force")) == QLatin1String("true");
+        if (local_) {
+            curVersionNumber = local_->attribute(QStringLiteral("version"));
+            available = curVersionNumber != latestVersionNumber;
+        } else {
+            available = true;
+            force = true;
+        }
+        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_RESULT));
+        e.available = available;
+        e.force = force;
+        dispatchEvent(e);
+    };
+    listLoader_->onIoError = [this](const QString&) {
+        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_FAULT));
+        dispatchEvent(e);
+    };
+    listLoader_->load(remoteResourceXmlUrl);
+}
+
+void ResourceLoadUtil::update()
+{
+    if (!available || !published_)
+        return;
+    queue_.clear();
+    position_ = 0;
+    const QString folder = remoteResourceXmlUrl.left(remoteResourceXmlUrl.lastIndexOf(QLatin1Char('/')) + 1);
+    for (const auto& c : published_->children) {
+        if (!c || c->name != QLatin1String("file"))
+            continue;
+        SF sf;
+        sf.name = c->childText(QStringLiteral("name"));
+        sf.version = c->childText(QStringLiteral("version"));
+        sf.dirname = c->childText(QStringLiteral("dirname"));
+        sf.url = c->childText(QStringLiteral("url"));
+        if (!sf.url.contains(QLatin1String("http://")))
+            sf.url = folder + sf.url;
+        const XmlNode* old = fileEntry(local_.get(), sf.name);
+        sf.needSync = !local_ || !old || old->childText(QStringLiteral("version")) != sf.version;
+        queue_.push_back(sf);
+    }
+    step();
+}
+
+void ResourceLoadUtil::step()
+{
+    while (position_ < queue_.size()) {
+        const SF sf = queue_.at(position_);
+        ++position_;
+        if (!sf.needSync)
+            continue;
+        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::UPDATE_PROGRESS));
+        e.name = sf.name;
+        e.progressValue = static_cast<int>(position_ * 100LL / queue_.size());
+        dispatchEvent(e);
+        fileLoader_->onComplete = [this, sf](const QByteArray& data) {
+            if (storageFile.isEmpty()) {
+                rt::trace(QStringLiteral("No Storage Directory"));
+            } else if (auto path = inside(storageFile, sf.dirname, sf.name)) {
+                QFile::remove(*path);
+                if (!rt::files::writeAll(*path, data))
+                    rt::trace(QStringLiteral("not written: ") + *path);
+            } else {
+                rt::trace(QStringLiteral("refused outside the storage folder: ") + sf.dirname + QLatin1Char('/') + sf.name);
+            }
+            step();
+        };
+        fileLoader_->onIoError = [this](const QString&) { step(); };
+        fileLoader_->load(sf.url);
+        return;
+    }
+    finish();
+}
+
+void ResourceLoadUtil::finish()
+{
+    local_ = published_;
+    const QString path = localResourceXmlUrl();
+    if (!path.isEmpty() && !rt::files::writeAll(path, publishedText_.toUtf8()))
+        rt::trace(QStringLiteral("resource list not written: ") + path);
+    ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::UPDATE_RESULT));
+    dispatchEvent(e);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Language files by name (an updated copy in the storage folder first, else
+// the program folder's "assets/locale/language"), and bringing the storage
+// copies up to date from a published resource list ("resource.xml").
+
+#include "runtime/events/Event.h"
+#include "runtime/events/EventDispatcher.h"
+#include "util/TimeoutLoader.h"
+#include "util/XmlNode.h"
+
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class ResourceLoadEvent : public rt::Event {
+public:
+    static constexpr const char* CHECK_RESULT = "checkResult";
+    static constexpr const char* CHECK_FAULT = "checkFault";
+    static constexpr const char* UPDATE_PROGRESS = "updateProgress";
+    static constexpr const char* UPDATE_RESULT = "updateResult";
+    explicit ResourceLoadEvent(const QString& type) : rt::Event(type) {}
+    bool available = false;
+    bool force = false;
+    QString name;
+    int progressValue = 0;
+};
+
+struct SF {
+    QString name;
+    QString version;
+    QString url;
+    QString dirname;
+    bool needSync = false;
+};
+
+class ResourceLoadUtil : public rt::EventDispatcher {
+public:
+    static ResourceLoadUtil& getInstance();
+    static void reset();
+
+    QString storageFile;           // folder of the updated files and the local list; none by default
+    QString remoteResourceXmlUrl;  // address of the published list; none by default
+    QString localResourceXmlUrl() const;
+    QString curVersionNumber;
+    QString latestVersionNumber;
+    QString description;
+    bool available = false;
+    bool force = false;
+
+    QString getFile(const QString& filename) const;
+    void check();
+    void update();
+
+    int totalCount() const { return static_cast<int>(queue_.size()); }
+    int position() const { return position_; }
+
+private:
+    ResourceLoadUtil();
+    void step();
+    void finish();
+    void readLocalList();
+
+    std::shared_ptr<XmlNode> local_;
+    std::shared_ptr<XmlNode> published_;
+    QString publishedText_;
+    QVector<SF> queue_;
+    int position_ = 0;
+    std::unique_ptr<TimeoutLoader> listLoader_;
+    std::unique_ptr<TimeoutLoader> fileLoader_;
+};

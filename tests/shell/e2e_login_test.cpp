@@ -1,0 +1,222 @@
+// The login screen driven like an operator would: typed inputs, clicked
+// buttons, against the test POS server on loopback.
+#include "ShellFixture.h"
+
+#include "component/AppViewNavigator.h"
+#include "component/CusAlert.h"
+#include "component/CusTextInput.h"
+#include "event/AppEvent.h"
+#include "posserver/PosServer.h"
+#include "ruvo/component/List.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "service/ServiceAnalysis.h"
+#include "service/vo/RemoteResults.h"
+#include "shell/LoginView.h"
+#include "shell/LogoutView.h"
+#include "shell/MainView.h"
+#include "shell/NoltForPad.h"
+#include "shell/ShellAlert.h"
+#include "support/UiDriver.h"
+#include "util/LoadConfig.h"
+#include "util/MySin.h"
+#include "util/SyncDBUtil.h"
+
+namespace {
+
+class LoginE2E : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        registerServiceAliases();
+        ServiceAnalysis::reset(false);
+        MainView::reset();
+        ServerSettingView::reset();
+        widgets::ViewContainer::reset();
+        server = std::make_unique<fake::PosServer>();
+        server->setListAllCachedTables(true);
+        ASSERT_TRUE(server->start());
+        LoadConfig::orvyContext = server->context();
+        LogoutViewPanel1::skipVersionCheck = true;
+        // 14:00 lies in the window of the second shift of the seed ("中班", 11:00-17:00)
+        LogoutViewPanel2::timeOfDay = [] { return QTime(14, 0); };
+        MySin::setUpdateServer(server->baseUrl());
+        ShellAlert::setSink([this](const QString& text, const QString&, unsigned, ShellAlert::Closed) {
+            // the seed's business date is not the test machine's date
+            if (text != QStringLiteral("本地日期和营业日期不一致，请及时夜审！"))
+                boxes.push_back(text);
+        });
+        testsupport::UiDriver::Options o;
+        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
+        ui = std::make_unique<testsupport::UiDriver>(o);
+        ui->advance(600);
+        // what the busy mask shows each time the login puts a caption on it
+        AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_ADD, [this](rt::Event&) {
+            auto* mask = widgets::LoadingView::getInstance();
+            if (mask && mask->isShown() && mask->text().startsWith(QStringLiteral("登录成功")))
+                captions.push_back(mask->text());
+        }, false, -100);
+    }
+    void TearDown() override
+    {
+        ui.reset();
+        ShellAlert::reset();
+        LogoutViewPanel1::skipVersionCheck = false;
+        LogoutViewPanel2::timeOfDay = nullptr;
+        MainView::reset();
+        ServerSettingView::reset();
+        widgets::ViewContainer::reset();
+        SyncDBUtil::reset();
+        server.reset();
+        ShellFixture::TearDown();
+    }
+    bool until(const std::function<bool()>& done, int ms = 10000)
+    {
+        // test time runs at about real speed, so that the time-outs of the
+        // network calls (on the test clock) do not expire before loopback answers
+        return waitFor([&] {
+            ui->advance(2);
+            return done();
+        }, ms);
+    }
+    LogoutViewPanel1* panel() { return ui->find<LogoutViewPanel1>().get(); }
+    void typeInto(widgets::CusTextInput* input, const QString& text)
+    {
+        ASSERT_TRUE(ui->click(input)) << text.toStdString();
+        ui->stepFrame();
+        ui->type(text);
+        ui->stepFrame();
+        ASSERT_EQ(input->text(), text) << ui->dump().toStdString();
+    }
+    // The cashier panel once it is shown with its shifts loaded.
+    LogoutViewPanel2* cashierShown()
+    {
+        LogoutViewPanel2* cashier = nullptr;
+        until([&] {
+            cashier = ui->find<LogoutViewPanel2>().get();
+            return (cashier && cashier->x() == 0 && cashier->list()->dataLength() > 0 &&
+                    cashier->list()->selectedIndex() >= 0) ||
+                   !boxes.empty();
+        });
+        return cashier;
+    }
+    QString firstBox() const { return boxes.empty() ? QString() : boxes.front(); }
+
+    std::unique_ptr<fake::PosServer> server;
+    std::unique_ptr<testsupport::UiDriver> ui;
+    std::vector<QString> boxes;
+    std::vector<QString> captions;
+};
+
+TEST_F(LoginE2E, PasswordLoginSyncsPreselectsTheShiftAndOpensTheHomeFrame)
+{
+    ui->savePng("login_screen");
+    // the server address, through the server-setting dialog
+    ASSERT_TRUE(ui->find<LogoutView>());
+    ui->find<LogoutView>()->openServerSetting();
+    ui->stepFrames(2);
+    auto dlg = ServerSettingView::getInstance();
+    typeInto(dlg->input(), server->baseUrl());
+    ui->savePng("server_setting");
+    ASSERT_TRUE(ui->click(ui->findByText("确定", dlg.get())));
+    ui->stepFrames(2);
+    EXPECT_EQ(StaticVar::orvyPlatformURL().value_or(QString()), server->baseUrl());
+    EXPECT_FALSE(dlg->stage());
+    // the new address is asked for a newer version under the busy mask
+    ASSERT_TRUE(until([] { return !widgets::LoadingView::getInstance() || !widgets::LoadingView::getInstance()->isShown(); }));
+    ui->stepFrames(2);
+
+    auto* p = panel();
+    ASSERT_TRUE(p);
+    typeInto(p->codeInput(), "H001");
+    typeInto(p->userInput(), "ADMIN");
+    typeInto(p->passwordInput(), "123456");
+    ASSERT_TRUE(ui->clickText("登录"));
+
+    auto* cashier = cashierShown();
+    ASSERT_TRUE(cashier && boxes.empty()) << firstBox().toStdString() << ui->dump().toStdString();
+    // the captions of the busy mask, in order
+    QStringList expected{"登录成功...正在同步缓存"};
+    for (int i = 1; i <= 12; ++i)
+        expected << QStringLiteral("登录成功...正在同步缓存%1/12").arg(i);
+    EXPECT_EQ(QStringList(captions.begin(), captions.end()), expected);
+    EXPECT_FALSE(widgets::LoadingView::getInstance()->isShown());
+    EXPECT_EQ(server->loginPosts().size(), 1);
+    EXPECT_FALSE(server->callsTo("findCompressedCache").isEmpty());
+    // the shift whose window holds the time of day is chosen
+    EXPECT_EQ(cashier->list()->selectedItem().get("code").toString(), "2");
+    ui->stepFrames(2);
+    ui->savePng("cashier_panel");
+
+    ASSERT_TRUE(ui->click(ui->findByText("确定", cashier)));
+    ASSERT_TRUE(until([&] { return ui->find<LoginView>() != nullptr; })) << ui->dump().toStdString();
+    ui->stepFrames(3);
+    EXPECT_TRUE(StaticVar::hasLoginIn);
+    EXPECT_EQ(UserManager::getCashier(), "2");
+    ASSERT_EQ(server->callsTo("setCashier").size(), 1);
+    EXPECT_EQ(server->callsTo("setCashier")[0].arg(0).toString(), "2");
+    ui->savePng("home_frame");
+
+    // log out and in again: the local cache is current, nothing is downloaded
+    server->clearRecords();
+    captions.clear();
+    model::AppEvent logout(model::AppEvent::APP_LOGOUT);
+    AppEventDispatcher::getInstance().dispatchEvent(logout);
+    auto homeShown = [&] {
+        auto home = ui->find<LoginView>();
+        return home && home->visible() && home->stage();
+    };
+    ASSERT_TRUE(until([&] { return !homeShown() && panel() && panel()->x() == 0; }))
+        << ui->dump().toStdString();
+    p = panel();
+    EXPECT_EQ(p->passwordInput()->text(), "");
+    typeInto(p->passwordInput(), "123456");
+    ASSERT_TRUE(ui->clickText("登录"));
+    cashier = cashierShown();
+    ASSERT_TRUE(cashier && boxes.empty())
+        << firstBox().toStdString() << " posts " << server->loginPosts().size() << " captions "
+        << captions.size() << " x " << (cashier ? cashier->x() : -1) << " sel "
+        << (cashier ? cashier->list()->selectedIndex() : -9);
+    EXPECT_EQ(server->loginPosts().size(), 1);
+    EXPECT_FALSE(server->callsTo("findAllCodeCaches").isEmpty());
+    EXPECT_TRUE(server->callsTo("findCompressedCache").isEmpty());
+}
+
+TEST_F(LoginE2E, StaffCardLogin)
+{
+    StaticVar::setOrvyPlatformURL(server->baseUrl());
+    auto* p = panel();
+    ASSERT_TRUE(p);
+    typeInto(p->codeInput(), "H001");
+    ASSERT_TRUE(ui->clickText("刷卡登录"));
+    ui->stepFrames(2);
+    auto card = ui->find<LoginCardViewPanel>();
+    ASSERT_TRUE(card);
+    typeInto(card->cardInput(), "STAFF-0001");
+    ui->key(rt::Keyboard::ENTER, 13);
+    auto* cashier = cashierShown();
+    ASSERT_TRUE(cashier && boxes.empty()) << firstBox().toStdString() << server->loginPosts().size() << ui->dump().toStdString();
+    EXPECT_EQ(UserManager::getUserCode(), "ADMIN");
+    ASSERT_EQ(server->loginPosts().size(), 1);
+    EXPECT_EQ(server->loginPosts()[0].fields.value("cardCode"), "STAFF-0001");
+    ui->stepFrames(2);
+    EXPECT_FALSE(ui->find<LoginCardViewPanel>()) << "the card pop-up closes after the login";
+}
+
+TEST_F(LoginE2E, UnknownStaffCardIsRefusedAndTheFieldEmptied)
+{
+    StaticVar::setOrvyPlatformURL(server->baseUrl());
+    auto* p = panel();
+    typeInto(p->codeInput(), "H001");
+    ASSERT_TRUE(ui->clickText("刷卡登录"));
+    ui->stepFrames(2);
+    auto card = ui->find<LoginCardViewPanel>();
+    ASSERT_TRUE(card);
+    typeInto(card->cardInput(), "NO-SUCH-CARD");
+    ui->key(rt::Keyboard::ENTER, 13);
+    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
+    EXPECT_EQ(card->cardInput()->text(), "");
+    EXPECT_FALSE(ui->find<LogoutViewPanel2>() && ui->find<LogoutViewPanel2>()->x() == 0);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "FrameFixture.h"
+
+#include "event/AppEvent.h"
+
+namespace {
+
+class LockScreen : public FrameFixture {
+protected:
+    // getPassWordCheck answers "0" for the seed password of the session user.
+    void checkPasswords()
+    {
+        server->setHandler("posSystemFacade", "getPassWordCheck", [](const fake::PosServer::Call& c) {
+            return rt::Value(QString(c.arg(2).toString() == "123456" ? "0" : "1"));
+        });
+    }
+    std::shared_ptr<TimeOutLock> idleLock()
+    {
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IDLE_TIMES, "60");
+        TimeOutUtil::systemManagerIde();
+        ui->stage().mouseMove(5, 5);
+        ui->advance(59000);
+        ui->stage().mouseMove(6, 6); // input at 59 s postpones the lock
+        ui->advance(59000);
+        EXPECT_FALSE(ui->find<TimeOutLock>());
+        ui->advance(1200);
+        return ui->find<TimeOutLock>();
+    }
+};
+
+TEST_F(LockScreen, IdleLockThenRightAndWrongPasswords)
+{
+    ASSERT_TRUE(enterHome());
+    checkPasswords();
+    auto lock = idleLock();
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(StaticVar::isLock);
+    EXPECT_FALSE(TimeOutUtil::armed());
+    EXPECT_EQ(lock->hotelField()->text(), "H001");
+    EXPECT_EQ(lock->userField()->text(), "ADMIN");
+    ui->advance(120000); // no second lock while locked
+    EXPECT_EQ(ui->findAll<TimeOutLock>().size(), 1u);
+    ui->stepFrames(2);
+    ui->savePng("shell_lock_screen");
+
+    // wrong password: the box, then a new lock screen on OK
+    lock->passwordField()->setText("654321");
+    lock->unlock();
+    EXPECT_EQ(lock->passwordField()->text(), "");
+    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes[0].text, "密码校验错误");
+    EXPECT_EQ(boxes[0].title, "提示信息");
+    EXPECT_TRUE(StaticVar::isLock);
+    EXPECT_TRUE(StaticVar::passWord.isEmpty());
+    closeBoxes();
+    ui->stepFrames(2);
+    auto again = ui->find<TimeOutLock>();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, lock);
+    EXPECT_EQ(again->passwordField()->text(), "");
+
+    // right password
+    again->passwordField()->setText("123456");
+    again->unlock();
+    ASSERT_TRUE(until([&] { return shown("解锁成功"); }));
+    EXPECT_FALSE(StaticVar::isLock);
+    EXPECT_TRUE(StaticVar::passWord.isEmpty());
+    EXPECT_TRUE(TimeOutUtil::armed());
+    ui->stepFrames(2);
+    EXPECT_FALSE(ui->find<TimeOutLock>());
+    const auto checks = server->callsTo("getPassWordCheck");
+    ASSERT_EQ(checks.size(), 2);
+    EXPECT_EQ(checks[1].arg(1).toString(), "ADMIN");
+}
+
+TEST_F(LockScreen, TakeoverByAnotherUserKeepsTheShift)
+{
+    ASSERT_TRUE(enterHome());
+    StaticVar::cashierCode = "2";
+    auto lock = TimeOutLock::open();
+    ui->stepFrames(2);
+    lock->userField()->setText("WANG");
+    lock->passwordField()->setText("a+b&c=d");
+    lock->unlock();
+    EXPECT_EQ(lock->passwordField()->text(), "");
+    ASSERT_TRUE(until([&] { return !StaticVar::isLock || !boxes.empty(); }));
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    EXPECT_EQ(UserManager::getUserCode(), "WANG");
+    EXPECT_EQ(UserManager::getCashier(), "2");
+    EXPECT_EQ(TableSelectView::userButtonText(), UserManager::getUserName());
+    EXPECT_TRUE(StaticVar::passWord.isEmpty());
+    EXPECT_TRUE(TimeOutUtil::armed() || EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::IDLE_TIMES).isEmpty());
+    ui->stepFrames(2);
+    EXPECT_FALSE(ui->find<TimeOutLock>());
+}
+
+// Session lost by the 30-minute idle rule while locked: the check fails locally,
+// the recovery resets the session and replays the stored check.
+TEST_F(LockScreen, SessionRecoveryAfterThirtyOneIdleMinutes)
+{
+    ASSERT_TRUE(enterHome());
+    checkPasswords();
+    ExceptUtil::start();
+    Service::lockTime = rt::Clock::now();
+    ui->advance(31 * 60 * 1000);
+    auto lock = TimeOutLock::open();
+    ui->stepFrames(2);
+    lock->passwordField()->setText("123456");
+    lock->unlock();
+    EXPECT_TRUE(server->callsTo("getPassWordCheck").isEmpty()); // failed on the client
+    ASSERT_TRUE(until([&] { return shown("解锁成功") || shown("密码校验错误"); }))
+        << (boxes.empty() ? "" : boxes[0].text.toStdString());
+    EXPECT_FALSE(shown("Session失效，请重新发起连接")); // locked: no first box
+    EXPECT_EQ(server->callsTo("resetSession").size(), 1);
+    EXPECT_TRUE(shown("解锁成功"));
+    EXPECT_FALSE(StaticVar::isLock);
+    EXPECT_TRUE(StaticVar::passWord.isEmpty());
+    EXPECT_EQ(Localsta::validate, "T");
+    EXPECT_FALSE(Service::session_invalid);
+}
+
+TEST_F(LockScreen, SessionLostWhileWorkingAsksAndReconnects)
+{
+    ASSERT_TRUE(enterHome());
+    ExceptUtil::start();
+    Service::lockTime = rt::Clock::now();
+    ui->advance(31 * 60 * 1000);
+    Service::create("posSystemFacade")->call("getSysTime");
+    ASSERT_TRUE(until([&] { return shown("Session失效，请重新发起连接"); }));
+    closeBoxes();
+    ASSERT_TRUE(until([&] { return shown("连接成功，请继续操作！"); }));
+    EXPECT_EQ(server->callsTo("resetSession").size(), 1);
+    EXPECT_EQ(Localsta::validate, "T");
+}
+
+} // namespace
