@@ -81,4 +81,44 @@ def backspace(x, y):
         return rgb(0xFFFFFF)
     return rgb(0x555555)
 png('icon_backspace.png', 40, 40, backspace)
+
+# Home frame: home icon and the status strip (lock, print, network, cloud).
+def over(*fns):
+    def f(x, y):
+        for fn in fns:
+            c = fn(x, y)
+            if c[3]:
+                return c
+        return CLEAR
+    return f
+def box(x0, y0, x1, y1, col):
+    return lambda x, y: col if x0 <= x + .5 <= x1 and y0 <= y + .5 <= y1 else CLEAR
+def house(col):
+    roof = strokes([(2, 8, 8, 2), (8, 2, 14, 8)], 2, col)
+    return over(roof, box(4, 8, 12, 14, col))
+png('home_page.png', 16, 16, house(rgb(0x5A6470)))
+LOCK = rgb(0x5A6470)
+png('status_lock.png', 20, 20, over(box(4, 9, 16, 18, LOCK), strokes([(7, 9, 7, 5), (7, 5, 10, 3), (10, 3, 13, 5), (13, 5, 13, 9)], 2, LOCK)))
+def printer(col):
+    return over(box(6, 2, 14, 7, col), box(2, 7, 18, 14, col), box(6, 14, 14, 18, col))
+def net(col):
+    return over(box(3, 13, 6, 18, col), box(8, 9, 11, 18, col), box(13, 4, 16, 18, col))
+def cloud(col):
+    return over(disc(7, 12, 4.5, col), disc(12, 9, 5, col), disc(15, 13, 3.5, col), box(5, 12, 17, 16.5, col))
+for name, fn in (('print', printer), ('net', net), ('cloud', cloud)):
+    png('status_%s_enabled.png' % name, 20, 20, fn(rgb(GREEN)))
+    png('status_%s_disabled.png' % name, 20, 20, fn(rgb(0xB0B0B0)))
+
+# Lock screen: the panel background and the field icons.
+def panel_bg(w, h):
+    def f(x, y):
+        if rounded(w, h, 12, (1, 1, 1, 1))(x, y)[3] == 0:
+            return CLEAR
+        t = y / float(h)
+        return (int(0x2E + 0x10 * t), int(0x3B + 0x10 * t), int(0x4E + 0x18 * t), 245)
+    return f
+png('logout_panel_bg.png', 300, 300, panel_bg(300, 300))
+ICON = rgb(0x7A8699)
+png('loginview_textinput_username.png', 24, 24, over(disc(12, 8, 4.5, ICON), lambda x, y: ICON if y >= 14 and y <= 21 and (x + .5 - 12) ** 2 / 64.0 + (y + .5 - 21) ** 2 / 49.0 <= 1 else CLEAR))
+png('loginview_textinput_password.png', 24, 24, over(box(5, 11, 19, 21, ICON), strokes([(8, 11, 8, 7), (8, 7, 12, 4), (12, 4, 16, 7), (16, 7, 16, 11)], 2, ICON)))
 print('assets written to', os.path.normpath(OUT))

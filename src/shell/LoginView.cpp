@@ -3,19 +3,23 @@
 #include "component/AppViewNavigator.h"
 #include "component/CusTextInput.h"
 #include "component/ThemeButton.h"
+#include "component/TitleTextInput.h"
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"
 #include "event/ViewEvent.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "runtime/core/AppDescriptor.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/window/Window.h"
 #include "runtime/events/TimerEvent.h"
 #include "runtime/time/Clock.h"
 #include "runtime/time/Timer.h"
 #include "service/AppEventDispatcher.h"
 #include "service/PosSystemFacade.h"
 #include "service/Service.h"
+#include "shell/AssetImage.h"
 #include "shell/ISearchView.h"
 #include "shell/ITitleView.h"
 #include "shell/ShellAlert.h"
@@ -68,25 +72,81 @@ void LoginStatus::updateDisplayList()
     ruvo::UIComponent::updateDisplayList();
     auto& g = graphics();
     g.clear();
-    // lock image: a padlock at the left of a transparent 100 x 28 strip
-    g.beginFill(0x000000, 0.01);
+    // a transparent 100 x 28 strip takes the clicks
+    g.beginFill(0x000000, 0);
     g.drawRect(0, 0, 100, 28);
     g.endFill();
-    g.beginFill(0x5A6470, 1);
-    g.drawRect(6, 12, 14, 11);
-    g.endFill();
-    g.lineStyle(2, 0x5A6470, 1);
-    g.drawRect(9, 6, 8, 7);
-    g.lineStyle();
+    // lock image at the left, then print, network, cloud
+    if (!AssetImage::draw(g, QStringLiteral("status_lock.png"), QRectF(4, 4, 20, 20))) {
+        g.beginFill(0x5A6470, 1);
+        g.drawRect(6, 12, 14, 11);
+        g.endFill();
+        g.lineStyle(2, 0x5A6470, 1);
+        g.drawRect(9, 6, 8, 7);
+        g.lineStyle();
+    }
     const bool flags[3] = {print_, net_, cloud_};
+    static const char* const names[3] = {"print", "net", "cloud"};
     for (int i = 0; i < 3; ++i) {
+        const QString file = QStringLiteral("status_%1_%2.png")
+                                 .arg(QLatin1String(names[i]), flags[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        if (AssetImage::draw(g, file, QRectF(47 + i * 20, 4, 20, 20)))
+            continue;
         g.beginFill(flags[i] ? 0x2DB84D : 0xB0B0B0, 1);
         g.drawRect(50 + i * 20, 7, 14, 14);
         g.endFill();
     }
 }
 
+// ---- home icon ----
+LoginViewHomeIcon::LoginViewHomeIcon()
+{
+    setWidth(16);
+    setHeight(16);
+}
+
+void LoginViewHomeIcon::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    auto& g = graphics();
+    g.clear();
+    if (AssetImage::draw(g, QStringLiteral("home_page.png"), QRectF(0, 0, 16, 16)))
+        return;
+    g.beginFill(0x5A6470, 1);
+    g.moveTo(1, 8);
+    g.lineTo(8, 1);
+    g.lineTo(15, 8);
+    g.lineTo(13, 8);
+    g.lineTo(13, 15);
+    g.lineTo(3, 15);
+    g.lineTo(3, 8);
+    g.lineTo(1, 8);
+    g.endFill();
+}
+
 // ---- header bar ----
+LoginViewHeaderBar::LoginViewHeaderBar()
+{
+    // the PC build has no title bar: the window moves with the header
+    addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
+        if (e.target() != this)
+            return;
+        if (rt::AppDescriptor::current().id != QStringLiteral("com.zarvelle.noltforpc"))
+            return;
+        if (!startMove)
+            reset();
+        startMove();
+    });
+}
+
+void LoginViewHeaderBar::reset()
+{
+    startMove = [] {
+        if (auto* w = rt::Window::current())
+            w->startMove();
+    };
+}
+
 void LoginViewHeaderBar::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
@@ -111,28 +171,38 @@ void WorkStationView::createChildren()
     addChild(title);
     const QStringList rows = {QStringLiteral("工作站代码"), QStringLiteral("中文描述"), QStringLiteral("负责人"),
                               QStringLiteral("电话")};
+    std::shared_ptr<widgets::TitleTextInput>* fields[] = {&codeInput, &descInput, &personInput, &phoneInput};
     for (int i = 0; i < rows.size(); ++i) {
-        auto l = rt::make<ruvo::Label>();
-        l->setText(rows[i] + (i == 0 ? QStringLiteral("  ") + UserManager::getWorkStationId() : QString()));
-        l->setX(40);
-        l->setY(50 + i * 45);
-        l->setWidth(320);
-        l->setHeight(35);
-        addChild(l);
+        auto row = rt::make<widgets::TitleTextInput>();
+        row->setLabel(rows[i]);
+        row->setTitleWidth(90);
+        row->setX(40);
+        row->setY(45 + i * 45);
+        row->setWidth(320);
+        row->setHeight(35);
+        if (i == 0) {
+            row->setText(UserManager::getWorkStationId());
+            row->setEditable(false);
+        }
+        addChild(row);
+        *fields[i] = row;
     }
     auto ok = rt::make<widgets::YesButton>();
     ok->setLabel(QStringLiteral("确定"));
     ok->setWidth(100);
     ok->setHeight(40);
     ok->setX(150);
-    ok->setY(240);
+    ok->setY(230);
     ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { save(); });
     addChild(ok);
 }
 
 void WorkStationView::save()
 {
-    if (description.trimmed().isEmpty()) {
+    const QString description = descInput ? descInput->text().trimmed() : QString();
+    const QString person = personInput ? personInput->text().trimmed() : QString();
+    const QString phone = phoneInput ? phoneInput->text().trimmed() : QString();
+    if (description.isEmpty()) {
         ShellAlert::show(QStringLiteral("必须输入站点描述!"), QStringLiteral("提示"));
         return;
     }
@@ -174,6 +244,8 @@ void LoginView::reset()
 {
     s_workStationChecked = false;
     serverRow = nullptr;
+    LoginViewHeaderBar::reset();
+    AssetImage::reset();
     TableSelectView::reset();
 }
 
@@ -191,13 +263,9 @@ void LoginView::createChildren()
     header_->setHeight(40);
     addChild(header_);
 
-    home_ = rt::make<ruvo::Label>();
-    home_->setText(QStringLiteral("⌂"));
-    home_->setFontSize(16);
-    home_->setX(10);
-    home_->setY(10);
-    home_->setWidth(20);
-    home_->setHeight(22);
+    home_ = rt::make<LoginViewHomeIcon>();
+    home_->setX(12);
+    home_->setY(12);
     home_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { homeClick(); });
     addChild(home_);
 
@@ -234,6 +302,8 @@ void LoginView::createChildren()
     clock_->setWidth(90);
     clock_->setHeight(24);
     clock_->setY(9);
+    // plain texts on the header: a press there drags the window like the bar
+    clock_->setMouseEnabled(false);
     addChild(clock_);
 
     status_ = rt::make<LoginStatus>();
@@ -246,6 +316,7 @@ void LoginView::createChildren()
     info_->setHeight(20);
     info_->setWidth(260);
     info_->setY(11);
+    info_->setMouseEnabled(false);
     addChild(info_);
 
     nav_->show(ruvo::ComponentClass::of<TableSelectView>());

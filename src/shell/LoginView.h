@@ -21,6 +21,7 @@ namespace widgets {
 class ViewContainer;
 class CusTitleLabel;
 class AppSearchTextInput;
+class TitleTextInput;
 }
 class QNetworkAccessManager;
 namespace model {
@@ -48,7 +49,22 @@ private:
     bool print_ = false, net_ = false, cloud_ = false;
 };
 
+// The home picture at the left of the header (a drawn house without it).
+class LoginViewHomeIcon : public ruvo::UIComponent {
+public:
+    LoginViewHomeIcon();
+
+protected:
+    void updateDisplayList() override;
+};
+
 class LoginViewHeaderBar : public ruvo::UIComponent {
+public:
+    LoginViewHeaderBar();
+    // Starts moving the program window (replaceable for tests).
+    static inline std::function<void()> startMove;
+    static void reset();
+
 protected:
     void updateDisplayList() override;
 };
@@ -57,8 +73,8 @@ protected:
 class WorkStationView : public ruvo::UIComponent {
 public:
     void save();
-    QString description;
-    QString person, phone;
+    // The form rows: code (read-only), description, person in charge, phone.
+    std::shared_ptr<widgets::TitleTextInput> codeInput, descInput, personInput, phoneInput;
 
 protected:
     void createChildren() override;
@@ -77,6 +93,8 @@ public:
     void initPage();
     QString debugText() const override;
     LoginStatus* status() const { return status_.get(); }
+    LoginViewHeaderBar* header() const { return header_.get(); }
+    LoginViewHomeIcon* homeIcon() const { return home_.get(); }
     ruvo::Label* clock() const { return clock_.get(); }
     const std::vector<std::shared_ptr<widgets::CusTitleLabel>>& crumbs() const { return crumbs_; }
     void crumbClick(widgets::CusTitleLabel* label);
@@ -98,7 +116,8 @@ private:
     void probeOne(const QString& code, bool pos);
 
     std::shared_ptr<LoginViewHeaderBar> header_;
-    std::shared_ptr<ruvo::Label> home_, clock_, info_;
+    std::shared_ptr<LoginViewHomeIcon> home_;
+    std::shared_ptr<ruvo::Label> clock_, info_;
     std::shared_ptr<widgets::ViewContainer> nav_;
     std::shared_ptr<LoginStatus> status_;
     std::vector<std::shared_ptr<widgets::CusTitleLabel>> crumbs_;

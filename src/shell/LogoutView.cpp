@@ -10,6 +10,7 @@
 #include "event/LoginEvent.h"
 #include "event/ShowErrorMegWndEvent.h"
 #include "ruvo/component/Button.h"
+#include "ruvo/component/DropDownList.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/component/List.h"
 #include "ruvo/event/UIEvent.h"
@@ -36,6 +37,8 @@
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
 #include "util/EncryptedLocalStoreUtil.h"
+#include "util/I18N.h"
+#include "util/Language.h"
 #include "util/LoadConfig.h"
 #include "util/SQLHelper.h"
 #include "util/StaticVar.h"
@@ -701,6 +704,34 @@ void LogoutView::createChildren()
     settings_->setHeight(16);
     addChild(settings_);
     settings_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { openServerSetting(); });
+    // the language picker: shown and acting only on a multi-language build
+    language_ = rt::make<ruvo::DropDownList>();
+    auto langs = rt::Array::make();
+    const std::pair<const char*, const char*> entries[] = {
+        {"简体中文", "zh_CN"}, {"繁体中文", "zh_TW"}, {"English", "en_US"}};
+    for (const auto& [text, locale] : entries) {
+        auto o = rt::Object::make();
+        o->set(QStringLiteral("text"), rt::Value(QString::fromUtf8(text)));
+        o->set(QStringLiteral("locale"), rt::Value(QString::fromLatin1(locale)));
+        langs->push(rt::Value(o));
+    }
+    language_->setLabelField(QStringLiteral("text"));
+    language_->setDataProvider(langs);
+    language_->setSelectedIndex(0);
+    language_->setWidth(200);
+    language_->setHeight(45);
+    language_->setFontSize(12);
+    language_->setVisible(StaticVar::isMultiLanguage);
+    addChild(language_);
+    language_->addEventListener(rt::Event::CHANGE, [this](rt::Event&) {
+        if (!StaticVar::isMultiLanguage)
+            return;
+        const QString locale = language_->selectedItem().get(QStringLiteral("locale")).toString();
+        if (locale.isEmpty())
+            return;
+        Language::setLocaleChain({locale});
+        I18N::init(locale);
+    });
     // the PC build has no title bar: the window moves with the login background
     addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
         if (e.target() != this)
@@ -740,5 +771,9 @@ void LogoutView::updateDisplayList()
         settings_->setY(height() - 26);
         version_->setX(width() - 26 - 150);
         version_->setY(height() - 28);
+        if (language_) {
+            language_->setX(10);
+            language_->setY(height() - 55);
+        }
     }
 }

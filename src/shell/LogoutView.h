@@ -11,6 +11,7 @@
 #include <memory>
 
 namespace ruvo {
+class DropDownList;
 class Tween;
 class Button;
 class Label;
@@ -40,6 +41,8 @@ public:
     void getQRCodeImage(const QString& hotelOrGroupCode);
     QrLoginPoller& qr() { return *qr_; }
     QString caption() const;
+    // The login QR picture is on screen.
+    bool qrShown() const { return qrImage_ && qrImage_->stage(); }
     // "登录": refused while the version is known to be outdated.
     void loginButtonClick();
     // The login steps (Enter in the password input runs them directly).
@@ -158,6 +161,7 @@ class LogoutView : public ruvo::UIComponent {
 public:
     LogoutViewLoginPanel* loginPanel() const { return frame_.get(); }
     void openServerSetting();
+    ruvo::DropDownList* languagePicker() const { return language_.get(); }
 
 protected:
     void createChildren() override;
@@ -167,4 +171,5 @@ private:
     std::shared_ptr<LogoutViewLoginPanel> frame_;
     std::shared_ptr<ruvo::Label> version_;
     std::shared_ptr<ruvo::Button> settings_;
+    std::shared_ptr<ruvo::DropDownList> language_;
 };

@@ -2,6 +2,7 @@
 
 #include "component/CusAlert.h"
 #include "component/SoftKeyBoard.h"
+#include "entity/QRCodeRSDto.h"
 #include "event/AppEvent.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/core/RuvoUI.h"
@@ -45,6 +46,8 @@ NoltForPad::NoltForPad()
         ruvo::RuvoUI::fontFamily = QStringLiteral("Microsoft YaHei");
 
     registerServiceAliases();
+    // the QR-code login answers decode into their record from the first call
+    model::registerRecord<model::QRCodeRSDto>();
     UserManager::installProviders();
 
     addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) {

@@ -2,7 +2,35 @@
 
 #include "runtime/time/Timer.h"
 #include "runtime/value/ByteArray.h"
+#include "entity/QRCodeRSDto.h"
 #include "service/Service.h"
+
+namespace {
+
+// The answer as the QR record. An answer that is not the record (no alias)
+// is read by field name, so that a plain object still works.
+std::shared_ptr<model::QRCodeRSDto> asQr(const rt::Value& v)
+{
+    if (auto r = v.as<model::QRCodeRSDto>())
+        return r;
+    if (!v.isObject())
+        return nullptr;
+    auto r = std::make_shared<model::QRCodeRSDto>();
+    auto text = [&](const char* n) {
+        const rt::Value f = v.get(QString::fromLatin1(n));
+        return f.isNullOrUndefined() ? QString() : f.toString();
+    };
+    r->setQrcodeId(text("qrcodeId"));
+    r->setStatus(text("status"));
+    r->setUserCode(text("userCode"));
+    r->setCode(text("code"));
+    const rt::Value bytes = v.get(QStringLiteral("qrCodeByte"));
+    if (bytes.isBytes())
+        r->setQrCodeByte(bytes.asBytes());
+    return r;
+}
+
+} // namespace
 
 QrLoginPoller::QrLoginPoller()
 {
@@ -53,14 +81,15 @@ void QrLoginPoller::fetch(const QString& hotelCode)
         [this, alive, chain, failed](const rt::Value& v) {
             if (alive.expired() || chain != chain_)
                 return;
-            const rt::Value bytes = v.isObject() ? v.get(QStringLiteral("qrCodeByte")) : rt::Value();
-            if (!bytes.isBytes() || !bytes.asBytes() || bytes.asBytes()->length() == 0)
+            const auto dto = asQr(v);
+            const auto bytes = dto ? dto->qrCodeByte() : nullptr;
+            if (!bytes || bytes->length() == 0)
                 return failed();
-            qrCodeId = v.get(QStringLiteral("qrcodeId")).toString();
+            qrCodeId = dto->qrcodeId();
             if (onCaption)
                 onCaption(QStringLiteral("综合收银扫码登录"));
             if (onImage)
-                onImage(bytes.asBytes()->data());
+                onImage(bytes->data());
             askLater(chain);
         },
         failed);
@@ -105,9 +134,10 @@ void QrLoginPoller::onStatus(int chain, const rt::Value& v)
     if (chain != chain_)
         return;
     retSuccessDto = v;
-    if (!v.isObject() || v.get(QStringLiteral("qrcodeId")).toString() != qrCodeId)
+    const auto dto = asQr(v);
+    if (!dto || !dto->concerns(qrCodeId))
         return askLater(chain);
-    const QString status = v.get(QStringLiteral("status")).toString();
+    const QString status = dto->status();
     if (status == QLatin1String("new")) {
         if (onCaption)
             onCaption(QStringLiteral("未查询到扫码记录，请用账号登录."));
@@ -125,7 +155,7 @@ void QrLoginPoller::onStatus(int chain, const rt::Value& v)
     }
     if (status == QLatin1String("success")) {
         if (onConfirmed)
-            onConfirmed(v.get(QStringLiteral("userCode")).toString().toUpper());
+            onConfirmed(dto->userCode().toUpper());
         return;
     }
     askLater(chain);

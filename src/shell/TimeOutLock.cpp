@@ -1,5 +1,8 @@
 #include "shell/TimeOutLock.h"
 
+#include "shell/AssetImage.h"
+#include "util/Assets.h"
+
 #include "component/CusTextInput.h"
 #include "component/ThemeButton.h"
 #include "dto/UserDto.h"
@@ -41,7 +44,10 @@ void TimeOutLock::createChildren()
 {
     ruvo::UIComponent::createChildren();
     auto field = [this](bool masked) {
-        auto f = rt::make<widgets::CusTextInput>();
+        auto f = rt::make<widgets::IocnLockTextInput>();
+        f->setIcon(Assets::getFileUrl(masked ? QStringLiteral("loginview_textinput_password.png")
+                                             : QStringLiteral("loginview_textinput_username.png")));
+        f->useUpperCase = !masked;
         f->setWidth(290);
         f->setHeight(45);
         f->setX(5);
@@ -93,9 +99,12 @@ void TimeOutLock::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
     graphics().clear();
-    graphics().beginFill(0x2E3B4E, 0.95);
-    graphics().drawRoundRect(0, 0, width(), height(), 12, 12);
-    graphics().endFill();
+    if (!AssetImage::draw(graphics(), QStringLiteral("logout_panel_bg.png"), QRectF(0, 0, width(), height()))) {
+        graphics().beginFill(0x2E3B4E, 0.95);
+        graphics().drawRoundRect(0, 0, width(), height(), 12, 12);
+        graphics().endFill();
+    }
+
 }
 
 void TimeOutLock::initData()

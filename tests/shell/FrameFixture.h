@@ -11,6 +11,7 @@
 #include "posserver/PosServer.h"
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
+#include "shell/AssetImage.h"
 #include "shell/LoginView.h"
 #include "shell/LogoutView.h"
 #include "shell/MainView.h"
@@ -20,6 +21,10 @@
 #include "shell/TimeOutLock.h"
 #include "support/UiDriver.h"
 #include "util/SyncDBUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 class FrameFixture : public ShellFixture {
 protected:
@@ -84,6 +89,15 @@ protected:
             ui->advance(20);
             return done();
         }, ms);
+    }
+    // Copies the bundled pictures into the program folder's "assets".
+    void installAssets()
+    {
+        const QDir src(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets"));
+        QDir().mkpath(program + QStringLiteral("/assets"));
+        for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
+            QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
+        AssetImage::reset();
     }
     bool shown(const QString& text) const
     {

@@ -2,7 +2,11 @@
 
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"
+#include "runtime/core/AppDescriptor.h"
+#include "component/TitleTextInput.h"
 #include "ruvo/component/Label.h"
+
+#include <algorithm>
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -84,10 +88,45 @@ TEST_F(HomeFrame, ScreenshotOfTheHomeFrame)
     ASSERT_TRUE(frame);
     ui->advance(1000);
     ui->stepFrames(2);
-    ui->savePng("shell_home_frame");
+    ui->savePng("shell_home_frame_drawn");
     // header bar colour at the left, the body below
     EXPECT_EQ(ui->pixel(300, 20) & 0xFFFFFF, widgets::Theme::HEADER_BAR_BACKGROUND_COLOR);
     EXPECT_EQ(ui->pixel(600, 400) & 0xFFFFFF, 0xF2F2F2u);
+    // without pictures the status icons are drawn grey squares
+    const QPointF net = frame->status()->localToGlobal(QPointF(77, 14));
+    EXPECT_EQ(ui->pixel(net.x(), net.y()) & 0xFFFFFF, 0xB0B0B0u);
+
+    // with the bundled pictures: the network picture turns green when on
+    installAssets();
+    frame->status()->setNetEnabled(true);
+    frame->status()->invalidateDisplayList();
+    frame->homeIcon()->invalidateDisplayList();
+    ui->stepFrames(2);
+    ui->savePng("shell_home_frame");
+    EXPECT_EQ(ui->pixel(net.x(), net.y()) & 0xFFFFFF, 0x52C41Au);
+    const QPointF home = frame->homeIcon()->localToGlobal(QPointF(8, 11));
+    EXPECT_EQ(ui->pixel(home.x(), home.y()) & 0xFFFFFF, 0x5A6470u);
+}
+
+// A press on the header background moves the window in the PC build only;
+// a press on a header control does not.
+TEST_F(HomeFrame, HeaderPressMovesTheWindowInThePcBuild)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    int moves = 0;
+    LoginViewHeaderBar::startMove = [&] { ++moves; };
+    ui->clickAt(300, 20);
+    EXPECT_EQ(moves, 1);
+    ui->click(frame->clock()); // plain text on the bar
+    EXPECT_EQ(moves, 2);
+    ui->click(widgets::AppSearchTextInput::getInstance());
+    ui->click(frame->status());
+    EXPECT_EQ(moves, 2);
+    rt::AppDescriptor::setCurrent("com.zarvelle.noltforpad");
+    ui->clickAt(300, 20);
+    rt::AppDescriptor::reset();
+    EXPECT_EQ(moves, 2);
 }
 
 TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
@@ -101,9 +140,19 @@ TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
     ws->save();
     EXPECT_TRUE(shown("必须输入站点描述!"));
     EXPECT_TRUE(ui->find<WorkStationView>());
-    ws->description = "吧台";
-    ws->person = "李";
-    ws->phone = "123";
+    EXPECT_EQ(ws->codeInput->text(), "77");
+    EXPECT_FALSE(ws->codeInput->editable());
+    // blanks alone are no description
+    ws->descInput->setText("   ");
+    ui->stepFrames(2);
+    ws->save();
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](const auto& b) { return b.text == "必须输入站点描述!"; }),
+              2);
+    EXPECT_TRUE(server->callsTo("updateWorkStationDescript").empty());
+    ws->descInput->setText("吧台");
+    ws->personInput->setText("李");
+    ws->phoneInput->setText("123");
+    ui->stepFrames(2);
     ws->save();
     ASSERT_TRUE(until([&] { return !ui->find<WorkStationView>(); }));
     auto calls = server->callsTo("updateWorkStationDescript");
@@ -112,6 +161,7 @@ TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
     EXPECT_EQ(calls[0].args[0].toString(), "77");
     EXPECT_EQ(calls[0].args[1].toString(), "吧台");
     EXPECT_TRUE(calls[0].args[2].isNull());
+    EXPECT_EQ(calls[0].args[3].toString(), "李");
     EXPECT_EQ(calls[0].args[4].toString(), "123");
 }
 

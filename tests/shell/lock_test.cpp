@@ -30,6 +30,7 @@ protected:
 TEST_F(LockScreen, IdleLockThenRightAndWrongPasswords)
 {
     ASSERT_TRUE(enterHome());
+    installAssets();
     checkPasswords();
     auto lock = idleLock();
     ASSERT_TRUE(lock);
@@ -41,6 +42,9 @@ TEST_F(LockScreen, IdleLockThenRightAndWrongPasswords)
     EXPECT_EQ(ui->findAll<TimeOutLock>().size(), 1u);
     ui->stepFrames(2);
     ui->savePng("shell_lock_screen");
+    // the user icon at the left of the hotel field
+    const QPointF icon = lock->localToGlobal(QPointF(27, 38));
+    EXPECT_EQ(ui->pixel(icon.x(), icon.y()) & 0xFFFFFF, 0x7A8699u);
 
     // wrong password: the box, then a new lock screen on OK
     lock->passwordField()->setText("654321");

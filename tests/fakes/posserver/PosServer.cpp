@@ -291,6 +291,15 @@ HttpResponse PosServer::loginCentre(const HttpRequest& req)
         for (const auto& c : seed_.value(QStringLiteral("cards")).toArray())
             if (c.toObject().value(QStringLiteral("cardCode")).toString() == post.fields.value(QStringLiteral("cardCode")))
                 code = c.toObject().value(QStringLiteral("user")).toString();
+    } else if (post.fields.value(QStringLiteral("pwdMod")) == QLatin1String("1") &&
+               qrConfirmed_.count(post.fields.value(QStringLiteral("userName")).toUpper())) {
+        // QR-code login of a user whose scan was just confirmed (once);
+        // otherwise the password is checked as usual
+        const QString user = post.fields.value(QStringLiteral("userName"));
+        const QJsonObject u = userByCode(user);
+        qrConfirmed_.erase(user.toUpper());
+        if (!u.isEmpty() && u.value(QStringLiteral("hotelCode")).toString() == post.fields.value(QStringLiteral("typeCode")))
+            code = user;
     } else {
         const QJsonObject u = userByCode(post.fields.value(QStringLiteral("userName")));
         if (!u.isEmpty() && u.value(QStringLiteral("password")).toString() == post.fields.value(QStringLiteral("password")) &&
@@ -486,6 +495,43 @@ void PosServer::installHandlers()
         if (it == tokens_.end()) throw std::runtime_error("token invalid");
         return userDtoFor(userByCode(it->second));
     });
+    const QString plumora = QStringLiteral("plumoraMainFacadeService");
+    setHandler(plumora, QStringLiteral("generateQRCode"), [this](const Call& c) -> rt::Value {
+        if (text(c.arg(0)).isEmpty()) return rt::Value();
+        qrId_ = QStringLiteral("QR%1").arg(++seq_);
+        qrPolls_ = 0;
+        // a 1x1 PNG
+        static const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+        auto r = rt::Object::make(kDto + QStringLiteral("QRCodeRSDto"));
+        r->set("qrcodeId", rt::Value(qrId_));
+        r->set("qrCodeByte", rt::Value(rt::ByteArray::make(png)));
+        return rt::Value(r);
+    });
+    setHandler(plumora, QStringLiteral("getLoginStatus"), [this](const Call& c) -> rt::Value {
+        const QString id = text(c.arg(1));
+        auto r = rt::Object::make(kDto + QStringLiteral("QRCodeRSDto"));
+        r->set("qrcodeId", rt::Value(id));
+        if (id != qrId_ || id.isEmpty()) {
+            r->set("status", rt::Value(QStringLiteral("error")));
+            return rt::Value(r);
+        }
+        const int n = ++qrPolls_;
+        QString st = qr_.pendingStatus;
+        if (qr_.confirmAfter > 0 && n >= qr_.confirmAfter) st = qr_.finalStatus;
+        else if (qr_.scanAfter > 0 && n >= qr_.scanAfter) st = QStringLiteral("scan");
+        r->set("status", rt::Value(st));
+        if (st == QLatin1String("success")) {
+            const QString once = QStringLiteral("QC%1").arg(++seq_);
+            qrConfirmed_[qr_.userCode.toUpper()] = once;
+            r->set("userCode", rt::Value(qr_.userCode));
+            r->set("code", rt::Value(once));
+            r->set("hotelCode", rt::Value(text(c.arg(0))));
+            r->set("hotelId", rt::Value(QStringLiteral("1")));
+        }
+        return rt::Value(r);
+    });
+    setHandler(plumora, QStringLiteral("sendLoginSuccess"), [](const Call&) { return rt::Value(); });
     setHandler(sso, QStringLiteral("resetSession"), [](const Call&) { return rt::Value(QStringLiteral("1")); });
 
     setHandler(table, QStringLiteral("getCashierData"), [this](const Call&) {

@@ -72,6 +72,22 @@ public:
     // unseeded ones empty) instead of only the five seeded ones.
     void setListAllCachedTables(bool all) { allCachedTables_ = all; }
 
+    // QR-code login. generateQRCode hands out a new code (with a small PNG);
+    // getLoginStatus answers `pendingStatus` until poll number `scanAfter`,
+    // "scan" from then on, and `finalStatus` from poll `confirmAfter` (counted
+    // per code; 0: never, the default, so the code is never scanned). A "success" answer carries `userCode` and a one-time login
+    // code that lets the next password-mode-1 login of that user through the
+    // login centre.
+    struct QrScript {
+        int scanAfter = 0;
+        int confirmAfter = 0;
+        QString userCode = QStringLiteral("admin");
+        QString pendingStatus = QStringLiteral("wait");
+        QString finalStatus = QStringLiteral("success");
+    };
+    void setQrScript(const QrScript& s) { qr_ = s; }
+    int qrPolls() const { return qrPolls_; }
+
     // ---- what arrived
     const QList<Call>& calls() const { return calls_; }
     QList<Call> callsTo(const QString& operation) const;
@@ -132,6 +148,10 @@ private:
     std::map<QString, QString> tokens_;     // token -> user code
     QString shift_ = QStringLiteral("1");
     int seq_ = 100;
+    QrScript qr_;
+    QString qrId_;
+    int qrPolls_ = 0;
+    std::map<QString, QString> qrConfirmed_; // upper-case user code -> one-time code
 };
 
 } // namespace fake
