@@ -1,6 +1,6 @@
 // The login screen driven like an operator would: typed inputs, clicked
 // buttons, against the test POS server on loopback.
-#include "ShellFixture.h"
+#include "LoginScreenFixture.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/CusAlert.h"
@@ -23,70 +23,18 @@
 
 namespace {
 
-class LoginE2E : public ShellFixture {
+class LoginE2E : public LoginScreenFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        registerServiceAliases();
-        ServiceAnalysis::reset(false);
-        MainView::reset();
-        ServerSettingView::reset();
-        widgets::ViewContainer::reset();
-        server = std::make_unique<fake::PosServer>();
-        server->setListAllCachedTables(true);
-        ASSERT_TRUE(server->start());
-        LoadConfig::orvyContext = server->context();
-        LogoutViewPanel1::skipVersionCheck = true;
-        // 14:00 lies in the window of the second shift of the seed ("中班", 11:00-17:00)
-        LogoutViewPanel2::timeOfDay = [] { return QTime(14, 0); };
-        MySin::setUpdateServer(server->baseUrl());
-        ShellAlert::setSink([this](const QString& text, const QString&, unsigned, ShellAlert::Closed) {
-            // the seed's business date is not the test machine's date
-            if (text != QStringLiteral("本地日期和营业日期不一致，请及时夜审！"))
-                boxes.push_back(text);
-        });
-        testsupport::UiDriver::Options o;
-        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
-        ui = std::make_unique<testsupport::UiDriver>(o);
-        ui->advance(600);
+        listAllCachedTables = true;
+        LoginScreenFixture::SetUp();
         // what the busy mask shows each time the login puts a caption on it
         AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_ADD, [this](rt::Event&) {
             auto* mask = widgets::LoadingView::getInstance();
             if (mask && mask->isShown() && mask->text().startsWith(QStringLiteral("登录成功")))
                 captions.push_back(mask->text());
         }, false, -100);
-    }
-    void TearDown() override
-    {
-        ui.reset();
-        ShellAlert::reset();
-        LogoutViewPanel1::skipVersionCheck = false;
-        LogoutViewPanel2::timeOfDay = nullptr;
-        MainView::reset();
-        ServerSettingView::reset();
-        widgets::ViewContainer::reset();
-        SyncDBUtil::reset();
-        server.reset();
-        ShellFixture::TearDown();
-    }
-    bool until(const std::function<bool()>& done, int ms = 10000)
-    {
-        // test time runs at about real speed, so that the time-outs of the
-        // network calls (on the test clock) do not expire before loopback answers
-        return waitFor([&] {
-            ui->advance(2);
-            return done();
-        }, ms);
-    }
-    LogoutViewPanel1* panel() { return ui->find<LogoutViewPanel1>().get(); }
-    void typeInto(widgets::CusTextInput* input, const QString& text)
-    {
-        ASSERT_TRUE(ui->click(input)) << text.toStdString();
-        ui->stepFrame();
-        ui->type(text);
-        ui->stepFrame();
-        ASSERT_EQ(input->text(), text) << ui->dump().toStdString();
     }
     // The cashier panel once it is shown with its shifts loaded.
     LogoutViewPanel2* cashierShown()
@@ -102,9 +50,6 @@ protected:
     }
     QString firstBox() const { return boxes.empty() ? QString() : boxes.front(); }
 
-    std::unique_ptr<fake::PosServer> server;
-    std::unique_ptr<testsupport::UiDriver> ui;
-    std::vector<QString> boxes;
     std::vector<QString> captions;
 };
 

@@ -1,7 +1,7 @@
 // The QR-code login driven through the login screen against the test POS
 // server: the code is fetched when the hotel code is left, scanned and
 // confirmed on the phone after a few status polls, and the cashier panel opens.
-#include "ShellFixture.h"
+#include "LoginScreenFixture.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/CusTextInput.h"
@@ -23,60 +23,12 @@
 
 namespace {
 
-class QrLoginE2E : public ShellFixture {
+class QrLoginE2E : public LoginScreenFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        registerServiceAliases();
-        ServiceAnalysis::reset(false);
-        MainView::reset();
-        ServerSettingView::reset();
-        widgets::ViewContainer::reset();
-        server = std::make_unique<fake::PosServer>();
-        ASSERT_TRUE(server->start());
-        LoadConfig::orvyContext = server->context();
-        LogoutViewPanel1::skipVersionCheck = true;
-        LogoutViewPanel2::timeOfDay = [] { return QTime(14, 0); };
-        MySin::setUpdateServer(server->baseUrl());
-        ShellAlert::setSink([this](const QString& text, const QString&, unsigned, ShellAlert::Closed) {
-            if (text != QStringLiteral("本地日期和营业日期不一致，请及时夜审！"))
-                boxes.push_back(text);
-        });
-        testsupport::UiDriver::Options o;
-        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
-        ui = std::make_unique<testsupport::UiDriver>(o);
-        ui->advance(600);
+        LoginScreenFixture::SetUp();
         StaticVar::setOrvyPlatformURL(server->baseUrl());
-    }
-    void TearDown() override
-    {
-        ui.reset();
-        ShellAlert::reset();
-        LogoutViewPanel1::skipVersionCheck = false;
-        LogoutViewPanel2::timeOfDay = nullptr;
-        MainView::reset();
-        ServerSettingView::reset();
-        widgets::ViewContainer::reset();
-        SyncDBUtil::reset();
-        server.reset();
-        ShellFixture::TearDown();
-    }
-    bool until(const std::function<bool()>& done, int ms = 10000)
-    {
-        return waitFor([&] {
-            ui->advance(2);
-            return done();
-        }, ms);
-    }
-    LogoutViewPanel1* panel() { return ui->find<LogoutViewPanel1>().get(); }
-    void typeInto(widgets::CusTextInput* input, const QString& text)
-    {
-        ASSERT_TRUE(ui->click(input));
-        ui->stepFrame();
-        ui->type(text);
-        ui->stepFrame();
-        ASSERT_EQ(input->text(), text);
     }
     int statusCalls() const { return int(server->callsTo("getLoginStatus").size()); }
     // Types the hotel code and moves on to the user name: the code is fetched.
@@ -103,9 +55,6 @@ protected:
         ui->stepFrames(2);
     }
 
-    std::unique_ptr<fake::PosServer> server;
-    std::unique_ptr<testsupport::UiDriver> ui;
-    std::vector<QString> boxes;
 };
 
 TEST_F(QrLoginE2E, ScannedAndConfirmedCodeLogsInToTheCashierPanel)

@@ -1,0 +1,92 @@
+// The whole program on the offscreen stage against the test POS server on
+// loopback: the starting point of the tests that drive the login screen like
+// an operator would.
+#pragma once
+
+#include "ShellFixture.h"
+
+#include "component/AppViewNavigator.h"
+#include "component/CusTextInput.h"
+#include "posserver/PosServer.h"
+#include "service/ServiceAnalysis.h"
+#include "service/vo/RemoteResults.h"
+#include "shell/LogoutView.h"
+#include "shell/MainView.h"
+#include "shell/NoltForPad.h"
+#include "shell/ShellAlert.h"
+#include "support/UiDriver.h"
+#include "util/LoadConfig.h"
+#include "util/MySin.h"
+#include "util/SyncDBUtil.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class LoginScreenFixture : public ShellFixture {
+protected:
+    // Set before SetUp: whether the server lists every table the client caches.
+    bool listAllCachedTables = false;
+
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        registerServiceAliases();
+        ServiceAnalysis::reset(false);
+        MainView::reset();
+        ServerSettingView::reset();
+        widgets::ViewContainer::reset();
+        server = std::make_unique<fake::PosServer>();
+        server->setListAllCachedTables(listAllCachedTables);
+        ASSERT_TRUE(server->start());
+        LoadConfig::orvyContext = server->context();
+        LogoutViewPanel1::skipVersionCheck = true;
+        // 14:00 lies in the window of the second shift of the seed ("中班", 11:00-17:00)
+        LogoutViewPanel2::timeOfDay = [] { return QTime(14, 0); };
+        MySin::setUpdateServer(server->baseUrl());
+        ShellAlert::setSink([this](const QString& text, const QString&, unsigned, ShellAlert::Closed) {
+            // the seed's business date is not the test machine's date
+            if (text != QStringLiteral("本地日期和营业日期不一致，请及时夜审！"))
+                boxes.push_back(text);
+        });
+        testsupport::UiDriver::Options o;
+        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
+        ui = std::make_unique<testsupport::UiDriver>(o);
+        ui->advance(600);
+    }
+    void TearDown() override
+    {
+        ui.reset();
+        ShellAlert::reset();
+        LogoutViewPanel1::skipVersionCheck = false;
+        LogoutViewPanel2::timeOfDay = nullptr;
+        MainView::reset();
+        ServerSettingView::reset();
+        widgets::ViewContainer::reset();
+        SyncDBUtil::reset();
+        server.reset();
+        ShellFixture::TearDown();
+    }
+    bool until(const std::function<bool()>& done, int ms = 10000)
+    {
+        // test time runs at about real speed, so that the time-outs of the
+        // network calls (on the test clock) do not expire before loopback answers
+        return waitFor([&] {
+            ui->advance(2);
+            return done();
+        }, ms);
+    }
+    LogoutViewPanel1* panel() { return ui->find<LogoutViewPanel1>().get(); }
+    void typeInto(widgets::CusTextInput* input, const QString& text)
+    {
+        ASSERT_TRUE(ui->click(input)) << text.toStdString();
+        ui->stepFrame();
+        ui->type(text);
+        ui->stepFrame();
+        ASSERT_EQ(input->text(), text) << ui->dump().toStdString();
+    }
+
+    std::unique_ptr<fake::PosServer> server;
+    std::unique_ptr<testsupport::UiDriver> ui;
+    std::vector<QString> boxes;
+};
