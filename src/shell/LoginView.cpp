@@ -8,6 +8,7 @@
 #include "event/AppEvent.h"
 #include "event/ViewEvent.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/layout/VerticalLayout.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/core/AppDescriptor.h"
@@ -20,6 +21,7 @@
 #include "service/PosSystemFacade.h"
 #include "service/Service.h"
 #include "shell/AssetImage.h"
+#include "shell/IPopUpPage.h"
 #include "shell/ISearchView.h"
 #include "shell/ITitleView.h"
 #include "shell/ShellAlert.h"
@@ -157,18 +159,21 @@ void LoginViewHeaderBar::updateDisplayList()
 }
 
 // ---- workstation dialog ----
-void WorkStationView::createChildren()
+WorkStationView::WorkStationView()
 {
-    ruvo::UIComponent::createChildren();
     setWidth(400);
     setHeight(300);
-    auto title = rt::make<ruvo::Label>();
-    title->setText(QStringLiteral("请填写工作站基本资料"));
-    title->setX(10);
-    title->setY(8);
-    title->setWidth(380);
-    title->setHeight(24);
-    addChild(title);
+    setTitle(QStringLiteral("请填写工作站基本资料"));
+    auto layout = std::make_shared<ruvo::VerticalLayout>();
+    layout->setGap(10);
+    layout->setHorizontalAlgin(QStringLiteral("center"));
+    layout->setVerticalAlgin(QStringLiteral("middle"));
+    setLayout(layout);
+}
+
+void WorkStationView::createChildren()
+{
+    widgets::CusPanel::createChildren();
     const QStringList rows = {QStringLiteral("工作站代码"), QStringLiteral("中文描述"), QStringLiteral("负责人"),
                               QStringLiteral("电话")};
     std::shared_ptr<widgets::TitleTextInput>* fields[] = {&codeInput, &descInput, &personInput, &phoneInput};
@@ -176,8 +181,6 @@ void WorkStationView::createChildren()
         auto row = rt::make<widgets::TitleTextInput>();
         row->setLabel(rows[i]);
         row->setTitleWidth(90);
-        row->setX(40);
-        row->setY(45 + i * 45);
         row->setWidth(320);
         row->setHeight(35);
         if (i == 0) {
@@ -191,8 +194,6 @@ void WorkStationView::createChildren()
     ok->setLabel(QStringLiteral("确定"));
     ok->setWidth(100);
     ok->setHeight(40);
-    ok->setX(150);
-    ok->setY(230);
     ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { save(); });
     addChild(ok);
 }
@@ -214,15 +215,6 @@ void WorkStationView::save()
     s->call(QStringLiteral("updateWorkStationDescript"),
             {rt::Value(UserManager::getWorkStationId()), rt::Value(description), rt::Value(nullptr), rt::Value(person),
              rt::Value(phone)});
-}
-
-void WorkStationView::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    graphics().clear();
-    graphics().beginFill(0xFFFFFF, 1);
-    graphics().drawRect(0, 0, width(), height());
-    graphics().endFill();
 }
 
 // ---- LoginView ----
@@ -308,6 +300,7 @@ void LoginView::createChildren()
 
     status_ = rt::make<LoginStatus>();
     status_->setY(6);
+    status_->addEventListener(LoginStatus::POS_PRINTER_STA, [this](rt::Event&) { showPrinterPopUp(); });
     addChild(status_);
 
     info_ = rt::make<ruvo::Label>();
@@ -363,6 +356,20 @@ void LoginView::checkWorkStation()
     auto v = rt::make<WorkStationView>();
     ruvo::PopUpManager::addPopUp(v, nullptr, true);
     ruvo::PopUpManager::centerPopUp(v.get());
+}
+
+void LoginView::showPrinterPopUp()
+{
+    if (!printer_ && makePrinterPopUp)
+        printer_ = makePrinterPopUp();
+    // made once and kept; a second click while it is open does nothing
+    if (!printer_ || printer_->isPopUp())
+        return;
+    printer_->setX(125);
+    printer_->setY(40);
+    ruvo::PopUpManager::addPopUp(printer_, nullptr, false, true);
+    if (auto* page = dynamic_cast<IPopUpPage*>(printer_.get()))
+        page->initPage();
 }
 
 void LoginView::probe()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "component/ThemeButton.h"
 #include "ruvo/component/ComponentClass.h"
 
 namespace ruvo {
@@ -70,15 +71,15 @@ protected:
 };
 
 // Asks for the workstation's description when the server has none.
-class WorkStationView : public ruvo::UIComponent {
+class WorkStationView : public widgets::CusPanel {
 public:
+    WorkStationView();
     void save();
     // The form rows: code (read-only), description, person in charge, phone.
     std::shared_ptr<widgets::TitleTextInput> codeInput, descInput, personInput, phoneInput;
 
 protected:
     void createChildren() override;
-    void updateDisplayList() override;
 };
 
 class LoginView : public ruvo::UIComponent {
@@ -104,6 +105,11 @@ public:
     static void reset();
     // Where the probe reads the cached server rows (the local cache by default).
     static inline std::function<std::shared_ptr<model::PosIp>(const QString&)> serverRow;
+    // Makes the printer-status pop-up (the settings module fills this in at
+    // start-up); the frame makes it at the first click and keeps it.
+    static inline std::function<std::shared_ptr<ruvo::UIComponent>()> makePrinterPopUp;
+    ruvo::UIComponent* printerPopUp() const { return printer_.get(); }
+    void showPrinterPopUp();
 
 protected:
     void createChildren() override;
@@ -120,6 +126,7 @@ private:
     std::shared_ptr<ruvo::Label> clock_, info_;
     std::shared_ptr<widgets::ViewContainer> nav_;
     std::shared_ptr<LoginStatus> status_;
+    std::shared_ptr<ruvo::UIComponent> printer_;
     std::vector<std::shared_ptr<widgets::CusTitleLabel>> crumbs_;
     std::shared_ptr<rt::Timer> clockTimer_, probeTimer_;
     std::unique_ptr<QNetworkAccessManager> net_;

@@ -2,6 +2,10 @@
 
 #include "component/AppViewNavigator.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/core/Make.h"
+#include "runtime/events/MouseEvent.h"
+#include "shell/UserDetailView.h"
 #include "shell/TimeOutLock.h"
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
@@ -10,6 +14,8 @@
 namespace {
 widgets::ViewContainer* s_nav = nullptr;
 QString s_userText;
+// made at the first click on the user button and kept
+std::shared_ptr<UserDetailView> s_userDetail;
 std::vector<TableSelectView*> s_views;
 } // namespace
 
@@ -34,6 +40,9 @@ TableSelectView::~TableSelectView()
 void TableSelectView::reset()
 {
     s_userText.clear();
+    if (s_userDetail)
+        ruvo::PopUpManager::removePopUp(s_userDetail.get());
+    s_userDetail.reset();
 }
 
 widgets::ViewContainer* TableSelectView::viewNavigator() { return s_nav; }
@@ -64,12 +73,13 @@ void TableSelectView::reSetUserInfo()
 void TableSelectView::createChildren()
 {
     ruvo::UIComponent::createChildren();
+    // the user button stands in the rail's footer
     user_ = rt::make<ruvo::Label>();
     user_->setX(10);
-    user_->setY(10);
     user_->setWidth(105);
     user_->setHeight(30);
     user_->setBold(true);
+    user_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { userClick(); });
     addChild(user_);
     for (int i = 0; i < operationList.size(); ++i) {
         auto l = rt::make<ruvo::Label>();
@@ -118,6 +128,24 @@ void TableSelectView::updateDisplayList()
     graphics().beginFill(0xF2F2F2, 1);
     graphics().drawRect(125, 0, std::max(0.0, width() - 125), height());
     graphics().endFill();
-    if (user_)
+    if (user_) {
         user_->setColor(0xFFFFFF);
+        user_->setY(std::max(0.0, height() - 80));
+    }
+}
+
+UserDetailView* TableSelectView::userDetail() { return s_userDetail.get(); }
+
+void TableSelectView::userClick()
+{
+    if (!s_userDetail)
+        s_userDetail = rt::make<UserDetailView>();
+    if (s_userDetail->isPopUp())
+        return;
+    // its lower-left corner at the button's upper-right corner
+    const QPointF corner = user_->localToGlobal(QPointF(user_->width(), 0));
+    s_userDetail->setX(corner.x());
+    s_userDetail->setY(corner.y() - s_userDetail->height());
+    ruvo::PopUpManager::addPopUp(s_userDetail, nullptr, false, true);
+    s_userDetail->initPage();
 }

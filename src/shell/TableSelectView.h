@@ -15,6 +15,7 @@ class Label;
 namespace widgets {
 class ViewContainer;
 }
+class UserDetailView;
 
 // The table map module as far as the frame needs it.
 class TableSelectViewTableView : public ruvo::UIComponent, public ITitleView {
@@ -41,6 +42,10 @@ public:
     // Shows the session user's name on the one user button.
     static void reSetUserInfo();
     static QString userButtonText();
+    // The user pop-up (nullptr before the first click on the user button).
+    static UserDetailView* userDetail();
+    void userClick();
+    ruvo::Label* userButton() const { return user_.get(); }
     static void reset();
 
 protected:

@@ -5,6 +5,11 @@
 #include "runtime/core/AppDescriptor.h"
 #include "component/TitleTextInput.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/value/Array.h"
+#include "shell/IPopUpPage.h"
+#include "shell/UserDetailView.h"
+#include "util/StaticVar.h"
 
 #include <algorithm>
 
@@ -137,6 +142,17 @@ TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
     ui->advance(320);
     auto ws = ui->find<WorkStationView>();
     ASSERT_TRUE(ws);
+    // a titled panel, centred, with the rows stacked 10 apart in its body
+    EXPECT_EQ(ws->title(), "请填写工作站基本资料");
+    EXPECT_EQ(ws->width(), 400);
+    EXPECT_EQ(ws->height(), 300);
+    const QPointF at = ws->localToGlobal(QPointF(0, 0));
+    EXPECT_EQ(at, QPointF((1024 - 400) / 2.0, (769 - 300) / 2.0));
+    const QPointF code = ws->codeInput->localToGlobal(QPointF(0, 0));
+    const QPointF desc = ws->descInput->localToGlobal(QPointF(0, 0));
+    EXPECT_EQ(code.x() - at.x(), 40);
+    EXPECT_EQ(desc.y() - code.y(), 35 + 10);
+    ui->savePng("shell_workstation_dialog");
     ws->save();
     EXPECT_TRUE(shown("必须输入站点描述!"));
     EXPECT_TRUE(ui->find<WorkStationView>());
@@ -216,6 +232,123 @@ TEST_F(HomeFrame, ProbeSetsTheNetworkAndCloudIcons)
     EXPECT_EQ(asked, 4);
     ASSERT_TRUE(until([&] { return !frame->status()->netEnabled(); }));
     EXPECT_TRUE(frame->status()->cloudEnabled());
+}
+
+// Stands in for the printer-status pop-up of the settings module.
+class PrinterPage : public ruvo::UIComponent, public IPopUpPage {
+public:
+    PrinterPage()
+    {
+        setWidth(900);
+        setHeight(728);
+        ++made;
+    }
+    void initPage() override { ++loads; }
+    static inline int made = 0, loads = 0;
+};
+
+TEST_F(HomeFrame, PrintIconOpensThePrinterPopUpMadeOnceAndReloadedOnEveryShowing)
+{
+    PrinterPage::made = PrinterPage::loads = 0;
+    LoginView::makePrinterPopUp = [] { return std::static_pointer_cast<ruvo::UIComponent>(rt::make<PrinterPage>()); };
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PrinterPage::made, 0);
+    const QPointF icon = frame->status()->localToGlobal(QPointF(57, 14));
+    ui->clickAt(icon.x(), icon.y());
+    ui->stepFrames(2);
+    auto* page = frame->printerPopUp();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isPopUp());
+    EXPECT_EQ(page->localToGlobal(QPointF(0, 0)), QPointF(125, 40));
+    EXPECT_EQ(PrinterPage::loads, 1);
+    // a click on the icon while it is open closes it as a click outside, then shows it again
+    ui->clickAt(icon.x(), icon.y());
+    ui->stepFrames(2);
+    EXPECT_TRUE(page->isPopUp());
+    EXPECT_EQ(PrinterPage::loads, 2);
+    // a click elsewhere closes it; the next click shows the same pop-up
+    ui->clickAt(1000, 700);
+    ui->stepFrames(2);
+    EXPECT_FALSE(page->isPopUp());
+    ui->clickAt(icon.x(), icon.y());
+    ui->stepFrames(2);
+    EXPECT_TRUE(page->isPopUp());
+    EXPECT_EQ(frame->printerPopUp(), page);
+    EXPECT_EQ(PrinterPage::made, 1);
+    EXPECT_EQ(PrinterPage::loads, 3);
+    ruvo::PopUpManager::removePopUp(page);
+    LoginView::makePrinterPopUp = nullptr;
+}
+
+rt::Value shiftRow(const QString& kind, const QString& a, const rt::Value& b)
+{
+    return rt::Value(rt::Array::make({rt::Value(kind), rt::Value(QStringLiteral("x")), rt::Value(a), b}));
+}
+
+TEST_F(HomeFrame, UserButtonOpensTheShiftFiguresOfTheUser)
+{
+    StaticVar::cashierCode = "2";
+    StaticVar::cashierDescript = "中班";
+    UserManager::setBizDate(QDateTime(QDate(2026, 12, 27), QTime(0, 0)));
+    ASSERT_TRUE(enterHome());
+    auto home = ui->find<TableSelectView>();
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(TableSelectView::userDetail());
+    // A1: bills opened and spent; A2 settled; A3 open; other rows are payments
+    server->scriptAnswer("getShiftCloseList",
+                         rt::Value(rt::Array::make({shiftRow("A1", "12", rt::Value("3050.50")),
+                                                    shiftRow("A2", "10", rt::Value("")),
+                                                    shiftRow("A3", "2", rt::Value("")),
+                                                    shiftRow("9000", "现金", rt::Value("1000.10")),
+                                                    shiftRow("9100", "银行卡", rt::Value(2000.4)),
+                                                    shiftRow("9200", "挂账", rt::Value("n/a"))})));
+    ui->click(home->userButton());
+    auto* detail = TableSelectView::userDetail();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(until([&] { return !detail->valueOf("付款:").isEmpty(); }));
+    auto calls = server->callsTo("getShiftCloseList");
+    ASSERT_EQ(calls.size(), 1);
+    QStringList args;
+    for (const auto& a : calls[0].args)
+        args << a.toString();
+    EXPECT_EQ(args, (QStringList{UserManager::getHotelGroupId(), UserManager::getHotelId(), "all",
+                                 UserManager::getUserCode(), "2", "2026-12-27", "U"}));
+    EXPECT_EQ(detail->valueOf("工号:"), UserManager::getUserCode());
+    EXPECT_EQ(detail->valueOf("班别:"), "中班");
+    EXPECT_EQ(detail->valueOf("开单:"), "12");
+    EXPECT_EQ(detail->valueOf("消费:"), "3050.50");
+    EXPECT_EQ(detail->valueOf("已结:"), "10");
+    EXPECT_EQ(detail->valueOf("未结:"), "2");
+    EXPECT_EQ(detail->valueOf("付款:"), "3000.50");
+    // its lower-left corner at the button's upper-right corner
+    const QPointF button = home->userButton()->localToGlobal(QPointF(home->userButton()->width(), 0));
+    EXPECT_EQ(detail->localToGlobal(QPointF(0, detail->height())), button);
+    ui->stepFrames(2);
+    ui->savePng("shell_user_detail");
+
+    // a second click while open does nothing
+    ui->click(home->userButton());
+    ui->advance(200);
+    EXPECT_EQ(server->callsTo("getShiftCloseList").size(), 1);
+
+    // reopened: no A2 row keeps "已结:", no payment rows give 0.00; the user code is not taken again
+    ruvo::PopUpManager::removePopUp(detail);
+    server->scriptAnswer("getShiftCloseList", rt::Value(rt::Array::make({shiftRow("A1", "13", rt::Value("10"))})));
+    ui->click(home->userButton());
+    ASSERT_TRUE(until([&] { return detail->valueOf("开单:") == "13"; }));
+    EXPECT_EQ(detail->valueOf("已结:"), "10");
+    EXPECT_EQ(detail->valueOf("付款:"), "0.00");
+    EXPECT_EQ(TableSelectView::userDetail(), detail);
+
+    // nothing found: a message, the figures stay
+    ruvo::PopUpManager::removePopUp(detail);
+    server->scriptAnswer("getShiftCloseList", rt::Value(rt::Array::make()));
+    ui->click(home->userButton());
+    ASSERT_TRUE(until([&] { return shown("未查询到相关数据！"); }));
+    EXPECT_EQ(boxes.back().title, "提示");
+    EXPECT_EQ(detail->valueOf("开单:"), "13");
+    ruvo::PopUpManager::removePopUp(detail);
 }
 
 } // namespace
