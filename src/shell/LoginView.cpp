@@ -29,6 +29,7 @@
 #include "shell/TimeOutLock.h"
 #include "shell/UserManager.h"
 #include "theme/Theme.h"
+#include "util/LoadConfig.h"
 #include "util/PosIpUtil.h"
 
 #include <QDateTime>
@@ -454,6 +455,8 @@ void LoginView::crumbClick(widgets::CusTitleLabel* label)
             if (auto* map = dynamic_cast<TableSelectViewTableView*>(shown)) {
                 PosSystemFacade::deletePosSelectedObject();
                 map->rf();
+            } else if (auto* mall = dynamic_cast<TableSelectViewTakeAwayView*>(shown)) {
+                mall->initData();
             }
             return;
         }
@@ -469,12 +472,16 @@ void LoginView::homeClick()
     auto* home = dynamic_cast<TableSelectView*>(nav_->show(ruvo::ComponentClass::of<TableSelectView>()));
     if (home)
         home->operationIndex = 0;
-    // the bill list module comes later: the table map stands in for it
-    auto* map = dynamic_cast<TableSelectViewTableView*>(
-        TableSelectView::show(ruvo::ComponentClass::of<TableSelectViewTableView>()));
-    PosSystemFacade::deletePosSelectedObject();
-    if (map)
-        map->rf();
+    if (LoadConfig::isHotel == QLatin1String("T")) {
+        auto* map = dynamic_cast<TableSelectViewTableView*>(
+            TableSelectView::show(ruvo::ComponentClass::of<TableSelectViewTableView>()));
+        PosSystemFacade::deletePosSelectedObject();
+        if (map)
+            map->rf();
+    } else {
+        PosSystemFacade::deletePosSelectedObject();
+        TableSelectView::show(ruvo::ComponentClass::of<TableSelectViewBillView>());
+    }
 }
 
 void LoginView::updateDisplayList()

@@ -9,6 +9,7 @@
 #include "shell/TimeOutLock.h"
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
+#include "util/LoadConfig.h"
 #include "util/StaticVar.h"
 
 namespace {
@@ -98,9 +99,14 @@ void TableSelectView::createChildren()
     nav_->setY(0);
     addChild(nav_);
     s_nav = nav_.get();
-    nav_->show(ruvo::ComponentClass::of<TableSelectViewTableView>());
+    // the table map opens in hotel mode, the bill list otherwise
+    const bool hotel = LoadConfig::isHotel == QLatin1String("T");
+    if (hotel)
+        nav_->show(ruvo::ComponentClass::of<TableSelectViewTableView>());
+    else
+        nav_->show(ruvo::ComponentClass::of<TableSelectViewBillView>());
     hint_ = rt::make<ruvo::Label>();
-    hint_->setText(QStringLiteral("餐位图"));
+    hint_->setText(hotel ? QStringLiteral("餐位图") : QStringLiteral("账单"));
     hint_->setFontSize(20);
     hint_->setColor(0x999999);
     hint_->setWidth(200);

@@ -26,6 +26,22 @@ public:
     int reloads = 0;
 };
 
+// The bill list module (the first module outside hotel mode) as far as the
+// frame needs it.
+class TableSelectViewBillView : public ruvo::UIComponent, public ITitleView {
+public:
+    QString title() const override { return QStringLiteral("账单"); }
+};
+
+// The mall bill list as far as the frame needs it.
+class TableSelectViewTakeAwayView : public ruvo::UIComponent, public ITitleView {
+public:
+    QString title() const override { return QStringLiteral("商场"); }
+    // Reloads the list; counts the reloads until the list itself exists.
+    void initData() { ++reloads; }
+    int reloads = 0;
+};
+
 class TableSelectView : public ruvo::UIComponent, public ISearchView, public ITitleView {
 public:
     TableSelectView();

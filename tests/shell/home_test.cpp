@@ -9,6 +9,7 @@
 #include "runtime/value/Array.h"
 #include "shell/IPopUpPage.h"
 #include "shell/UserDetailView.h"
+#include "util/LoadConfig.h"
 #include "util/StaticVar.h"
 
 #include <algorithm>
@@ -232,6 +233,43 @@ TEST_F(HomeFrame, ProbeSetsTheNetworkAndCloudIcons)
     EXPECT_EQ(asked, 4);
     ASSERT_TRUE(until([&] { return !frame->status()->netEnabled(); }));
     EXPECT_TRUE(frame->status()->cloudEnabled());
+}
+
+TEST_F(HomeFrame, HomeIconAndBreadcrumbReloadTheModuleTheyLeadTo)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    auto* map = dynamic_cast<TableSelectViewTableView*>(TableSelectView::viewNavigator()->currentView());
+    ASSERT_TRUE(map);
+
+    // hotel mode: the table map is shown again and refreshed, the open-bill marks removed
+    LoginView::show<PlainScreen>();
+    ui->click(frame->homeIcon());
+    EXPECT_TRUE(dynamic_cast<TableSelectView*>(LoginView::viewNavigator()->currentView()));
+    EXPECT_EQ(TableSelectView::viewNavigator()->currentView(), map);
+    EXPECT_EQ(map->reloads, 1);
+    ASSERT_TRUE(until([&] { return server->callsTo("deletePosSelectedObject").size() == 1; }));
+
+    // the mall list reloads when its breadcrumb label is clicked
+    auto* mall = dynamic_cast<TableSelectViewTakeAwayView*>(
+        TableSelectView::show(ruvo::ComponentClass::of<TableSelectViewTakeAwayView>()));
+    ASSERT_TRUE(mall);
+    LoginView::show<SearchScreen>();
+    ui->stepFrames(2);
+    ASSERT_EQ(crumbTexts(frame), (QStringList{"商场", "   >   点菜"}));
+    frame->crumbClick(frame->crumbs()[0].get());
+    EXPECT_EQ(TableSelectView::viewNavigator()->currentView(), mall);
+    EXPECT_EQ(mall->reloads, 1);
+
+    // outside hotel mode the home icon leads to the bill list
+    LoadConfig::isHotel = "F";
+    LoginView::show<PlainScreen>();
+    ui->click(frame->homeIcon());
+    EXPECT_TRUE(dynamic_cast<TableSelectView*>(LoginView::viewNavigator()->currentView()));
+    EXPECT_TRUE(dynamic_cast<TableSelectViewBillView*>(TableSelectView::viewNavigator()->currentView()));
+    EXPECT_EQ(map->reloads, 1);
+    ASSERT_TRUE(until([&] { return server->callsTo("deletePosSelectedObject").size() == 2; }));
+    LoadConfig::isHotel = "T";
 }
 
 // Stands in for the printer-status pop-up of the settings module.
