@@ -121,6 +121,9 @@ bool PosServer::start(quint16 port, const QString& seedPath)
             bill.orders.push_back(record(kEntity + QStringLiteral("PosOrder"), d.toObject()).asObject());
         bills_[text(bill.master->get(QStringLiteral("accnt")))] = bill;
     }
+    dishcards_.clear();
+    for (const auto& d : seed_.value(QStringLiteral("dishcards")).toArray())
+        dishcards_.push_back(record(kEntity + QStringLiteral("PosDishcard"), d.toObject()).asObject());
     rt::registerMessagingAliases();
     return http_.listen(port);
 }
@@ -582,7 +585,33 @@ void PosServer::installHandlers()
         }
         return rt::Value::array(std::move(rows));
     });
-    setHandler(res, QStringLiteral("getShiftCloseList"), [](const Call&) { return rt::Value::array(); });
+    // Shift figures from the bills held: "A1" bills opened and their amount,
+    // "A2" settled, "A3" still open, then one row per payment code.
+    setHandler(res, QStringLiteral("getShiftCloseList"), [this](const Call&) -> rt::Value {
+        if (bills_.empty()) return rt::Value::array();
+        int settled = 0, open = 0;
+        rt::Decimal spent = rt::Decimal::parse(QStringLiteral("0"));
+        std::map<QString, rt::Decimal> paid;
+        for (const auto& [accnt, b] : bills_) {
+            const QString sta = text(b.master->get(QStringLiteral("sta")));
+            if (sta == QLatin1String("X")) continue;
+            spent += dec(billDto(accnt).get(QStringLiteral("amount")));
+            (sta == QLatin1String("O") ? settled : open) += 1;
+            for (const auto& a : b.accounts) {
+                const QString code = text(a->get(QStringLiteral("paycode")));
+                auto it = paid.try_emplace(code, rt::Decimal::parse(QStringLiteral("0"))).first;
+                it->second += dec(a->get(QStringLiteral("credit")));
+            }
+        }
+        std::vector<rt::Value> rows;
+        rows.push_back(rt::Value::array({rt::Value("A1"), rt::Value("开单"), rt::Value(QString::number(settled + open)),
+                                         rt::Value(spent.toFixed(2))}));
+        rows.push_back(rt::Value::array({rt::Value("A2"), rt::Value("已结"), rt::Value(QString::number(settled)), rt::Value("")}));
+        rows.push_back(rt::Value::array({rt::Value("A3"), rt::Value("未结"), rt::Value(QString::number(open)), rt::Value("")}));
+        for (const auto& [code, amount] : paid)
+            rows.push_back(rt::Value::array({rt::Value(code), rt::Value(code), rt::Value(""), rt::Value(amount.toFixed(2))}));
+        return rt::Value::array(std::move(rows));
+    });
 
     // Bills
     setHandler(master, QStringLiteral("savePosMaster"), [this](const Call& c) {
@@ -768,6 +797,19 @@ void PosServer::installHandlers()
             }
             return rt::Value::array(std::move(rows));
         }
+        // the kitchen printers (code, descript, ip_addr, print_mode, printer_type,
+        // print_server, sta, modify_user, modify_datetime)
+        if (sql.contains(QStringLiteral("FROM pos_printer"))) {
+            static const char* const cols[] = {"code", "descript", "ipAddr", "printMode", "printerType",
+                                               "printServer", "sta", "modifyUser", "modifyDatetime"};
+            std::vector<rt::Value> rows;
+            for (const auto& r : seed_.value(QStringLiteral("printers")).toArray()) {
+                std::vector<rt::Value> row;
+                for (const char* c : cols) row.push_back(fromJson(r.toObject().value(QString::fromLatin1(c))));
+                rows.push_back(rt::Value::array(std::move(row)));
+            }
+            return rt::Value::array(std::move(rows));
+        }
         static const QRegularExpression at(QStringLiteral("b\\.begin_time <= '(\\d{4})'"));
         const auto m = at.match(sql);
         if (!sql.contains(QStringLiteral("pos_pccode_shift")) || !m.hasMatch())
@@ -780,7 +822,48 @@ void PosServer::installHandlers()
         }
         return rt::Value::array();
     });
-    setHandler(sys, QStringLiteral("updateDataBySql"), [](const Call&) { return rt::Value(QStringLiteral("1")); });
+    setHandler(sys, QStringLiteral("updateDataBySql"), [this](const Call& c) {
+        // cancelling every kitchen ticket of one printer
+        static const QRegularExpression cancel(
+            QStringLiteral("^UPDATE pos_dishcard SET isprint = 'T',class1 = 'X' .* AND printer = '((?:[^']|'')*)'$"));
+        const auto m = cancel.match(text(c.arg(0)));
+        if (m.hasMatch()) {
+            const QString printer = m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+            for (auto& d : dishcards_)
+                if (text(d->get(QStringLiteral("printer"))) == printer) {
+                    d->setSealed(QStringLiteral("isprint"), QStringLiteral("T"));
+                    d->setSealed(QStringLiteral("class1"), QStringLiteral("X"));
+                }
+        }
+        return rt::Value(QStringLiteral("1"));
+    });
+
+    // Kitchen tickets: found by the filter's scope, print flag and printer
+    // (its non-empty fields among those); cancelled by id.
+    const QString printer = QStringLiteral("posPrinterFacade");
+    setHandler(printer, QStringLiteral("getPosDishcardList"), [this](const Call& c) {
+        static const char* const keys[] = {"hotelGroupId", "hotelId", "isprint", "printer", "accnt"};
+        std::vector<rt::Value> out;
+        for (const auto& d : dishcards_) {
+            bool match = true;
+            for (const char* k : keys) {
+                const QString want = text(c.arg(0).get(QString::fromLatin1(k)));
+                if (!want.isEmpty() && text(d->get(QString::fromLatin1(k))) != want) match = false;
+            }
+            if (match) out.emplace_back(copyRecord(rt::Value(d), kEntity + QStringLiteral("PosDishcard")));
+        }
+        return rt::Value::array(std::move(out));
+    });
+    setHandler(printer, QStringLiteral("updatePosDishCardList"), [this](const Call& c) {
+        if (auto list = c.arg(0).asArray())
+            for (const rt::Value& v : list->items())
+                for (auto& d : dishcards_)
+                    if (text(d->get(QStringLiteral("id"))) == text(v.get(QStringLiteral("id")))) {
+                        d->setSealed(QStringLiteral("isprint"), QStringLiteral("T"));
+                        d->setSealed(QStringLiteral("class1"), QStringLiteral("X"));
+                    }
+        return rt::Value(QStringLiteral("1"));
+    });
     setHandler(sys, QStringLiteral("getPosSelectedObjectByAccnt"), [](const Call&) { return rt::Value::array(); });
     setHandler(sys, QStringLiteral("getPassWordCheck"), [this](const Call& c) {
         const QJsonObject u = userByCode(text(c.arg(1)));

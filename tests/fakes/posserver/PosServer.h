@@ -100,6 +100,9 @@ public:
     // The header of a bill the server holds (nullptr when unknown).
     std::shared_ptr<rt::Object> billMaster(const QString& accnt) const;
     int billLineCount(const QString& accnt) const;
+    // The kitchen tickets the server holds (seed "dishcards"); cancelling sets
+    // isprint "T" and class1 "X".
+    const std::vector<std::shared_ptr<rt::Object>>& dishcards() const { return dishcards_; }
 
     // AMF answer of a whole request body (used by the HTTP handler; public for benchmarks).
     QByteArray answerAmf(const QByteArray& body);
@@ -145,6 +148,7 @@ private:
     QList<FormPost> loginPosts_;
     int amfRequests_ = 0;
     std::map<QString, Bill> bills_;
+    std::vector<std::shared_ptr<rt::Object>> dishcards_;
     std::map<QString, QString> tokens_;     // token -> user code
     QString shift_ = QStringLiteral("1");
     int seq_ = 100;
