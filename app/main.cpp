@@ -1,5 +1,6 @@
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
+#include "view/ViewInstall.h"
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/core/Make.h"
 #include "runtime/display/Stage.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     auto stage = std::make_shared<rt::Stage>(1024, 769);
     stage->setColor(0xF2F2F2);
     stage->setFrameRate(24);
+
+    // the screens of the modules, reached from the shell
+    views::installViews();
 
     // The program's application object: one per process, 1024 x 769 logical pixels.
     auto root = rt::make<NoltForPad>();

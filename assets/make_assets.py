@@ -121,4 +121,14 @@ png('logout_panel_bg.png', 300, 300, panel_bg(300, 300))
 ICON = rgb(0x7A8699)
 png('loginview_textinput_username.png', 24, 24, over(disc(12, 8, 4.5, ICON), lambda x, y: ICON if y >= 14 and y <= 21 and (x + .5 - 12) ** 2 / 64.0 + (y + .5 - 21) ** 2 / 49.0 <= 1 else CLEAR))
 png('loginview_textinput_password.png', 24, 24, over(box(5, 11, 19, 21, ICON), strokes([(8, 11, 8, 7), (8, 7, 12, 4), (12, 4, 16, 7), (16, 7, 16, 11)], 2, ICON)))
+# Window buttons of the PC build: close and minimise, up and pressed.
+WIN = rgb(0x5A6470)
+def bg(col):
+    return lambda x, y: col
+cross = [(14, 14, 26, 26), (26, 14, 14, 26)]
+dash = [(14, 20, 26, 20)]
+png('close_up.png', 40, 40, strokes(cross, 2, WIN))
+png('close_down.png', 40, 40, strokes(cross, 2, rgb(0xFFFFFF), bg(rgb(RED))))
+png('minimizable_up.png', 40, 40, strokes(dash, 2, WIN))
+png('minimizable_down.png', 40, 40, strokes(dash, 2, rgb(0xFFFFFF), bg(rgb(0x9AA0A6))))
 print('assets written to', os.path.normpath(OUT))

@@ -130,6 +130,27 @@ void ExceptUtil::errorMessageHandler(model::ServiceErrorEvent* event,
     // 3. error notices for calls without a fault callback
     if (!showAlertFlag)
         return;
+    errorNotice(errorMessage, fault);
+}
+
+void ExceptUtil::routeAsUnhandled(const std::shared_ptr<rt::ErrorMessage>& errorMessage,
+                                  const std::shared_ptr<rt::FaultEvent>& fault)
+{
+    if (!errorMessage)
+        return;
+    const QString code = errorMessage->faultCode;
+    const QString detail = errorMessage->faultDetail;
+    if (detail == LoginConstant::SESSION_INVALID || code == LoginConstant::DUPLICATE_SESSION ||
+        detail == LoginConstant::BIZ_DATE_CHANGE)
+        return;
+    errorNotice(errorMessage, fault);
+}
+
+void ExceptUtil::errorNotice(const std::shared_ptr<rt::ErrorMessage>& errorMessage,
+                             const std::shared_ptr<rt::FaultEvent>& fault)
+{
+    const QString code = errorMessage->faultCode;
+    const QString detail = errorMessage->faultDetail;
     const QString title = QStringLiteral("提示");
     if (errorMessage->extended(QStringLiteral("from")) == QLatin1String("ZV")) {
         if (errorMessage->extended(QStringLiteral("bizType")) == QLatin1String("1")) {

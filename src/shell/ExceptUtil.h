@@ -22,6 +22,12 @@ public:
                                     const std::shared_ptr<rt::ErrorMessage>& errorMessage, bool showAlert = false,
                                     const std::shared_ptr<rt::FaultEvent>& fault = nullptr);
 
+    // The error notice of a fault whose caller's own fault callback hands it
+    // on as if it had none; lost-session and business-date faults were routed
+    // already and give nothing here.
+    static void routeAsUnhandled(const std::shared_ptr<rt::ErrorMessage>& errorMessage,
+                                 const std::shared_ptr<rt::FaultEvent>& fault = nullptr);
+
     // Where "show_msg_biz_wnd" is sent.
     static rt::EventDispatcher& dispatcher();
 
@@ -40,6 +46,8 @@ public:
 
 private:
     static void onServiceError(rt::Event& e);
+    static void errorNotice(const std::shared_ptr<rt::ErrorMessage>& errorMessage,
+                            const std::shared_ptr<rt::FaultEvent>& fault);
     static void notify(const QString& type, const QString& title, const QString& faultString,
                        const QString& faultDetail);
 };

@@ -93,11 +93,26 @@ void LoginSupport::rememberLogin(const QString& hotelOrGroupCode)
     EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE, hotelOrGroupCode.trimmed());
 }
 
+namespace {
+std::function<bool(const QString&)>& browser()
+{
+    static std::function<bool(const QString&)> b;
+    return b;
+}
+} // namespace
+
+void LoginSupport::setBrowser(std::function<bool(const QString& url)> b)
+{
+    browser() = std::move(b);
+}
+
 bool LoginSupport::openUrl(const QString& url)
 {
     const QUrl u(url.trimmed());
     const QString scheme = u.scheme().toLower();
     if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
+    if (browser())
+        return browser()(u.toString());
     return QDesktopServices::openUrl(u);
 }

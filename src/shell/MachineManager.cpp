@@ -88,14 +88,22 @@ MachineManagerContainer::MachineManagerContainer()
     setMachineManager();
 }
 
+namespace {
+void stopTool(QProcess*& p)
+{
+    if (!p)
+        return;
+    p->disconnect();
+    p->kill();
+    p->waitForFinished(500);
+    delete p;
+    p = nullptr;
+}
+} // namespace
+
 MachineManagerContainer::~MachineManagerContainer()
 {
-    if (process_) {
-        process_->disconnect();
-        process_->kill();
-        process_->waitForFinished(500);
-        delete process_;
-    }
+    stopTool(process_);
 }
 
 void MachineManagerContainer::appendToolOutput(const QByteArray& bytes)
@@ -119,7 +127,9 @@ void MachineManagerContainer::setMachineManager()
     computerName_ = QString();
     lines_.clear();
     pending_.clear();
-    if (QSysInfo::productType().toLower().contains(QLatin1String("win")) && !process_) {
+    // gathering again asks the tool again
+    stopTool(process_);
+    if (QSysInfo::productType().toLower().contains(QLatin1String("win"))) {
         process_ = new QProcess();
         QObject::connect(process_, &QProcess::readyReadStandardOutput,
                          [this] { appendToolOutput(process_->readAllStandardOutput()); });

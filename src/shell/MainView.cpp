@@ -9,13 +9,16 @@
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/core/Trace.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/time/Timer.h"
 #include "service/AppEventDispatcher.h"
 #include "service/LoginFacadeService.h"
 #include "service/PosTableFacade.h"
 #include "service/Service.h"
+#include "shell/AssetImage.h"
 #include "shell/EventLocator.h"
+#include "shell/ExceptUtil.h"
 #include "shell/LoginConstant.h"
 #include "shell/LoginView.h"
 #include "shell/LogoutView.h"
@@ -37,6 +40,61 @@ namespace {
 MainView* g_main = nullptr;
 }
 
+class WindowButton : public ruvo::Button {
+public:
+    // base: "close" or "minimizable"; the pictures are base + "_up.png" and base + "_down.png".
+    explicit WindowButton(const QString& base) : base_(base)
+    {
+        setName(base + QStringLiteral("Button"));
+        setWidth(40);
+        setHeight(40);
+        addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { setDown(true); });
+        addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { setDown(false); });
+        addEventListener(rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { setDown(false); });
+    }
+    bool isDown() const { return down_; }
+
+protected:
+    void updateDisplayList() override
+    {
+        ruvo::Button::updateDisplayList();
+        auto& g = graphics();
+        g.clear();
+        // a transparent fill keeps the whole square pressable
+        g.beginFill(0xFFFFFF, 0);
+        g.drawRect(0, 0, width(), height());
+        g.endFill();
+        const QString picture = base_ + (down_ ? QStringLiteral("_down.png") : QStringLiteral("_up.png"));
+        if (AssetImage::draw(g, picture, QRectF(0, 0, width(), height())))
+            return;
+        // without the picture: a plain glyph in the same place
+        const unsigned colour = down_ ? 0x1E78D2 : 0x666666;
+        g.lineStyle(2, colour, 1);
+        const double cx = width() / 2, cy = height() / 2;
+        if (base_ == QLatin1String("close")) {
+            g.moveTo(cx - 8, cy - 8);
+            g.lineTo(cx + 8, cy + 8);
+            g.moveTo(cx + 8, cy - 8);
+            g.lineTo(cx - 8, cy + 8);
+        } else {
+            g.moveTo(cx - 8, cy + 6);
+            g.lineTo(cx + 8, cy + 6);
+        }
+        g.lineStyle();
+    }
+
+private:
+    void setDown(bool d)
+    {
+        if (d == down_)
+            return;
+        down_ = d;
+        invalidateDisplayList();
+    }
+    QString base_;
+    bool down_ = false;
+};
+
 MainView::MainView()
 {
     g_main = this;
@@ -55,6 +113,9 @@ MainView::~MainView()
 
 MainView* MainView::instance() { return g_main; }
 
+ruvo::Button* MainView::closeButtonNode() const { return closeButton.get(); }
+ruvo::Button* MainView::minimizeButtonNode() const { return minButton.get(); }
+
 ruvo::UIComponent* MainView::show(const ruvo::ComponentClass* viewClass)
 {
     if (!g_main || !g_main->navigator)
@@ -68,15 +129,9 @@ void MainView::createChildren()
     navigator = rt::make<widgets::AppViewNavigator>();
     addChild(navigator);
 
-    minButton = rt::make<ruvo::Button>();
-    minButton->setLabel(QStringLiteral("－"));
-    minButton->setWidth(40);
-    minButton->setHeight(40);
+    minButton = rt::make<WindowButton>(QStringLiteral("minimizable"));
     addChild(minButton);
-    closeButton = rt::make<ruvo::Button>();
-    closeButton->setLabel(QStringLiteral("×"));
-    closeButton->setWidth(40);
-    closeButton->setHeight(40);
+    closeButton = rt::make<WindowButton>(QStringLiteral("close"));
     addChild(closeButton);
     minButton->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {
         if (MainView::minimizeWindow)
@@ -89,7 +144,12 @@ void MainView::createChildren()
         });
     });
 
-    rt::setTimeout([this] { deferredStart(); }, 500);
+    // a root window dropped before then (tests) finishes nothing
+    std::weak_ptr<rt::EventDispatcher> alive = weak_from_this();
+    rt::setTimeout([this, alive] {
+        if (alive.lock())
+            deferredStart();
+    }, 500);
 }
 
 void MainView::deferredStart()
@@ -121,7 +181,9 @@ void MainView::updateDisplayList()
     }
     if (closeButton) {
         closeButton->setX(width() - 40);
+        closeButton->setY(0);
         minButton->setX(width() - 80);
+        minButton->setY(0);
     }
 }
 
@@ -185,9 +247,13 @@ void reset()
                     Localsta::validate = QStringLiteral("T");
                     afterBizDate(date);
                 },
-                [](rt::FaultEvent*) {
-                    // the fault router has shown it; a later loss may try again
+                [](rt::FaultEvent* e) {
+                    // a later loss may try again
                     Localsta::validate = QStringLiteral("T");
+                    // the operator sees the fault as that of a call without a fault callback
+                    if (e)
+                        ExceptUtil::routeAsUnhandled(e->errorMessage(),
+                                                     std::static_pointer_cast<rt::FaultEvent>(e->clone()));
                 });
         },
         [](rt::FaultEvent* e) {

@@ -15,6 +15,10 @@ namespace ruvo {
 class Button;
 } // namespace ruvo
 
+// The close and minimise buttons of the window: 40 x 40, drawn from an "up"
+// picture and, while pressed, a "down" picture of the assets.
+class WindowButton;
+
 // The guard that lets one session recovery run at a time: "T" idle, "F" running.
 struct Localsta {
     static QString validate;
@@ -41,6 +45,9 @@ public:
     static std::function<void()> minimizeWindow;
     static void reset();
 
+    ruvo::Button* closeButtonNode() const;
+    ruvo::Button* minimizeButtonNode() const;
+
 protected:
     void createChildren() override;
     void updateDisplayList() override;
@@ -50,6 +57,6 @@ private:
     void onAppLogout(rt::Event&);
     void deferredStart();
     std::shared_ptr<widgets::AppViewNavigator> navigator;
-    std::shared_ptr<ruvo::Button> closeButton, minButton;
+    std::shared_ptr<WindowButton> closeButton, minButton;
     int sessionKey_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "shell/NoltForPad.h"
+#include "shell/WidgetServicesInstall.h"
 
 #include "component/CusAlert.h"
 #include "component/SoftKeyBoard.h"
@@ -49,6 +50,7 @@ NoltForPad::NoltForPad()
     // the QR-code login answers decode into their record from the first call
     model::registerRecord<model::QRCodeRSDto>();
     UserManager::installProviders();
+    installWidgetServices();
 
     addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) {
         if (auto* st = stage())

@@ -2,6 +2,9 @@
 
 #include "util/LocaleUtil.h"
 
+#include "ruvo/event/UIEvent.h"
+#include "ruvo/manager/PopUpManager.h"
+
 std::shared_ptr<ruvo::Alert> MessageUtil::alert(const QString& text, const QString& title,
                                                 const std::optional<QStringList>& params, unsigned flags,
                                                 rt::DisplayObject* parent, CloseHandler closeHandler,
@@ -25,11 +28,28 @@ std::shared_ptr<ruvo::Alert> MessageUtil::alert(const QString& text, const QStri
         boxFlags |= ruvo::Alert::OK;
     if (flags & (CANCEL | NO))
         boxFlags |= ruvo::Alert::CANCEL;
-    auto box = ruvo::Alert::show(shownText, shownTitle, boxFlags, parent, std::move(closeHandler));
-    if (box) {
-        box->setOkLabel((flags & YES) && !(flags & OK) ? yes : ok);
-        box->setCancelLabel((flags & NO) && !(flags & CANCEL) ? no : cancel);
-    }
+    // the box's two buttons stand for YES and NO when OK and CANCEL are not asked for
+    const bool okIsYes = (flags & YES) && !(flags & OK);
+    const bool cancelIsNo = (flags & NO) && !(flags & CANCEL);
+
+    auto box = rt::make<ruvo::Alert>();
+    box->buttonFlags = boxFlags;
+    box->setText(shownText);
+    box->setTitle(shownTitle);
+    box->setOkLabel(okIsYes ? yes : ok);
+    box->setCancelLabel(cancelIsNo ? no : cancel);
+    if (closeHandler)
+        box->addEventListener(ruvo::UIEvent::CLOSE, [closeHandler, okIsYes, cancelIsNo](rt::Event& e) {
+            auto& ue = static_cast<ruvo::UIEvent&>(e);
+            // the handler hears the button that was pressed
+            if (okIsYes && ue.detail == int(ruvo::Alert::OK))
+                ue.detail = YES;
+            else if (cancelIsNo && ue.detail == int(ruvo::Alert::CANCEL))
+                ue.detail = NO;
+            closeHandler(ue);
+        });
+    ruvo::PopUpManager::addPopUp(box, parent, !(flags & NONMODAL));
+    ruvo::PopUpManager::centerPopUp(box);
     return box;
 }
 

@@ -23,8 +23,9 @@ public:
     using CloseHandler = ruvo::Alert::CloseHandler;
 
     // YES shows as the box's OK button (label yesString) and NO as its cancel
-    // button (label noString); the close handler hears 4 for OK/YES, 8 for
-    // CANCEL/NO.
+    // button (label noString) when OK and CANCEL are not among the flags; the
+    // close handler hears the pressed button: 1 YES, 2 NO, 4 OK, 8 CANCEL.
+    // The box is modal unless the flags hold NONMODAL.
     static std::shared_ptr<ruvo::Alert> alert(const QString& text = QString(), const QString& title = QString(),
                                               const std::optional<QStringList>& params = std::nullopt,
                                               unsigned flags = OK, rt::DisplayObject* parent = nullptr,

@@ -140,7 +140,8 @@ void ResourceLoadUtil::update()
         sf.version = c->childText(QStringLiteral("version"));
         sf.dirname = c->childText(QStringLiteral("dirname"));
         sf.url = c->childText(QStringLiteral("url"));
-        if (!sf.url.contains(QLatin1String("http://")))
+        // a full web address is used as it stands, a plain name lies beside the list
+        if (!sf.url.contains(QLatin1String("http://")) && !sf.url.contains(QLatin1String("https://")))
             sf.url = folder + sf.url;
         const XmlNode* old = fileEntry(local_.get(), sf.name);
         sf.needSync = !local_ || !old || old->childText(QStringLiteral("version")) != sf.version;

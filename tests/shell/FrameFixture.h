@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 
 #include "component/AppViewNavigator.h"
+#include "component/CusAlert.h"
 #include "component/CusTextInput.h"
 #include "event/AppEvent.h"
 #include "theme/Theme.h"
@@ -89,6 +90,15 @@ protected:
             ui->advance(20);
             return done();
         }, ms);
+    }
+    // Waits until the server has `count` calls of `operation` and their
+    // answers have lifted the busy mask.
+    bool answered(const QString& operation, int count)
+    {
+        return until([&] {
+            auto* mask = widgets::LoadingView::getInstance();
+            return server->callsTo(operation).size() == count && (!mask || !mask->isShown());
+        });
     }
     // Copies the bundled pictures into the program folder's "assets".
     void installAssets()

@@ -114,6 +114,13 @@ TEST_F(FaultRouting, NoticesWithoutFaultCallbackReachTheOperator)
          ExceptUtil::messagingText("cannotConnectToDestination") + " - Channel.Call.Failed"},
         {fault("Client.Error.RequestTimeout", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
          ExceptUtil::messagingText("requestTimedOut.details") + " - Client.Error.RequestTimeout"},
+        {fault("Server.Acknowledge.Failed", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
+         ExceptUtil::messagingText("noErrorForMessage") + " - Server.Acknowledge.Failed"},
+        {fault("Client.Error.MessageSend", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
+         sendFailed + " - Client.Error.MessageSend"},
+        {fault("Client.Error.DeliveryInDoubt", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
+         ExceptUtil::messagingText("deliveryInDoubt.details") + " - Client.Error.DeliveryInDoubt"},
+        {fault("Server.Processing", "服务器错误", "明细"), "CLIENT_ERROR_MSG", "服务器错误", "明细 - Server.Processing"},
         {fault("Server.Processing", "服务器错误", ""), "CLIENT_ERROR_MSG", "服务器错误",
          "服务器错误 - Server.Processing"},
     };

@@ -248,7 +248,7 @@ TEST_F(HomeFrame, HomeIconAndBreadcrumbReloadTheModuleTheyLeadTo)
     EXPECT_TRUE(dynamic_cast<TableSelectView*>(LoginView::viewNavigator()->currentView()));
     EXPECT_EQ(TableSelectView::viewNavigator()->currentView(), map);
     EXPECT_EQ(map->reloads, 1);
-    ASSERT_TRUE(until([&] { return server->callsTo("deletePosSelectedObject").size() == 1; }));
+    ASSERT_TRUE(answered("deletePosSelectedObject", 1));
 
     // the mall list reloads when its breadcrumb label is clicked
     auto* mall = dynamic_cast<TableSelectViewTakeAwayView*>(
@@ -268,7 +268,7 @@ TEST_F(HomeFrame, HomeIconAndBreadcrumbReloadTheModuleTheyLeadTo)
     EXPECT_TRUE(dynamic_cast<TableSelectView*>(LoginView::viewNavigator()->currentView()));
     EXPECT_TRUE(dynamic_cast<TableSelectViewBillView*>(TableSelectView::viewNavigator()->currentView()));
     EXPECT_EQ(map->reloads, 1);
-    ASSERT_TRUE(until([&] { return server->callsTo("deletePosSelectedObject").size() == 2; }));
+    ASSERT_TRUE(answered("deletePosSelectedObject", 2));
     LoadConfig::isHotel = "T";
 }
 

@@ -79,7 +79,25 @@ TEST_F(LoginProtocol, PasswordLoginEndToEnd)
     EXPECT_EQ(req.get("loginTypeCode").toString(), "H001");
     EXPECT_EQ(req.get("clientType").toString(), "TAVELO");
     EXPECT_EQ(req.get("mac").toString(), MachineManager::getMac());
+    EXPECT_EQ(req.get("ip").toString(), MachineManager::getIp());
+    EXPECT_EQ(req.get("loginType").toString(), "LOGIN_TYPE_HOTEL");
+    // the computer name has not been gathered on this system: sent empty, not left out
+    EXPECT_TRUE(req.get("computerName").isString());
+    EXPECT_EQ(req.get("computerName").toString(), "");
+    EXPECT_TRUE(req.get("loginTimeClient").isDate());
+    EXPECT_TRUE(req.get("runTimeClient").isDate());
     EXPECT_EQ(calls[0].arg(1).toString(), "1");
+}
+
+TEST_F(LoginProtocol, AbsentApplicationAnswerFailsWithoutTextButMarksTheSessionValid)
+{
+    server->scriptAnswer("loginAppById", rt::Value(nullptr));
+    Outcome o;
+    run(std::make_shared<LoginUtil>("1", "ADMIN", "123456", "H001", LoginConstant::LOGIN_TYPE_HOTEL, "TAVELO"), o);
+    EXPECT_FALSE(o.ok);
+    EXPECT_FALSE(o.dto);
+    EXPECT_TRUE(o.error.isEmpty());
+    EXPECT_FALSE(Service::session_invalid);
 }
 
 TEST_F(LoginProtocol, CardAndQrLoginsSendTheirOwnForms)

@@ -129,7 +129,9 @@ TEST_F(ResourceLoadTest, FirstUpdateFetchesEverythingWithProgressByPosition)
                  list("2", {{"Language.xml", "1", "", "Language.xml"},
                             {"en_US.xml", "1", "i18n", "http://other.test/en_US.xml"},
                             {"evil.xml", "1", "../..", "evil.xml"},
+                            {"ja_JP.xml", "1", "i18n", "https://other.test/ja_JP.xml"},
                             {"zh_TW.xml", "1", "", "zh_TW.xml"}}));
+    http->answer("https://other.test/ja_JP.xml", "<Strings/>");
     http->answer("http://res.test/pub/Language.xml", "<languages>new</languages>");
     http->answer("http://other.test/en_US.xml", "<Strings/>");
     http->answer("http://res.test/pub/evil.xml", "evil");
@@ -155,9 +157,10 @@ TEST_F(ResourceLoadTest, FirstUpdateFetchesEverythingWithProgressByPosition)
     EXPECT_TRUE(force); // no local list
     r.update();
     ASSERT_TRUE(spinUntil([&] { return events.contains("updateResult"); }));
-    EXPECT_EQ(progress, QList<int>({25, 50, 75, 100}));
+    EXPECT_EQ(progress, QList<int>({20, 40, 60, 80, 100}));
     EXPECT_EQ(*rt::files::readText(storage + "/lang/Language.xml"), QStringLiteral("<languages>new</languages>"));
     EXPECT_TRUE(rt::files::exists(storage + "/lang/i18n/en_US.xml"));
+    EXPECT_TRUE(rt::files::exists(storage + "/lang/i18n/ja_JP.xml")); // a secure address as it stands
     EXPECT_FALSE(rt::files::exists(storage + "/evil.xml"));
     EXPECT_FALSE(rt::files::exists(dir.path() + "/home/evil.xml"));
     EXPECT_TRUE(rt::files::exists(storage + "/lang/resource.xml"));

@@ -1,0 +1,342 @@
+#include "view/setting/SettingViewPosPrinter.h"
+
+#include "component/CusAlert.h"
+#include "component/PageBar.h"
+#include "component/ThemeButton.h"
+#include "entity/PosDishcard.h"
+#include "ruvo/component/ButtonGroup.h"
+#include "ruvo/event/UIEvent.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
+#include "service/PosPrinterFacade.h"
+#include "service/PosSystemFacade.h"
+#include "shell/UserManager.h"
+#include "theme/Theme.h"
+#include "util/SQLHelper.h"
+#include "view/setting/PrinterRenderers.h"
+#include "view/setting/PrinterRow.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace views {
+
+namespace {
+
+const QString kTitle = QStringLiteral("提示");
+
+// A tab of the tab bar: the themed button-group cell at a fixed size.
+class PrinterTabButton : public widgets::ThemeButtonGroupButton {
+public:
+    PrinterTabButton()
+    {
+        setWidth(130);
+        setHeight(40);
+        setFontSize(15);
+    }
+};
+
+QString text(const rt::Value& v)
+{
+    return v.isNullOrUndefined() ? QString() : v.toString();
+}
+
+bool digitsOnly(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
+    return re.match(s).hasMatch();
+}
+
+std::shared_ptr<widgets::AppPageList> makeList(const ruvo::ComponentClass* cell, bool multiple)
+{
+    auto l = rt::make<widgets::AppPageList>();
+    l->setItemRendererClass(cell);
+    l->setRows(SettingViewPosPrinter::ROWS);
+    l->setColumns(1);
+    l->setDisplayItemRendererFull(true);
+    l->setAllowMultipleSelection(multiple);
+    l->setDataProvider(rt::Array::make());
+    return l;
+}
+
+std::shared_ptr<widgets::PageBar> makePager(const std::shared_ptr<widgets::AppPageList>& list)
+{
+    auto p = rt::make<widgets::PageBar>();
+    p->setPageList(list);
+    return p;
+}
+
+void place(rt::DisplayObject& d, double x, double y, double w, double h)
+{
+    d.setX(x);
+    d.setY(y);
+    d.setWidth(w);
+    d.setHeight(h);
+}
+
+} // namespace
+
+SettingViewPosPrinter::SettingViewPosPrinter()
+{
+    setWidth(900);
+    setHeight(728);
+}
+
+SettingViewPosPrinter::~SettingViewPosPrinter() = default;
+
+QString SettingViewPosPrinter::printerSql()
+{
+    return QStringLiteral("SELECT code,descript,ip_addr,print_mode,printer_type,print_server,sta,modify_user,"
+                          "modify_datetime FROM pos_printer WHERE hotel_group_id = %1 AND hotel_id = %2")
+        .arg(SqlText::literal(UserManager::getHotelGroupId()), SqlText::literal(UserManager::getHotelId()));
+}
+
+QString SettingViewPosPrinter::cancelAllSql(const QString& printerCode)
+{
+    const QString group = UserManager::getHotelGroupId();
+    const QString hotel = UserManager::getHotelId();
+    if (!digitsOnly(group) || !digitsOnly(hotel))
+        return QString();
+    try {
+        return QStringLiteral("UPDATE pos_dishcard SET isprint = 'T',class1 = 'X' WHERE hotel_group_id = %1 "
+                              "AND hotel_id = %2 AND printer = %3")
+            .arg(group, hotel, SqlText::literal(printerCode));
+    } catch (const std::invalid_argument&) {
+        return QString();
+    }
+}
+
+void SettingViewPosPrinter::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+
+    m_tabs = rt::make<ruvo::ButtonGroup>();
+    m_tabs->setItemRendererClass(ruvo::ComponentClass::of<PrinterTabButton>());
+    m_tabs->setRequestSelection(true);
+    m_tabs->setDataProvider(rt::Array::make({rt::Value(QStringLiteral("打印机信息")),
+                                             rt::Value(QStringLiteral("厨打信息"))}));
+    m_tabs->setSelectedIndex(m_tab);
+    place(*m_tabs, 10, 10, 270, 40);
+    m_tabs->addEventListener(ruvo::UIEvent::CHANGE, this, &SettingViewPosPrinter::tabBar_changeHandler);
+    addChild(m_tabs);
+
+    // printer tab
+    m_printerHeader = rt::make<PrinterListHeaderRenderer>();
+    place(*m_printerHeader, 10, 60, 880, 40);
+    addChild(m_printerHeader);
+    m_printerList = makeList(ruvo::ComponentClass::of<PrinterListRenderer>(), false);
+    place(*m_printerList, 10, 100, 880, ROWS * 40);
+    addChild(m_printerList);
+    m_printerPager = makePager(m_printerList);
+    place(*m_printerPager, 10, 625, 880, 50);
+    addChild(m_printerPager);
+
+    // ticket tab: printers at the left, tickets at the right
+    m_leftHeader = rt::make<PrintLeftHeaderRenderer>();
+    place(*m_leftHeader, 10, 60, 250, 40);
+    addChild(m_leftHeader);
+    m_leftList = makeList(ruvo::ComponentClass::of<PrintListLeftRenderer>(), false);
+    place(*m_leftList, 10, 100, 250, ROWS * 40);
+    m_leftList->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { filterTickets(); });
+    addChild(m_leftList);
+    m_leftPager = makePager(m_leftList);
+    place(*m_leftPager, 10, 625, 250, 50);
+    addChild(m_leftPager);
+
+    m_rightHeader = rt::make<PrintRightHeaderRenderer>();
+    place(*m_rightHeader, 270, 60, 620, 40);
+    addChild(m_rightHeader);
+    m_ticketList = makeList(ruvo::ComponentClass::of<PrintListRightRenderer>(), true);
+    place(*m_ticketList, 270, 100, 620, ROWS * 40);
+    addChild(m_ticketList);
+    m_ticketPager = makePager(m_ticketList);
+    place(*m_ticketPager, 270, 625, 620, 50);
+    addChild(m_ticketPager);
+
+    m_cancel = rt::make<widgets::YesButton>();
+    m_cancel->setLabel(QStringLiteral("取消厨打"));
+    place(*m_cancel, 670, 680, 105, 38);
+    m_cancel->addEventListener(rt::MouseEvent::CLICK, this, &SettingViewPosPrinter::cancelButton_clickHandler);
+    addChild(m_cancel);
+
+    m_back = rt::make<widgets::NoButton>();
+    m_back->setLabel(QStringLiteral("返回"));
+    place(*m_back, 785, 680, 105, 38);
+    m_back->addEventListener(rt::MouseEvent::CLICK, this, &SettingViewPosPrinter::backButton_clickHandler);
+    addChild(m_back);
+
+    showTab(m_tab);
+}
+
+void SettingViewPosPrinter::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    auto& g = graphics();
+    g.clear();
+    g.lineStyle(1, widgets::Theme::THEME_COLOR_BLUE, 1);
+    g.beginFill(widgets::Theme::DEFAULT_COLOR_WHITE, 1);
+    g.drawRect(0, 0, width(), height());
+    g.endFill();
+    g.lineStyle();
+    // the strip under the tabs
+    g.beginFill(widgets::Theme::THEME_COLOR_BLUE, 1);
+    g.drawRect(10, 50, width() - 20, 2);
+    g.endFill();
+}
+
+void SettingViewPosPrinter::showTab(Tab t)
+{
+    m_tab = t;
+    const bool printers = t == PrinterTab;
+    for (rt::DisplayObject* d : std::initializer_list<rt::DisplayObject*>{
+             m_printerHeader.get(), m_printerList.get(), m_printerPager.get()})
+        d->setVisible(printers);
+    for (rt::DisplayObject* d : std::initializer_list<rt::DisplayObject*>{
+             m_leftHeader.get(), m_leftList.get(), m_leftPager.get(), m_rightHeader.get(), m_ticketList.get(),
+             m_ticketPager.get(), m_cancel.get()})
+        d->setVisible(!printers);
+}
+
+void SettingViewPosPrinter::initPage()
+{
+    loadPrinters();
+    loadTickets();
+}
+
+void SettingViewPosPrinter::tabBar_changeHandler(rt::Event&)
+{
+    const Tab t = m_tabs->selectedIndex() == TicketTab ? TicketTab : PrinterTab;
+    showTab(t);
+    if (t == TicketTab)
+        loadTickets();
+    else
+        loadPrinters();
+}
+
+void SettingViewPosPrinter::loadPrinters()
+{
+    std::weak_ptr<int> alive = m_alive;
+    QString sql;
+    try {
+        sql = printerSql();
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    PosSystemFacade::getDataBySql(sql, [this, alive](rt::ResultEvent& e) {
+        if (alive.expired())
+            return;
+        m_printers = PrinterRow::fromAnswer(e.result());
+        if (m_printerList)
+            m_printerList->setDataProvider(m_printers);
+        if (m_leftList)
+            m_leftList->setDataProvider(m_printers);
+    });
+}
+
+void SettingViewPosPrinter::loadTickets()
+{
+    std::weak_ptr<int> alive = m_alive;
+    auto filter = std::make_shared<model::PosDishcard>();
+    filter->setHotelGroupId(UserManager::getHotelGroupId());
+    filter->setHotelId(UserManager::getHotelId());
+    filter->setIsprint(QStringLiteral("F"));
+    PosPrinterFacade::getPosDishcardList(filter, [this, alive](rt::ResultEvent& e) {
+        if (alive.expired())
+            return;
+        m_allTickets = answerList(e.result());
+        filterTickets();
+    });
+}
+
+std::shared_ptr<rt::Object> SettingViewPosPrinter::chosenPrinter() const
+{
+    if (!m_leftList)
+        return nullptr;
+    return m_leftList->selectedItem().asObject();
+}
+
+void SettingViewPosPrinter::filterTickets()
+{
+    if (!m_allTickets || !m_ticketList)
+        return;
+    auto shown = rt::Array::make();
+    if (m_leftList->selectedIndex() < 0) {
+        shown->items() = m_allTickets->items();
+    } else if (auto printer = chosenPrinter()) {
+        const QString code = text(printer->get(QStringLiteral("code")));
+        for (const rt::Value& t : m_allTickets->items())
+            if (text(t.get(QStringLiteral("printer"))) == code)
+                shown->push(t);
+    }
+    m_ticketList->setDataProvider(shown);
+}
+
+void SettingViewPosPrinter::cancelButton_clickHandler(rt::Event&)
+{
+    // the chosen positions that still hold a ticket, in list order
+    std::vector<int> positions;
+    if (auto indices = m_ticketList->selectedIndices())
+        positions = *indices;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    auto chosen = rt::Array::make();
+    const int rows = m_ticketList->dataLength();
+    for (int p : positions)
+        if (p >= 0 && p < rows)
+            chosen->push(m_ticketList->dataProvider()->at(std::size_t(p)));
+
+    if (chosen->length() > 0) {
+        std::weak_ptr<int> alive = m_alive;
+        PosPrinterFacade::updatePosDishCardList(chosen, [this, alive](rt::ResultEvent&) {
+            if (!alive.expired())
+                cancelled();
+        });
+        return;
+    }
+    if (m_leftList->selectedIndex() < 0) {
+        widgets::CusAlert::show(QStringLiteral("请选择打印机站点!"), kTitle);
+        return;
+    }
+    std::weak_ptr<int> alive = m_alive;
+    auto box = widgets::CusAlert::show(QStringLiteral("确定要取消该打印机下的所有厨打？"), kTitle,
+                                       ruvo::Alert::OK | ruvo::Alert::CANCEL, nullptr,
+                                       [this, alive](ruvo::UIEvent& e) {
+                                           if (!alive.expired() && e.detail == ruvo::UIEvent::OK)
+                                               cancelAll();
+                                       });
+    box->setOkLabel(QStringLiteral("是"));
+    box->setCancelLabel(QStringLiteral("否"));
+}
+
+void SettingViewPosPrinter::cancelAll()
+{
+    auto printer = chosenPrinter();
+    if (!printer)
+        return;
+    const QString sql = cancelAllSql(text(printer->get(QStringLiteral("code"))));
+    if (sql.isEmpty())
+        return;
+    std::weak_ptr<int> alive = m_alive;
+    PosSystemFacade::updateDataBySql(sql, [this, alive](rt::ResultEvent&) {
+        if (!alive.expired())
+            cancelled();
+    });
+}
+
+void SettingViewPosPrinter::cancelled()
+{
+    widgets::CusAlert::show(QStringLiteral("取消成功"), kTitle);
+    loadTickets();
+}
+
+void SettingViewPosPrinter::backButton_clickHandler(rt::Event&)
+{
+    ruvo::PopUpManager::removePopUp(this);
+}
+
+} // namespace views
