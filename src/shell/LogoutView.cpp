@@ -7,6 +7,7 @@
 #include "dto/UserDto.h"
 #include "entity/PosRoleDiscounts.h"
 #include "event/AppEvent.h"
+#include "event/CardLoginEvent.h"
 #include "event/LoginEvent.h"
 #include "event/ShowErrorMegWndEvent.h"
 #include "ruvo/component/Button.h"
@@ -34,8 +35,12 @@
 #include "shell/QrLoginPoller.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/TextField.h"
+#include "shell/AssetImage.h"
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
+#include "util/Assets.h"
 #include "util/EncryptedLocalStoreUtil.h"
 #include "util/I18N.h"
 #include "util/Language.h"
@@ -58,19 +63,83 @@ bool LogoutViewPanel1::skipVersionCheck = false;
 
 namespace {
 
-std::shared_ptr<widgets::CusTextInput> makeInput(ruvo::UIComponent& parent, double y, bool masked, bool upper)
+// A login field: an icon at the left, the prompt where the text goes, no
+// box of its own (the panel draws the white box behind the fields).
+class LoginField : public widgets::IconTextInput {
+protected:
+    void updateDisplayList() override
+    {
+        widgets::IconTextInput::updateDisplayList();
+        if (promptDisplay && textField) {
+            promptDisplay->setX(textField->x());
+            promptDisplay->setWidth(std::max(0.0, width() - textField->x() - 5));
+        }
+    }
+};
+
+std::shared_ptr<widgets::IconTextInput> makeInput(ruvo::UIComponent& parent, double y, const QString& icon,
+                                                  bool masked, bool upper)
 {
-    auto f = rt::make<widgets::CusTextInput>();
+    auto f = rt::make<LoginField>();
     f->setX(0);
     f->setY(y);
     f->setWidth(300);
     f->setHeight(50);
+    QString url = Assets::getFileUrl(icon);
+    // a set of pictures without the hotel-code icon shows the user icon there
+    // (as the lock screen does for the same field)
+    if (url.isNull() && icon == QLatin1String("loginview_textinput_hotelcode.png"))
+        url = Assets::getFileUrl(QStringLiteral("loginview_textinput_username.png"));
+    f->setIcon(url);
     f->setDisplayAsPassword(masked);
-    if (upper)
-        f->setRestrict(QStringLiteral("A-Z0-9a-z_\\-"));
+    f->useUpperCase = upper;
     parent.addChild(f);
     return f;
 }
+
+const QString kHotelIcon = QStringLiteral("loginview_textinput_hotelcode.png");
+const QString kUserIcon = QStringLiteral("loginview_textinput_username.png");
+const QString kPasswordIcon = QStringLiteral("loginview_textinput_password.png");
+
+// The white rounded box behind a column of fields, with a thin rule between them.
+void drawFieldBox(rt::Graphics& g, double w, double top, int rows, double rowHeight, double gap)
+{
+    const double h = rows * rowHeight + (rows - 1) * gap;
+    g.beginFill(0xFFFFFF, 1);
+    g.drawRoundRect(0, top, w, h, 10, 10);
+    g.endFill();
+    for (int i = 1; i < rows; ++i) {
+        g.beginFill(0xDDDDDD, 1);
+        g.drawRect(10, top + i * rowHeight + (i - 1) * gap, w - 20, std::max(gap, 1.0));
+        g.endFill();
+    }
+}
+
+// A picture of the asset folders, drawn into its own area.
+class AssetPicture : public ruvo::UIComponent {
+public:
+    AssetPicture(QString name, std::function<void(rt::Graphics&, double, double)> fallback = {})
+        : name_(std::move(name)), fallback_(std::move(fallback))
+    {
+    }
+
+protected:
+    void updateDisplayList() override
+    {
+        ruvo::UIComponent::updateDisplayList();
+        graphics().clear();
+        // the whole area takes the pointer
+        graphics().beginFill(0, 0);
+        graphics().drawRect(0, 0, width(), height());
+        graphics().endFill();
+        if (!AssetImage::draw(graphics(), name_, QRectF(0, 0, width(), height())) && fallback_)
+            fallback_(graphics(), width(), height());
+    }
+
+private:
+    QString name_;
+    std::function<void(rt::Graphics&, double, double)> fallback_;
+};
 
 QNetworkAccessManager& network()
 {
@@ -95,15 +164,19 @@ LogoutViewPanel1::LogoutViewPanel1() : qr_(std::make_unique<QrLoginPoller>())
                 qrImage_->parent()->removeChild(qrImage_.get());
             qrImage_.reset();
         }
+        if (bytes.isEmpty())
+            return true;
         QImage img = QImage::fromData(bytes);
         if (img.isNull())
-            return;
+            return false;
         auto bmp = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(img));
         bmp->setX((300 - img.width()) / 2.0);
         bmp->setY(270);
         qrImage_ = bmp;
         addChild(bmp);
+        return true;
     };
+    qr_->hotelCodeNow = [this] { return code_ ? code_->text() : QString(); };
     qr_->onMessage = [](const QString& text, const QString& title) { ShellAlert::show(text, title); };
     qr_->onConfirmed = [this](const QString& userCode) { qrLogin(userCode); };
     // no polling for a panel that is not shown
@@ -157,11 +230,11 @@ void LogoutViewPanel1::qrLogin(const QString& userCode)
 void LogoutViewPanel1::createChildren()
 {
     ruvo::UIComponent::createChildren();
-    code_ = makeInput(*this, 0, false, true);
+    code_ = makeInput(*this, 0, kHotelIcon, false, true);
     code_->setPrompt(QStringLiteral("酒店代码"));
-    user_ = makeInput(*this, 52, false, true);
+    user_ = makeInput(*this, 51, kUserIcon, false, true);
     user_->setPrompt(QStringLiteral("用户名"));
-    password_ = makeInput(*this, 104, true, false);
+    password_ = makeInput(*this, 102, kPasswordIcon, true, false);
     password_->setPrompt(QStringLiteral("密码"));
 
     loginButton_ = rt::make<LoginButton>();
@@ -178,6 +251,18 @@ void LogoutViewPanel1::createChildren()
     cardButton_->setWidth(98);
     cardButton_->setHeight(50);
     addChild(cardButton_);
+    // the divider under the buttons, the caption over it
+    divider_ = std::make_shared<AssetPicture>(QStringLiteral("loginview_line.png"),
+                                              [](rt::Graphics& g, double w, double h) {
+                                                  g.beginFill(0xFFFFFF, 0.35);
+                                                  g.drawRect(0, h / 2, 50, 1);
+                                                  g.drawRect(w - 50, h / 2, 50, 1);
+                                                  g.endFill();
+                                              });
+    divider_->setY(240);
+    divider_->setWidth(300);
+    divider_->setHeight(20);
+    addChild(divider_);
     caption_ = rt::make<ruvo::Label>();
     caption_->setText(QStringLiteral("综合收银扫码登录"));
     caption_->setColor(0xFFFFFF);
@@ -198,7 +283,7 @@ void LogoutViewPanel1::createChildren()
             return;
         // without a server address there is nothing to ask (the login itself
         // says so); e.g. the focus moves to the server-setting dialog
-        if (LoginSupport::base().isEmpty() || code_->text().isEmpty())
+        if (LoginSupport::base().isEmpty())
             return;
         getQRCodeImage(code_->text());
     });
@@ -224,6 +309,17 @@ void LogoutViewPanel1::createChildren()
             }
         },
         500);
+}
+
+widgets::CusTextInput* LogoutViewPanel1::codeInput() const { return code_.get(); }
+widgets::CusTextInput* LogoutViewPanel1::userInput() const { return user_.get(); }
+widgets::CusTextInput* LogoutViewPanel1::passwordInput() const { return password_.get(); }
+
+void LogoutViewPanel1::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    graphics().clear();
+    drawFieldBox(graphics(), width(), 0, 3, 50, 1);
 }
 
 void LogoutViewPanel1::clear()
@@ -263,8 +359,10 @@ void LogoutViewPanel1::login()
     }
     auto util = std::make_shared<LoginUtil>(QStringLiteral("1"), user_->text(), password_->text(), code_->text(),
                                             LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_TAVELO);
-    if (!LoginSupport::prepareEndpoints())
+    if (!LoginSupport::prepareEndpoints()) {
+        loginInProgress_ = false;
         return;
+    }
     start(util);
     if (skipVersionCheck || LoadConfig::updateXMLPath == QLatin1String("debug"))
         util->startLogin();
@@ -278,7 +376,8 @@ void LogoutViewPanel1::versionCheckThenLogin(const std::shared_ptr<LoginUtilBase
                              QStringLiteral("/supported/app/version?appcode=noltforpad"))};
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply* reply = network().post(req, QByteArray());
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, util] {
+    std::weak_ptr<LogoutViewPanel1> weak = std::static_pointer_cast<LogoutViewPanel1>(sharedFromThis());
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, util, weak] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             util->startLogin();
@@ -295,6 +394,9 @@ void LogoutViewPanel1::versionCheckThenLogin(const std::shared_ptr<LoginUtilBase
             util->startLogin();
             return;
         }
+        // no login: the panel is free again (e.g. for a QR code)
+        if (auto self = weak.lock())
+            self->loginInProgress_ = false;
         const QString url = o.value(QStringLiteral("navigateurl")).toString();
         ShellAlert::show(QStringLiteral("发现新版本，是否立即更新"), QString(), 4, [url](int detail) {
             if (detail == 4)
@@ -366,7 +468,10 @@ void LogoutViewPanel1::openCardView()
     view->setWidth(300);
     view->setHeight(200);
     view->hogcode = code_->text();
-    view->onCard = [this](const QString& c, const QString& h) { cardLogin(c, h); };
+    view->addEventListener(model::CardLoginEvent::LOGIN_CARD_SUCCESS, [this](rt::Event& e) {
+        auto& card = static_cast<model::CardLoginEvent&>(e);
+        cardLogin(card.loginCode, card.hotelCode);
+    }, false, 0, this);
     cardView_ = view;
     ruvo::PopUpManager::addPopUp(view, nullptr, true, true, 0x000000, 0.6);
     ruvo::PopUpManager::centerPopUp(view);
@@ -382,8 +487,10 @@ void LogoutViewPanel1::cardLogin(const QString& cardCode, const QString& hotelCo
     loginInProgress_ = true;
     auto util = std::make_shared<CardLoginUtil>(QStringLiteral("1"), cardCode, QStringLiteral(""), hotelCode,
                                                 LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_TAVELO);
-    if (!LoginSupport::prepareEndpoints())
+    if (!LoginSupport::prepareEndpoints()) {
+        loginInProgress_ = false;
         return;
+    }
     start(util);
     // a failed read is not kept: the next swipe starts from an empty field
     util->addEventListener(model::LoginEvent::LOGIN_FAILED, [this](rt::Event&) {
@@ -393,15 +500,22 @@ void LogoutViewPanel1::cardLogin(const QString& cardCode, const QString& hotelCo
     util->startLogin();
 }
 
+widgets::CusTextInput* LoginCardViewPanel::codeInput() const { return code_.get(); }
+widgets::CusTextInput* LoginCardViewPanel::cardInput() const { return card_.get(); }
+
 void LoginCardViewPanel::createChildren()
 {
     ruvo::UIComponent::createChildren();
-    code_ = makeInput(*this, 20, false, true);
+    // the white box of the two fields, in the middle of the pop-up
+    const double top = (height() - 100) / 2;
+    code_ = makeInput(*this, top, kHotelIcon, false, true);
     code_->setText(hogcode);
-    card_ = makeInput(*this, 75, true, false);
+    card_ = makeInput(*this, top + 50, kUserIcon, true, false);
     card_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) {
-        if (onCard)
-            onCard(card_->text(), hogcode);
+        model::CardLoginEvent e(model::CardLoginEvent::LOGIN_CARD_SUCCESS);
+        e.loginCode = card_->text();
+        e.hotelCode = hogcode;
+        dispatchEvent(e);
     });
     card_->setFocus();
 }
@@ -409,12 +523,8 @@ void LoginCardViewPanel::createChildren()
 void LoginCardViewPanel::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
-    if (code_)
-        code_->setText(hogcode);
     graphics().clear();
-    graphics().beginFill(0xFFFFFF, 1);
-    graphics().drawRoundRect(0, 10, width(), 120, 10, 10);
-    graphics().endFill();
+    drawFieldBox(graphics(), width(), (height() - 100) / 2, 2, 50, 0);
 }
 
 // ------------------------------------------------------------ cashier panel
@@ -423,7 +533,9 @@ void LogoutViewPanel2::createChildren()
 {
     ruvo::UIComponent::createChildren();
     list_ = rt::make<ruvo::List>();
-    list_->setWidth(300);
+    list_->setItemRendererClass(ruvo::ComponentClass::of<HandListRenderer3>());
+    list_->setX(6);
+    list_->setWidth(288);
     list_->setHeight(145);
     list_->setGap(5);
     list_->setLabelField(QStringLiteral("descript"));
@@ -447,6 +559,19 @@ void LogoutViewPanel2::createChildren()
         dispatchEvent(e);
     });
     ok_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event& e) { loginButton_clickHandler(&e); });
+}
+
+HandListRenderer3::HandListRenderer3()
+{
+    setWidth(288);
+    setHeight(45);
+}
+
+void HandListRenderer3::createChildren()
+{
+    widgets::HandListRenderer::createChildren();
+    if (m_label)
+        m_label->setFontSize(14);
 }
 
 std::function<QTime()> LogoutViewPanel2::timeOfDay;
@@ -600,14 +725,17 @@ void LogoutViewLoginPanel::slideToCashier(bool wx)
         addChild(panel2_);
         panel2_->addEventListener(LogoutViewPanel2::LOGIN_CANCEL, [this](rt::Event&) { slideBack(); });
     }
+    // in from the right edge, also after a cancelled choice
+    panel2_->setX(width());
     panel2_->setVisible(true);
-    if (panel2_->x() <= 0)
-        panel2_->setX(width() + 1);
     slide(panel1_, -(width() + 1));
-    slide(panel2_, 0);
-    panel2_->getCashier();
+    std::weak_ptr<LogoutViewPanel2> weak = panel2_;
+    slide(panel2_, 0)->onComplete = [weak] {
+        if (auto p = weak.lock())
+            p->getCashier();
+    };
     if (wx) {
-        std::weak_ptr<LogoutViewPanel2> weak = panel2_;
+        panel2_->getCashier();
         rt::setTimeout([weak] {
             if (auto p = weak.lock())
                 p->loginButton_clickHandler(nullptr);
@@ -622,7 +750,7 @@ void LogoutViewLoginPanel::slideBack()
         slide(panel2_, width() + 1);
 }
 
-void LogoutViewLoginPanel::slide(const std::shared_ptr<rt::DisplayObject>& panel, double toX)
+std::shared_ptr<ruvo::Tween> LogoutViewLoginPanel::slide(const std::shared_ptr<rt::DisplayObject>& panel, double toX)
 {
     // one slide per panel: a new one starts from where the running one is
     auto& running = panel == panel1_ ? tween1_ : tween2_;
@@ -632,6 +760,7 @@ void LogoutViewLoginPanel::slide(const std::shared_ptr<rt::DisplayObject>& panel
     tween->animate(QStringLiteral("x"), toX);
     running = tween;
     ruvo::Juggler::add(tween);
+    return tween;
 }
 
 // ------------------------------------------------------------ server setting
@@ -661,17 +790,20 @@ void ServerSettingView::createChildren()
 {
     widgets::CusPanel::createChildren();
     input_ = rt::make<widgets::CusTextInput>();
+    // 50 px from both sides, 20 px below the title bar
     input_->setX(50);
     input_->setY(20);
-    input_->setWidth(350);
-    input_->setHeight(40);
+    input_->setWidth(width() - 100);
+    input_->setHeight(30);
     input_->setText(StaticVar::orvyPlatformURL().value_or(QString()));
     addChild(input_);
+    // right-aligned with the input, 50 px above the bottom
     ok_ = rt::make<widgets::YesButton>();
     ok_->setLabel(QStringLiteral("确定"));
     ok_->setWidth(100);
-    ok_->setX(300);
-    ok_->setY(75);
+    ok_->setHeight(35);
+    ok_->setX(width() - 50 - 100);
+    ok_->setY(height() - headerHeight() - 50 - 35);
     addChild(ok_);
     ok_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
 }
@@ -698,10 +830,32 @@ void LogoutView::createChildren()
     version_->setColor(0xFFFFFF);
     version_->setFontSize(12);
     addChild(version_);
-    settings_ = rt::make<ruvo::Button>();
-    settings_->setLabel(QStringLiteral("⚙"));
+    appIcon_ = std::make_shared<AssetPicture>(QStringLiteral("app_icon.png"));
+    appIcon_->setX(20);
+    appIcon_->setY(20);
+    appIcon_->setWidth(48);
+    appIcon_->setHeight(48);
+    appIcon_->setMouseEnabled(false);
+    addChild(appIcon_);
+    settings_ = std::make_shared<AssetPicture>(QStringLiteral("loginviewsettingicon.png"),
+                                               [](rt::Graphics& g, double w, double h) {
+                                                   // a plain cog when the picture is missing
+                                                   g.beginFill(0xFFFFFF, 0.9);
+                                                   g.drawRect(w / 2 - 1.5, 0, 3, h);
+                                                   g.endFill();
+                                                   g.beginFill(0xFFFFFF, 0.9);
+                                                   g.drawRect(0, h / 2 - 1.5, w, 3);
+                                                   g.endFill();
+                                                   g.beginFill(0xFFFFFF, 0.9);
+                                                   g.drawEllipse(2.5, 2.5, w - 5, h - 5);
+                                                   g.endFill();
+                                                   g.beginFill(0x1F3A5F, 1);
+                                                   g.drawEllipse(w / 2 - 2.5, h / 2 - 2.5, 5, 5);
+                                                   g.endFill();
+                                               });
     settings_->setWidth(16);
     settings_->setHeight(16);
+    settings_->setButtonMode(true);
     addChild(settings_);
     settings_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { openServerSetting(); });
     // the language picker: shown and acting only on a multi-language build
@@ -731,12 +885,17 @@ void LogoutView::createChildren()
             return;
         Language::setLocaleChain({locale});
         I18N::init(locale);
+        if (frame_)
+            frame_->update();
     });
-    // the PC build has no title bar: the window moves with the login background
+    // the keyboard-PC build has no title bar: the window moves with the
+    // login background
     addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
-        if (e.target() != this)
+        if (e.target() != this || rt::AppDescriptor::current().id != QLatin1String("com.zarvelle.noltforpc"))
             return;
-        if (auto* w = rt::Window::current())
+        if (startMove)
+            startMove();
+        else if (auto* w = rt::Window::current())
             w->startMove();
     });
 }
@@ -760,15 +919,16 @@ void LogoutView::updateDisplayList()
     graphics().drawRect(0, 0, width(), height() / 2 - 60);
     graphics().endFill();
     graphics().beginFill(0xFFFFFF, 0.08);
-    graphics().drawRoundRect((width() - 360) / 2, height() / 2 + 100 - 225 - 40, 360, 320, 16, 16);
+    graphics().drawRoundRect((width() - 360) / 2, height() / 2 + 100 - 225 - 40, 360, 450 + 50, 16, 16);
     graphics().endFill();
     if (frame_) {
         frame_->setX((width() - 300) / 2);
         frame_->setY(height() / 2 + 100 - 225);
     }
     if (settings_) {
-        settings_->setX(width() - 26);
-        settings_->setY(height() - 26);
+        // 10 px from the right and bottom edges
+        settings_->setX(width() - 10 - 16);
+        settings_->setY(height() - 10 - 16);
         version_->setX(width() - 26 - 150);
         version_->setY(height() - 28);
         if (language_) {

@@ -3,6 +3,7 @@
 // panel take turns, the server-setting dialog and the version label.
 
 #include "component/ThemeButton.h"
+#include "renderer/HandListRenderer.h"
 #include "ruvo/core/UIComponent.h"
 
 #include <QTime>
@@ -19,6 +20,7 @@ class List;
 } // namespace ruvo
 namespace widgets {
 class CusTextInput;
+class IconTextInput;
 }
 namespace model {
 class UserDto;
@@ -52,12 +54,13 @@ public:
     // Version check before a password login; skipped on a debugging runtime.
     static bool skipVersionCheck;
 
-    widgets::CusTextInput* codeInput() const { return code_.get(); }
-    widgets::CusTextInput* userInput() const { return user_.get(); }
-    widgets::CusTextInput* passwordInput() const { return password_.get(); }
+    widgets::CusTextInput* codeInput() const;
+    widgets::CusTextInput* userInput() const;
+    widgets::CusTextInput* passwordInput() const;
 
 protected:
     void createChildren() override;
+    void updateDisplayList() override;
 
 private:
     void start(const std::shared_ptr<LoginUtilBase>& util);
@@ -67,9 +70,10 @@ private:
     void onFailed(const QString& error);
     void openCardView();
 
-    std::shared_ptr<widgets::CusTextInput> code_, user_, password_;
+    std::shared_ptr<widgets::IconTextInput> code_, user_, password_;
     std::shared_ptr<ruvo::Button> loginButton_, cardButton_;
     std::shared_ptr<ruvo::Label> caption_;
+    std::shared_ptr<ruvo::UIComponent> divider_;
     std::shared_ptr<SyncDBUtil> sync_;
     std::shared_ptr<rt::DisplayObject> cardView_;
     bool isLoginByWX = false;
@@ -80,19 +84,29 @@ private:
     std::shared_ptr<rt::DisplayObject> qrImage_;
 };
 
-// The staff-card pop-up.
+// The staff-card pop-up: Enter in the card field sends "loginCardSuccess"
+// (a CardLoginEvent with the card code and hogcode).
 class LoginCardViewPanel : public ruvo::UIComponent {
 public:
     QString hogcode;
-    widgets::CusTextInput* cardInput() const { return card_.get(); }
-    std::function<void(const QString& code, const QString& hotel)> onCard;
+    widgets::CusTextInput* codeInput() const;
+    widgets::CusTextInput* cardInput() const;
 
 protected:
     void createChildren() override;
     void updateDisplayList() override;
 
 private:
-    std::shared_ptr<widgets::CusTextInput> code_, card_;
+    std::shared_ptr<widgets::IconTextInput> code_, card_;
+};
+
+// The shift cell: the standard picker cell at 288 x 45, label size 14.
+class HandListRenderer3 : public widgets::HandListRenderer {
+public:
+    HandListRenderer3();
+
+protected:
+    void createChildren() override;
 };
 
 // The cashier panel: the shift list, "取消" and "确定".
@@ -135,7 +149,7 @@ protected:
     void createChildren() override;
 
 private:
-    void slide(const std::shared_ptr<rt::DisplayObject>& panel, double toX);
+    std::shared_ptr<ruvo::Tween> slide(const std::shared_ptr<rt::DisplayObject>& panel, double toX);
     std::shared_ptr<LogoutViewPanel1> panel1_;
     std::shared_ptr<LogoutViewPanel2> panel2_;
     std::shared_ptr<ruvo::Tween> tween1_, tween2_;
@@ -162,6 +176,11 @@ public:
     LogoutViewLoginPanel* loginPanel() const { return frame_.get(); }
     void openServerSetting();
     ruvo::DropDownList* languagePicker() const { return language_.get(); }
+    ruvo::UIComponent* settingsIcon() const { return settings_.get(); }
+    ruvo::Label* versionLabel() const { return version_.get(); }
+    // Starts a move of the program window (tests replace it; empty: the
+    // window's own move).
+    static inline std::function<void()> startMove;
 
 protected:
     void createChildren() override;
@@ -170,6 +189,6 @@ protected:
 private:
     std::shared_ptr<LogoutViewLoginPanel> frame_;
     std::shared_ptr<ruvo::Label> version_;
-    std::shared_ptr<ruvo::Button> settings_;
+    std::shared_ptr<ruvo::UIComponent> settings_, appIcon_;
     std::shared_ptr<ruvo::DropDownList> language_;
 };

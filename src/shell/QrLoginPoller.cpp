@@ -86,10 +86,10 @@ void QrLoginPoller::fetch(const QString& hotelCode)
             if (!bytes || bytes->length() == 0)
                 return failed();
             qrCodeId = dto->qrcodeId();
+            if (onImage && !onImage(bytes->data()))
+                return failed();
             if (onCaption)
                 onCaption(QStringLiteral("综合收银扫码登录"));
-            if (onImage)
-                onImage(bytes->data());
             askLater(chain);
         },
         failed);
@@ -116,7 +116,7 @@ void QrLoginPoller::ask(int chain)
         return;
     std::weak_ptr<int> alive = alive_;
     calls_.getLoginStatus(
-        hotelCode_, qrCodeId,
+        hotelCodeNow ? hotelCodeNow() : hotelCode_, qrCodeId,
         [this, alive, chain](const rt::Value& v) {
             if (!alive.expired())
                 onStatus(chain, v);

@@ -39,11 +39,16 @@ public:
 
     // What the panel shows and does.
     std::function<void(const QString&)> onCaption;
-    std::function<void(const QByteArray&)> onImage; // empty: picture removed
+    // Shows the picture of the bytes (empty: removes it); false when the
+    // bytes are not a picture, and then no status is asked for.
+    std::function<bool(const QByteArray&)> onImage;
     std::function<void(const QString& upperUserCode)> onConfirmed;
     std::function<void(const QString& text, const QString& title)> onMessage;
     // The workstation's IPv4 addresses sent with the fetch.
     std::function<QString()> ipsProvider;
+    // The hotel code the status requests name (the code input as it stands;
+    // empty: the code of the fetch).
+    std::function<QString()> hotelCodeNow;
 
 private:
     void askLater(int chain);

@@ -37,6 +37,7 @@ std::shared_ptr<TimeOutLock> TimeOutLock::open()
     ruvo::PopUpManager::addPopUp(lock, nullptr, true, false);
     ruvo::PopUpManager::centerPopUp(lock);
     lock->initData();
+    current() = lock;
     return lock;
 }
 
@@ -60,8 +61,9 @@ void TimeOutLock::createChildren()
     hotel_->setY(20);
     user_ = field(false);
     user_->setY(75);
+    // the card field takes the user row while the user and password rows are hidden
     card_ = field(true);
-    card_->setY(130);
+    card_->setY(75);
     card_->setVisible(false);
     password_ = field(true);
     password_->setY(130);
@@ -90,7 +92,10 @@ void TimeOutLock::createChildren()
                 MainView::closeWindow();
         });
     });
-    password_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { unlock(); });
+    password_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) {
+        if (!checking_)
+            unlock();
+    });
     user_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { password_->setFocus(); });
     card_->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { cardLogin(); });
 }
@@ -99,11 +104,11 @@ void TimeOutLock::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
     graphics().clear();
-    if (!AssetImage::draw(graphics(), QStringLiteral("logout_panel_bg.png"), QRectF(0, 0, width(), height()))) {
-        graphics().beginFill(0x2E3B4E, 0.95);
-        graphics().drawRoundRect(0, 0, width(), height(), 12, 12);
-        graphics().endFill();
-    }
+    // opaque: nothing of the locked screen shows through
+    graphics().beginFill(0x2E3B4E, 1);
+    graphics().drawRoundRect(0, 0, width(), height(), 12, 12);
+    graphics().endFill();
+    AssetImage::draw(graphics(), QStringLiteral("logout_panel_bg.png"), QRectF(0, 0, width(), height()));
 
 }
 
@@ -115,6 +120,20 @@ void TimeOutLock::initData()
     hotel_->setText(UserManager::getHotelCode());
     user_->setText(UserManager::getUserCode());
     user_->setFocus();
+    user_->selectAll();
+}
+
+void TimeOutLock::openUnlessShown()
+{
+    if (auto shown = current().lock(); shown && shown->stage())
+        return;
+    TimeOutLock::open();
+}
+
+std::weak_ptr<TimeOutLock>& TimeOutLock::current()
+{
+    static std::weak_ptr<TimeOutLock> c;
+    return c;
 }
 
 void TimeOutLock::close()
@@ -124,7 +143,7 @@ void TimeOutLock::close()
 
 void TimeOutLock::toggleCardMode()
 {
-    const bool toCard = cardButton_->label() == QLatin1String("刷卡登录");
+    const bool toCard = cardButton_->label() == QStringLiteral("刷卡登录");
     cardButton_->setLabel(toCard ? QStringLiteral("密码登入") : QStringLiteral("刷卡登录"));
     user_->setVisible(!toCard);
     password_->setVisible(!toCard);
@@ -134,6 +153,7 @@ void TimeOutLock::toggleCardMode()
         card_->setFocus();
     } else {
         user_->setFocus();
+        user_->selectAll();
     }
 }
 
@@ -143,6 +163,7 @@ void TimeOutLock::unlock()
         StaticVar::userCode = user_->text();
         const QString pw = password_->text();
         password_->setText(QStringLiteral(""));
+        checking_ = true; // the password field no longer reacts to Enter
         close();
         passwordCheck(pw);
         return;
@@ -177,9 +198,11 @@ void TimeOutLock::seeTionPassWordCheck(const QString& hotelCode, const QString& 
         passwordCheck(password);
         return;
     }
+    // nothing to replay (no check was under way): locked again, not unlocked
     if (hotelCode.isEmpty() || userCode.isEmpty() || password.isEmpty()) {
         StaticVar::passWord.clear();
-        TimeOutLock::open();
+        if (!stage())
+            openUnlessShown();
         return;
     }
     takeover(std::make_shared<LoginUtil>(QStringLiteral("1"), userCode, password, hotelCode,
@@ -248,7 +271,7 @@ void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
             self->close();
         TimeOutUtil::systemManagerIde();
     });
-    util->addEventListener(model::LoginEvent::LOGIN_FAILED, [previousIdentity, previousToken](rt::Event& ev) {
+    util->addEventListener(model::LoginEvent::LOGIN_FAILED, [weak, previousIdentity, previousToken](rt::Event& ev) {
         auto& le = static_cast<model::LoginEvent&>(ev);
         // the session goes on as the previous user
         Service::userDto = previousIdentity;
@@ -257,6 +280,10 @@ void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
             ShellAlert::show(QStringLiteral("登录失败"), QStringLiteral("错误提示"));
         else
             ShellAlert::show(le.error);
+        // a replayed takeover has no lock screen on show: the workstation stays locked
+        auto self = weak.lock();
+        if (!self || !self->stage())
+            openUnlessShown();
     });
     util->startLogin();
 }

@@ -45,9 +45,13 @@ protected:
 
 private:
     void passwordCheck(const QString& password);
+    // Opens a lock screen when none is on show.
+    static void openUnlessShown();
+    static std::weak_ptr<TimeOutLock>& current();
     void takeover(const std::shared_ptr<LoginUtilBase>& util);
     void close();
 
     std::shared_ptr<widgets::CusTextInput> hotel_, user_, password_, card_;
     std::shared_ptr<ruvo::Button> closeButton_, unlockButton_, cardButton_;
+    bool checking_ = false;
 };

@@ -32,24 +32,27 @@ Idle& core()
     return s;
 }
 
-void tick(Idle& s, rt::EventDispatcher& channel, const QString& notice)
+void tick(Idle& s, rt::EventDispatcher& channel, const QStringList& notices)
 {
     ++s.count;
     if (s.armed && s.limit > 0 && s.count >= s.limit) {
         s.count = 0;
-        rt::Event e(notice);
-        channel.dispatchEvent(e);
+        for (const QString& n : notices) {
+            rt::Event e(n);
+            channel.dispatchEvent(e);
+        }
     }
 }
 
-void ensureTimer(Idle& s, rt::EventDispatcher& channel, const QString& notice)
+// The 100 ms count of one timer; at its lock time the notices go out in order.
+void ensureTimer(Idle& s, rt::EventDispatcher& channel, const QStringList& notices)
 {
     if (s.timer)
         return;
     s.timer = std::make_shared<rt::Timer>(100, 0);
     Idle* ps = &s;
     rt::EventDispatcher* pc = &channel;
-    s.timer->addEventListener(rt::TimerEvent::TIMER, [ps, pc, notice](rt::Event&) { tick(*ps, *pc, notice); });
+    s.timer->addEventListener(rt::TimerEvent::TIMER, [ps, pc, notices](rt::Event&) { tick(*ps, *pc, notices); });
     s.timer->start();
 }
 
@@ -89,7 +92,7 @@ void TimeOutUtil::systemManagerIde()
         s.armed = true;
         s.count = 0;
     }
-    ensureTimer(s, eventDispatcher(), IDLE_HANDLER);
+    ensureTimer(s, eventDispatcher(), {IDLE_HANDLER});
 }
 
 void TimeOutUtil::destroyTimeOut()
@@ -120,7 +123,7 @@ void TimeOutUtil::attach(rt::Stage& stage)
         s.ids.push_back(stage.addEventListener(rt::KeyboardEvent::KEY_DOWN, input, capture));
     }
     s.stage = stage.weak_from_this();
-    ensureTimer(s, eventDispatcher(), IDLE_HANDLER);
+    ensureTimer(s, eventDispatcher(), {IDLE_HANDLER});
 }
 
 void TimeOutUtil::reset()
@@ -146,7 +149,7 @@ void TimeOutUtilCore::startTimeOut(int seconds)
     s.limit = seconds > 0 ? seconds * 10 : 18000;
     s.armed = true;
     s.count = 0;
-    ensureTimer(s, eventDispatcher(), IDLE_HANDLER);
+    ensureTimer(s, eventDispatcher(), {POP_TIME_OUT_WND, IDLE_HANDLER});
 }
 
 void TimeOutUtilCore::stopTimeOut() { core().armed = false; }

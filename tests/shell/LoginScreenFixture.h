@@ -10,6 +10,7 @@
 #include "posserver/PosServer.h"
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
+#include "shell/AssetImage.h"
 #include "shell/LogoutView.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
@@ -17,7 +18,12 @@
 #include "support/UiDriver.h"
 #include "util/LoadConfig.h"
 #include "util/MySin.h"
+#include "util/Assets.h"
 #include "util/SyncDBUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <memory>
@@ -89,4 +95,46 @@ protected:
     std::unique_ptr<fake::PosServer> server;
     std::unique_ptr<testsupport::UiDriver> ui;
     std::vector<QString> boxes;
+
+    // Copies the bundled pictures into the program folder's "assets" and
+    // draws the stage again, so that the screens show them.
+    void installAssets()
+    {
+        const QDir src(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets"));
+        QDir().mkpath(program + QStringLiteral("/assets"));
+        for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
+            QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
+        AssetImage::reset();
+        Assets::reset();
+    }
+    // A stage point of a component's local point.
+    static QPointF at(const rt::DisplayObject* o, double x, double y) { return o->localToGlobal(QPointF(x, y)); }
+    // The stage rectangle of a component.
+    static QRectF box(const rt::DisplayObject* o)
+    {
+        const QPointF a = o->localToGlobal(QPointF(0, 0));
+        return QRectF(a, QSizeF(o->width() * 1.0, o->height() * 1.0));
+    }
+    // Builds the window again (e.g. after installAssets, so that every
+    // picture is looked up anew).
+    void restartUi()
+    {
+        ui.reset();
+        MainView::reset();
+        ServerSettingView::reset();
+        widgets::ViewContainer::reset();
+        testsupport::UiDriver::Options o;
+        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
+        ui = std::make_unique<testsupport::UiDriver>(o);
+        ui->advance(600);
+    }
+    // Fills the three login inputs as typed by the operator.
+    void fillLogin(const QString& code, const QString& user, const QString& password)
+    {
+        auto* p = panel();
+        ASSERT_TRUE(p);
+        p->codeInput()->setText(code);
+        p->userInput()->setText(user);
+        p->passwordInput()->setText(password);
+    }
 };

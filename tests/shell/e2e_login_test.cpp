@@ -90,6 +90,7 @@ TEST_F(LoginE2E, PasswordLoginSyncsPreselectsTheShiftAndOpensTheHomeFrame)
     EXPECT_FALSE(server->callsTo("findCompressedCache").isEmpty());
     // the shift whose window holds the time of day is chosen
     EXPECT_EQ(cashier->list()->selectedItem().get("code").toString(), "2");
+    EXPECT_EQ(server->callsTo("getCashierData").size(), 1);
     ui->stepFrames(2);
     ui->savePng("cashier_panel");
 
@@ -137,7 +138,11 @@ TEST_F(LoginE2E, StaffCardLogin)
     ui->stepFrames(2);
     auto card = ui->find<LoginCardViewPanel>();
     ASSERT_TRUE(card);
+    // the pop-up shows the code it was opened with, the focus in the card field
+    EXPECT_EQ(card->codeInput()->text(), "H001");
+    EXPECT_EQ(ui->stage().focusedInput(), card->cardInput()->textFieldNode());
     typeInto(card->cardInput(), "STAFF-0001");
+    ui->savePng("card_popup");
     ui->key(rt::Keyboard::ENTER, 13);
     auto* cashier = cashierShown();
     ASSERT_TRUE(cashier && boxes.empty()) << firstBox().toStdString() << server->loginPosts().size() << ui->dump().toStdString();
@@ -162,6 +167,12 @@ TEST_F(LoginE2E, UnknownStaffCardIsRefusedAndTheFieldEmptied)
     ASSERT_TRUE(until([&] { return !boxes.empty(); }));
     EXPECT_EQ(card->cardInput()->text(), "");
     EXPECT_FALSE(ui->find<LogoutViewPanel2>() && ui->find<LogoutViewPanel2>()->x() == 0);
+    // the pop-up stays for the next read; a click outside closes it
+    ui->stepFrames(2);
+    EXPECT_TRUE(card->stage());
+    ui->clickAt(60, 60);
+    ui->stepFrames(2);
+    EXPECT_FALSE(card->stage());
 }
 
 } // namespace

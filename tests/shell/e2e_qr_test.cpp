@@ -66,6 +66,8 @@ TEST_F(QrLoginE2E, ScannedAndConfirmedCodeLogsInToTheCashierPanel)
     server->setQrScript(script);
     fetchCode();
     auto* p = panel();
+    ui->stepFrames(2);
+    ui->savePng("qr_panel");
     // nothing is asked before the first second has passed
     ui->advance(850);
     EXPECT_EQ(statusCalls(), 0);
@@ -90,16 +92,22 @@ TEST_F(QrLoginE2E, ScannedAndConfirmedCodeLogsInToTheCashierPanel)
     ASSERT_EQ(server->loginPosts().size(), 1);
     EXPECT_EQ(server->loginPosts()[0].fields.value("userName"), "ADMIN");
     EXPECT_EQ(server->loginPosts()[0].fields.value("pwdMod"), "1");
-    // polling has ended
-    ui->advance(3000);
-    ui->stepFrames(2);
-    EXPECT_EQ(statusCalls(), 3);
     // the outcome is reported to the fan service
     ASSERT_TRUE(until([&] { return !server->callsTo("sendLoginSuccess").isEmpty(); }, 5000));
     const auto sent = server->callsTo("sendLoginSuccess")[0];
     EXPECT_EQ(sent.arg(2).toString(), "0");
     EXPECT_EQ(sent.arg(3).get("status").toString(), "success");
+    // the shifts are asked for at once and again when the slide is over
+    ASSERT_TRUE(until([&] { return server->callsTo("getCashierData").size() == 2 && cashier->list()->selectedIndex() >= 0; }));
+    ui->stepFrames(2);
     ui->savePng("qr_cashier_panel");
+    // polling has ended; a second after the login the preselected shift is confirmed
+    ui->advance(3000);
+    ui->stepFrames(2);
+    EXPECT_EQ(statusCalls(), 3);
+    ASSERT_TRUE(until([&] { return server->callsTo("setCashier").size() == 1; }));
+    EXPECT_EQ(server->callsTo("setCashier")[0].arg(0).toString(), "2");
+    EXPECT_EQ(server->callsTo("getCashierData").size(), 2);
 }
 
 TEST_F(QrLoginE2E, EndingAnswersStopThePollingWithTheirText)

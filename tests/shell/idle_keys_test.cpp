@@ -54,6 +54,31 @@ TEST_F(IdleTimer, NotArmedForEmptyZeroNegativeOrText)
     EXPECT_EQ(idles, 0);
 }
 
+// The second timer: its lock time in seconds (1800 for 0 or less); at it
+// "popTimeOutWnd" and then "idleHandler" go out on its own channel.
+TEST_F(IdleTimer, SecondTimerSendsItsTwoNoticesAtItsLockTime)
+{
+    rt::TestClock clock;
+    QStringList heard;
+    for (const QString& n : {TimeOutUtilCore::POP_TIME_OUT_WND, TimeOutUtilCore::IDLE_HANDLER})
+        TimeOutUtilCore::eventDispatcher().addEventListener(n, [&heard, n](rt::Event&) { heard << n; });
+    const struct {
+        int seconds;
+        double lockMs;
+    } cases[] = {{5, 5000}, {0, 1800000}, {-3, 1800000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        heard.clear();
+        TimeOutUtilCore::startTimeOut(c.seconds);
+        clock.advance(c.lockMs - 100);
+        EXPECT_TRUE(heard.isEmpty());
+        clock.advance(100);
+        EXPECT_EQ(heard, (QStringList{"popTimeOutWnd", "idleHandler"}));
+        TimeOutUtilCore::stopTimeOut();
+    }
+    EXPECT_EQ(idles, 0); // the first timer's channel hears nothing of it
+}
+
 class Target : public IKeyboardOpertaionTarget {
 public:
     std::vector<unsigned> keys;

@@ -1,6 +1,9 @@
 #include "FrameFixture.h"
 
 #include "event/AppEvent.h"
+#include "ruvo/event/UIEvent.h"
+#include "runtime/display/TextField.h"
+#include "runtime/events/KeyboardEvent.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ TEST_F(LockScreen, IdleLockThenRightAndWrongPasswords)
     lock->passwordField()->setText("654321");
     lock->unlock();
     EXPECT_EQ(lock->passwordField()->text(), "");
+    ruvo::UIEvent enter(ruvo::UIEvent::ENTER); // no second check while one is under way
+    lock->passwordField()->dispatchEvent(enter);
     ASSERT_TRUE(until([&] { return !boxes.empty(); }));
     EXPECT_EQ(boxes[0].text, "密码校验错误");
     EXPECT_EQ(boxes[0].title, "提示信息");
@@ -95,6 +100,75 @@ TEST_F(LockScreen, TakeoverByAnotherUserKeepsTheShift)
     EXPECT_TRUE(TimeOutUtil::armed() || EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::IDLE_TIMES).isEmpty());
     ui->stepFrames(2);
     EXPECT_FALSE(ui->find<TimeOutLock>());
+}
+
+// The user field comes with its text selected; "刷卡登录" swaps the user and
+// password fields for the card field and back; a card read takes over.
+TEST_F(LockScreen, CardModeAndACardTakeover)
+{
+    ASSERT_TRUE(enterHome());
+    StaticVar::cashierCode = "2";
+    auto lock = TimeOutLock::open();
+    ui->stepFrames(2);
+    auto focusedAndSelected = [&](widgets::CusTextInput* f, int selected) {
+        EXPECT_EQ(ui->stage().focusedInput(), f->textFieldNode());
+        EXPECT_EQ(f->selectionBeginIndex(), 0);
+        EXPECT_EQ(f->selectionEndIndex(), selected);
+    };
+    focusedAndSelected(lock->userField(), 5);
+
+    ASSERT_TRUE(ui->click(ui->findByText("刷卡登录", lock.get())));
+    ui->stepFrames(2);
+    EXPECT_TRUE(ui->findByText("密码登入", lock.get()));
+    EXPECT_FALSE(lock->userField()->visible());
+    EXPECT_FALSE(lock->passwordField()->visible());
+    EXPECT_TRUE(lock->cardField()->visible());
+    EXPECT_EQ(lock->cardField()->text(), "");
+    focusedAndSelected(lock->cardField(), 0);
+    ui->savePng("lock_screen_card_mode");
+
+    ui->advance(600); // a second press at once would be a double click
+    ASSERT_TRUE(ui->click(ui->findByText("密码登入", lock.get())));
+    ui->stepFrames(2);
+    EXPECT_TRUE(ui->findByText("刷卡登录", lock.get()));
+    EXPECT_TRUE(lock->userField()->visible());
+    EXPECT_FALSE(lock->cardField()->visible());
+    focusedAndSelected(lock->userField(), 5);
+
+    ui->advance(600);
+    ASSERT_TRUE(ui->click(ui->findByText("刷卡登录", lock.get())));
+    ui->stepFrames(2);
+    ui->type("STAFF-0001");
+    ui->key(rt::Keyboard::ENTER, 13);
+    ASSERT_TRUE(until([&] { return !StaticVar::isLock || !boxes.empty(); }));
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    ASSERT_EQ(server->loginPosts().size(), 1);
+    EXPECT_EQ(server->loginPosts()[0].fields.value("cardCode"), "STAFF-0001");
+    EXPECT_EQ(UserManager::getCashier(), "2");
+    EXPECT_TRUE(server->callsTo("findCompressedCache").isEmpty()); // no synchronisation
+    ui->stepFrames(2);
+    EXPECT_FALSE(ui->find<TimeOutLock>());
+}
+
+// A check replayed by the session recovery never leaves the workstation
+// unlocked without an answer "0": a refused takeover locks it again, and a
+// replay with nothing to check adds no second lock screen to one on show.
+TEST_F(LockScreen, ReplayedChecksThatFailLeaveOneLockScreen)
+{
+    ASSERT_TRUE(enterHome());
+    StaticVar::isLock = true;
+    server->scriptLoginReply("faultCode=500;faultString=x;faultDetail=");
+    rt::make<TimeOutLock>()->seeTionPassWordCheck("H001", "WANG", "secret");
+    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes[0].text, "用户名或密码错误！");
+    ui->stepFrames(2);
+    EXPECT_EQ(ui->findAll<TimeOutLock>().size(), 1u);
+    EXPECT_TRUE(StaticVar::isLock);
+
+    rt::make<TimeOutLock>()->seeTionPassWordCheck("H001", "", "");
+    ui->stepFrames(2);
+    EXPECT_EQ(ui->findAll<TimeOutLock>().size(), 1u);
+    EXPECT_TRUE(StaticVar::isLock);
 }
 
 // Session lost by the 30-minute idle rule while locked: the check fails locally,

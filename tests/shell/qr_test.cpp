@@ -22,7 +22,9 @@ protected:
             generated.push_back(ok);
             (void)hotel;
         };
-        c.getLoginStatus = [this](const QString&, const QString& id, QrLoginPoller::Answer ok, QrLoginPoller::Fault) {
+        c.getLoginStatus = [this](const QString& hotel, const QString& id, QrLoginPoller::Answer ok,
+                                  QrLoginPoller::Fault) {
+            askedHotels.push_back(hotel);
             asked.push_back(id);
             statusAnswers.push_back(ok);
         };
@@ -62,7 +64,7 @@ protected:
     QrLoginPoller qr;
     int fetches = 0;
     std::vector<QrLoginPoller::Answer> generated, statusAnswers;
-    QStringList asked;
+    QStringList asked, askedHotels;
     QString caption, confirmed;
 };
 
@@ -121,6 +123,30 @@ TEST_F(QrPolling, TerminalAnswersAndMissingPicture)
     EXPECT_EQ(caption, "未查询到扫码记录，请用账号登录.");
     clock->advance(3000);
     EXPECT_EQ(asked.size(), 1);
+}
+
+// A picture that cannot be decoded counts as no picture: nothing is asked.
+// The status requests name the hotel code as the code input holds it then.
+TEST_F(QrPolling, UnreadablePictureAndTheHotelCodeOfTheStatusRequests)
+{
+    qr.onImage = [](const QByteArray& b) { return b.isEmpty() || !QImage::fromData(b).isNull(); };
+    QString codeInput = "H001";
+    qr.hotelCodeNow = [&] { return codeInput; };
+    qr.fetch("H001");
+    auto unreadable = code("Q1");
+    unreadable.asObject()->set("qrCodeByte", rt::Value(rt::ByteArray::make(QByteArray("not a picture"))));
+    generated.back()(unreadable);
+    EXPECT_EQ(caption, "酒店二维码获取失败");
+    clock->advance(3000);
+    EXPECT_TRUE(asked.isEmpty());
+
+    qr.fetch("H001");
+    generated.back()(code("Q2"));
+    EXPECT_EQ(caption, "综合收银扫码登录");
+    codeInput = "H002";
+    clock->advance(1000);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(askedHotels[0], "H002");
 }
 
 } // namespace

@@ -1,0 +1,181 @@
+// The cashier panel against the test POS server: the shift preselected for
+// the time of day, "确定" and what follows the business date (the server
+// registration rows).
+#include "LoginScreenFixture.h"
+
+#include "dto/UserDto.h"
+#include "event/AppEvent.h"
+#include "ruvo/component/List.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "shell/LoginSupport.h"
+
+namespace {
+
+class CashierPanel : public LoginScreenFixture {
+protected:
+    void SetUp() override
+    {
+        LoginScreenFixture::SetUp();
+        StaticVar::setOrvyPlatformURL(server->baseUrl());
+        ASSERT_TRUE(LoginSupport::prepareEndpoints());
+        loginAs("ADMIN");
+        auto ws = std::make_shared<model::WorkStation>();
+        ws->setCode("WS'01");
+        UserManager::setWorkStation(ws);
+        cashier = rt::make<LogoutViewPanel2>();
+        cashier->setWidth(300);
+        cashier->setHeight(450);
+        ruvo::PopUpManager::addPopUp(cashier);
+        ui->stepFrames(2);
+        // the login panel behind lets go of the focus now (a later focus loss
+        // would fetch a QR code, which starts over with an empty identity)
+        ui->stage().setFocus(nullptr);
+        identity = std::make_shared<model::UserDto>();
+        Service::userDto = identity;
+    }
+    void TearDown() override
+    {
+        ruvo::PopUpManager::removePopUp(cashier.get());
+        cashier.reset();
+        LoginScreenFixture::TearDown();
+    }
+    QList<fake::PosServer::Call> queries(const QString& table) const
+    {
+        QList<fake::PosServer::Call> out;
+        for (const auto& c : server->callsTo("getDataBySql"))
+            if (c.arg(0).toString().contains(table))
+                out.push_back(c);
+        return out;
+    }
+    // Loads the shifts and waits for the default-shift answer to select
+    // `expected` (for none, a moment for the answer to come).
+    void loadShifts(const QString& expected = {})
+    {
+        server->clearRecords();
+        cashier->getCashier();
+        ASSERT_TRUE(until([&] { return cashier->list()->dataLength() > 0 && !queries("pos_pccode_shift").isEmpty(); }));
+        until([&] { return !expected.isEmpty() && selectedCode() == expected; }, expected.isEmpty() ? 150 : 5000);
+    }
+    QString selectedCode() const
+    {
+        const rt::Value item = cashier->list()->selectedItem();
+        return item.isNullOrUndefined() ? QString() : item.get("code").toString();
+    }
+
+    std::shared_ptr<LogoutViewPanel2> cashier;
+    std::shared_ptr<model::UserDto> identity;
+};
+
+// The shift whose window [begin, end) holds the local time is preselected.
+TEST_F(CashierPanel, ShiftPreselectedForTheTimeOfDay)
+{
+    const struct {
+        QTime time;
+        const char* hhmm;
+        const char* code;
+    } cases[] = {{QTime(6, 0), "0600", "1"},   {QTime(10, 59), "1059", "1"}, {QTime(11, 0), "1100", "2"},
+                 {QTime(16, 59), "1659", "2"}, {QTime(17, 0), "1700", "3"},  {QTime(22, 0), "2200", ""},
+                 {QTime(3, 5), "0305", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hhmm);
+        LogoutViewPanel2::timeOfDay = [t = c.time] { return t; };
+        loadShifts(c.code);
+        EXPECT_EQ(cashier->list()->dataLength(), 4);
+        EXPECT_EQ(selectedCode(), c.code);
+        const QString sql = queries("pos_pccode_shift").front().arg(0).toString();
+        EXPECT_TRUE(sql.contains(QStringLiteral("b.begin_time <= '%1' AND b.end_time > '%1'").arg(c.hhmm))) << sql.toStdString();
+        EXPECT_TRUE(sql.contains("a.hotel_group_id = 1 AND a.hotel_id = 11 AND a.code = 'WS''01'")) << sql.toStdString();
+    }
+}
+
+// "确定" without a shift does nothing; with one it sets the shift on the
+// server, completes the session and the request identity and logs in; the
+// registration is read only when the answer held a business date.
+TEST_F(CashierPanel, ConfirmSetsTheShiftAndLogsIn)
+{
+    int logins = 0;
+    AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGIN, [&](rt::Event&) { ++logins; });
+    LogoutViewPanel2::timeOfDay = [] { return QTime(3, 0); }; // no shift window
+    loadShifts();
+    ASSERT_EQ(selectedCode(), "");
+    ASSERT_TRUE(ui->click(ui->findByText("确定", cashier.get())));
+    waitFor([] { return false; }, 100);
+    EXPECT_TRUE(server->callsTo("setCashier").isEmpty());
+    EXPECT_EQ(logins, 0);
+
+    const struct {
+        bool withDate;
+        int index;
+        const char* code;
+        const char* descript;
+    } cases[] = {{false, 0, "1", "早班"}, {true, 2, "3", "晚班"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        server->clearRecords();
+        if (!c.withDate)
+            server->scriptAnswer("setCashier", rt::Value::null());
+        cashier->list()->setSelectedIndex(c.index);
+        const int before = logins;
+        cashier->loginButton_clickHandler();
+        ASSERT_TRUE(until([&] { return logins > before; }));
+        ASSERT_EQ(server->callsTo("setCashier").size(), 1);
+        EXPECT_EQ(server->callsTo("setCashier")[0].arg(0).toString(), c.code);
+        EXPECT_EQ(StaticVar::cashierCode, c.code);
+        EXPECT_EQ(StaticVar::cashierDescript, c.descript);
+        EXPECT_EQ(UserManager::getCashier(), c.code);
+        EXPECT_EQ(identity->cashier(), c.code);
+        EXPECT_EQ(UserManager::bizDate().isValid(), c.withDate);
+        EXPECT_EQ(identity->bizDate().isValid(), c.withDate);
+        if (c.withDate) {
+            ASSERT_TRUE(until([&] { return !queries("FROM pos_ip").isEmpty(); }));
+            EXPECT_TRUE(queries("FROM pos_ip")[0].arg(0).toString().contains("hotel_group_id = 1 AND hotel_id = 11"));
+            EXPECT_EQ(StaticVar::roleDiscounts, "F");
+        } else {
+            waitFor([] { return false; }, 100);
+            EXPECT_TRUE(queries("FROM pos_ip").isEmpty());
+        }
+    }
+}
+
+rt::Value registrationRow(const QString& code, const QString& url)
+{
+    return rt::Value::array({rt::Value("81"), rt::Value("1"), rt::Value("11"), rt::Value(code), rt::Value(),
+                             rt::Value(url)});
+}
+
+// One registration row sets the server code, address and cloud flag; more
+// or none leave them and say so.
+TEST_F(CashierPanel, RegistrationRows)
+{
+    const struct {
+        rt::Value rows;
+        const char* code;
+        const char* url;
+        bool cloud;
+        const char* box;
+    } cases[] = {
+        {rt::Value::array({registrationRow("HZCLOUD2", "https://cloud.example/pos")}), "HZCLOUD2",
+         "https://cloud.example/pos", true, ""},
+        {rt::Value::array({registrationRow("LOCAL01", "http://10.0.0.5/pos")}), "LOCAL01", "http://10.0.0.5/pos", false,
+         ""},
+        {rt::Value::array({registrationRow("LOCAL01", "a"), registrationRow("CLOUD", "b")}), "OLD", "OLD-URL", true,
+         "服务注册错误,请检查pos_ip表设置!"},
+        {rt::Value::array({}), "OLD", "OLD-URL", true, "服务未注册,请检查pos_ip表设置!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        boxes.clear();
+        StaticVar::serverCode = "OLD";
+        StaticVar::serverUrl = "OLD-URL";
+        StaticVar::isCloud = true;
+        server->scriptAnswer("getDataBySql", c.rows);
+        LogoutViewPanel2::afterBizDate(QDateTime::currentDateTime());
+        ASSERT_TRUE(until([&] { return StaticVar::serverCode != "OLD" || !boxes.empty(); }));
+        EXPECT_EQ(StaticVar::serverCode, c.code);
+        EXPECT_EQ(StaticVar::serverUrl, c.url);
+        EXPECT_EQ(StaticVar::isCloud, c.cloud);
+        EXPECT_EQ(boxes.empty() ? QString() : boxes.front(), c.box);
+    }
+}
+
+} // namespace
