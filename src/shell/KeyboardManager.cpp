@@ -1,5 +1,8 @@
 #include "shell/KeyboardManager.h"
 
+#include "component/SoftKeyBoard.h"
+#include "runtime/events/FocusEvent.h"
+
 #include "ruvo/core/UIComponent.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -17,7 +20,20 @@ namespace {
 std::weak_ptr<rt::DisplayObject> g_keyApp, g_focusApp;
 bool g_keyAttached = false, g_focusAttached = false;
 std::weak_ptr<rt::EventDispatcher> g_keyStage, g_focusStage;
-rt::ListenerId g_keyId = 0, g_activateId = 0;
+rt::ListenerId g_keyId = 0, g_activateId = 0, g_focusCaptureId = 0, g_focusTargetId = 0;
+
+// Ahead of everything on the path: a refused change goes no further.
+void keepFocus(rt::Event& e)
+{
+    auto* change = dynamic_cast<rt::FocusEvent*>(&e);
+    if (!change)
+        return;
+    auto* keyboard = widgets::SoftKeyBoard::instance.get();
+    if (!FocusManager::mouseFocusChange(change->relatedObject, keyboard)) {
+        e.preventDefault();
+        e.stopImmediatePropagation();
+    }
+}
 
 bool contains(rt::DisplayObject* outer, rt::DisplayObject* inner)
 {
@@ -57,6 +73,8 @@ void KeyboardManager::route(unsigned keyCode)
         operationTarget->keyDown(keyCode);
 }
 
+std::shared_ptr<rt::DisplayObject> KeyboardManager::application() { return g_keyApp.lock(); }
+
 void KeyboardManager::reset()
 {
     if (auto st = g_keyStage.lock())
@@ -81,6 +99,13 @@ void FocusManager::setApplication(const std::shared_ptr<rt::DisplayObject>& app)
         auto st = a->stage()->sharedFromThis();
         g_focusStage = st;
         g_activateId = st->addEventListener(rt::Event::ACTIVATE, [](rt::Event&) { FocusManager::activate(); });
+        // a change sent from a focused object passes the stage in the capture
+        // phase; one sent from the stage itself is caught at its target
+        g_focusCaptureId = st->addEventListener(rt::FocusEvent::MOUSE_FOCUS_CHANGE, keepFocus, true, 1000);
+        g_focusTargetId = st->addEventListener(rt::FocusEvent::MOUSE_FOCUS_CHANGE, [](rt::Event& e) {
+            if (e.eventPhase() == rt::AT_TARGET)
+                keepFocus(e);
+        }, false, 1000);
     };
     app->addEventListener(rt::Event::ADDED_TO_STAGE, hook);
     if (app->stage()) {
@@ -112,10 +137,15 @@ void FocusManager::activate()
         c->setFocus();
 }
 
+std::shared_ptr<rt::DisplayObject> FocusManager::application() { return g_focusApp.lock(); }
+
 void FocusManager::reset()
 {
-    if (auto st = g_focusStage.lock())
+    if (auto st = g_focusStage.lock()) {
         st->removeEventListener(rt::Event::ACTIVATE, g_activateId);
+        st->removeEventListener(rt::FocusEvent::MOUSE_FOCUS_CHANGE, g_focusCaptureId);
+        st->removeEventListener(rt::FocusEvent::MOUSE_FOCUS_CHANGE, g_focusTargetId);
+    }
     g_focusStage.reset();
     g_focusApp.reset();
     g_focusAttached = false;

@@ -27,6 +27,8 @@ public:
     static void setApplication(const std::shared_ptr<rt::DisplayObject>& app);
     // The routing of one key press.
     static void route(unsigned keyCode);
+    // The object the router is attached to (nullptr when none or gone).
+    static std::shared_ptr<rt::DisplayObject> application();
     static void reset();
 };
 
@@ -46,5 +48,7 @@ public:
     static bool mouseFocusChange(rt::DisplayObject* target, rt::DisplayObject* softKeyBoard = nullptr);
     // Gives focus back to currentFocus (window activation).
     static void activate();
+    // The object the keeper is attached to (nullptr when none or gone).
+    static std::shared_ptr<rt::DisplayObject> application();
     static void reset();
 };

@@ -1,5 +1,6 @@
 #include "shell/NoltForPad.h"
 #include "shell/WidgetServicesInstall.h"
+#include "shell/KeyboardManager.h"
 
 #include "component/CusAlert.h"
 #include "component/SoftKeyBoard.h"
@@ -55,6 +56,16 @@ NoltForPad::NoltForPad()
     addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) {
         if (auto* st = stage())
             TimeOutUtil::attach(*st);
+        // hardware keys and the focus keeper follow the one application object
+        auto self = std::static_pointer_cast<rt::DisplayObject>(sharedFromThis());
+        if (!KeyboardManager::application()) {
+            KeyboardManager::reset();
+            KeyboardManager::setApplication(self);
+        }
+        if (!FocusManager::application()) {
+            FocusManager::reset();
+            FocusManager::setApplication(self);
+        }
         // the last stop of an error escaping a handler: traced and ignored
         rt::setUncaughtErrorHandler([](const std::exception_ptr& err) {
             try {
@@ -83,6 +94,11 @@ NoltForPad::NoltForPad()
 
 NoltForPad::~NoltForPad()
 {
+    // attached to this object, the router and the keeper see it gone by now
+    if (KeyboardManager::application().get() == nullptr)
+        KeyboardManager::reset();
+    if (FocusManager::application().get() == nullptr)
+        FocusManager::reset();
     if (gcTimer_)
         rt::clearTimeout(gcTimer_);
 }

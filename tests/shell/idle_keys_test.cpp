@@ -125,4 +125,44 @@ TEST_F(IdleTimer, FocusKeeperRefusesNonTextTargetsInTextFieldMode)
     EXPECT_EQ(stage->focus(), field.get());
 }
 
+TEST_F(IdleTimer, AttachedFocusKeeperDecidesWhereAPressPutsTheFocus)
+{
+    auto stage = std::make_shared<rt::Stage>(1024, 769);
+    auto app = std::make_shared<rt::Sprite>();
+    stage->addChild(app);
+    FocusManager::setApplication(app);
+    auto field = std::make_shared<rt::TextField>();
+    field->setType(rt::TextField::INPUT);
+    field->setWidth(200);
+    field->setHeight(30);
+    auto button = std::make_shared<rt::Sprite>();
+    button->graphics().beginFill(0x307AFB, 1);
+    button->graphics().drawRect(0, 0, 100, 40);
+    button->graphics().endFill();
+    button->setY(100);
+    app->addChild(field);
+    app->addChild(button);
+    auto press = [&](double x, double y) {
+        stage->mouseDown(x, y, 0);
+        stage->mouseUp(x, y, 0);
+    };
+
+    press(10, 10);
+    EXPECT_EQ(stage->focus(), field.get());
+    // text-field mode: a button press leaves the focus in the input
+    FocusManager::textFieldMode = true;
+    press(10, 110);
+    EXPECT_EQ(stage->focus(), field.get());
+    FocusManager::textFieldMode = false;
+    press(10, 110);
+    EXPECT_EQ(stage->focus(), button.get());
+    EXPECT_EQ(FocusManager::currentFocus.lock().get(), button.get());
+    // the window coming back gives the focus back to the last pressed object
+    stage->setFocus(nullptr);
+    FocusManager::currentFocus = field;
+    rt::Event activate(rt::Event::ACTIVATE);
+    stage->dispatchEvent(activate);
+    EXPECT_EQ(stage->focus(), field.get());
+}
+
 } // namespace

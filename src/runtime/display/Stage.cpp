@@ -347,8 +347,19 @@ void Stage::mouseDown(double x, double y, int modifiers)
     buttonDown_ = true;
     downTarget_ = keep;
     downRaw_ = keep ? target : nullptr;
-    if (target->mouseFocusEnabled())
-        setFocus(target == this ? nullptr : target);
+    if (target->mouseFocusEnabled()) {
+        InteractiveObject* next = target == this ? nullptr : target;
+        InteractiveObject* current = focus();
+        bool allowed = true;
+        if (next != current) {
+            auto keepCurrent = current ? current->weak_from_this().lock() : nullptr;
+            FocusEvent change(FocusEvent::MOUSE_FOCUS_CHANGE, true, true, next);
+            (current ? current : static_cast<InteractiveObject*>(this))->dispatchEvent(change);
+            allowed = !change.isDefaultPrevented();
+        }
+        if (allowed)
+            setFocus(next);
+    }
     sendMouse(target, MouseEvent::MOUSE_DOWN, modifiers);
     if (auto tf = dynamic_cast<TextField*>(target); tf && tf->stage() == this)
         tf->userPress(tf->globalToLocal(pointer_), (modifiers & MOD_SHIFT) != 0);

@@ -3,6 +3,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/events/FocusEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,46 @@ TEST_F(DisplayList, RemovingTheFocusedSubtreeClearsTheFocus)
     EXPECT_EQ(stage->focus(), tf.get());
     stage->removeChild(box.get());
     EXPECT_EQ(stage->focus(), nullptr);
+}
+
+TEST_F(DisplayList, APressAsksTheFocusedObjectBeforeMovingTheFocus)
+{
+    auto a = make<TextField>();
+    a->setType(TextField::INPUT);
+    a->setWidth(100);
+    a->setHeight(20);
+    auto b = make<TextField>();
+    b->setType(TextField::INPUT);
+    b->setWidth(100);
+    b->setHeight(20);
+    b->setY(50);
+    stage->addChild(a);
+    stage->addChild(b);
+    std::vector<std::pair<EventDispatcher*, InteractiveObject*>> asked;
+    bool refuse = false;
+    for (auto* node : {static_cast<EventDispatcher*>(stage.get()), static_cast<EventDispatcher*>(a.get())})
+        node->addEventListener(FocusEvent::MOUSE_FOCUS_CHANGE, [&, node](Event& e) {
+            if (e.eventPhase() != AT_TARGET)
+                return;
+            asked.emplace_back(node, static_cast<FocusEvent&>(e).relatedObject);
+            if (refuse)
+                e.preventDefault();
+        });
+    // nothing focused: the stage is asked
+    stage->mouseDown(5, 5, 0);
+    stage->mouseUp(5, 5, 0);
+    EXPECT_EQ(stage->focus(), a.get());
+    // a refused change keeps the focus where it is
+    refuse = true;
+    stage->mouseDown(5, 55, 0);
+    stage->mouseUp(5, 55, 0);
+    EXPECT_EQ(stage->focus(), a.get());
+    // a press on the focused object asks nobody
+    stage->mouseDown(5, 5, 0);
+    stage->mouseUp(5, 5, 0);
+    const std::vector<std::pair<EventDispatcher*, InteractiveObject*>> want = {
+        {stage.get(), a.get()}, {a.get(), b.get()}};
+    EXPECT_EQ(asked, want);
 }
 
 } // namespace
