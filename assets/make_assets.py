@@ -100,7 +100,15 @@ png('home_page.png', 16, 16, house(rgb(0x5A6470)))
 LOCK = rgb(0x5A6470)
 png('status_lock.png', 20, 20, over(box(4, 9, 16, 18, LOCK), strokes([(7, 9, 7, 5), (7, 5, 10, 3), (10, 3, 13, 5), (13, 5, 13, 9)], 2, LOCK)))
 def printer(col):
-    return over(box(6, 2, 14, 7, col), box(2, 7, 18, 14, col), box(6, 14, 14, 18, col))
+    def f(x, y):
+        if 5 <= x <= 14 and 2 <= y <= 5:                      # paper going in
+            return col
+        if 2 <= x <= 17 and 6 <= y <= 13:                     # the body, with its slot
+            return CLEAR if (y == 11 and 5 <= x <= 14) else col
+        if 5 <= x <= 14 and 12 <= y <= 18:                    # the printed sheet, outlined
+            return col if (x in (5, 14) or y == 18 or y == 15 and 7 <= x <= 12) else CLEAR
+        return CLEAR
+    return f
 def net(col):
     return over(box(3, 13, 6, 18, col), box(8, 9, 11, 18, col), box(13, 4, 16, 18, col))
 def cloud(col):
@@ -121,6 +129,43 @@ png('logout_panel_bg.png', 300, 300, panel_bg(300, 300))
 ICON = rgb(0x7A8699)
 png('loginview_textinput_username.png', 24, 24, over(disc(12, 8, 4.5, ICON), lambda x, y: ICON if y >= 14 and y <= 21 and (x + .5 - 12) ** 2 / 64.0 + (y + .5 - 21) ** 2 / 49.0 <= 1 else CLEAR))
 png('loginview_textinput_password.png', 24, 24, over(box(5, 11, 19, 21, ICON), strokes([(8, 11, 8, 7), (8, 7, 12, 4), (12, 4, 16, 7), (16, 7, 16, 11)], 2, ICON)))
+# Login screen: the hotel-code icon, the divider under the buttons, the
+# settings cog and the program's icon.
+png('loginview_textinput_hotelcode.png', 24, 24, over(
+    lambda x, y: CLEAR if (5 <= y <= 19 and x in (8, 9, 14, 15) and y % 4 in (1, 2)) else box(5, 3, 19, 21, ICON)(x, y)))
+def divider(w, h):
+    def f(x, y):
+        if y == h // 2 and (x < 95 or x >= w - 95):
+            edge = x if x < 95 else w - 1 - x
+            return (255, 255, 255, int(40 + 70 * min(1.0, edge / 60.0)))
+        return CLEAR
+    return f
+png('loginview_line.png', 300, 20, divider(300, 20))
+def cog(size, col):
+    c = size / 2.0
+    def f(x, y):
+        dx, dy = x + .5 - c, y + .5 - c
+        r = math.hypot(dx, dy)
+        a = math.atan2(dy, dx)
+        outer = c - 0.5 if math.cos(a * 8) > 0.2 else c - 2.5
+        return col if 2.5 <= r <= outer else CLEAR
+    return f
+png('loginviewsettingicon.png', 16, 16, cog(16, rgb(0xFFFFFF, 230)))
+def app_icon(size):
+    body = rounded(size, size, 10, rgb(BLUE))
+    def f(x, y):
+        px, py = x + .5, y + .5
+        # a covered dish: the dome, its knob and the plate
+        if (px - 24) ** 2 + (py - 30) ** 2 <= 13 ** 2 and py <= 30:
+            return rgb(0xFFFFFF)
+        if (px - 24) ** 2 + (py - 15) ** 2 <= 2.5 ** 2:
+            return rgb(0xFFFFFF)
+        if 32 <= py <= 35 and 8 <= px <= 40:
+            return rgb(0xFFFFFF)
+        return body(x, y)
+    return f
+png('app_icon.png', 48, 48, app_icon(48))
+
 # Window buttons of the PC build: close and minimise, up and pressed.
 WIN = rgb(0x5A6470)
 def bg(col):

@@ -101,6 +101,8 @@ TEST_F(LoginE2E, PasswordLoginSyncsPreselectsTheShiftAndOpensTheHomeFrame)
     EXPECT_EQ(UserManager::getCashier(), "2");
     ASSERT_EQ(server->callsTo("setCashier").size(), 1);
     EXPECT_EQ(server->callsTo("setCashier")[0].arg(0).toString(), "2");
+    ASSERT_TRUE(until([] { return !widgets::LoadingView::getInstance()->isShown(); }));
+    ui->stepFrames(2);
     ui->savePng("home_frame");
 
     // log out and in again: the local cache is current, nothing is downloaded
