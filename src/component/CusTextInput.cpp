@@ -11,6 +11,8 @@
 #include "runtime/events/MouseEvent.h"
 #include "theme/Theme.h"
 
+#include <algorithm>
+
 namespace widgets {
 
 namespace {
@@ -311,6 +313,11 @@ void IconTextInput::updateDisplayList()
         iconDisplay->setY((height() - 24) / 2);
     if (textField)
         textField->setX(49);
+    // the prompt stands where the text goes, right of the icon
+    if (promptDisplay && textField) {
+        promptDisplay->setX(textField->x());
+        promptDisplay->setWidth(std::max(0.0, width() - textField->x() - 5));
+    }
 }
 
 void IconTextInput::textField_changeHandler(rt::Event&)

@@ -62,7 +62,7 @@ public:
     bool useSoftKeyBoard() const { return m_useSoftKeyBoard; }
     void setUseSoftKeyBoard(bool v) { m_useSoftKeyBoard = v; }
     QString prompt() const { return m_prompt; }
-    void setPrompt(const QString& v) { m_prompt = v; }
+    void setPrompt(const QString& v) { m_prompt = v; invalidateProperties(); }
     bool isFocus() const { return m_isFocus; }
     void setIsFocus(bool v);
 
@@ -164,7 +164,7 @@ public:
     bool useSoftKeyBoard() const { return m_useSoftKeyBoard; }
     void setUseSoftKeyBoard(bool v) { m_useSoftKeyBoard = v; }
     QString prompt() const { return m_prompt; }
-    void setPrompt(const QString& v) { m_prompt = v; }
+    void setPrompt(const QString& v) { m_prompt = v; invalidateProperties(); }
     bool isFocus() const { return m_isFocus; }
     void setIsFocus(bool v);
     void insert(const QString& t);

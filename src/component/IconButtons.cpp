@@ -142,7 +142,7 @@ void CheckoutButton::createChildren()
     m_bgImage->addEventListener(ruvo::UIEvent::RESIZE, [this](rt::Event&) {
         invalidateSize();
         invalidateDisplayList();
-    });
+    }, false, 0, this);
     addChild(m_bgImage);
     ruvo::Button::createChildren();
 }

@@ -62,7 +62,7 @@ void PageBar::createChildren()
     m_label->addEventListener(ruvo::UIEvent::RESIZE, [this](rt::Event&) {
         invalidateSize();
         invalidateDisplayList();
-    });
+    }, false, 0, this);
     addChild(m_label);
     m_next = rt::make<ruvo::Image>();
     m_next->setWidth(32);

@@ -61,7 +61,9 @@ void HandListRenderer::createChildren()
     addChild(m_label);
     m_arrow = rt::make<ruvo::Image>();
     m_arrow->setSource(arrowPath);
-    m_arrow->addEventListener(ruvo::UIEvent::RESIZE, [this](rt::Event&) { invalidateDisplayList(); });
+    // owned by this cell: the listener goes with it even if the picture outlives it
+    m_arrow->addEventListener(ruvo::UIEvent::RESIZE, [this](rt::Event&) { invalidateDisplayList(); }, false, 0,
+                              this);
     addChild(m_arrow);
 }
 

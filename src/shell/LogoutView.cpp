@@ -63,24 +63,11 @@ bool LogoutViewPanel1::skipVersionCheck = false;
 
 namespace {
 
-// A login field: an icon at the left, the prompt where the text goes, no
-// box of its own (the panel draws the white box behind the fields).
-class LoginField : public widgets::IconTextInput {
-protected:
-    void updateDisplayList() override
-    {
-        widgets::IconTextInput::updateDisplayList();
-        if (promptDisplay && textField) {
-            promptDisplay->setX(textField->x());
-            promptDisplay->setWidth(std::max(0.0, width() - textField->x() - 5));
-        }
-    }
-};
-
 std::shared_ptr<widgets::IconTextInput> makeInput(ruvo::UIComponent& parent, double y, const QString& icon,
                                                   bool masked, bool upper)
 {
-    auto f = rt::make<LoginField>();
+    // no box of its own: the panel draws the white box behind the fields
+    auto f = rt::make<widgets::IconTextInput>();
     f->setX(0);
     f->setY(y);
     f->setWidth(300);

@@ -108,9 +108,22 @@ TEST_F(InputTest, AppSearchBoxIsSingle)
     }
 }
 
-TEST_F(InputTest, UpperCaseIconInput)
+// Shows where the prompt of an icon input stands.
+struct PromptedIconInput : IconTextInput {
+    rt::DisplayObject* prompt() const { return promptDisplay.get(); }
+};
+
+TEST_F(InputTest, UpperCaseIconInputWithItsPromptRightOfTheIcon)
 {
-    auto in = add<IconTextInput>();
+    auto in = add<PromptedIconInput>();
+    in->setWidth(300);
+    in->setHeight(50);
+    in->setPrompt(QStringLiteral("用户名"));
+    flush();
+    auto* prompt = in->prompt();
+    ASSERT_TRUE(prompt && prompt->visible());
+    EXPECT_EQ(prompt->x(), 49);
+    EXPECT_EQ(prompt->width(), 300 - 49 - 5);
     in->useUpperCase = true;
     focus(*in);
     ui.type(QStringLiteral("ab"));
