@@ -100,15 +100,6 @@ protected:
             return server->callsTo(operation).size() == count && (!mask || !mask->isShown());
         });
     }
-    // Copies the bundled pictures into the program folder's "assets".
-    void installAssets()
-    {
-        const QDir src(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets"));
-        QDir().mkpath(program + QStringLiteral("/assets"));
-        for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
-            QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
-        AssetImage::reset();
-    }
     bool shown(const QString& text) const
     {
         for (const auto& b : boxes)

@@ -96,17 +96,6 @@ protected:
     std::unique_ptr<testsupport::UiDriver> ui;
     std::vector<QString> boxes;
 
-    // Copies the bundled pictures into the program folder's "assets" and
-    // draws the stage again, so that the screens show them.
-    void installAssets()
-    {
-        const QDir src(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets"));
-        QDir().mkpath(program + QStringLiteral("/assets"));
-        for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
-            QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
-        AssetImage::reset();
-        Assets::reset();
-    }
     // A stage point of a component's local point.
     static QPointF at(const rt::DisplayObject* o, double x, double y) { return o->localToGlobal(QPointF(x, y)); }
     // The stage rectangle of a component.

@@ -9,12 +9,14 @@
 #include "service/AppEventDispatcher.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
+#include "shell/AssetImage.h"
 #include "shell/EventLocator.h"
 #include "shell/ExceptUtil.h"
 #include "shell/KeyboardManager.h"
 #include "shell/MachineManager.h"
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
+#include "util/Assets.h"
 #include "util/EncryptedLocalStoreUtil.h"
 #include "util/EntityManager.h"
 #include "util/LangResource.h"
@@ -26,6 +28,8 @@
 #include "util/UtilFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -84,6 +88,18 @@ protected:
             loop.exec();
         }
         return true;
+    }
+
+    // Copies the bundled pictures into the program folder's "assets" and
+    // forgets the pictures looked up so far, so that the screens show them.
+    void installAssets()
+    {
+        const QDir src(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets"));
+        QDir().mkpath(program + QStringLiteral("/assets"));
+        for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
+            QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
+        AssetImage::reset();
+        Assets::reset();
     }
 
     struct Shown {

@@ -79,6 +79,23 @@ void place(rt::DisplayObject& d, double x, double y, double w, double h)
     d.setHeight(h);
 }
 
+// A header, its 13-row list and the list's pager, in one column at x.
+template <class Header>
+void addTable(rt::DisplayObjectContainer& parent, std::shared_ptr<Header>& header,
+              std::shared_ptr<widgets::AppPageList>& list, std::shared_ptr<widgets::PageBar>& pager,
+              const ruvo::ComponentClass* cell, bool multiple, double x, double width)
+{
+    header = rt::make<Header>();
+    place(*header, x, 60, width, 40);
+    parent.addChild(header);
+    list = makeList(cell, multiple);
+    place(*list, x, 100, width, SettingViewPosPrinter::ROWS * 40);
+    parent.addChild(list);
+    pager = makePager(list);
+    place(*pager, x, 625, width, 50);
+    parent.addChild(pager);
+}
+
 } // namespace
 
 SettingViewPosPrinter::SettingViewPosPrinter()
@@ -126,37 +143,14 @@ void SettingViewPosPrinter::createChildren()
     addChild(m_tabs);
 
     // printer tab
-    m_printerHeader = rt::make<PrinterListHeaderRenderer>();
-    place(*m_printerHeader, 10, 60, 880, 40);
-    addChild(m_printerHeader);
-    m_printerList = makeList(ruvo::ComponentClass::of<PrinterListRenderer>(), false);
-    place(*m_printerList, 10, 100, 880, ROWS * 40);
-    addChild(m_printerList);
-    m_printerPager = makePager(m_printerList);
-    place(*m_printerPager, 10, 625, 880, 50);
-    addChild(m_printerPager);
-
+    addTable(*this, m_printerHeader, m_printerList, m_printerPager,
+             ruvo::ComponentClass::of<PrinterListRenderer>(), false, 10, 880);
     // ticket tab: printers at the left, tickets at the right
-    m_leftHeader = rt::make<PrintLeftHeaderRenderer>();
-    place(*m_leftHeader, 10, 60, 250, 40);
-    addChild(m_leftHeader);
-    m_leftList = makeList(ruvo::ComponentClass::of<PrintListLeftRenderer>(), false);
-    place(*m_leftList, 10, 100, 250, ROWS * 40);
+    addTable(*this, m_leftHeader, m_leftList, m_leftPager, ruvo::ComponentClass::of<PrintListLeftRenderer>(), false,
+             10, 250);
     m_leftList->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { filterTickets(); });
-    addChild(m_leftList);
-    m_leftPager = makePager(m_leftList);
-    place(*m_leftPager, 10, 625, 250, 50);
-    addChild(m_leftPager);
-
-    m_rightHeader = rt::make<PrintRightHeaderRenderer>();
-    place(*m_rightHeader, 270, 60, 620, 40);
-    addChild(m_rightHeader);
-    m_ticketList = makeList(ruvo::ComponentClass::of<PrintListRightRenderer>(), true);
-    place(*m_ticketList, 270, 100, 620, ROWS * 40);
-    addChild(m_ticketList);
-    m_ticketPager = makePager(m_ticketList);
-    place(*m_ticketPager, 270, 625, 620, 50);
-    addChild(m_ticketPager);
+    addTable(*this, m_rightHeader, m_ticketList, m_ticketPager, ruvo::ComponentClass::of<PrintListRightRenderer>(),
+             true, 270, 620);
 
     m_cancel = rt::make<widgets::YesButton>();
     m_cancel->setLabel(QStringLiteral("取消厨打"));
