@@ -335,7 +335,7 @@ void LoginView::createChildren()
 
 void LoginView::tick()
 {
-    clock_->setText(QDateTime::fromMSecsSinceEpoch(rt::Clock::nowMs()).toString(QStringLiteral("HH:mm:ss")));
+    clock_->setText(QDateTime::fromMSecsSinceEpoch(rt::Clock::wallMs()).toString(QStringLiteral("HH:mm:ss")));
 }
 
 void LoginView::initPage()

@@ -1,4 +1,5 @@
 #include "shell/LogoutView.h"
+#include "util/DateUtils.h"
 
 #include "ruvo/animation/Juggler.h"
 #include "ruvo/animation/Tween.h"
@@ -645,7 +646,8 @@ void LogoutViewPanel2::loginButton_clickHandler(rt::Event*)
 
 void LogoutViewPanel2::afterBizDate(const QDateTime& biz)
 {
-    if (QDate::currentDate() != biz.date())
+    // the business day is a day of the hotel's zone (UTC+8), as the server's dates are
+    if (DateUtils::utc0800(DateUtils::localTime()).date() != DateUtils::utc0800(biz).date())
         ShellAlert::show(QStringLiteral("本地日期和营业日期不一致，请及时夜审！"), QStringLiteral("提示"));
     if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==
         QLatin1String("T")) {

@@ -46,7 +46,7 @@ TEST_F(HomeFrame, HeaderClockBreadcrumbAndSearch)
     EXPECT_EQ(frame->clock()->text(), "09:59");
     ui->advance(1000);
     EXPECT_EQ(frame->clock()->text(),
-              QDateTime::fromMSecsSinceEpoch(rt::Clock::nowMs()).toString("HH:mm:ss"));
+              QDateTime::fromMSecsSinceEpoch(rt::Clock::wallMs()).toString("HH:mm:ss"));
     EXPECT_EQ(TableSelectView::userButtonText(), UserManager::getUserName());
     EXPECT_EQ(crumbTexts(frame), QStringList{"餐位图"});
 

@@ -21,6 +21,8 @@
 #include "support/UiDriver.h"
 #include "util/SyncDBUtil.h"
 
+#include <QTimeZone>
+
 namespace {
 
 class Screens : public ShellFixture {
@@ -249,7 +251,12 @@ TEST_F(Screens, CashierFollowUpWarnsOfDateAndMissingRegistration)
     loginAs("ADMIN");
     Service::session_invalid = false;
     server->scriptAnswer("getDataBySql", rt::Value::array({}));
-    LogoutViewPanel2::afterBizDate(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
+    // the business day is read in the hotel's zone, whatever the workstation's zone
+    const QTimeZone hotelZone(8 * 3600);
+    const QDate hotelToday = QDateTime::currentDateTimeUtc().toTimeZone(hotelZone).date();
+    LogoutViewPanel2::afterBizDate(QDateTime(hotelToday, QTime(0, 0), hotelZone));
+    EXPECT_FALSE(shown("本地日期和营业日期不一致，请及时夜审！"));
+    LogoutViewPanel2::afterBizDate(QDateTime(hotelToday.addDays(-1), QTime(0, 0), hotelZone));
     EXPECT_TRUE(shown("本地日期和营业日期不一致，请及时夜审！"));
     ASSERT_TRUE(until([&] { return shown("服务未注册,请检查pos_ip表设置!"); }));
 }

@@ -1,5 +1,7 @@
 #include "runtime/time/Clock.h"
 
+#include <QDateTime>
+
 #include "runtime/time/Loop.h"
 #include "runtime/time/Scheduler.h"
 
@@ -12,6 +14,7 @@ using detail::Scheduler;
 double Clock::now() { return Scheduler::get().now(); }
 
 std::int64_t Clock::nowMs() { return static_cast<std::int64_t>(std::floor(Scheduler::get().now())); }
+std::int64_t Clock::wallMs() { return testMode() ? nowMs() : QDateTime::currentMSecsSinceEpoch(); }
 
 bool Clock::testMode() { return Scheduler::get().testMode(); }
 

@@ -10,6 +10,9 @@ public:
     // TestClock's start value).
     static double now();
     static std::int64_t nowMs();
+    // Wall-clock milliseconds since the epoch, for what shows the time of
+    // day; under a test clock, the test clock's milliseconds.
+    static std::int64_t wallMs();
     static bool testMode();
     // Uninstalls any test clock and cancels every timer and timeout.
     static void reset();

@@ -6,6 +6,7 @@
 #include "runtime/time/Loop.h"
 #include "runtime/time/Timer.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -206,6 +207,21 @@ TEST(RealClock, FramesAndTimeoutsRunFromTheQtEventLoop)
     EXPECT_GE(frames, 2);
     EXPECT_TRUE(fired);
     Loop::reset();
+}
+
+TEST(RealClock, WallTimeIsTheTimeOfDayAndTheTestClockUnderTest)
+{
+    Clock::reset();
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const qint64 wall = Clock::wallMs();
+    EXPECT_GE(wall, before);
+    EXPECT_LE(wall, QDateTime::currentMSecsSinceEpoch());
+    {
+        TestClock clock(5000);
+        EXPECT_EQ(Clock::wallMs(), 5000);
+        clock.advance(250);
+        EXPECT_EQ(Clock::wallMs(), 5250);
+    }
 }
 
 } // namespace
