@@ -29,6 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
+# the demo hotel's business day is today in the hotel's zone
+today=$(TZ=Asia/Shanghai date +%F)
+sed -E 's/("bizDate": *")[0-9]{4}-[0-9]{2}-[0-9]{2}/\1'"$today"'/g' "$seed" >"$home/seed.json"
+seed=$home/seed.json
+
 # port 0: the server takes any free port and prints its address
 "$server" --port 0 --seed "$seed" --context pos >"$log" 2>&1 &
 server_pid=$!
