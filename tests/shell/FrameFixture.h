@@ -27,7 +27,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-class FrameFixture : public ShellFixture {
+// The main class on the offscreen stage with the test POS server running
+// and every message box caught; no server address is stored yet.
+class WindowFixture : public ShellFixture {
 protected:
     void SetUp() override
     {
@@ -51,9 +53,6 @@ protected:
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
         ui = std::make_unique<testsupport::UiDriver>(o);
         ui->advance(600);
-        StaticVar::setOrvyPlatformURL(server->baseUrl());
-        LoadConfig::orvyContext = server->context();
-        RemoteConn::endpoint = server->endpoint();
     }
     void TearDown() override
     {
@@ -69,36 +68,19 @@ protected:
         server.reset();
         ShellFixture::TearDown();
     }
-    // A logged-in session with the home frame shown.
-    LoginView* enterHome(const QString& workStationDescript = QStringLiteral("前台一号"))
+    // The server's address stored as the operator's setting would hold it.
+    void useServer()
     {
-        loginAs("ADMIN");
-        Service::session_invalid = false;
-        auto ws = std::make_shared<model::WorkStation>();
-        ws->setId("77");
-        ws->setCode("WS01");
-        ws->setDescript(workStationDescript);
-        UserManager::setWorkStation(ws);
-        model::AppEvent in(model::AppEvent::APP_LOGIN);
-        AppEventDispatcher::getInstance().dispatchEvent(in);
-        ui->stepFrames(2);
-        return ui->find<LoginView>().get();
+        StaticVar::setOrvyPlatformURL(server->baseUrl());
+        LoadConfig::orvyContext = server->context();
     }
+    // Runs the network and the test clock until done.
     bool until(const std::function<bool()>& done, int ms = 8000)
     {
         return waitFor([&] {
             ui->advance(20);
             return done();
         }, ms);
-    }
-    // Waits until the server has `count` calls of `operation` and their
-    // answers have lifted the busy mask.
-    bool answered(const QString& operation, int count)
-    {
-        return until([&] {
-            auto* mask = widgets::LoadingView::getInstance();
-            return server->callsTo(operation).size() == count && (!mask || !mask->isShown());
-        });
     }
     bool shown(const QString& text) const
     {
@@ -120,4 +102,39 @@ protected:
     std::unique_ptr<testsupport::UiDriver> ui;
     std::vector<Shown> boxes;
     std::vector<ShellAlert::Closed> pending;
+};
+
+// The same against the test POS server's address, ready to log in.
+class FrameFixture : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        useServer();
+        RemoteConn::endpoint = server->endpoint();
+    }
+    // A logged-in session with the home frame shown.
+    LoginView* enterHome(const QString& workStationDescript = QStringLiteral("前台一号"))
+    {
+        loginAs("ADMIN");
+        Service::session_invalid = false;
+        auto ws = std::make_shared<model::WorkStation>();
+        ws->setId("77");
+        ws->setCode("WS01");
+        ws->setDescript(workStationDescript);
+        UserManager::setWorkStation(ws);
+        model::AppEvent in(model::AppEvent::APP_LOGIN);
+        AppEventDispatcher::getInstance().dispatchEvent(in);
+        ui->stepFrames(2);
+        return ui->find<LoginView>().get();
+    }
+    // Waits until the server has `count` calls of `operation` and their
+    // answers have lifted the busy mask.
+    bool answered(const QString& operation, int count)
+    {
+        return until([&] {
+            auto* mask = widgets::LoadingView::getInstance();
+            return server->callsTo(operation).size() == count && (!mask || !mask->isShown());
+        });
+    }
 };

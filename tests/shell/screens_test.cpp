@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "FrameFixture.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/CusTextInput.h"
@@ -25,75 +25,9 @@
 
 namespace {
 
-class Screens : public ShellFixture {
+class Screens : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        registerServiceAliases();
-        ServiceAnalysis::reset(false);
-        MainView::reset();
-        ServerSettingView::reset();
-        widgets::ViewContainer::reset();
-        server = std::make_unique<fake::PosServer>();
-        ASSERT_TRUE(server->start());
-        LogoutViewPanel1::skipVersionCheck = true;
-        MySin::setUpdateServer(server->baseUrl());
-        ShellAlert::setSink([this](const QString& text, const QString& title, unsigned, ShellAlert::Closed closed) {
-            boxes.push_back({title, text});
-            pending.push_back(std::move(closed));
-        });
-        testsupport::UiDriver::Options o;
-        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
-        ui = std::make_unique<testsupport::UiDriver>(o);
-        ui->advance(600);
-    }
-    void TearDown() override
-    {
-        ui.reset();
-        ShellAlert::reset();
-        LogoutViewPanel1::skipVersionCheck = false;
-        MainView::reset();
-        ServerSettingView::reset();
-        widgets::ViewContainer::reset();
-        SyncDBUtil::reset();
-        server.reset();
-        ShellFixture::TearDown();
-    }
-    // Runs the network and the test clock until done.
-    bool until(const std::function<bool()>& done, int ms = 8000)
-    {
-        return waitFor([&] {
-            ui->advance(20);
-            return done();
-        }, ms);
-    }
-    bool shown(const QString& text) const
-    {
-        for (const auto& b : boxes)
-            if (b.text == text)
-                return true;
-        return false;
-    }
-    void closeBoxes(int detail = 4)
-    {
-        auto list = std::move(pending);
-        pending.clear();
-        for (auto& c : list)
-            if (c)
-                c(detail);
-    }
-    void useServer()
-    {
-        StaticVar::setOrvyPlatformURL(server->baseUrl());
-        LoadConfig::orvyContext = server->context();
-    }
     LogoutViewPanel1* panel() { return ui->find<LogoutViewPanel1>().get(); }
-
-    std::unique_ptr<fake::PosServer> server;
-    std::unique_ptr<testsupport::UiDriver> ui;
-    std::vector<Shown> boxes;
-    std::vector<ShellAlert::Closed> pending;
 };
 
 TEST(ShellLayout, ScalesAndCentresTheWindow)
