@@ -5,6 +5,8 @@
 #include "runtime/core/AppDescriptor.h"
 #include "component/TitleTextInput.h"
 #include "ruvo/component/Label.h"
+#include "runtime/storage/SettingsStore.h"
+#include "component/WidgetServices.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/value/Array.h"
 #include "shell/IPopUpPage.h"
@@ -270,6 +272,36 @@ TEST_F(HomeFrame, HomeIconAndBreadcrumbReloadTheModuleTheyLeadTo)
     EXPECT_EQ(map->reloads, 1);
     ASSERT_TRUE(answered("deletePosSelectedObject", 2));
     LoadConfig::isHotel = "T";
+}
+
+TEST_F(HomeFrame, WidgetsReachTheProgramsServices)
+{
+    ASSERT_TRUE(enterHome());
+    auto& services = widgets::WidgetServices::get();
+    // pictures through the asset lookup
+    EXPECT_EQ(services.getFileUrl("home_page.png"), QString());
+    installAssets();
+    EXPECT_TRUE(services.getFileUrl("home_page.png").endsWith("/program/assets/home_page.png"));
+    // per-user settings
+    rt::SettingsStore::getLocal("nolt_pc")->setValue("softKeyBoardFileUrl", "/opt/osk");
+    EXPECT_EQ(services.readSetting("nolt_pc", "softKeyBoardFileUrl"), "/opt/osk");
+    // the keyboard switch
+    StaticVar::useSoftKeyBoard = true;
+    EXPECT_TRUE(services.useSoftKeyBoard());
+    StaticVar::useSoftKeyBoard = false;
+    // server queries: rows to the caller, a fault to its own callback
+    server->scriptAnswer("getDataBySql", rt::Value::array({rt::Value::array({rt::Value("P01")})}));
+    rt::Value rows;
+    services.getDataBySql("SELECT code FROM pos_printer", [&](const rt::Value& r) { rows = r; }, {});
+    ASSERT_TRUE(until([&] { return rows.isArray(); }));
+    EXPECT_EQ(server->callsTo("getDataBySql").back().arg(0).toString(), "SELECT code FROM pos_printer");
+    EXPECT_EQ(rows.asArray()->at(0).asArray()->at(0).toString(), "P01");
+    server->scriptFault("getDataBySql", "Server.Processing", "表不存在");
+    rt::Value fault;
+    services.getDataBySql("SELECT x FROM nowhere", [](const rt::Value&) {}, [&](const rt::Value& f) { fault = f; });
+    ASSERT_TRUE(until([&] { return !fault.isUndefined(); }));
+    EXPECT_EQ(fault.toString(), "表不存在");
+    EXPECT_TRUE(boxes.empty());
 }
 
 // Stands in for the printer-status pop-up of the settings module.
