@@ -166,6 +166,46 @@ def app_icon(size):
     return f
 png('app_icon.png', 48, 48, app_icon(48))
 
+# Home screen: the module rail's pictures (white on the dark rail) and the
+# user button's icon.
+W = rgb(0xFFFFFF)
+def ring(cx, cy, r, width, col):
+    def f(x, y):
+        d = math.hypot(x + .5 - cx, y + .5 - cy)
+        return col if abs(d - r) <= width / 2 else CLEAR
+    return f
+def outline(x0, y0, x1, y1, width, col):
+    return strokes([(x0, y0, x1, y0), (x1, y0, x1, y1), (x1, y1, x0, y1), (x0, y1, x0, y0)], width, col)
+rail = {
+    # table map: a table seen from above with four seats
+    1: over(outline(12, 12, 28, 28, 2, W), disc(20, 6, 3, W), disc(20, 34, 3, W), disc(6, 20, 3, W), disc(34, 20, 3, W)),
+    # reservations: a calendar
+    2: over(outline(7, 10, 33, 33, 2, W), strokes([(7, 16, 33, 16), (13, 6, 13, 12), (27, 6, 27, 12)], 2, W),
+            box(12, 21, 16, 25, W), box(19, 21, 23, 25, W), box(26, 21, 30, 25, W)),
+    # shift close: a clock
+    3: over(ring(20, 20, 13, 2, W), strokes([(20, 20, 20, 11), (20, 20, 27, 24)], 2, W)),
+    # bill list: a receipt with lines
+    4: over(outline(10, 6, 30, 34, 2, W), strokes([(14, 13, 26, 13), (14, 19, 26, 19), (14, 25, 22, 25)], 2, W)),
+    # more: three dots
+    5: over(disc(10, 20, 3, W), disc(20, 20, 3, W), disc(30, 20, 3, W)),
+    # offline ordering: a cloud struck through
+    6: over(strokes([(7, 7, 33, 33)], 2, W),
+            lambda x, y: CLEAR if seg_dist(x + .5, y + .5, 7, 7, 33, 33) <= 3 else over(
+                disc(14, 22, 6, W), disc(21, 17, 7, W), disc(27, 23, 5, W), box(10, 22, 31, 28, W))(x, y)),
+    # tickets: a ticket with a notch line
+    8: over(outline(6, 12, 34, 28, 2, W), strokes([(24, 13, 24, 16), (24, 19, 24, 21), (24, 24, 24, 27)], 2, W)),
+    # quick cashier: a lightning bolt
+    9: strokes([(23, 5, 13, 21), (13, 21, 26, 19), (26, 19, 16, 35)], 2.5, W),
+    # mall: a shopping bag
+    10: over(outline(9, 15, 31, 34, 2, W), strokes([(15, 15, 15, 10), (15, 10, 20, 7), (20, 7, 25, 10), (25, 10, 25, 15)], 2, W)),
+    # fast food: a bowl with steam
+    11: over(lambda x, y: W if (x + .5 - 20) ** 2 + (y + .5 - 20) ** 2 <= 13 ** 2 and y + .5 >= 20 else CLEAR,
+             strokes([(15, 6, 15, 14), (20, 5, 20, 14), (25, 6, 25, 14)], 2, W)),
+}
+for n, fn in rail.items():
+    png('homeview_operation_icon%d.png' % n, 40, 40, fn)
+png('homeview_icon_user.png', 24, 24, over(disc(12, 8, 4.5, W), lambda x, y: W if y >= 14 and y <= 21 and (x + .5 - 12) ** 2 / 64.0 + (y + .5 - 21) ** 2 / 49.0 <= 1 else CLEAR))
+
 # Window buttons of the PC build: close and minimise, up and pressed.
 WIN = rgb(0x5A6470)
 def bg(col):

@@ -8,10 +8,12 @@
 #include "event/AppEvent.h"
 #include "event/ViewEvent.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/component/List.h"
 #include "ruvo/layout/VerticalLayout.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/core/AppDescriptor.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/window/Window.h"
 #include "runtime/events/TimerEvent.h"
@@ -33,6 +35,7 @@
 #include "util/PosIpUtil.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include "runtime/core/Make.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -60,12 +63,19 @@ void LoginStatus::setPrintEnabled(bool v) { if (print_ != v) { print_ = v; inval
 void LoginStatus::setNetEnabled(bool v) { if (net_ != v) { net_ = v; invalidateDisplayList(); } }
 void LoginStatus::setCloudEnabled(bool v) { if (cloud_ != v) { cloud_ = v; invalidateDisplayList(); } }
 
+namespace {
+// The lock image takes the left 100 x 28; the three 14 x 14 icons follow,
+// the last ending 170 pixels from the component's left edge.
+constexpr double kLockWidth = 100;
+constexpr double kIcon = 14;
+constexpr double kIconX[3] = {109, 133, 156};
+} // namespace
+
 void LoginStatus::clickAt(double x)
 {
-    // lock at the left (a 28-pixel hit area), then print, network, cloud
-    if (x < 28) {
+    if (x >= 0 && x < kLockWidth) {
         TimeOutLock::open();
-    } else if (x >= 50 && x < 64) {
+    } else if (x >= kIconX[0] && x < kIconX[0] + kIcon) {
         dispatchEvent(std::make_shared<rt::Event>(POS_PRINTER_STA));
     }
 }
@@ -75,17 +85,25 @@ void LoginStatus::updateDisplayList()
     ruvo::UIComponent::updateDisplayList();
     auto& g = graphics();
     g.clear();
-    // a transparent 100 x 28 strip takes the clicks
+    // a transparent strip under the lock image and the icons takes the clicks
     g.beginFill(0x000000, 0);
-    g.drawRect(0, 0, 100, 28);
+    g.drawRect(0, 0, kIconX[2] + kIcon, 28);
     g.endFill();
-    // lock image at the left, then print, network, cloud
-    if (!AssetImage::draw(g, QStringLiteral("status_lock.png"), QRectF(4, 4, 20, 20))) {
+    // the lock picture keeps its proportions (never enlarged), centred in the
+    // lock image's box
+    bool lockDrawn = false;
+    if (auto b = AssetImage::bitmap(QStringLiteral("status_lock.png")); b && b->width() > 0 && b->height() > 0) {
+        const double scale = std::min({1.0, kLockWidth / b->width(), 28.0 / b->height()});
+        const double w = b->width() * scale, h = b->height() * scale;
+        lockDrawn = AssetImage::draw(g, QStringLiteral("status_lock.png"),
+                                     QRectF((kLockWidth - w) / 2, (28 - h) / 2, w, h));
+    }
+    if (!lockDrawn) {
         g.beginFill(0x5A6470, 1);
-        g.drawRect(6, 12, 14, 11);
+        g.drawRect(43, 12, 14, 11);
         g.endFill();
         g.lineStyle(2, 0x5A6470, 1);
-        g.drawRect(9, 6, 8, 7);
+        g.drawRect(46, 6, 8, 7);
         g.lineStyle();
     }
     const bool flags[3] = {print_, net_, cloud_};
@@ -93,10 +111,11 @@ void LoginStatus::updateDisplayList()
     for (int i = 0; i < 3; ++i) {
         const QString file = QStringLiteral("status_%1_%2.png")
                                  .arg(QLatin1String(names[i]), flags[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"));
-        if (AssetImage::draw(g, file, QRectF(47 + i * 20, 4, 20, 20)))
+        const QRectF at(kIconX[i], 7, kIcon, kIcon);
+        if (AssetImage::draw(g, file, at))
             continue;
         g.beginFill(flags[i] ? 0x2DB84D : 0xB0B0B0, 1);
-        g.drawRect(50 + i * 20, 7, 14, 14);
+        g.drawRect(at.x(), at.y(), at.width(), at.height());
         g.endFill();
     }
 }
@@ -185,7 +204,7 @@ void WorkStationView::createChildren()
         row->setWidth(320);
         row->setHeight(35);
         if (i == 0) {
-            row->setText(UserManager::getWorkStationId());
+            row->setText(UserManager::getWorkStationCode());
             row->setEditable(false);
         }
         addChild(row);
@@ -304,15 +323,6 @@ void LoginView::createChildren()
     status_->addEventListener(LoginStatus::POS_PRINTER_STA, [this](rt::Event&) { showPrinterPopUp(); });
     addChild(status_);
 
-    info_ = rt::make<ruvo::Label>();
-    info_->setFontSize(12);
-    info_->setColor(0x666666);
-    info_->setHeight(20);
-    info_->setWidth(260);
-    info_->setY(11);
-    info_->setMouseEnabled(false);
-    addChild(info_);
-
     nav_->show(ruvo::ComponentClass::of<TableSelectView>());
     if (!s_workStationChecked) {
         s_workStationChecked = true;
@@ -330,7 +340,6 @@ void LoginView::createChildren()
     clockTimer_ = std::make_shared<rt::Timer>(1000, 0);
     clockTimer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) { tick(); });
     clockTimer_->start();
-    initPage();
 }
 
 void LoginView::tick()
@@ -338,24 +347,13 @@ void LoginView::tick()
     clock_->setText(QDateTime::fromMSecsSinceEpoch(rt::Clock::wallMs()).toString(QStringLiteral("HH:mm:ss")));
 }
 
-void LoginView::initPage()
-{
-    if (!info_)
-        return;
-    info_->setText(UserManager::getHotelDescript() + QStringLiteral("  ") + UserManager::getUserName());
-}
-
-QString LoginView::debugText() const
-{
-    return info_ ? info_->text() : QString();
-}
-
 void LoginView::checkWorkStation()
 {
     if (!UserManager::getWorkStationDescript().isEmpty())
         return;
     auto v = rt::make<WorkStationView>();
-    ruvo::PopUpManager::addPopUp(v, nullptr, true);
+    // modal over an invisible background: the screens beneath stay as drawn
+    ruvo::PopUpManager::addPopUp(v, nullptr, true, false, 0, 0);
     ruvo::PopUpManager::centerPopUp(v.get());
 }
 
@@ -405,6 +403,19 @@ void LoginView::probeOne(const QString& code, bool pos)
     });
 }
 
+namespace {
+// The name of an entry's view class, read from the navigator's one instance of it.
+QString entryClassName(const widgets::ViewData& e)
+{
+    if (!e.viewNavigator || !e.viewClass)
+        return QString();
+    for (const auto& child : e.viewNavigator->children())
+        if (e.viewClass->isInstance(child.get()))
+            return rt::className(child.get());
+    return QString();
+}
+} // namespace
+
 void LoginView::rebuildCrumbs()
 {
     crumbsStale_ = false;
@@ -424,8 +435,8 @@ void LoginView::rebuildCrumbs()
         QString title;
         if (auto* t = dynamic_cast<ITitleView*>(cur))
             title = t->title();
-        else if (cur)
-            title = rt::className(cur);
+        else
+            title = entryClassName(e);
         auto l = rt::make<widgets::CusTitleLabel>();
         l->viewData = std::make_shared<widgets::ViewData>(e);
         l->setText((root ? QString() : QStringLiteral("   >   ")) + title);
@@ -470,8 +481,9 @@ void LoginView::homeClick()
     if (!nav_)
         return;
     auto* home = dynamic_cast<TableSelectView*>(nav_->show(ruvo::ComponentClass::of<TableSelectView>()));
-    if (home)
-        home->operationIndex = 0;
+    // the first module of the rail, as a highlight only
+    if (home && home->operationList)
+        home->operationList->setSelectedIndex(0);
     if (LoadConfig::isHotel == QLatin1String("T")) {
         auto* map = dynamic_cast<TableSelectViewTableView*>(
             TableSelectView::show(ruvo::ComponentClass::of<TableSelectViewTableView>()));
@@ -494,7 +506,6 @@ void LoginView::updateDisplayList()
     search->setX((width() - 200) / 2);
     status_->setX(width() - 260);
     clock_->setX(width() - 260 - 100);
-    info_->setX(search->x() - 270);
     graphics().clear();
     graphics().beginFill(0xF2F2F2, 1);
     graphics().drawRect(0, 40, width(), std::max(0.0, height() - 40));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "component/ThemeButton.h"
+#include "theme/IThemeView.h"
 #include "ruvo/component/ComponentClass.h"
 
 namespace ruvo {
@@ -59,7 +60,9 @@ protected:
     void updateDisplayList() override;
 };
 
-class LoginViewHeaderBar : public ruvo::UIComponent {
+// Filled with the theme's header-bar colour; redrawn when the theme changes.
+class LoginViewHeaderBar : public ruvo::UIComponent, public widgets::IThemeView {
+    WIDGETS_THEME_VIEW(ruvo::UIComponent)
 public:
     LoginViewHeaderBar();
     // Starts moving the program window (replaceable for tests).
@@ -91,8 +94,6 @@ public:
     static ruvo::UIComponent* show(const ruvo::ComponentClass* viewClass);
     template <class T> static T* show() { return dynamic_cast<T*>(show(ruvo::ComponentClass::of<T>())); }
 
-    void initPage();
-    QString debugText() const override;
     LoginStatus* status() const { return status_.get(); }
     LoginViewHeaderBar* header() const { return header_.get(); }
     LoginViewHomeIcon* homeIcon() const { return home_.get(); }
@@ -123,7 +124,7 @@ private:
 
     std::shared_ptr<LoginViewHeaderBar> header_;
     std::shared_ptr<LoginViewHomeIcon> home_;
-    std::shared_ptr<ruvo::Label> clock_, info_;
+    std::shared_ptr<ruvo::Label> clock_;
     std::shared_ptr<widgets::ViewContainer> nav_;
     std::shared_ptr<LoginStatus> status_;
     std::shared_ptr<ruvo::UIComponent> printer_;

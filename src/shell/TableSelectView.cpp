@@ -1,7 +1,18 @@
 #include "shell/TableSelectView.h"
 
 #include "component/AppViewNavigator.h"
+#include "component/IconButtons.h"
+#include "event/ViewEvent.h"
+#include "ruvo/component/Image.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/component/List.h"
+#include "ruvo/event/UIEvent.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
+#include "shell/ITitleView.h"
+#include "theme/Theme.h"
+#include "util/Assets.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/core/Make.h"
 #include "runtime/events/MouseEvent.h"
@@ -18,11 +29,126 @@ QString s_userText;
 // made at the first click on the user button and kept
 std::shared_ptr<UserDetailView> s_userDetail;
 std::vector<TableSelectView*> s_views;
+// the rail's entries, built with the first home screen
+std::shared_ptr<rt::Array> s_rail;
+
+struct RailEntry {
+    const char* label;
+    const char* icon;
+};
+const RailEntry kTable{"餐位图", "homeview_operation_icon1.png"};
+const RailEntry kReserve{"订单", "homeview_operation_icon2.png"};
+const RailEntry kBills{"账单", "homeview_operation_icon4.png"};
+const RailEntry kShift{"交班关账", "homeview_operation_icon3.png"};
+const RailEntry kMore{"更多", "homeview_operation_icon5.png"};
+const RailEntry kFast{"快餐", "homeview_operation_icon11.png"};
+const RailEntry kQuick{"快捷收银", "homeview_operation_icon9.png"};
+const RailEntry kMall{"商场", "homeview_operation_icon10.png"};
+const RailEntry kOffline{"离线点菜", "homeview_operation_icon6.png"};
+const RailEntry kTickets{"票券", "homeview_operation_icon8.png"};
+
+std::vector<RailEntry> railFor()
+{
+    const auto on = [](const QString& flag) { return flag == QLatin1String("T"); };
+    std::vector<RailEntry> out;
+    if (on(LoadConfig::isHotel)) {
+        out = {kTable, kReserve, kBills, kShift, kMore};
+        if (on(LoadConfig::isKc))
+            out.push_back(kFast);
+        if (on(LoadConfig::isAutoKc))
+            out.push_back(kQuick);
+        if (on(LoadConfig::isSC))
+            out.push_back(kMall);
+        out.push_back(kOffline);
+        out.push_back(kTickets);
+    } else {
+        out = {kBills};
+        if (on(LoadConfig::isAutoKc))
+            out.push_back(kQuick);
+        if (on(LoadConfig::isKc))
+            out.push_back(kFast);
+        out.push_back(kShift);
+        out.push_back(kMore);
+        if (on(LoadConfig::isSC))
+            out.push_back(kMall);
+    }
+    return out;
+}
+
+QString textOf(const rt::Value& item, const QString& field)
+{
+    const auto o = item.asObject();
+    if (!o)
+        return QString();
+    const rt::Value v = o->get(field);
+    return v.isNullOrUndefined() ? QString() : v.toString();
+}
 } // namespace
+
+// ---- rail cell ----
+OperationListRenderer::OperationListRenderer()
+{
+    setWidth(85);
+    setHeight(80);
+}
+
+QString OperationListRenderer::label() const { return label_ ? label_->text() : QString(); }
+
+void OperationListRenderer::createChildren()
+{
+    widgets::ThemedItemRenderer::createChildren();
+    icon_ = rt::make<ruvo::Image>();
+    icon_->setWidth(40);
+    icon_->setHeight(40);
+    icon_->setY(10);
+    icon_->setMouseEnabled(false);
+    addChild(icon_);
+    label_ = rt::make<ruvo::Label>();
+    label_->setFontSize(14);
+    label_->setColor(0xFFFFFF);
+    label_->setTextAlign(QStringLiteral("center"));
+    label_->setHeight(30);
+    label_->setMouseEnabled(false);
+    addChild(label_);
+}
+
+void OperationListRenderer::commitProperties()
+{
+    widgets::ThemedItemRenderer::commitProperties();
+    const QString icon = textOf(m_data, QStringLiteral("icon"));
+    if (icon.isEmpty())
+        icon_->setSource(ruvo::ImageSource());
+    else
+        icon_->setSource(icon);
+    label_->setText(textOf(m_data, QStringLiteral("label")));
+}
+
+void OperationListRenderer::updateDisplayList()
+{
+    widgets::ThemedItemRenderer::updateDisplayList();
+    auto& g = graphics();
+    g.clear();
+    // the whole cell takes the taps
+    g.beginFill(0x000000, 0);
+    g.drawRect(0, 0, width(), height());
+    g.endFill();
+    if (m_selected) {
+        g.lineStyle(2, widgets::Theme::OPERATION_SELECT_BORDER_BLUE, 1);
+        g.beginFill(widgets::Theme::OPERATION_SELECT_COLOR_BLUE, 0.8);
+        g.drawRoundRect(1, 1, width() - 2, height() - 2, 10, 10);
+        g.endFill();
+        g.lineStyle();
+    }
+    icon_->setX((width() - 40) / 2);
+    label_->setX(0);
+    label_->setY(height() - 30);
+    label_->setWidth(width());
+}
+
+// ---- home screen ----
 
 TableSelectView::TableSelectView()
 {
-    operationList = {QStringLiteral("餐位图"), QStringLiteral("账单列表"), QStringLiteral("屏幕锁定")};
     s_views.push_back(this);
     // the idle lock of the home screen
     TimeOutUtil::eventDispatcher().addEventListener(TimeOutUtil::IDLE_HANDLER, [](rt::Event&) {
@@ -44,6 +170,15 @@ void TableSelectView::reset()
     if (s_userDetail)
         ruvo::PopUpManager::removePopUp(s_userDetail.get());
     s_userDetail.reset();
+    s_rail.reset();
+}
+
+QStringList TableSelectView::railLabels()
+{
+    QStringList out;
+    for (const auto& e : railFor())
+        out << QString::fromUtf8(e.label);
+    return out;
 }
 
 widgets::ViewContainer* TableSelectView::viewNavigator() { return s_nav; }
@@ -68,52 +203,87 @@ void TableSelectView::reSetUserInfo()
     s_userText = UserManager::getUserName();
     for (auto* v : s_views)
         if (v->user_)
-            v->user_->setText(s_userText);
+            v->user_->setLabel(s_userText);
 }
 
 void TableSelectView::createChildren()
 {
     ruvo::UIComponent::createChildren();
+    // the rail: its entries are made once, with the mode flags of that moment
+    if (!s_rail) {
+        s_rail = rt::Array::make();
+        for (const auto& e : railFor()) {
+            auto o = rt::Object::make();
+            o->set(QStringLiteral("label"), rt::Value(QString::fromUtf8(e.label)));
+            const QString url = Assets::getFileUrl(QString::fromUtf8(e.icon));
+            o->set(QStringLiteral("icon"), url.isNull() ? rt::Value::null() : rt::Value(url));
+            s_rail->push(rt::Value(o));
+        }
+    }
+    operationList = rt::make<ruvo::List>();
+    operationList->setItemRendererClass(ruvo::ComponentClass::of<OperationListRenderer>());
+    operationList->setColumns(1);
+    operationList->setPaddingLeft(20);
+    operationList->setPaddingTop(20);
+    operationList->setPaddingRight(20);
+    operationList->setPaddingBottom(20);
+    operationList->setGap(12);
+    operationList->setRequestSelection(true);
+    operationList->setDataProvider(s_rail);
+    operationList->setSelectedIndex(0);
+    operationList->setWidth(125);
+    operationList->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { operationChanged(); });
+    addChild(operationList);
     // the user button stands in the rail's footer
-    user_ = rt::make<ruvo::Label>();
+    user_ = rt::make<widgets::IconButton>();
+    user_->setIcon(Assets::getFileUrl(QStringLiteral("homeview_icon_user.png")));
+    user_->setBackgroundAlpha(0);
+    // every press opens the pop-up; quick presses are not taken as a double click
+    user_->setDoubleClickEnabled(false);
+    user_->setColor(0xFFFFFF);
     user_->setX(10);
     user_->setWidth(105);
     user_->setHeight(30);
-    user_->setBold(true);
     user_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { userClick(); });
     addChild(user_);
-    for (int i = 0; i < operationList.size(); ++i) {
-        auto l = rt::make<ruvo::Label>();
-        l->setText(operationList[i]);
-        l->setX(10);
-        l->setY(60 + i * 44);
-        l->setWidth(105);
-        l->setHeight(30);
-        l->setFontSize(14);
-        l->setColor(0xFFFFFF);
-        addChild(l);
-    }
     nav_ = rt::make<widgets::ViewContainer>();
     nav_->isRoot = true;
     nav_->setX(125);
     nav_->setY(0);
     addChild(nav_);
     s_nav = nav_.get();
+    // the module screens are placeholders: the name of the shown one stands in the middle
+    hint_ = rt::make<ruvo::Label>();
+    hint_->setFontSize(20);
+    hint_->setColor(0x999999);
+    hint_->setTextAlign(QStringLiteral("center"));
+    hint_->setWidth(200);
+    hint_->setHeight(30);
+    hint_->setMouseEnabled(false);
+    addChild(hint_);
+    nav_->addEventListener(model::ViewEvent::SHOW, [this](rt::Event&) {
+        auto* t = dynamic_cast<ITitleView*>(nav_->currentView());
+        hint_->setText(t ? t->title() : QString());
+    });
     // the table map opens in hotel mode, the bill list otherwise
-    const bool hotel = LoadConfig::isHotel == QLatin1String("T");
-    if (hotel)
+    if (LoadConfig::isHotel == QLatin1String("T"))
         nav_->show(ruvo::ComponentClass::of<TableSelectViewTableView>());
     else
         nav_->show(ruvo::ComponentClass::of<TableSelectViewBillView>());
-    hint_ = rt::make<ruvo::Label>();
-    hint_->setText(hotel ? QStringLiteral("餐位图") : QStringLiteral("账单"));
-    hint_->setFontSize(20);
-    hint_->setColor(0x999999);
-    hint_->setWidth(200);
-    hint_->setHeight(30);
-    addChild(hint_);
     reSetUserInfo();
     TimeOutUtil::systemManagerIde();
+}
+
+void TableSelectView::operationChanged()
+{
+    const QString label = textOf(operationList->selectedItem(), QStringLiteral("label"));
+    // the modules that stand here as placeholders; the others come with their screens
+    if (label == QString::fromUtf8(kTable.label))
+        nav_->show(ruvo::ComponentClass::of<TableSelectViewTableView>());
+    else if (label == QString::fromUtf8(kBills.label))
+        nav_->show(ruvo::ComponentClass::of<TableSelectViewBillView>());
+    else if (label == QString::fromUtf8(kMall.label))
+        nav_->show(ruvo::ComponentClass::of<TableSelectViewTakeAwayView>());
 }
 
 void TableSelectView::updateDisplayList()
@@ -134,10 +304,10 @@ void TableSelectView::updateDisplayList()
     graphics().beginFill(0xF2F2F2, 1);
     graphics().drawRect(125, 0, std::max(0.0, width() - 125), height());
     graphics().endFill();
-    if (user_) {
-        user_->setColor(0xFFFFFF);
+    if (operationList)
+        operationList->setHeight(std::max(0.0, height() - 90));
+    if (user_)
         user_->setY(std::max(0.0, height() - 80));
-    }
 }
 
 UserDetailView* TableSelectView::userDetail() { return s_userDetail.get(); }

@@ -9,10 +9,18 @@
 
 #include <QStringList>
 
+#include "renderer/HandListRenderer.h"
+
 namespace ruvo {
+class Image;
 class Label;
+class List;
+}
+namespace rt {
+class Array;
 }
 namespace widgets {
+class IconButton;
 class ViewContainer;
 }
 class UserDetailView;
@@ -42,14 +50,34 @@ public:
     int reloads = 0;
 };
 
-class TableSelectView : public ruvo::UIComponent, public ISearchView, public ITitleView {
+// A cell of the module rail: the module's picture over its name, drawn as a
+// rounded blue box while selected.
+class OperationListRenderer : public widgets::ThemedItemRenderer {
+public:
+    OperationListRenderer();
+    QString label() const;
+
+protected:
+    void createChildren() override;
+    void commitProperties() override;
+    void updateDisplayList() override;
+
+private:
+    std::shared_ptr<ruvo::Image> icon_;
+    std::shared_ptr<ruvo::Label> label_;
+};
+
+class TableSelectView : public ruvo::UIComponent, public ISearchView, public ITitleView, public widgets::IThemeView {
+    WIDGETS_THEME_VIEW(ruvo::UIComponent)
 public:
     TableSelectView();
     ~TableSelectView() override;
     QString title() const override { return QStringLiteral("首页"); }
-    // The module rail (names of the module screens) and the selected entry.
-    QStringList operationList;
-    int operationIndex = 0;
+    // The module rail: one entry (icon, label) per module of the
+    // workstation's mode; the first is selected when it is first shown.
+    std::shared_ptr<ruvo::List> operationList;
+    // The rail's labels for the mode flags as they stand now, top to bottom.
+    static QStringList railLabels();
 
     static widgets::ViewContainer* viewNavigator();
     static ruvo::UIComponent* show(const ruvo::ComponentClass* viewClass);
@@ -61,7 +89,7 @@ public:
     // The user pop-up (nullptr before the first click on the user button).
     static UserDetailView* userDetail();
     void userClick();
-    ruvo::Label* userButton() const { return user_.get(); }
+    widgets::IconButton* userButton() const { return user_.get(); }
     static void reset();
 
 protected:
@@ -70,6 +98,8 @@ protected:
 
 private:
     std::shared_ptr<widgets::ViewContainer> nav_;
-    std::shared_ptr<ruvo::Label> user_, hint_;
+    void operationChanged();
+    std::shared_ptr<widgets::IconButton> user_;
+    std::shared_ptr<ruvo::Label> hint_;
     QString lastSearch_;
 };

@@ -85,7 +85,7 @@ void UserDetailView::initPage()
     std::weak_ptr<int> alive = alive_;
     PosResFacade::getShiftCloseList(
         UserManager::getHotelGroupId(), UserManager::getHotelId(), QStringLiteral("all"), UserManager::getUserCode(),
-        StaticVar::cashierCode, DateUtils::formatDate(UserManager::bizDate()), QStringLiteral("U"),
+        UserManager::getCashier(), DateUtils::formatDate(UserManager::bizDate()), QStringLiteral("U"),
         [this, alive](rt::ResultEvent& e) {
             if (!alive.lock())
                 return;

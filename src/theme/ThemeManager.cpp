@@ -5,6 +5,7 @@
 #include "ruvo/core/RuvoUI.h"
 #include "ruvo/core/UIComponent.h"
 #include "runtime/events/Event.h"
+#include "runtime/events/EventDispatcher.h"
 #include "theme/IThemeView.h"
 
 namespace widgets {
@@ -31,7 +32,9 @@ void ThemeManager::onAdded(rt::Event& e)
     auto* view = dynamic_cast<IThemeView*>(e.target());
     if (!view)
         return;
-    views_.push_back(view);
+    auto alive = e.target()->weak_from_this();
+    const bool shared = !alive.expired();
+    views_.push_back({view, std::move(alive), shared});
     ruvo::debug(QStringLiteral("[ThemeManager] Register ThemeView: ") + view->name());
 }
 
@@ -40,18 +43,30 @@ void ThemeManager::onRemoved(rt::Event& e)
     auto* view = dynamic_cast<IThemeView*>(e.target());
     if (!view)
         return;
-    auto it = std::find(views_.begin(), views_.end(), view);
+    auto it = std::find_if(views_.begin(), views_.end(), [view](const Entry& x) { return x.view == view; });
     if (it == views_.end())
         return;
     views_.erase(it);
     ruvo::debug(QStringLiteral("[ThemeManager] Remove ThemeView: ") + view->name());
 }
 
+std::vector<IThemeView*> ThemeManager::views()
+{
+    std::erase_if(views_, [](const Entry& x) { return x.gone(); });
+    std::vector<IThemeView*> out;
+    for (const auto& x : views_)
+        out.push_back(x.view);
+    return out;
+}
+
 void ThemeManager::update()
 {
     const auto copy = views_;
-    for (auto* v : copy)
-        v->invalidateDisplayList();
+    for (const auto& x : copy) {
+        auto keep = x.alive.lock();
+        if (keep || !x.shared)
+            x.view->invalidateDisplayList();
+    }
 }
 
 void ThemeManager::reset()

@@ -3,10 +3,13 @@
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"
 #include "runtime/core/AppDescriptor.h"
+#include "component/IconButtons.h"
 #include "component/TitleTextInput.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/component/List.h"
 #include "runtime/storage/SettingsStore.h"
 #include "component/WidgetServices.h"
+#include "theme/IThemeView.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/value/Array.h"
 #include "shell/IPopUpPage.h"
@@ -31,6 +34,15 @@ public:
     static inline std::vector<QString> keys;
 };
 class PlainScreen : public ruvo::UIComponent {};
+class OrderScreen : public ruvo::UIComponent, public ITitleView {
+public:
+    QString title() const override { return QStringLiteral("点菜单"); }
+};
+// Stands in for the batch screen, after which the breadcrumb ends.
+class OrderBatchView : public ruvo::UIComponent, public ITitleView {
+public:
+    QString title() const override { return QStringLiteral("点菜"); }
+};
 
 QStringList crumbTexts(LoginView* f)
 {
@@ -74,6 +86,13 @@ TEST_F(HomeFrame, HeaderClockBreadcrumbAndSearch)
     EXPECT_EQ(SearchScreen::keys[0], "鱼");
     EXPECT_FALSE(box->hasSearched);
 
+    // a screen without a title: every entry of the frame is labelled with its own class
+    LoginView::show<PlainScreen>();
+    ui->stepFrames(2);
+    EXPECT_EQ(crumbTexts(frame), (QStringList{"餐位图", "   >   SearchScreen", "   >   PlainScreen"}));
+    LoginView::show<SearchScreen>();
+    ui->stepFrames(2);
+
     // the first label leads back to the home screen's table map, which is refreshed
     ASSERT_EQ(frame->crumbs().size(), 2u);
     frame->crumbClick(frame->crumbs()[0].get());
@@ -90,6 +109,22 @@ TEST_F(HomeFrame, HeaderClockBreadcrumbAndSearch)
     EXPECT_TRUE(dynamic_cast<TableSelectView*>(LoginView::viewNavigator()->currentView()));
 }
 
+// Home screen, table map, order screen, batch screen: the table map's label,
+// then one label titled by the batch screen that leads back to the order screen.
+TEST_F(HomeFrame, BreadcrumbEndsAtTheBatchScreen)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    LoginView::show<OrderScreen>();
+    LoginView::show<OrderBatchView>();
+    ui->stepFrames(2);
+    ASSERT_EQ(crumbTexts(frame), (QStringList{"餐位图", "   >   点菜"}));
+    frame->crumbClick(frame->crumbs()[1].get());
+    EXPECT_TRUE(dynamic_cast<OrderScreen*>(LoginView::viewNavigator()->currentView()));
+    ui->stepFrames(2);
+    EXPECT_EQ(crumbTexts(frame), (QStringList{"餐位图", "   >   点菜单"}));
+}
+
 TEST_F(HomeFrame, ScreenshotOfTheHomeFrame)
 {
     auto* frame = enterHome();
@@ -100,9 +135,24 @@ TEST_F(HomeFrame, ScreenshotOfTheHomeFrame)
     // header bar colour at the left, the body below
     EXPECT_EQ(ui->pixel(300, 20) & 0xFFFFFF, widgets::Theme::HEADER_BAR_BACKGROUND_COLOR);
     EXPECT_EQ(ui->pixel(600, 400) & 0xFFFFFF, 0xF2F2F2u);
-    // without pictures the status icons are drawn grey squares
-    const QPointF net = frame->status()->localToGlobal(QPointF(77, 14));
+    // the header bar is a themed view: redrawn, it takes the theme's colour
+    auto* themedBar = dynamic_cast<widgets::IThemeView*>(frame->header());
+    ASSERT_TRUE(themedBar);
+    const unsigned themed = widgets::Theme::HEADER_BAR_BACKGROUND_COLOR;
+    widgets::Theme::HEADER_BAR_BACKGROUND_COLOR = 0x336699;
+    themedBar->invalidateDisplayList();
+    ui->stepFrames(2);
+    EXPECT_EQ(ui->pixel(300, 20) & 0xFFFFFF, 0x336699u);
+    widgets::Theme::HEADER_BAR_BACKGROUND_COLOR = themed;
+    themedBar->invalidateDisplayList();
+    ui->stepFrames(2);
+    // without pictures the status icons are drawn grey 14-pixel squares,
+    // the last ending 90 pixels from the right edge, clear of the window buttons
+    const QPointF net = frame->status()->localToGlobal(QPointF(140, 14));
     EXPECT_EQ(ui->pixel(net.x(), net.y()) & 0xFFFFFF, 0xB0B0B0u);
+    for (const auto& [x, colour] : std::vector<std::pair<int, unsigned>>{
+             {1024 - 91, 0xB0B0B0u}, {1024 - 89, widgets::Theme::HEADER_BAR_BACKGROUND_COLOR}, {1024 - 104, 0xB0B0B0u}})
+        EXPECT_EQ(ui->pixel(x, net.y()) & 0xFFFFFF, colour) << x;
 
     // with the bundled pictures: the network picture turns green when on
     installAssets();
@@ -111,7 +161,8 @@ TEST_F(HomeFrame, ScreenshotOfTheHomeFrame)
     frame->homeIcon()->invalidateDisplayList();
     ui->stepFrames(2);
     ui->savePng("shell_home_frame");
-    EXPECT_EQ(ui->pixel(net.x(), net.y()) & 0xFFFFFF, 0x52C41Au);
+    const QPointF bar = frame->status()->localToGlobal(QPointF(139, 16)); // the middle bar
+    EXPECT_EQ(ui->pixel(bar.x(), bar.y()) & 0xFFFFFF, 0x52C41Au);
     const QPointF home = frame->homeIcon()->localToGlobal(QPointF(8, 11));
     EXPECT_EQ(ui->pixel(home.x(), home.y()) & 0xFFFFFF, 0x5A6470u);
 }
@@ -137,6 +188,145 @@ TEST_F(HomeFrame, HeaderPressMovesTheWindowInThePcBuild)
     EXPECT_EQ(moves, 2);
 }
 
+// Anywhere on the lock image (the left 100 pixels of the status icons) a
+// click opens a new lock screen, modal and centred, filled for the session.
+TEST_F(HomeFrame, LockImageOpensANewLockScreen)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    std::shared_ptr<TimeOutLock> previous;
+    for (double x : {2.0, 50.0, 98.0}) {
+        const QPointF at = frame->status()->localToGlobal(QPointF(x, 14));
+        ui->clickAt(at.x(), at.y());
+        ui->stepFrames(2);
+        auto lock = ui->find<TimeOutLock>();
+        ASSERT_TRUE(lock) << x;
+        EXPECT_NE(lock, previous);
+        EXPECT_EQ(ui->findAll<TimeOutLock>().size(), 1u);
+        EXPECT_EQ(lock->localToGlobal(QPointF(0, 0)), QPointF((1024 - lock->width()) / 2, (769 - lock->height()) / 2));
+        EXPECT_EQ(lock->userField()->text(), "ADMIN");
+        EXPECT_TRUE(StaticVar::isLock);
+        // modal: a click on the print icon does not get through
+        const QPointF print = frame->status()->localToGlobal(QPointF(116, 14));
+        ui->clickAt(print.x(), print.y());
+        EXPECT_FALSE(frame->printerPopUp() && frame->printerPopUp()->isPopUp());
+        ruvo::PopUpManager::removePopUp(lock.get());
+        StaticVar::isLock = false;
+        ui->stepFrames(2);
+        previous = lock;
+    }
+    // between the lock image and the print icon nothing opens
+    const QPointF gap = frame->status()->localToGlobal(QPointF(104, 14));
+    ui->clickAt(gap.x(), gap.y());
+    ui->stepFrames(2);
+    EXPECT_FALSE(ui->find<TimeOutLock>());
+}
+
+// The home screen's module rail for the mode flags of its first showing.
+struct RailCase {
+    const char* isHotel;
+    const char* isKc;
+    const char* isAutoKc;
+    const char* isSC;
+    QStringList labels;
+};
+
+class HomeRail : public FrameFixture, public ::testing::WithParamInterface<RailCase> {};
+
+TEST_P(HomeRail, ShowsTheModulesOfTheModeWithTheFirstSelected)
+{
+    const RailCase& c = GetParam();
+    LoadConfig::isHotel = c.isHotel;
+    LoadConfig::isKc = c.isKc;
+    LoadConfig::isAutoKc = c.isAutoKc;
+    LoadConfig::isSC = c.isSC;
+    auto* frame = enterHome();
+    const QString hotel = c.isHotel;
+    LoadConfig::isHotel = "T";
+    LoadConfig::isKc = LoadConfig::isAutoKc = LoadConfig::isSC = "F";
+    ASSERT_TRUE(frame);
+    auto home = ui->find<TableSelectView>();
+    ASSERT_TRUE(home && home->operationList);
+    ui->stepFrames(2);
+    // the cells on screen, top to bottom, are the first modules of the list
+    auto cells = ui->findAll<OperationListRenderer>();
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        return a->localToGlobal(QPointF(0, 0)).y() < b->localToGlobal(QPointF(0, 0)).y();
+    });
+    QStringList shown;
+    for (const auto& cell : cells)
+        if (cell->visible() && !cell->label().isEmpty())
+            shown << cell->label();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, c.labels.mid(0, shown.size()));
+    QStringList all;
+    for (const auto& item : home->operationList->dataProvider()->items())
+        all << item.asObject()->get("label").toString();
+    EXPECT_EQ(all, c.labels);
+    EXPECT_EQ(home->operationList->selectedIndex(), 0);
+    // the first cell stands 20 in from the rail's edges, 80 high
+    const QPointF first = cells.front()->localToGlobal(QPointF(0, 0));
+    EXPECT_EQ(first, QPointF(20, 40 + 20));
+    EXPECT_EQ(cells.front()->height(), 80);
+    // the selected cell is filled blue, the next one leaves the rail's colour
+    const unsigned selected = ui->pixel(first.x() + 40, first.y() + 5) & 0xFFFFFF;
+    EXPECT_LT(selected >> 16, 0x20u);
+    EXPECT_GT(selected & 0xFF, 0xA0u);
+    const QPointF second = cells[1]->localToGlobal(QPointF(40, 5));
+    EXPECT_EQ(ui->pixel(second.x(), second.y()) & 0xFFFFFF, 0x2B3A4Au);
+    // the module shown beside the rail
+    auto* current = TableSelectView::viewNavigator()->currentView();
+    if (hotel == "T")
+        EXPECT_TRUE(dynamic_cast<TableSelectViewTableView*>(current));
+    else
+        EXPECT_TRUE(dynamic_cast<TableSelectViewBillView*>(current));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HomeRail,
+    ::testing::Values(
+        RailCase{"T", "F", "F", "F", {"餐位图", "订单", "账单", "交班关账", "更多", "离线点菜", "票券"}},
+        RailCase{"T", "T", "T", "T",
+                 {"餐位图", "订单", "账单", "交班关账", "更多", "快餐", "快捷收银", "商场", "离线点菜", "票券"}},
+        RailCase{"F", "T", "T", "T", {"账单", "快捷收银", "快餐", "交班关账", "更多", "商场"}},
+        RailCase{"F", "F", "F", "F", {"账单", "交班关账", "更多"}}));
+
+// A tap on a rail cell selects it and shows its module beside the rail; the
+// home icon puts the highlight back on the first cell.
+TEST_F(HomeFrame, RailTapShowsTheModuleAndTheHomeIconSelectsTheFirst)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    auto home = ui->find<TableSelectView>();
+    ASSERT_TRUE(home);
+    ui->stepFrames(2);
+    auto cellOf = [&](const QString& label) -> std::shared_ptr<OperationListRenderer> {
+        for (const auto& c : ui->findAll<OperationListRenderer>())
+            if (c->visible() && c->label() == label)
+                return c;
+        return nullptr;
+    };
+    auto bills = cellOf("账单");
+    ASSERT_TRUE(bills);
+    ui->click(bills.get());
+    ui->stepFrames(2);
+    EXPECT_EQ(home->operationList->selectedIndex(), 2);
+    EXPECT_TRUE(dynamic_cast<TableSelectViewBillView*>(TableSelectView::viewNavigator()->currentView()));
+    EXPECT_EQ(crumbTexts(frame), QStringList{"账单"});
+    // a tap on the selected cell keeps it selected
+    ui->click(bills.get());
+    ui->stepFrames(2);
+    EXPECT_EQ(home->operationList->selectedIndex(), 2);
+    ui->click(frame->homeIcon());
+    ui->stepFrames(2);
+    EXPECT_EQ(home->operationList->selectedIndex(), 0);
+    EXPECT_TRUE(dynamic_cast<TableSelectViewTableView*>(TableSelectView::viewNavigator()->currentView()));
+    const QPointF first = cellOf("餐位图")->localToGlobal(QPointF(40, 5));
+    EXPECT_GT(ui->pixel(first.x(), first.y()) & 0xFF, 0xA0u);
+    EXPECT_EQ(ui->pixel(bills->localToGlobal(QPointF(40, 5)).x(), bills->localToGlobal(QPointF(40, 5)).y()) & 0xFFFFFF,
+              0x2B3A4Au);
+}
+
 TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
 {
     auto* frame = enterHome("");
@@ -156,10 +346,19 @@ TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
     EXPECT_EQ(code.x() - at.x(), 40);
     EXPECT_EQ(desc.y() - code.y(), 35 + 10);
     ui->savePng("shell_workstation_dialog");
+    // the background beneath is invisible but takes the clicks: the home
+    // screen stays as drawn and a press on the home icon does not reach it
+    EXPECT_EQ(ui->pixel(300, 600) & 0xFFFFFF, 0xF2F2F2u);
+    LoginView::show<PlainScreen>();
+    ui->click(frame->homeIcon());
+    ui->clickAt(300, 600);
+    EXPECT_TRUE(dynamic_cast<PlainScreen*>(LoginView::viewNavigator()->currentView()));
+    EXPECT_TRUE(ui->find<WorkStationView>());
     ws->save();
     EXPECT_TRUE(shown("必须输入站点描述!"));
     EXPECT_TRUE(ui->find<WorkStationView>());
-    EXPECT_EQ(ws->codeInput->text(), "77");
+    // the row shows the workstation's code; the update names it by its id
+    EXPECT_EQ(ws->codeInput->text(), "WS01");
     EXPECT_FALSE(ws->codeInput->editable());
     // blanks alone are no description
     ws->descInput->setText("   ");
@@ -324,7 +523,7 @@ TEST_F(HomeFrame, PrintIconOpensThePrinterPopUpMadeOnceAndReloadedOnEveryShowing
     auto* frame = enterHome();
     ASSERT_TRUE(frame);
     EXPECT_EQ(PrinterPage::made, 0);
-    const QPointF icon = frame->status()->localToGlobal(QPointF(57, 14));
+    const QPointF icon = frame->status()->localToGlobal(QPointF(116, 14));
     ui->clickAt(icon.x(), icon.y());
     ui->stepFrames(2);
     auto* page = frame->printerPopUp();
@@ -373,7 +572,13 @@ TEST_F(HomeFrame, UserButtonOpensTheShiftFiguresOfTheUser)
                                                     shiftRow("9000", "现金", rt::Value("1000.10")),
                                                     shiftRow("9100", "银行卡", rt::Value(2000.4)),
                                                     shiftRow("9200", "挂账", rt::Value("n/a"))})));
-    ui->click(home->userButton());
+    UserManager::setCashier("2");
+    // the button shows the session user's name, also after a change of user
+    UserManager::getUser()->setName("王经理");
+    TableSelectView::reSetUserInfo();
+    EXPECT_EQ(home->userButton()->label(), "王经理");
+    ui->stepFrames(2);
+    EXPECT_TRUE(ui->click(home->userButton()));
     auto* detail = TableSelectView::userDetail();
     ASSERT_TRUE(detail);
     ASSERT_TRUE(until([&] { return !detail->valueOf("付款:").isEmpty(); }));

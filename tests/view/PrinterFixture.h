@@ -42,7 +42,7 @@ protected:
     // A click on the status bar's printer icon, as the operator makes it.
     views::SettingViewPosPrinter* openByIcon()
     {
-        const QPointF p = frame->status()->localToGlobal(QPointF(57, 14));
+        const QPointF p = frame->status()->localToGlobal(QPointF(116, 14));
         ui->clickAt(p.x(), p.y());
         settle();
         return popUp();

@@ -143,6 +143,20 @@ TEST_F(NavTest, ThemeManagerListsViewsBelowRegisteredRoot)
     EXPECT_EQ(ThemeManager::views().size(), 1u);
 }
 
+TEST_F(NavTest, ThemeManagerForgetsViewsDestroyedWithTheirWholeTree)
+{
+    auto root = rt::make<ruvo::Group>();
+    ThemeManager::register_(root.get());
+    auto b = rt::make<YesButton>();
+    root->addChild(b);
+    ASSERT_EQ(ThemeManager::views().size(), 1u);
+    // the tree goes at once, without a "removed" notice to the button
+    b.reset();
+    root.reset();
+    ThemeManager::update();
+    EXPECT_TRUE(ThemeManager::views().empty());
+}
+
 TEST_F(NavTest, ThemeBitmapIsNewEachRead)
 {
     auto a = Theme::themeBMD(), b = Theme::themeBMD();
