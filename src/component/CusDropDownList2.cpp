@@ -70,13 +70,7 @@ void DropDownListPanel2::updateDisplayList()
 {
     PagedPanelBase::updateDisplayList();
     const double cw = contentWidth(), ch = contentHeight();
-    m_list->setWidth(cw);
-    m_list->setHeight(ch - 80);
-    m_bottom->setWidth(cw);
-    m_bottom->setHeight(80);
-    m_bottom->setY(ch - 80);
-    m_bar->setX(10);
-    m_bar->setY((80 - m_bar->height()) / 2);
+    placeListAndBand(ch - 80, 80);
     m_cancel->setX(cw - 20 - 90);
     m_cancel->setY((80 - 35) / 2);
     m_ok->setX(m_cancel->x() - 10 - 90);

@@ -134,14 +134,7 @@ void DropDownListPanel3::createChildren()
 void DropDownListPanel3::updateDisplayList()
 {
     PagedPanelBase::updateDisplayList();
-    const double cw = contentWidth(), ch = contentHeight();
-    m_list->setWidth(cw);
-    m_list->setHeight(ch - 50);
-    m_bottom->setWidth(cw);
-    m_bottom->setHeight(60);
-    m_bottom->setY(ch - 60);
-    m_bar->setX(10);
-    m_bar->setY((60 - m_bar->height()) / 2);
+    placeListAndBand(contentHeight() - 50, 60);
     for (auto* b : {m_all.get(), m_invert.get()}) {
         b->setVisible(m_multi);
         b->setY(m_bar->y() + 7);
@@ -227,17 +220,23 @@ void DropDownListPanel4::updateDisplayList()
     m_input->setWidth(380);
     m_input->setHeight(45);
     m_list->setY(60);
-    m_list->setWidth(cw);
-    m_list->setHeight(ch - 130);
-    m_bottom->setWidth(cw);
-    m_bottom->setHeight(80);
-    m_bottom->setY(ch - 80);
-    m_bar->setX(10);
-    m_bar->setY((80 - m_bar->height()) / 2);
+    placeListAndBand(ch - 130, 80);
     m_cancel->setX(cw - 20 - m_cancel->width());
     m_cancel->setY((80 - m_cancel->height()) / 2);
     m_ok->setX(m_cancel->x() - 10 - m_ok->width());
     m_ok->setY((80 - m_ok->height()) / 2);
+}
+
+void PagedPanelBase::placeListAndBand(double listHeight, double bandHeight)
+{
+    const double cw = contentWidth(), ch = contentHeight();
+    m_list->setWidth(cw);
+    m_list->setHeight(listHeight);
+    m_bottom->setWidth(cw);
+    m_bottom->setHeight(bandHeight);
+    m_bottom->setY(ch - bandHeight);
+    m_bar->setX(10);
+    m_bar->setY((bandHeight - m_bar->height()) / 2);
 }
 
 // ---------------------------------------------------------------- SQLListPanel

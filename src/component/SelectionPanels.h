@@ -41,6 +41,9 @@ protected:
     void commitProperties() override;
     void updateDisplayList() override;
     virtual int listRows() const { return 3; }
+    // The list over the full content width, `listHeight` high, and the bottom
+    // band of `bandHeight` at the foot of the content with the pager at its left.
+    void placeListAndBand(double listHeight, double bandHeight);
 
     std::shared_ptr<rt::Array> m_data;
     int m_selectedIndex = -1;
