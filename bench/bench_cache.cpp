@@ -11,11 +11,11 @@
 #include "runtime/files/Zlib.h"
 #include "runtime/storage/Folders.h"
 #include "runtime/value/Array.h"
-#include "util/EntityManager.h"
-#include "util/FilePathUtil.h"
-#include "util/PosIpUtil.h"
-#include "util/RecordSql.h"
-#include "util/SyncDBUtil.h"
+#include "util/cache/EntityManager.h"
+#include "util/config/FilePathUtil.h"
+#include "util/cache/PosIpUtil.h"
+#include "util/cache/RecordSql.h"
+#include "util/cache/SyncDBUtil.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -10,6 +10,11 @@ case "$kind" in
   test)    dir=build/test;    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPOS_SANITIZE=ON) ;;
   *) echo "unknown build kind $kind" >&2; exit 2 ;;
 esac
+# A compiler cache, when the machine has one, makes rebuilds of other
+# checkouts of the same sources cheap.
+if command -v ccache >/dev/null 2>&1; then
+  flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S . -B "$dir" -G Ninja "${flags[@]}"
 fi

@@ -2,7 +2,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Graphics.h"
-#include "util/Assets.h"
+#include "util/update/Assets.h"
 
 #include <QImage>
 #include <QTransform>

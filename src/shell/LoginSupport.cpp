@@ -5,9 +5,9 @@
 #include "service/Service.h"
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
-#include "util/EncryptedLocalStoreUtil.h"
-#include "util/LoadConfig.h"
-#include "util/StaticVar.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/LoadConfig.h"
+#include "util/config/StaticVar.h"
 
 #include <QDesktopServices>
 #include <QUrl>

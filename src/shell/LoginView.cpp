@@ -31,8 +31,8 @@
 #include "shell/TimeOutLock.h"
 #include "shell/UserManager.h"
 #include "theme/Theme.h"
-#include "util/LoadConfig.h"
-#include "util/PosIpUtil.h"
+#include "util/config/LoadConfig.h"
+#include "util/cache/PosIpUtil.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -26,10 +26,10 @@
 #include "shell/TimeOutLock.h"
 #include "shell/UserManager.h"
 #include "theme/ThemeManager.h"
-#include "util/EncryptedLocalStoreUtil.h"
-#include "util/LoadConfig.h"
-#include "util/StaticVar.h"
-#include "util/SysOptionUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/LoadConfig.h"
+#include "util/config/StaticVar.h"
+#include "util/cache/SysOptionUtil.h"
 
 QString Localsta::validate = QStringLiteral("T");
 QString MainView::lockOption = QStringLiteral("F");

@@ -22,7 +22,7 @@
 #include "shell/ShellAlert.h"
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
-#include "util/MySin.h"
+#include "util/update/MySin.h"
 
 #include <QSysInfo>
 

@@ -12,7 +12,7 @@
 #include "runtime/value/Object.h"
 #include "shell/ITitleView.h"
 #include "theme/Theme.h"
-#include "util/Assets.h"
+#include "util/update/Assets.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/core/Make.h"
 #include "runtime/events/MouseEvent.h"
@@ -20,8 +20,8 @@
 #include "shell/TimeOutLock.h"
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
-#include "util/LoadConfig.h"
-#include "util/StaticVar.h"
+#include "util/config/LoadConfig.h"
+#include "util/config/StaticVar.h"
 
 namespace {
 widgets::ViewContainer* s_nav = nullptr;

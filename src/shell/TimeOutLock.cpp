@@ -1,7 +1,7 @@
 #include "shell/TimeOutLock.h"
 
 #include "shell/AssetImage.h"
-#include "util/Assets.h"
+#include "util/update/Assets.h"
 
 #include "component/CusTextInput.h"
 #include "component/ThemeButton.h"
@@ -22,8 +22,8 @@
 #include "shell/TableSelectView.h"
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
-#include "util/StaticVar.h"
-#include "util/SysOptionUtil.h"
+#include "util/config/StaticVar.h"
+#include "util/cache/SysOptionUtil.h"
 
 TimeOutLock::TimeOutLock()
 {

@@ -5,7 +5,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/time/Timer.h"
 #include "runtime/events/TimerEvent.h"
-#include "util/EncryptedLocalStoreUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 
 QString TimeOutUtil::idleCount = QStringLiteral("0");
 

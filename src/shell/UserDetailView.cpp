@@ -10,7 +10,7 @@
 #include "shell/UserManager.h"
 #include "theme/Theme.h"
 #include "util/DateUtils.h"
-#include "util/StaticVar.h"
+#include "util/config/StaticVar.h"
 
 namespace {
 const QStringList kTitles = {QStringLiteral("工号:"), QStringLiteral("班别:"), QStringLiteral("开单:"),

@@ -2,8 +2,8 @@
 
 #include "runtime/storage/SettingsStore.h"
 #include "runtime/time/Clock.h"
-#include "util/EncryptedLocalStoreUtil.h"
-#include "util/SessionScope.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/SessionScope.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "runtime/value/Array.h"
 #include "shell/UserManager.h"
-#include "util/BaseDaoImpl.h"
+#include "util/cache/BaseDaoImpl.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "runtime/remoting/RemotingEvents.h"
 #include "runtime/storage/SettingsStore.h"
 #include "service/PosSystemFacade.h"
-#include "util/Assets.h"
-#include "util/PosIpUtil.h"
-#include "util/StaticVar.h"
+#include "util/update/Assets.h"
+#include "util/cache/PosIpUtil.h"
+#include "util/config/StaticVar.h"
 
 void installWidgetServices()
 {

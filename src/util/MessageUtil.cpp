@@ -1,6 +1,6 @@
 #include "util/MessageUtil.h"
 
-#include "util/LocaleUtil.h"
+#include "util/lang/LocaleUtil.h"
 
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"

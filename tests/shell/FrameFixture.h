@@ -21,7 +21,7 @@
 #include "shell/TableSelectView.h"
 #include "shell/TimeOutLock.h"
 #include "support/UiDriver.h"
-#include "util/SyncDBUtil.h"
+#include "util/cache/SyncDBUtil.h"
 
 #include <QDir>
 #include <QFile>

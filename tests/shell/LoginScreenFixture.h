@@ -16,10 +16,10 @@
 #include "shell/NoltForPad.h"
 #include "shell/ShellAlert.h"
 #include "support/UiDriver.h"
-#include "util/LoadConfig.h"
-#include "util/MySin.h"
-#include "util/Assets.h"
-#include "util/SyncDBUtil.h"
+#include "util/config/LoadConfig.h"
+#include "util/update/MySin.h"
+#include "util/update/Assets.h"
+#include "util/cache/SyncDBUtil.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,9 +17,9 @@
 #include "shell/ShellAlert.h"
 #include "support/UiDriver.h"
 #include "runtime/files/Files.h"
-#include "util/LoadConfig.h"
-#include "util/MySin.h"
-#include "util/StaticVar.h"
+#include "util/config/LoadConfig.h"
+#include "util/update/MySin.h"
+#include "util/config/StaticVar.h"
 
 #include <QImage>
 

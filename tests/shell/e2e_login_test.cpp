@@ -17,9 +17,9 @@
 #include "shell/NoltForPad.h"
 #include "shell/ShellAlert.h"
 #include "support/UiDriver.h"
-#include "util/LoadConfig.h"
-#include "util/MySin.h"
-#include "util/SyncDBUtil.h"
+#include "util/config/LoadConfig.h"
+#include "util/update/MySin.h"
+#include "util/cache/SyncDBUtil.h"
 
 namespace {
 

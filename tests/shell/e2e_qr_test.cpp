@@ -8,7 +8,7 @@
 #include "posserver/PosServer.h"
 #include "ruvo/component/DropDownList.h"
 #include "ruvo/component/List.h"
-#include "util/Language.h"
+#include "util/lang/Language.h"
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
 #include "shell/LogoutView.h"
@@ -17,9 +17,9 @@
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
 #include "support/UiDriver.h"
-#include "util/LoadConfig.h"
-#include "util/MySin.h"
-#include "util/SyncDBUtil.h"
+#include "util/config/LoadConfig.h"
+#include "util/update/MySin.h"
+#include "util/cache/SyncDBUtil.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "runtime/value/Array.h"
 #include "shell/IPopUpPage.h"
 #include "shell/UserDetailView.h"
-#include "util/LoadConfig.h"
-#include "util/StaticVar.h"
+#include "util/config/LoadConfig.h"
+#include "util/config/StaticVar.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "util/I18N.h"
+#include "util/lang/I18N.h"
 
 #include <QFile>
 

@@ -13,7 +13,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "theme/Theme.h"
-#include "util/VersionUtil.h"
+#include "util/update/VersionUtil.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "shell/ShellAlert.h"
 #include "shell/TimeOutLock.h"
 #include "support/UiDriver.h"
-#include "util/SyncDBUtil.h"
+#include "util/cache/SyncDBUtil.h"
 
 #include <QTimeZone>
 

@@ -1,4 +1,4 @@
-#include "util/BaseDaoImpl.h"
+#include "util/cache/BaseDaoImpl.h"
 #include "util/SQLHelper.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 
 #include "../UtilFixture.h"
 #include "runtime/files/Files.h"
-#include "util/LangCustomUtil.h"
-#include "util/LangResource.h"
-#include "util/Language.h"
-#include "util/LocaleUtil.h"
-#include "util/ResourceLoadUtil.h"
+#include "util/lang/LangCustomUtil.h"
+#include "util/lang/LangResource.h"
+#include "util/lang/Language.h"
+#include "util/lang/LocaleUtil.h"
+#include "util/update/ResourceLoadUtil.h"
 #include "service/RemoteConn.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "LangFixture.h"
 
-#include "util/TimeoutLoader.h"
+#include "util/update/TimeoutLoader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "LangFixture.h"
 
 #include "entity/Record.h"
-#include "util/LocalDBUtil.h"
+#include "util/cache/LocalDBUtil.h"
 
 namespace {
 

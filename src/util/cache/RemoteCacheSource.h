@@ -1,7 +1,7 @@
 #pragma once
 // The synchronisation's remote calls through the code-cache facade.
 
-#include "util/SyncDBUtil.h"
+#include "util/cache/SyncDBUtil.h"
 
 class RemoteCacheSource : public ICacheSource {
 public:

@@ -1,8 +1,8 @@
-#include "util/FilePathUtil.h"
+#include "util/config/FilePathUtil.h"
 
 #include "runtime/files/Files.h"
 #include "runtime/storage/Folders.h"
-#include "util/LoadConfig.h"
+#include "util/config/LoadConfig.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "util/SysOptionUtil.h"
+#include "util/cache/SysOptionUtil.h"
 
 #include "runtime/value/Array.h"
 #include "runtime/remoting/RemotingEvents.h"
 #include "service/RemoteConn.h"
 #include "service/SysOptionFacadeService.h"
-#include "util/BaseDaoImpl.h"
-#include "util/SessionScope.h"
+#include "util/cache/BaseDaoImpl.h"
+#include "util/config/SessionScope.h"
 #include "util/StringUtils.h"
 
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "util/Assets.h"
+#include "util/update/Assets.h"
 
 #include "event/AssetsEvent.h"
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/Zip.h"
 #include "runtime/storage/Folders.h"
-#include "util/HttpFetch.h"
+#include "util/update/HttpFetch.h"
 #include "util/XmlNode.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "util/StaticVar.h"
+#include "util/config/StaticVar.h"
 
 #include "runtime/storage/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "util/RecordSql.h"
+#include "util/cache/RecordSql.h"
 
 #include "runtime/value/Array.h"
 #include "runtime/value/ByteArray.h"

@@ -1,10 +1,10 @@
-#include "util/MySin.h"
+#include "util/update/MySin.h"
 
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
 #include "runtime/storage/Folders.h"
-#include "util/HttpFetch.h"
+#include "util/update/HttpFetch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

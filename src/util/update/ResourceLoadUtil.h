@@ -5,7 +5,7 @@
 
 #include "runtime/events/Event.h"
 #include "runtime/events/EventDispatcher.h"
-#include "util/TimeoutLoader.h"
+#include "util/update/TimeoutLoader.h"
 #include "util/XmlNode.h"
 
 #include <QString>

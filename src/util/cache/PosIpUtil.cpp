@@ -1,4 +1,4 @@
-#include "util/PosIpUtil.h"
+#include "util/cache/PosIpUtil.h"
 
 #include "dto/CondstDto.h"
 #include "entity/CodeBase.h"
@@ -10,8 +10,8 @@
 #include "entity/PosPccodeNote.h"
 #include "entity/PosPluAll.h"
 #include "entity/PosSortAll.h"
-#include "util/BaseDaoImpl.h"
-#include "util/SessionScope.h"
+#include "util/cache/BaseDaoImpl.h"
+#include "util/config/SessionScope.h"
 #include "util/StringUtils.h"
 
 namespace {

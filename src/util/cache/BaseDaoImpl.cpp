@@ -1,11 +1,11 @@
-#include "util/BaseDaoImpl.h"
+#include "util/cache/BaseDaoImpl.h"
 
 #include "runtime/value/Array.h"
-#include "util/EntityManager.h"
-#include "util/LocalDBUtil.h"
-#include "util/LocalEntityManager.h"
-#include "util/RecordSql.h"
-#include "util/SessionScope.h"
+#include "util/cache/EntityManager.h"
+#include "util/cache/LocalDBUtil.h"
+#include "util/cache/LocalEntityManager.h"
+#include "util/cache/RecordSql.h"
+#include "util/config/SessionScope.h"
 
 #include <QDate>
 

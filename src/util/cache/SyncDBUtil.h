@@ -4,7 +4,7 @@
 
 #include "entity/CodeCache.h"
 #include "runtime/events/EventDispatcher.h"
-#include "util/BaseDaoImpl.h"
+#include "util/cache/BaseDaoImpl.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "util/RemoteSettings.h"
+#include "util/config/RemoteSettings.h"
 
 #include "service/RemoteConn.h"
 

@@ -1,4 +1,4 @@
-#include "util/LangResource.h"
+#include "util/lang/LangResource.h"
 
 namespace {
 std::shared_ptr<XmlNode>& mainDoc()

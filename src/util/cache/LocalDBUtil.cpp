@@ -1,7 +1,7 @@
-#include "util/LocalDBUtil.h"
+#include "util/cache/LocalDBUtil.h"
 
-#include "util/FilePathUtil.h"
-#include "util/LocalEntityManager.h"
+#include "util/config/FilePathUtil.h"
+#include "util/cache/LocalEntityManager.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "util/EncryptedLocalStoreUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 
 #include "runtime/value/Array.h"
-#include "util/BaseDaoImpl.h"
-#include "util/FilePathUtil.h"
+#include "util/cache/BaseDaoImpl.h"
+#include "util/config/FilePathUtil.h"
 
 #include <functional>
 

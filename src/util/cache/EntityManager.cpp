@@ -1,8 +1,8 @@
-#include "util/EntityManager.h"
+#include "util/cache/EntityManager.h"
 
 #include "runtime/value/Array.h"
-#include "util/FilePathUtil.h"
-#include "util/RecordSql.h"
+#include "util/config/FilePathUtil.h"
+#include "util/cache/RecordSql.h"
 
 #include <QSet>
 

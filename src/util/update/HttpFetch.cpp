@@ -1,4 +1,4 @@
-#include "util/HttpFetch.h"
+#include "util/update/HttpFetch.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

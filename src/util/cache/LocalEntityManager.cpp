@@ -1,8 +1,8 @@
-#include "util/LocalEntityManager.h"
+#include "util/cache/LocalEntityManager.h"
 
 #include "runtime/value/Array.h"
-#include "util/FilePathUtil.h"
-#include "util/RecordSql.h"
+#include "util/config/FilePathUtil.h"
+#include "util/cache/RecordSql.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "util/RemoteCacheSource.h"
+#include "util/cache/RemoteCacheSource.h"
 
 #include "runtime/remoting/RemotingEvents.h"
 #include "service/CodeCacheFacadeService.h"

@@ -1,13 +1,13 @@
-#include "util/LangCustomUtil.h"
+#include "util/lang/LangCustomUtil.h"
 
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
 #include "runtime/storage/Folders.h"
 #include "service/RemoteConn.h"
-#include "util/LangResource.h"
-#include "util/Language.h"
-#include "util/LoadConfig.h"
-#include "util/TimeoutLoader.h"
+#include "util/lang/LangResource.h"
+#include "util/lang/Language.h"
+#include "util/config/LoadConfig.h"
+#include "util/update/TimeoutLoader.h"
 
 #include <QDir>
 #include <QUrl>

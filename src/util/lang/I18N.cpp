@@ -1,7 +1,7 @@
-#include "util/I18N.h"
+#include "util/lang/I18N.h"
 
 #include "runtime/storage/Folders.h"
-#include "util/LangResource.h"
+#include "util/lang/LangResource.h"
 #include "util/XmlNode.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "util/LocaleUtil.h"
+#include "util/lang/LocaleUtil.h"
 
 #include "ruvo/component/Button.h"
 #include "ruvo/component/Label.h"
@@ -6,8 +6,8 @@
 #include "ruvo/core/UIComponent.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "util/Language.h"
-#include "util/LocalDBUtil.h"
+#include "util/lang/Language.h"
+#include "util/cache/LocalDBUtil.h"
 
 std::shared_ptr<void> LocaleUtil::resourceManager;
 

@@ -1,4 +1,4 @@
-#include "util/SyncDBUtil.h"
+#include "util/cache/SyncDBUtil.h"
 
 #include "entity/PosPccodeNote.h"
 #include "entity/CodeTransaction.h"
@@ -9,11 +9,11 @@
 #include "runtime/time/Timer.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/ByteArray.h"
-#include "util/EncryptedLocalStoreUtil.h"
-#include "util/EntityManager.h"
-#include "util/LoadConfig.h"
-#include "util/RemoteCacheSource.h"
-#include "util/SessionScope.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/cache/EntityManager.h"
+#include "util/config/LoadConfig.h"
+#include "util/cache/RemoteCacheSource.h"
+#include "util/config/SessionScope.h"
 
 #include <stdexcept>
 

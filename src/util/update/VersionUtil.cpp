@@ -1,4 +1,4 @@
-#include "util/VersionUtil.h"
+#include "util/update/VersionUtil.h"
 
 #include "event/AppEvent.h"
 #include "event/UpdateEvent.h"
@@ -9,9 +9,9 @@
 #include "runtime/files/Signature.h"
 #include "runtime/process/Process.h"
 #include "runtime/time/Timer.h"
-#include "util/EncryptedLocalStoreUtil.h"
-#include "util/HttpFetch.h"
-#include "util/StaticVar.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/update/HttpFetch.h"
+#include "util/config/StaticVar.h"
 #include "util/XmlNode.h"
 
 #include <QCoreApplication>

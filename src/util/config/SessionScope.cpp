@@ -1,4 +1,4 @@
-#include "util/SessionScope.h"
+#include "util/config/SessionScope.h"
 
 namespace {
 SessionScope::Provider& provider()

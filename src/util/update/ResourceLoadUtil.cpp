@@ -1,4 +1,4 @@
-#include "util/ResourceLoadUtil.h"
+#include "util/update/ResourceLoadUtil.h"
 
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"

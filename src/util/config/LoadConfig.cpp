@@ -1,11 +1,11 @@
-#include "util/LoadConfig.h"
+#include "util/config/LoadConfig.h"
 
 #include "runtime/files/Files.h"
 #include "runtime/sql/Sql.h"
 #include "runtime/storage/Folders.h"
-#include "util/HttpFetch.h"
-#include "util/LocalDBUtil.h"
-#include "util/RemoteSettings.h"
+#include "util/update/HttpFetch.h"
+#include "util/cache/LocalDBUtil.h"
+#include "util/config/RemoteSettings.h"
 #include "util/XmlNode.h"
 
 #include <cmath>

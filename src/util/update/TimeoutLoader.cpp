@@ -1,8 +1,8 @@
-#include "util/TimeoutLoader.h"
+#include "util/update/TimeoutLoader.h"
 
 #include "runtime/core/Trace.h"
 #include "runtime/time/Timer.h"
-#include "util/HttpFetch.h"
+#include "util/update/HttpFetch.h"
 
 #include <QUrl>
 

@@ -1,9 +1,9 @@
-#include "util/Language.h"
+#include "util/lang/Language.h"
 
 #include "runtime/files/Files.h"
-#include "util/LangCustomUtil.h"
-#include "util/LangResource.h"
-#include "util/ResourceLoadUtil.h"
+#include "util/lang/LangCustomUtil.h"
+#include "util/lang/LangResource.h"
+#include "util/update/ResourceLoadUtil.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
