@@ -38,6 +38,8 @@ function(pos_test_dir dir)
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock testmain)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  # Where the sources lie, for tests that read the bundled pictures.
+  target_compile_definitions(${exe} PRIVATE POS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(envs "QT_QPA_PLATFORM=offscreen")
   if(T_TZ)
     foreach(zone Asia/Shanghai UTC)

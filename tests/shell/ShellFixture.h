@@ -94,7 +94,7 @@ protected:
     // forgets the pictures looked up so far, so that the screens show them.
     void installAssets()
     {
-        const QDir src(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets"));
+        const QDir src(QStringLiteral(POS_SOURCE_DIR "/assets"));
         QDir().mkpath(program + QStringLiteral("/assets"));
         for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
             QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);

@@ -19,7 +19,7 @@ namespace widgetstest {
 
 inline QString assetDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../assets"));
+    return QStringLiteral(POS_SOURCE_DIR "/assets");
 }
 
 inline void resetWidgets()
