@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-checks the AMF3 codec both ways against amf3-ts (an independent AMF3
-# implementation from npm) and prints its speed beside ours.
+# implementation from npm). bench_amf times the two side by side.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${POS_BUILD_DIR:-build/release}

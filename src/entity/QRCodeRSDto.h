@@ -44,6 +44,11 @@ class QRCodeRSDto : public Record {
     bool isValidAt(const QDateTime& serverTime) const;
     // The login QR state answer concerns the code on screen (same qrcodeId).
     bool concerns(const QString& qrcodeIdOnScreen) const { return qrcodeId() == qrcodeIdOnScreen; }
+    // The record of a QR answer. An answer that is not the record (no
+    // alias) is read by field name (qrcodeId, status, userCode, code,
+    // qrCodeByte), so that a plain object still works; nullptr for an answer
+    // that is not an object.
+    static std::shared_ptr<QRCodeRSDto> fromAnswer(const rt::Value& v);
     // After a successful QR login the record is reported back when both are set.
     bool shouldReportSuccess() const { return !code().isEmpty() && !qrcodeId().isEmpty(); }
 };

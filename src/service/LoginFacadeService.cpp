@@ -1,5 +1,6 @@
 #include "service/LoginFacadeService.h"
 
+#include "service/LoginCenterReply.h"
 #include "service/RemoteConn.h"
 
 #include "runtime/core/Trace.h"
@@ -15,17 +16,6 @@ QNetworkAccessManager& network()
     // Kept for the life of the process.
     static QNetworkAccessManager* nam = new QNetworkAccessManager();
     return *nam;
-}
-
-// The text fields of an error message a login-centre reply may name.
-bool isErrorField(const QString& name)
-{
-    static const QStringList fields = {
-        QStringLiteral("faultCode"), QStringLiteral("faultString"), QStringLiteral("faultDetail"),
-        QStringLiteral("rootCause"), QStringLiteral("correlationId"), QStringLiteral("clientId"),
-        QStringLiteral("destination"), QStringLiteral("messageId"), QStringLiteral("timestamp"),
-        QStringLiteral("timeToLive"), QStringLiteral("body")};
-    return fields.contains(name);
 }
 } // namespace
 
@@ -50,21 +40,7 @@ QByteArray LoginFacadeService::formBody(const QList<QPair<QString, QString>>& fi
 
 bool LoginFacadeService::parseReply(const QString& reply, std::shared_ptr<rt::ErrorMessage>* error)
 {
-    const QStringList pieces = reply.split(QLatin1Char(';'));
-    if (pieces.size() < 2) return true;
-    auto e = std::make_shared<rt::ErrorMessage>();
-    for (const QString& piece : pieces) {
-        if (!piece.contains(QLatin1Char('='))) continue;
-        const QStringList parts = piece.split(QLatin1Char('='));
-        const QString& name = parts.at(0);
-        if (!isErrorField(name)) continue;
-        e->set(name, rt::Value(parts.at(1)));
-    }
-    auto ext = rt::Object::make();
-    ext->set(QStringLiteral("from"), QStringLiteral("ZV"));
-    e->extendedData = rt::Value(ext);
-    if (error) *error = e;
-    return false;
+    return LoginCenterReply::parse(reply, error);
 }
 
 void LoginFacadeService::post(const QList<QPair<QString, QString>>& fields, ResultHandler success,

@@ -5,33 +5,6 @@
 #include "entity/QRCodeRSDto.h"
 #include "service/Service.h"
 
-namespace {
-
-// The answer as the QR record. An answer that is not the record (no alias)
-// is read by field name, so that a plain object still works.
-std::shared_ptr<model::QRCodeRSDto> asQr(const rt::Value& v)
-{
-    if (auto r = v.as<model::QRCodeRSDto>())
-        return r;
-    if (!v.isObject())
-        return nullptr;
-    auto r = std::make_shared<model::QRCodeRSDto>();
-    auto text = [&](const char* n) {
-        const rt::Value f = v.get(QString::fromLatin1(n));
-        return f.isNullOrUndefined() ? QString() : f.toString();
-    };
-    r->setQrcodeId(text("qrcodeId"));
-    r->setStatus(text("status"));
-    r->setUserCode(text("userCode"));
-    r->setCode(text("code"));
-    const rt::Value bytes = v.get(QStringLiteral("qrCodeByte"));
-    if (bytes.isBytes())
-        r->setQrCodeByte(bytes.asBytes());
-    return r;
-}
-
-} // namespace
-
 QrLoginPoller::QrLoginPoller()
 {
     calls_.generateQRCode = [](const QString& hotel, const QString& ips, Answer ok, Fault fail) {
@@ -81,7 +54,7 @@ void QrLoginPoller::fetch(const QString& hotelCode)
         [this, alive, chain, failed](const rt::Value& v) {
             if (alive.expired() || chain != chain_)
                 return;
-            const auto dto = asQr(v);
+            const auto dto = model::QRCodeRSDto::fromAnswer(v);
             const auto bytes = dto ? dto->qrCodeByte() : nullptr;
             if (!bytes || bytes->length() == 0)
                 return failed();
@@ -134,7 +107,7 @@ void QrLoginPoller::onStatus(int chain, const rt::Value& v)
     if (chain != chain_)
         return;
     retSuccessDto = v;
-    const auto dto = asQr(v);
+    const auto dto = model::QRCodeRSDto::fromAnswer(v);
     if (!dto || !dto->concerns(qrCodeId))
         return askLater(chain);
     const QString status = dto->status();

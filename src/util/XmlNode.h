@@ -1,5 +1,6 @@
 #pragma once
-// A small read-only XML tree for configuration and version files.
+// A small XML tree for configuration, version and locale files, and its
+// writer.
 
 #include <QString>
 #include <QVector>
@@ -25,4 +26,11 @@ struct XmlNode {
 
     // Parses a document; nothing when it is not well-formed (error set).
     static std::shared_ptr<XmlNode> parse(const QString& text, QString* error = nullptr);
+    // The tree as XML text (no declaration) that parses back to the same
+    // tree: each element declares its namespace where it differs from the
+    // default namespace around it, attributes keep their namespaces (under
+    // prefixes of the writer's own), namespace names are escaped, and
+    // carriage returns in text are written as character references. The element's text comes
+    // before its children.
+    QString toXmlText() const;
 };

@@ -2,14 +2,13 @@
 
 #include "entity/PosPccodeNote.h"
 #include "entity/CodeTransaction.h"
-#include "runtime/amf/Amf3.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/Event.h"
-#include "runtime/files/Zlib.h"
 #include "runtime/time/Timer.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/ByteArray.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/cache/CacheDownload.h"
 #include "util/cache/EntityManager.h"
 #include "util/config/LoadConfig.h"
 #include "util/cache/RemoteCacheSource.h"
@@ -40,28 +39,6 @@ bool newer(const QDateTime& server, const QDateTime& local)
     if (!local.isValid())
         return true;
     return local.toMSecsSinceEpoch() < server.toMSecsSinceEpoch();
-}
-
-std::shared_ptr<rt::Array> decodeDownload(const rt::Value& answer)
-{
-    if (answer.isNullOrUndefined())
-        return nullptr;
-    if (!answer.isBytes())
-        throw std::runtime_error("the download is not a byte array");
-    const auto bytes = answer.asBytes();
-    if (!bytes || bytes->data().isEmpty())
-        return nullptr;
-    auto inflated = rt::zlib::inflate(bytes->data());
-    if (!inflated)
-        throw std::runtime_error("the download does not inflate");
-    const rt::Value list = rt::amf3Decode(*inflated);
-    auto arr = list.asArray();
-    if (!arr) {
-        if (list.isNullOrUndefined())
-            return nullptr;
-        throw std::runtime_error("the download is not a list");
-    }
-    return arr;
 }
 
 } // namespace
@@ -258,7 +235,7 @@ void SyncDBUtil::storeEntity(const model::CodeCache& entry, const rt::Value& ans
 {
     // Decode before anything is written: bytes that do not inflate or decode
     // change nothing.
-    storeRecords(entry, decodeDownload(answer), dropTable);
+    storeRecords(entry, CacheDownload::decode(answer), dropTable);
 }
 
 void SyncDBUtil::storeRecords(const model::CodeCache& entry, const std::shared_ptr<rt::Array>& list, bool dropTable)

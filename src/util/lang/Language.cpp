@@ -6,7 +6,6 @@
 #include "util/update/ResourceLoadUtil.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamWriter>
 
 namespace {
 QStringList& chain()
@@ -29,22 +28,6 @@ std::shared_ptr<XmlNode> readXml(const QString& path)
     return doc;
 }
 
-void writeNode(QXmlStreamWriter& w, const XmlNode& n, const QString& parentNs)
-{
-    // a namespace declared just before the element applies to it (no prefix)
-    if (n.namespaceUri != parentNs)
-        w.writeDefaultNamespace(n.namespaceUri);
-    w.writeStartElement(n.namespaceUri, n.name);
-    for (const auto& a : n.attributes)
-        if (a.namespaceUri().isEmpty() && !a.qualifiedName().startsWith(QLatin1String("xmlns")))
-            w.writeAttribute(a.name().toString(), a.value().toString());
-    if (!n.text.isEmpty())
-        w.writeCharacters(n.text);
-    for (const auto& c : n.children)
-        if (c)
-            writeNode(w, *c, n.namespaceUri);
-    w.writeEndElement();
-}
 } // namespace
 
 QString Language::currentLocale()
@@ -71,10 +54,7 @@ bool Language::isSafeFileName(const QString& name)
 
 QString Language::toXmlText(const XmlNode& node)
 {
-    QString out;
-    QXmlStreamWriter w(&out);
-    writeNode(w, node, QString());
-    return out;
+    return node.toXmlText();
 }
 
 std::shared_ptr<XmlNode> Language::getLanguageXml()

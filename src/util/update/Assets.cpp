@@ -5,6 +5,7 @@
 #include "runtime/files/Files.h"
 #include "runtime/files/Zip.h"
 #include "runtime/storage/Folders.h"
+#include "util/update/AssetPack.h"
 #include "util/update/HttpFetch.h"
 #include "util/XmlNode.h"
 
@@ -150,11 +151,7 @@ bool AssetsUtil::applyPack(const QByteArray& archive, QStringList* skipped)
     for (const rt::ZipEntry& e : zip.entries()) {
         if (e.isDir() || e.size == 0)
             continue;
-        QString name = e.name;
-        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        std::optional<QString> target;
-        if (name.startsWith(QLatin1String("assets/")))
-            target = rt::files::safeJoin(assetsDir, name.mid(7));
+        const std::optional<QString> target = AssetPack::entryTarget(assetsDir, e.name);
         if (!target) {
             if (skipped)
                 *skipped << e.name;

@@ -5,6 +5,7 @@
 #include "runtime/files/Files.h"
 #include "runtime/storage/Folders.h"
 #include "util/update/HttpFetch.h"
+#include "util/update/UpdateAnswer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,13 +78,13 @@ void MySin::erase(Callback success, Callback error)
     const QString file = rt::Folders::programDir() + QStringLiteral("/version.json");
     if (rt::files::exists(file)) {
         auto text = rt::files::readAll(file);
-        QJsonParseError pe{};
-        const QJsonDocument doc = text ? QJsonDocument::fromJson(*text, &pe) : QJsonDocument();
-        if (!text || pe.error != QJsonParseError::NoError || !doc.isObject()) {
-            fail({QStringLiteral("更新失败"), text ? pe.errorString() : QStringLiteral("cannot read version.json"), {}});
+        QString why;
+        const auto profile = text ? UpdateAnswer::localProfileVersion(*text, &why) : std::nullopt;
+        if (!profile) {
+            fail({QStringLiteral("更新失败"), text ? why : QStringLiteral("cannot read version.json"), {}});
             return;
         }
-        localProfileVersion = doc.object().value(QStringLiteral("profileVersion")).toVariant().toString();
+        localProfileVersion = *profile;
     }
     // 2. The descriptor.
     const rt::AppDescriptor& d = rt::AppDescriptor::current();
@@ -100,25 +101,17 @@ void MySin::erase(Callback success, Callback error)
             fail({QStringLiteral("更新失败"), r.error, url});
             return;
         }
-        QJsonParseError pe{};
-        const QJsonDocument doc = QJsonDocument::fromJson(r.body, &pe);
-        if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
-            fail({QStringLiteral("更新失败"), pe.error != QJsonParseError::NoError ? pe.errorString()
-                                                                                  : QStringLiteral("not an object"),
-                  url});
+        QString why;
+        const auto answer = UpdateAnswer::parse(r.body, &why);
+        if (!answer) {
+            fail({QStringLiteral("更新失败"), why, url});
             return;
         }
-        const QJsonObject o = doc.object();
-        auto field = [&](const char* n) { return o.value(QString::fromLatin1(n)).toVariant().toString(); };
-        const QString app = field("appVersion"), profile = field("profileVersion"), nav = field("navigateURL");
-        if (app.isEmpty() || profile.isEmpty() || nav.isEmpty()) {
-            fail({QStringLiteral("更新失败"), QString::fromUtf8(r.body), url});
-            return;
-        }
+        const QString app = answer->appVersion, profile = answer->profileVersion, nav = answer->navigateURL;
         remoteAppVersion = app;
         remoteProfileVersion = profile;
         remoteNavigateURL = nav;
-        remoteDescript = field("descript");
+        remoteDescript = answer->descript;
         const bool appDiffers = localAppVersion != app;
         const bool profileDiffers =
             localProfileVersion != QLatin1String("9999") && localProfileVersion != profile;

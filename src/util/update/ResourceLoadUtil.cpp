@@ -12,25 +12,6 @@ std::unique_ptr<ResourceLoadUtil>& holder()
     static std::unique_ptr<ResourceLoadUtil> p;
     return p;
 }
-
-const XmlNode* fileEntry(const XmlNode* list, const QString& name)
-{
-    if (!list)
-        return nullptr;
-    for (const auto& c : list->children)
-        if (c && c->name == QLatin1String("file") && c->childText(QStringLiteral("name")) == name)
-            return c.get();
-    return nullptr;
-}
-
-// The path of dirname/name inside folder, or nothing when it would lie outside.
-std::optional<QString> inside(const QString& folder, const QString& dirname, const QString& name)
-{
-    if (name.isEmpty())
-        return std::nullopt;
-    const QString rel = dirname.isEmpty() ? name : dirname + QLatin1Char('/') + name;
-    return rt::files::safeJoin(folder, rel);
-}
 } // namespace
 
 ResourceLoadUtil::ResourceLoadUtil()
@@ -61,13 +42,13 @@ QString ResourceLoadUtil::getFile(const QString& filename) const
 {
     if (filename.isEmpty())
         return QString();
-    if (const XmlNode* e = fileEntry(local_.get(), filename)) {
+    if (const XmlNode* e = ResourceList::fileEntry(local_.get(), filename)) {
         // only a path inside the storage folder is answered
-        if (auto p = inside(storageFile, e->childText(QStringLiteral("dirname")), filename))
+        if (auto p = ResourceList::target(storageFile, e->childText(QStringLiteral("dirname")), filename))
             return *p;
         return QString();
     }
-    auto p = inside(QDir(rt::Folders::programDir()).filePath(QStringLiteral("assets/locale/language")), QString(), filename);
+    auto p = ResourceList::target(QDir(rt::Folders::programDir()).filePath(QStringLiteral("assets/locale/language")), QString(), filename);
     if (p && rt::files::isFile(*p))
         return *p;
     return QString();
@@ -132,21 +113,7 @@ void ResourceLoadUtil::update()
     queue_.clear();
     position_ = 0;
     const QString folder = remoteResourceXmlUrl.left(remoteResourceXmlUrl.lastIndexOf(QLatin1Char('/')) + 1);
-    for (const auto& c : published_->children) {
-        if (!c || c->name != QLatin1String("file"))
-            continue;
-        SF sf;
-        sf.name = c->childText(QStringLiteral("name"));
-        sf.version = c->childText(QStringLiteral("version"));
-        sf.dirname = c->childText(QStringLiteral("dirname"));
-        sf.url = c->childText(QStringLiteral("url"));
-        // a full web address is used as it stands, a plain name lies beside the list
-        if (!sf.url.contains(QLatin1String("http://")) && !sf.url.contains(QLatin1String("https://")))
-            sf.url = folder + sf.url;
-        const XmlNode* old = fileEntry(local_.get(), sf.name);
-        sf.needSync = !local_ || !old || old->childText(QStringLiteral("version")) != sf.version;
-        queue_.push_back(sf);
-    }
+    queue_ = ResourceList::files(*published_, local_.get(), folder);
     step();
 }
 
@@ -164,7 +131,7 @@ void ResourceLoadUtil::step()
         fileLoader_->onComplete = [this, sf](const QByteArray& data) {
             if (storageFile.isEmpty()) {
                 rt::trace(QStringLiteral("No Storage Directory"));
-            } else if (auto path = inside(storageFile, sf.dirname, sf.name)) {
+            } else if (auto path = ResourceList::target(storageFile, sf.dirname, sf.name)) {
                 QFile::remove(*path);
                 if (!rt::files::writeAll(*path, data))
                     rt::trace(QStringLiteral("not written: ") + *path);

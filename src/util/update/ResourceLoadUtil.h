@@ -5,6 +5,7 @@
 
 #include "runtime/events/Event.h"
 #include "runtime/events/EventDispatcher.h"
+#include "util/update/ResourceList.h"
 #include "util/update/TimeoutLoader.h"
 #include "util/XmlNode.h"
 
@@ -24,14 +25,6 @@ public:
     bool force = false;
     QString name;
     int progressValue = 0;
-};
-
-struct SF {
-    QString name;
-    QString version;
-    QString url;
-    QString dirname;
-    bool needSync = false;
 };
 
 class ResourceLoadUtil : public rt::EventDispatcher {

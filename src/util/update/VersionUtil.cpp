@@ -12,7 +12,7 @@
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/update/HttpFetch.h"
 #include "util/config/StaticVar.h"
-#include "util/XmlNode.h"
+#include "util/update/VersionFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,37 +75,12 @@ void VersionUtil::reset()
 
 std::optional<int> VersionUtil::compareVersions(const QString& a, const QString& b)
 {
-    const QStringList pa = a.trimmed().split(QLatin1Char('.'));
-    const QStringList pb = b.trimmed().split(QLatin1Char('.'));
-    const int n = std::max(pa.size(), pb.size());
-    for (int i = 0; i < n; ++i) {
-        auto part = [](const QStringList& p, int i, bool* ok) -> qulonglong {
-            if (i >= p.size()) {
-                *ok = true;
-                return 0;
-            }
-            const QString s = p[i];
-            for (QChar c : s)
-                if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-                    *ok = false;
-                    return 0;
-                }
-            return s.toULongLong(ok);
-        };
-        bool okA = false, okB = false;
-        const qulonglong x = part(pa, i, &okA), y = part(pb, i, &okB);
-        if (!okA || !okB)
-            return std::nullopt;
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
+    return VersionFile::compareVersions(a, b);
 }
 
 bool VersionUtil::versionsDiffer(const QString& running, const QString& published)
 {
-    const auto c = compareVersions(running, published);
-    return !c || *c != 0;
+    return VersionFile::versionsDiffer(running, published);
 }
 
 void VersionUtil::send(const QString& type, int progress)
@@ -139,25 +114,17 @@ void VersionUtil::checkVersion()
         self.curVersionNumber = d.versionNumber;
         self.curVersionLable = d.versionLabel;
         QString error;
-        auto root = XmlNode::parse(QString::fromUtf8(r.body), &error);
-        if (!root) {
+        const auto file = VersionFile::parse(QString::fromUtf8(r.body), self.updateURL, &error);
+        if (!file) {
             self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("version file unreadable: ") + error);
             return;
         }
-        auto text = [&](const char* n) {
-            const XmlNode* c = root->childInOwnNamespace(QString::fromLatin1(n));
-            return c ? c->text.trimmed() : QStringLiteral("");
-        };
-        self.latestVersionNumber = text("versionNumber");
-        self.latestVersionLabel = text("versionLabel");
-        self.airUrl = text("airUrl");
-        self.airName = text("airName");
-        self.description = text("description");
-        self.navigateURL = text("navigateurl");
-        const QString lower = self.airUrl.toLower();
-        if (!self.airUrl.isEmpty() && !lower.startsWith(QLatin1String("http://")) &&
-            !lower.startsWith(QLatin1String("https://")))
-            self.airUrl = self.updateURL.left(self.updateURL.lastIndexOf(QLatin1Char('/')) + 1) + self.airUrl;
+        self.latestVersionNumber = file->versionNumber;
+        self.latestVersionLabel = file->versionLabel;
+        self.airUrl = file->airUrl;
+        self.airName = file->airName;
+        self.description = file->description;
+        self.navigateURL = file->navigateURL;
         self.available = versionsDiffer(self.curVersionNumber, self.latestVersionNumber);
         trace(QStringLiteral("running %1, published %2, update %3")
                   .arg(self.curVersionNumber, self.latestVersionNumber,

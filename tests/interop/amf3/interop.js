@@ -3,111 +3,23 @@
 // AMF3 implementation:
 //   (a) amf3-ts decodes the bytes our encoder wrote for CASES;
 //   (b) amf3-ts encodes CASES and our tool decodes them;
-// both sides are compared in one canonical JSON form. Then it times amf3-ts
-// on a list of typed menu items beside our own figures.
+// both sides are compared in one canonical JSON form; and both read the
+// benchmark's list of typed menu items.
 //
-// amf3-ts lays typed objects out differently from the AMF3 format (it
-// writes each sealed member's name beside its value instead of once in the
-// traits) and gives an externalizable body fresh reference tables. The
-// object reader and writer below follow the format for objects; every other
-// type (strings and their table, ints, doubles, dates, byte arrays, arrays,
-// vectors, object references) is amf3-ts's own code.
+// amf3-format.js gives amf3-ts the format's layout of objects.
 //
 // usage: node interop.js <amf3_interop_tool> <work dir>
 
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { AMF3, Stream } = require('amf3-ts');
-const { Serializer } = require('amf3-ts/dist/core/serializer');
-const { Deserializer } = require('amf3-ts/dist/core/deserializer');
+const { AMF3, Stream, ArrayCollection, PosPluAll, PosSortAll, aliasOf } = require('./amf3-format');
 
 const [tool, work] = process.argv.slice(2);
 if (!tool || !work) {
   console.error('usage: node interop.js <amf3_interop_tool> <work dir>');
   process.exit(2);
 }
-
-// ------------------------------------------------------------ classes
-
-class ArrayCollection {
-  constructor(source = []) { this.source = source; }
-  writeExternal(out) { out.writeObject(this.source); }
-  readExternal(input) { this.source = input.readObject(); }
-}
-class PosPluAll {}
-class PosSortAll {}
-const ALIASES = new Map([
-  [ArrayCollection, 'flex.messaging.io.ArrayCollection'],
-  [PosPluAll, 'com.zarvelle.entity.PosPluAll'],
-  [PosSortAll, 'com.zarvelle.entity.PosSortAll'],
-]);
-for (const [cls, alias] of ALIASES) AMF3.registerClassAlias(alias, cls);
-const aliasOf = (v) => ALIASES.get(Object.getPrototypeOf(v).constructor) || '';
-
-// ------------------------------------------------------------ objects as the format lays them out
-
-const OBJECT = 0x0a;
-Serializer.prototype.serializeObject = function (value) {
-  this.stream.writeUnsignedByte(OBJECT);
-  const idx = this.reference.check('objectReferences', value);
-  if (idx !== false) return this.stream.writeUInt29(idx << 1);
-  const alias = aliasOf(value);
-  const ext = typeof value.writeExternal === 'function';
-  const dynamic = alias === '';
-  const sealed = ext || dynamic ? [] : Object.keys(value);
-  const t = this.reference.check('traitReferences', { alias, ext, dynamic, sealed });
-  if (t !== false) {
-    this.stream.writeUInt29((t << 2) | 1);
-  } else {
-    this.stream.writeUInt29(3 | (ext ? 4 : 0) | (dynamic ? 8 : 0) | (sealed.length << 4));
-    this.serializeString(alias, false);
-    for (const k of sealed) this.serializeString(k, false);
-  }
-  if (ext) return value.writeExternal(this.stream);
-  for (const k of sealed) this.serialize(value[k]);
-  if (dynamic) {
-    for (const k of Object.keys(value)) {
-      this.serializeString(k, false);
-      this.serialize(value[k]);
-    }
-    this.stream.writeUInt29(1);
-  }
-};
-
-Deserializer.prototype.deserializeObject = function () {
-  if (this.reference.get('objectReferences', this.stream.readUInt29())) return this.reference.dereferenced;
-  let traits;
-  if (this.reference.get('traitReferences')) {
-    traits = this.reference.dereferenced;
-  } else {
-    const ext = !!this.reference.popFlag();
-    const dynamic = !!this.reference.popFlag();
-    const count = this.reference.flags;
-    const alias = this.deserializeString();
-    const sealed = [];
-    for (let i = 0; i < count; i++) sealed.push(this.deserializeString());
-    traits = { alias, ext, dynamic, sealed };
-    this.reference.add('traitReferences', traits);
-  }
-  const cls = traits.alias && AMF3.isRegisteredClassAlias(traits.alias)
-    ? [...ALIASES].find(([, a]) => a === traits.alias)[0] : null;
-  if (traits.ext) {
-    if (!cls) throw new Error(`unknown externalizable ${traits.alias}`);
-    const value = new cls();
-    this.reference.add('objectReferences', value);
-    value.readExternal(this.stream);
-    return value;
-  }
-  const value = cls ? new cls() : {};
-  if (!cls && traits.alias) Object.defineProperty(value, '$alias', { value: traits.alias });
-  this.reference.add('objectReferences', value);
-  for (const name of traits.sealed) value[name] = this.deserialize();
-  if (traits.dynamic) {
-    for (let k = this.deserializeString(); k !== ''; k = this.deserializeString()) value[k] = this.deserialize();
-  }
-  return value;
-};
 
 // ------------------------------------------------------------ the fixed set (same as the C++ tool)
 
@@ -254,28 +166,15 @@ files.forEach(([name], i) => {
   report(got === want, `npm ${name}: read by our decoder`, `got  ${got}\n  want ${want}`);
 });
 
-// Timing: 20,000 typed menu items, our figures beside amf3-ts's on the same
-// bytes. amf3-ts's writer searches its reference tables linearly (quadratic
-// in the number of strings), so its encoding is timed on the first 1,000
-// items only.
+// The menu list of the benchmark: amf3-ts reads it, and our encoder gives
+// back the bytes it decoded. (bench_amf times both codecs on it.)
 const menuFile = path.join(work, 'menu.amf');
 const menuCount = Number(process.env.POS_INTEROP_MENU_ITEMS || 20000);
 execFileSync(tool, ['menu', menuFile, String(menuCount)]);
 const menu = fs.readFileSync(menuFile);
-const ours = JSON.parse(execFileSync(tool, ['time', menuFile, '5'], { encoding: 'utf8' }));
-const seconds = (t0) => Number(process.hrtime.bigint() - t0) / 1e9;
-const mbs = (x) => (x >= 1 ? x.toFixed(1) : x.toPrecision(2));
-let t = process.hrtime.bigint();
+const ours = JSON.parse(execFileSync(tool, ['time', menuFile, '1'], { encoding: 'utf8' }));
 const list = AMF3.parse(Array.from(menu));
-const npmDecode = menu.length / 1e6 / seconds(t);
 report(Array.isArray(list) && list.length === menuCount, 'menu list read by amf3-ts');
-const part = list.slice(0, Math.min(1000, list.length));
-t = process.hrtime.bigint();
-const partBytes = AMF3.stringify(part).length;
-const npmEncode = partBytes / 1e6 / seconds(t);
-console.log(`menu list: ${menu.length} bytes, ${menuCount} typed items (${(menu.length / menuCount).toFixed(0)} bytes each)`);
-console.log(`  decode MB/s: ours ${mbs(ours.decodeMBs)}  amf3-ts ${mbs(npmDecode)}`);
-console.log(`  encode MB/s: ours ${mbs(ours.encodeMBs)}  amf3-ts ${mbs(npmEncode)} (on ${part.length} items)`);
 report(ours.sameBytes, 'our encoder gives back the bytes it decoded');
 
 for (const s of skipped) console.log(`skipped ${s}`);

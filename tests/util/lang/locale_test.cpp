@@ -138,6 +138,43 @@ TEST_F(LanguageTest, SavesTextsIntoTheLocaleFile)
     EXPECT_EQ(*rt::files::readText(program + "/assets/secret.xml"), QStringLiteral("<Strings><hello>secret</hello></Strings>"));
 }
 
+// Saving rewrites the whole file: every element keeps its namespace and
+// every text, attribute and line end reads back as it was.
+TEST_F(LanguageTest, SavingKeepsTheRestOfTheFileAsItWas)
+{
+    writeProgram("assets/locale/language/en_US.xml",
+                 "<Strings xmlns=\"urn:s\"><a xmlns=\"urn:m\">x</a><b>y&#13;z</b><c xmlns=\"\" k=\"v&#13;w\">c</c>"
+                 "<d xmlns:p=\"urn:p\" p:k=\"pk\" xmlnsish=\"kept\">d</d><e xmlns=\"urn:&quot;e\">e</e></Strings>");
+    ASSERT_TRUE(Language::saveLocale("en_US", "hello", "Hi\r\nthere"));
+    const auto text = rt::files::readText(program + "/assets/locale/language/en_US.xml");
+    ASSERT_TRUE(text);
+    QString error;
+    const auto doc = XmlNode::parse(*text, &error);
+    ASSERT_TRUE(doc) << error.toStdString() << "\n" << text->toStdString();
+    EXPECT_EQ(doc->namespaceUri, QStringLiteral("urn:s"));
+    struct Want {
+        const char* name;
+        const char* ns;
+        const char* text;
+    };
+    const Want wants[] = {{"a", "urn:m", "x"}, {"b", "urn:s", "y\rz"}, {"c", "", "c"}, {"d", "urn:s", "d"},
+                          {"e", "urn:\"e", "e"}, {"hello", "urn:s", "Hi\r\nthere"}};
+    ASSERT_EQ(doc->children.size(), std::size(wants)) << text->toStdString();
+    for (std::size_t i = 0; i < std::size(wants); ++i) {
+        const XmlNode& n = *doc->children[static_cast<qsizetype>(i)];
+        EXPECT_EQ(n.name, QString::fromLatin1(wants[i].name));
+        EXPECT_EQ(n.namespaceUri, QString::fromLatin1(wants[i].ns)) << wants[i].name;
+        EXPECT_EQ(n.text, QString::fromLatin1(wants[i].text)) << wants[i].name;
+    }
+    EXPECT_EQ(doc->children[2]->attribute("k"), QStringLiteral("v\rw"));
+    const XmlNode& d = *doc->children[3];
+    EXPECT_EQ(d.attributes.value(QStringLiteral("urn:p"), QStringLiteral("k")), QStringLiteral("pk"));
+    EXPECT_EQ(d.attribute("xmlnsish"), QStringLiteral("kept"));
+    Language::load("en_US");
+    EXPECT_EQ(LangResource::getVal("hello"), QStringLiteral("Hi\r\nthere"));
+    EXPECT_EQ(LangResource::getVal("b"), QStringLiteral("y\rz"));
+}
+
 TEST_F(LanguageTest, BrokenFilesRaiseAndLeaveTheTable)
 {
     Language::load("en_US");
