@@ -1,6 +1,8 @@
 // Scrolling a 100,000-row List frame by frame (position change, call-later flush
 // with its cell recycling, and the stage drawn) beside drawing the same visible
-// cells straight with QPainter, in the same run.
+// cells straight with QPainter, in the same run. Goal: a frame of the
+// 100,000-row list costs at most 1.2 times a frame of a 100-row list; the
+// last line prints that ratio.
 #include "ruvo/component/List.h"
 #include "ruvo/core/Application.h"
 #include "ruvo/core/ToolkitState.h"
@@ -9,6 +11,9 @@
 #include "runtime/time/Clock.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,20 +29,14 @@ constexpr double kListW = 320, kListH = 600, kRowH = 40;
 constexpr double kStep = 7; // pixels per frame, as a slow drag
 
 struct Scene {
-    rt::TestClock clock{0};
-    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
-    std::shared_ptr<ruvo::Application> app;
-    std::shared_ptr<ruvo::List> list;
-    std::shared_ptr<rt::Array> data = rt::Array::make();
-
-    Scene()
+    explicit Scene(int rows = kRows)
     {
         ruvo::resetToolkitState();
         app = rt::make<ruvo::Application>();
         app->setWidth(1024);
         app->setHeight(769);
         stage->addChild(app);
-        for (int i = 0; i < kRows; ++i)
+        for (int i = 0; i < rows; ++i)
             data->push(rt::Value(QStringLiteral("row %1").arg(i)));
         list = rt::make<ruvo::List>();
         list->setWidth(kListW);
@@ -46,6 +45,12 @@ struct Scene {
         app->addChild(list);
         clock.stepFrames(3);
     }
+    rt::TestClock clock{0};
+    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
+    std::shared_ptr<ruvo::Application> app;
+    std::shared_ptr<ruvo::List> list;
+    std::shared_ptr<rt::Array> data = rt::Array::make();
+
     ~Scene()
     {
         stage->removeChild(app.get());
@@ -135,6 +140,38 @@ void BM_ListFrameToDirectRatio(benchmark::State& state)
 }
 BENCHMARK(BM_ListFrameToDirectRatio)->Unit(benchmark::kMillisecond);
 
+// The goal: blocks of frames of the two lists taken in turns (one scene at a
+// time: the toolkit state is process-wide), so both see the same machine;
+// the median frame of each, after a warm-up in every block.
+double rowsRatio(int blocks, int frames)
+{
+    std::vector<double> bigMs, smallMs;
+    QElapsedTimer t;
+    auto run = [&](int rows, std::vector<double>& out) {
+        Scene scene(rows);
+        for (int i = 0; i < frames + 10; ++i) {
+            t.start();
+            QImage img = scene.frame();
+            const double ms = t.nsecsElapsed() / 1e6;
+            benchmark::DoNotOptimize(img);
+            if (i >= 10)
+                out.push_back(ms);
+        }
+    };
+    for (int b = 0; b < blocks; ++b) {
+        run(kRows, bigMs);
+        run(100, smallMs);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double bigMedian = median(bigMs), smallMedian = median(smallMs);
+    std::printf("scroll frame, median of %d: 100,000 rows %.3f ms, 100 rows %.3f ms\n", blocks * frames, bigMedian,
+                smallMedian);
+    return bigMedian / smallMedian;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,5 +181,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const double ratio = rowsRatio(4, 100);
+    std::printf("goal ratio: %.2f (100,000-row list frame / 100-row list frame; goal <= 1.2: %s)\n", ratio,
+                ratio <= 1.2 ? "met" : "missed");
     return 0;
 }

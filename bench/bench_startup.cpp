@@ -1,21 +1,14 @@
-// Start-up time: from process start to the first drawn frame of the login
-// screen, beside a bare QRasterWindow started the same way in the same run.
-// Each iteration spawns this program as a child (offscreen platform) in one
-// of two modes and measures the child's wall time:
-//   --startup-child=login  builds the program's root on a stage in a window and
-//                          exits right after the first paint that shows the login screen;
+// Start-up time: the real program (noltforpc of the same build) from process
+// start to its first drawn frame, beside a bare QRasterWindow started the same
+// way to its first frame, in the same run. Both run as child processes on the
+// offscreen platform and end right after that frame: the program through its
+// window's POS_EXIT_AFTER_FIRST_FRAME switch, with a fresh settings folder
+// each time and its update servers pointed at a closed loopback port.
+// Goal: at most twice the bare window's time; the last line prints the ratio.
 //   --startup-child=bare   shows a bare QRasterWindow and exits after its first paint.
-#include "runtime/core/AppDescriptor.h"
-#include "runtime/core/Make.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Stage.h"
-#include "runtime/window/Window.h"
-#include "shell/LogoutView.h"
-#include "shell/MainView.h"
-#include "shell/NoltForPad.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,58 +19,16 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <string>
+#include <optional>
+#include <vector>
 
 namespace {
 
 QString g_self;
-QElapsedTimer g_clock;
-void mark(const char* what)
-{
-    if (qEnvironmentVariableIsSet("POS_BENCH_TRACE"))
-        std::fprintf(stderr, "%6.1f ms %s\n", g_clock.nsecsElapsed() / 1e6, what);
-}
-
-bool showsLogin(const rt::DisplayObject& node)
-{
-    // the login view counts once it has been created, measured and laid out
-    if (auto* v = dynamic_cast<const LogoutView*>(&node))
-        return v->initialized() && v->width() > 0 && v->height() > 0 && v->numChildren() > 0;
-    if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&node)) {
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto child = c->getChildAt(i); child && showsLogin(*child))
-                return true;
-    }
-    return false;
-}
-
-// The program's window; quits after the first paint with the login screen on stage.
-class LoginWindow : public rt::Window {
-public:
-    using rt::Window::Window;
-
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        rt::Window::paintEvent(e);
-        mark("paint");
-        if (!done_ && showsLogin(stage())) {
-            done_ = true;
-            // POS_BENCH_SNAPSHOT=<file.png>: keep the frame, to see what was measured
-            if (const QString shot = qEnvironmentVariable("POS_BENCH_SNAPSHOT"); !shot.isEmpty())
-                stage().renderToImage().save(shot);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        } else if (!done_) {
-            requestUpdate();
-        }
-    }
-
-private:
-    bool done_ = false;
-};
+QString g_program;
 
 class BareWindow : public QRasterWindow {
 protected:
@@ -95,27 +46,6 @@ private:
     bool done_ = false;
 };
 
-int runLoginChild(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    mark("application");
-    rt::AppDescriptor::setCurrent(QStringLiteral("com.zarvelle.noltforpc"));
-    auto stage = std::make_shared<rt::Stage>(1024, 769);
-    stage->setColor(0xF2F2F2);
-    stage->setFrameRate(24);
-    auto root = rt::make<NoltForPad>();
-    stage->addChild(root);
-    mark("root built");
-    LoginWindow window(stage);
-    MainView::closeWindow = [] {};
-    MainView::minimizeWindow = [] {};
-    window.resize(1024, 769);
-    window.show();
-    mark("shown");
-    QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); }); // never hang the bench
-    return app.exec();
-}
-
 int runBareChild(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -126,59 +56,101 @@ int runBareChild(int argc, char** argv)
     return app.exec();
 }
 
-void runChild(benchmark::State& state, const char* mode)
+// One start of the program (or of the bare window): the child's wall time in
+// seconds, nothing when it failed.
+std::optional<double> startOnce(bool program)
 {
+    QTemporaryDir home, documents;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // the program's settings and cache go to a scratch folder, not the user's
-    static QTemporaryDir home;
     env.insert(QStringLiteral("POS_HOME"), home.path());
+    env.insert(QStringLiteral("POS_DOCUMENTS"), documents.path());
+    env.insert(QStringLiteral("POS_UPDATE_SERVER"), QStringLiteral("http://127.0.0.1:9"));
+    env.insert(QStringLiteral("POS_ASSET_SERVER"), QStringLiteral("http://127.0.0.1:9"));
+    env.insert(QStringLiteral("POS_EXIT_AFTER_FIRST_FRAME"), qEnvironmentVariable("POS_BENCH_SNAPSHOT", "1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    if (program)
+        child.start(g_program, {});
+    else
+        child.start(g_self, {QStringLiteral("--startup-child=bare")});
+    if (!child.waitForStarted(10000) || !child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished(1000);
+        return std::nullopt;
+    }
+    const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return std::nullopt;
+    return seconds;
+}
+
+void runChild(benchmark::State& state, bool program)
+{
     for (auto _ : state) {
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setStandardErrorFile(QProcess::nullDevice());
-        child.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer t;
-        t.start();
-        child.start(g_self, {QStringLiteral("--startup-child=%1").arg(QLatin1String(mode))});
-        if (!child.waitForStarted(10000) || !child.waitForFinished(30000)) {
-            child.kill();
-            child.waitForFinished(1000);
-            state.SkipWithError("child did not start or finish");
+        const auto seconds = startOnce(program);
+        if (!seconds) {
+            state.SkipWithError("child did not start, finish or succeed");
             return;
         }
-        const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
-        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-            state.SkipWithError("child failed");
-            return;
-        }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(*seconds);
     }
 }
 
-void BM_StartupLoginScreen(benchmark::State& state) { runChild(state, "login"); }
-void BM_StartupBareWindow(benchmark::State& state) { runChild(state, "bare"); }
+void BM_StartupBareWindow(benchmark::State& state) { runChild(state, false); }
+void BM_StartupProgram(benchmark::State& state) { runChild(state, true); }
 
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupLoginScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupProgram)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    g_clock.start();
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--startup-child=login") == 0)
-            return runLoginChild(argc, argv);
+    for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--startup-child=bare") == 0)
             return runBareChild(argc, argv);
-    }
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
+    g_program = QCoreApplication::applicationDirPath() + QStringLiteral("/../app/noltforpc");
+    if (!QFileInfo(g_program).isExecutable()) {
+        std::fprintf(stderr, "bench_startup: %s is not built\n", qPrintable(g_program));
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    // The goal: starts taken in turns, so both see the same machine.
+    constexpr int kStarts = 7;
+    std::vector<double> bare, program;
+    for (int i = 0; i < kStarts + 1; ++i) {
+        const auto b = startOnce(false), p = startOnce(true);
+        if (!b || !p) {
+            std::printf("goal ratio: not measured (a child failed; goal <= 2)\n");
+            return 1;
+        }
+        if (i == 0)
+            continue; // warms the file cache
+        bare.push_back(*b * 1000);
+        program.push_back(*p * 1000);
+    }
+    const double ratio = median(program) / median(bare);
+    std::printf("to the first frame, median of %d starts: noltforpc %.1f ms, bare window %.1f ms\n", kStarts,
+                median(program), median(bare));
+    std::printf("goal ratio: %.2f (noltforpc / bare window to the first frame; goal <= 2: %s)\n", ratio,
+                ratio <= 2 ? "met" : "missed");
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <vector>
@@ -168,6 +169,15 @@ void Window::paintEvent(QPaintEvent*)
     p.translate(r.topLeft());
     p.scale(stageScale(), stageScale());
     guarded([&] { stage_->render(p); });
+    // POS_EXIT_AFTER_FIRST_FRAME (start-up benchmarks): the program ends once
+    // its first frame is drawn; a value ending in ".png" also keeps that frame.
+    static const QString exitAfterFirst = qEnvironmentVariable("POS_EXIT_AFTER_FIRST_FRAME");
+    if (!exitAfterFirst.isEmpty() && !firstFrameDrawn_) {
+        firstFrameDrawn_ = true;
+        if (exitAfterFirst.endsWith(QLatin1String(".png")))
+            stage_->renderToImage().save(exitAfterFirst);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
 }
 
 void Window::mousePressEvent(QMouseEvent* e)

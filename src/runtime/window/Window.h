@@ -45,6 +45,7 @@ private:
     std::shared_ptr<Stage> stage_;
     QColor letterbox_ = Qt::black;
     const void* imeField_ = nullptr;   // focused input the input method last heard of
+    bool firstFrameDrawn_ = false;
 };
 
 // Flash key code of a Qt key (0 when it has none).
