@@ -24,15 +24,16 @@ function(pos_layer name)
   endif()
 endfunction()
 
-# pos_test_dir(<folder> LIBS <targets...> [TZ] [LISTS])
+# pos_test_dir(<folder> LIBS <targets...> [TZ] [ZONES <zones...>] [LISTS])
 # One GoogleTest executable per test folder, made of its *_test.cpp files
 # (and any helper .cpp beside them). With TZ the tests run twice, under
-# Asia/Shanghai and under UTC. With LISTS they run twice too, the test POS
-# server sending its lists once as plain arrays and once as
-# flex.messaging.io.ArrayCollection, as a Java server does
-# (POS_LIST_ENCODING=array|collection).
+# Asia/Shanghai and under UTC; ZONES adds further zones to those two (such as
+# America/New_York, whose daylight-saving changes the other two lack). With
+# LISTS every run is made twice, the test POS server sending its lists once
+# as plain arrays and once as flex.messaging.io.ArrayCollection, as a Java
+# server does (POS_LIST_ENCODING=array|collection).
 function(pos_test_dir dir)
-  cmake_parse_arguments(T "TZ;LISTS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "TZ;LISTS" "" "LIBS;ZONES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -45,8 +46,8 @@ function(pos_test_dir dir)
   target_compile_definitions(${exe} PRIVATE POS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # "-": one run that sets nothing
   set(zones -)
-  if(T_TZ)
-    set(zones Asia/Shanghai UTC)
+  if(T_TZ OR T_ZONES)
+    set(zones Asia/Shanghai UTC ${T_ZONES})
   endif()
   set(encodings -)
   if(T_LISTS)
