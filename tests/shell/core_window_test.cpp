@@ -32,9 +32,7 @@ protected:
         ShellFixture::SetUp();
         MainView::reset();
         widgets::ViewContainer::reset();
-        http = std::make_shared<FakeHttp>(); // the update check stays on this machine
-        HttpFetch::setInstance(http);
-        MySin::setUpdateServer("http://upd.test");
+        MySin::setUpdateServer(web.url()); // the update check stays on this machine
         ShellAlert::setSink([this](const QString& text, const QString& title, unsigned flags, ShellAlert::Closed c) {
             boxes.push_back({title, text, flags});
             pending.push_back(std::move(c));
@@ -83,7 +81,7 @@ protected:
         QString title, text;
         unsigned flags;
     };
-    std::shared_ptr<FakeHttp> http;
+    LoopbackWeb web;
     std::unique_ptr<testsupport::UiDriver> ui;
     std::vector<Box> boxes;
     std::vector<ShellAlert::Closed> pending;
@@ -92,11 +90,12 @@ protected:
 
 TEST_F(StartUp, UpdateOfferIsShownAndOpensItsAddressOnOk)
 {
-    const QString url = "http://upd.test/update/" + rt::AppDescriptor::current().id + "/" +
-                        rt::AppDescriptor::current().versionNumber + "/version.json";
-    http->answer(url, "{\"appVersion\":\"0.0.1\",\"profileVersion\":\"1\",\"navigateURL\":\"http://upd.test/get\","
+    const QString path = "/update/" + rt::AppDescriptor::current().id + "/" +
+                         rt::AppDescriptor::current().versionNumber + "/version.json";
+    web.answer(path, "{\"appVersion\":\"0.0.1\",\"profileVersion\":\"1\",\"navigateURL\":\"http://upd.test/get\","
                       "\"descript\":\"修复结账问题\"}");
     start();
+    ASSERT_TRUE(spinUntil([&] { return !boxes.empty(); }));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "版本更新");
     EXPECT_TRUE(boxes[0].text.endsWith("更新版本:0.0.1\r\n修复结账问题")) << boxes[0].text.toStdString();
@@ -110,8 +109,8 @@ TEST_F(StartUp, UpdateOfferIsShownAndOpensItsAddressOnOk)
 
 TEST_F(StartUp, FailedUpdateCheckShowsNothing)
 {
-    start(); // the fake answers "Host not found"
-    EXPECT_EQ(http->requested.size(), 1);
+    start(); // nothing published: the server answers 404
+    ASSERT_TRUE(spinUntil([&] { return web.requested.size() == 1 && rt::HttpClient::pendingCount() == 0; }));
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(ui->find<LogoutView>());
 }
