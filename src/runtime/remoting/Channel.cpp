@@ -204,6 +204,16 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
         reply = r;
         auto self = shared_from_this();
         QObject::connect(r, &QNetworkReply::finished, context.get(), [self, r] { self->finished(r); });
+        // A reply deleted before it finished (the network manager was reset)
+        // takes its calls with it: they are dropped without an answer.
+        std::weak_ptr<Impl> weakSelf = self;
+        QObject::connect(r, &QObject::destroyed, context.get(), [weakSelf] {
+            auto me = weakSelf.lock();
+            if (!me || me->reply) return;
+            for (auto& p : me->inflight) settle(p);
+            me->inflight.clear();
+            me->stopConnectTimer();
+        });
         QObject::connect(r, &QNetworkReply::metaDataChanged, context.get(), [self, r] {
             if (self->reply == r) self->stopConnectTimer();
         });
