@@ -23,6 +23,7 @@
 #include "util/cache/SyncDBUtil.h"
 #include "util/cache/SysOptionUtil.h"
 #include "util/update/VersionUtil.h"
+#include "util/UtilState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,29 +32,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-inline void resetUtilState()
+// The utilities and what they stand on: the settings stores, the folders
+// and the application bus.
+inline void resetUtilTestState()
 {
-    EntityManager::reset();
-    LocalEntityManager::reset();
-    LocalSQLConnection::reset();
-    FilePathUtil::reset();
-    LoadConfig::reset();
-    StaticVar::reset();
-    rt::SettingsStore::reset();
-    SessionScope::reset();
-    SyncDBUtil::reset();
-    SysOptionUtil::reset();
+    resetUtilState();
     rt::HttpClient::reset();
-    ServerUrlUtil::reset();
-    VersionUtil::reset();
-    VersionUpdateManager::reset();
-    AssetsUtil::reset();
-    Assets::reset();
-    MySin::reset();
-    LocalPlu::reset();
-    RemoteSettings::reset();
-    EncryptedLocalStoreUtil::reset();
     AppEventDispatcher::reset();
+    rt::SettingsStore::reset();
     rt::Folders::reset();
 }
 
@@ -62,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        resetUtilState();
+        resetUtilTestState();
         static bool registered = false;
         if (!registered) {
             model::registerModelAliases();
@@ -75,7 +61,7 @@ protected:
         rt::Folders::setProgramDir(program);
         rt::Folders::setStorageDir(storage);
     }
-    void TearDown() override { resetUtilState(); }
+    void TearDown() override { resetUtilTestState(); }
 
     QTemporaryDir dir;
     QString program, storage;
