@@ -20,9 +20,17 @@ LoginUtilBase::LoginUtilBase(const QString& appCode, const QString& userCode, co
 
 void LoginUtilBase::startLogin()
 {
-    auto self = std::static_pointer_cast<LoginUtilBase>(sharedFromThis());
-    loginCenter([self](const rt::Value& v) { self->onToken(v); },
-                [self](const std::shared_ptr<rt::ErrorMessage>& e) { self->onFault(e); });
+    self_ = std::static_pointer_cast<LoginUtilBase>(sharedFromThis());
+    std::weak_ptr<LoginUtilBase> weak = self_;
+    loginCenter(
+        [weak](const rt::Value& v) {
+            if (auto s = weak.lock())
+                s->onToken(v);
+        },
+        [weak](const std::shared_ptr<rt::ErrorMessage>& e) {
+            if (auto s = weak.lock())
+                s->onFault(e);
+        });
 }
 
 namespace {
@@ -88,11 +96,13 @@ void LoginUtilBase::onToken(const rt::Value& token)
         finish(nullptr, QString());
         return;
     }
-    auto self = std::static_pointer_cast<LoginUtilBase>(sharedFromThis());
+    std::weak_ptr<LoginUtilBase> weak = self_;
     LoginFacadeService::loginAppById(
         request, appCode,
-        [self](rt::ResultEvent& e) {
-            auto s = self;
+        [weak](rt::ResultEvent& e) {
+            auto s = weak.lock();
+            if (!s)
+                return;
             Service::session_invalid = false;
             auto dto = e.result().as<model::UserDto>();
             if (!dto)
@@ -100,7 +110,10 @@ void LoginUtilBase::onToken(const rt::Value& token)
             else
                 s->finish(dto, QString());
         },
-        [self](rt::FaultEvent* e) { self->onFault(e ? e->errorMessage() : nullptr); });
+        [weak](rt::FaultEvent* e) {
+            if (auto s = weak.lock())
+                s->onFault(e ? e->errorMessage() : nullptr);
+        });
 }
 
 QString LoginUtilBase::failureText(const std::shared_ptr<rt::ErrorMessage>& e)
@@ -140,9 +153,9 @@ void LoginUtilBase::onFault(const std::shared_ptr<rt::ErrorMessage>& e)
 
 void LoginUtilBase::finish(std::shared_ptr<model::UserDto> dto, const QString& error)
 {
-    if (finished_)
+    auto keep = std::move(self_); // released when this returns
+    if (!keep)
         return;
-    finished_ = true;
     model::LoginEvent ev(dto ? model::LoginEvent::LOGIN_SUCCESS : model::LoginEvent::LOGIN_FAILED, dto, error);
     dispatchEvent(ev);
 }

@@ -44,9 +44,7 @@ private:
     void onToken(const rt::Value& token);
     void onFault(const std::shared_ptr<rt::ErrorMessage>& e);
     void finish(std::shared_ptr<model::UserDto> dto, const QString& error);
-    // The callbacks of the step under way hold the login; a step dropped
-    // without an answer releases it.
-    bool finished_ = false;
+    std::shared_ptr<LoginUtilBase> self_;
 };
 
 class LoginUtil : public LoginUtilBase {

@@ -13,7 +13,6 @@
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
 
-#include "runtime/net/HttpClient.h"
 #include "runtime/time/Clock.h"
 
 #include <QElapsedTimer>
@@ -58,7 +57,6 @@ protected:
 
     static void resetClient()
     {
-        rt::HttpClient::reset();
         Service::reset();
         RemoteConn::reset();
         AppEventDispatcher::reset();

@@ -16,6 +16,7 @@
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/update/HttpFetch.h"
 #include "support/UiDriver.h"
 #include "runtime/files/Files.h"
 #include "util/config/LoadConfig.h"
@@ -32,7 +33,9 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        MySin::setUpdateServer(web.url()); // the update check stays on this machine
+        http = std::make_shared<FakeHttp>(); // the update check stays on this machine
+        HttpFetch::setInstance(http);
+        MySin::setUpdateServer("http://upd.test");
         LoginSupport::setBrowser([this](const QString& url) {
             opened << url;
             return true;
@@ -53,18 +56,17 @@ protected:
         ASSERT_TRUE(img.save(program + "/assets/" + name));
     }
 
-    LoopbackWeb web;
+    std::shared_ptr<FakeHttp> http;
     QStringList opened;
 };
 
 TEST_F(StartUp, UpdateOfferIsShownAndOpensItsAddressOnOk)
 {
-    const QString path = "/update/" + rt::AppDescriptor::current().id + "/" +
-                         rt::AppDescriptor::current().versionNumber + "/version.json";
-    web.answer(path, "{\"appVersion\":\"0.0.1\",\"profileVersion\":\"1\",\"navigateURL\":\"http://upd.test/get\","
+    const QString url = "http://upd.test/update/" + rt::AppDescriptor::current().id + "/" +
+                        rt::AppDescriptor::current().versionNumber + "/version.json";
+    http->answer(url, "{\"appVersion\":\"0.0.1\",\"profileVersion\":\"1\",\"navigateURL\":\"http://upd.test/get\","
                       "\"descript\":\"修复结账问题\"}");
     start();
-    ASSERT_TRUE(spinUntil([&] { return !boxes().empty(); }));
     // the OK button only
     EXPECT_EQ(boxes(), std::vector{box("当前版本:" + rt::AppDescriptor::current().versionNumber +
                                            "\r\n更新版本:0.0.1\r\n修复结账问题", "版本更新")});
@@ -77,8 +79,8 @@ TEST_F(StartUp, UpdateOfferIsShownAndOpensItsAddressOnOk)
 
 TEST_F(StartUp, FailedUpdateCheckShowsNothing)
 {
-    start(); // nothing published: the server answers 404
-    ASSERT_TRUE(spinUntil([&] { return web.requested.size() == 1 && rt::HttpClient::pendingCount() == 0; }));
+    start(); // the fake answers "Host not found"
+    EXPECT_EQ(http->requested.size(), 1);
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_TRUE(ui->find<LogoutView>());
 }

@@ -1,8 +1,6 @@
 #include "runtime/core/RuntimeState.h"
 
 #include "runtime/core/AppDescriptor.h"
-#include "runtime/core/NetworkInterfaces.h"
-#include "runtime/net/HttpClient.h"
 #include "runtime/remoting/Channel.h"
 #include "runtime/storage/Folders.h"
 #include "runtime/storage/SettingsStore.h"
@@ -12,8 +10,6 @@ namespace rt {
 
 void resetRuntimeState()
 {
-    HttpClient::reset();
-    NetworkInterfaces::setSource({});
     Clock::reset();
     SettingsStore::reset();
     Folders::reset();

@@ -2,8 +2,6 @@
 
 #include "runtime/amf/AmfPacket.h"
 #include "runtime/core/Trace.h"
-#include "runtime/net/NetworkAccess.h"
-#include "runtime/time/Timer.h"
 #include "runtime/value/ClassRegistry.h"
 
 #include <QNetworkAccessManager>
@@ -67,7 +65,7 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     struct Pending {
         std::shared_ptr<AbstractMessage> message;
         MessageResponder responder;
-        TimeoutId timer = 0;   // the request time-out, on the runtime clock
+        std::unique_ptr<QTimer> timer;
         bool done = false;
     };
     using PendingPtr = std::shared_ptr<Pending>;
@@ -79,28 +77,12 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     int requests = 0;
 
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
+    std::unique_ptr<QNetworkAccessManager> nam;
     std::deque<PendingPtr> queue;
     std::vector<PendingPtr> inflight;
     QPointer<QNetworkReply> reply;
-    TimeoutId connectTimer = 0;   // on the runtime clock
+    std::unique_ptr<QTimer> connectTimer;
     bool flushScheduled = false;
-
-    ~Impl()
-    {
-        stopConnectTimer();
-        for (auto& p : queue)
-            if (p->timer) clearTimeout(p->timer);
-        for (auto& p : inflight)
-            if (p->timer) clearTimeout(p->timer);
-    }
-
-    void stopConnectTimer()
-    {
-        if (connectTimer) {
-            clearTimeout(connectTimer);
-            connectTimer = 0;
-        }
-    }
 
     void send(const std::shared_ptr<AbstractMessage>& m, MessageResponder r, int timeoutMs)
     {
@@ -108,17 +90,16 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
         p->message = m;
         p->responder = std::move(r);
         if (timeoutMs > 0) {
+            p->timer = std::make_unique<QTimer>();
+            p->timer->setSingleShot(true);
             std::weak_ptr<Impl> weak = weak_from_this();
             std::weak_ptr<Pending> wp = p;
-            p->timer = setTimeout(
-                [weak, wp] {
-                    auto self = weak.lock();
-                    auto pending = wp.lock();
-                    if (!pending) return;
-                    pending->timer = 0;
-                    if (self) self->timedOut(pending);
-                },
-                timeoutMs);
+            QObject::connect(p->timer.get(), &QTimer::timeout, context.get(), [weak, wp] {
+                auto self = weak.lock();
+                auto pending = wp.lock();
+                if (self && pending) self->timedOut(pending);
+            });
+            p->timer->start(timeoutMs);
         }
         queue.push_back(p);
         scheduleFlush();
@@ -143,10 +124,7 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     {
         if (p->done) return false;
         p->done = true;
-        if (p->timer) {
-            clearTimeout(p->timer);
-            p->timer = 0;
-        }
+        if (p->timer) p->timer->stop();
         return true;
     }
 
@@ -195,40 +173,30 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             return;
         }
 
+        if (!nam) nam = std::make_unique<QNetworkAccessManager>();
         QNetworkRequest req{QUrl(uri)};
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         inflight = std::move(batch);
         ++requests;
-        QNetworkReply* r = NetworkAccess::manager().post(req, bytes);
+        QNetworkReply* r = nam->post(req, bytes);
         reply = r;
         auto self = shared_from_this();
         QObject::connect(r, &QNetworkReply::finished, context.get(), [self, r] { self->finished(r); });
-        // A reply deleted before it finished (the network manager was reset)
-        // takes its calls with it: they are dropped without an answer.
-        std::weak_ptr<Impl> weakSelf = self;
-        QObject::connect(r, &QObject::destroyed, context.get(), [weakSelf] {
-            auto me = weakSelf.lock();
-            if (!me || me->reply) return;
-            for (auto& p : me->inflight) settle(p);
-            me->inflight.clear();
-            me->stopConnectTimer();
-        });
         QObject::connect(r, &QNetworkReply::metaDataChanged, context.get(), [self, r] {
-            if (self->reply == r) self->stopConnectTimer();
+            if (self->reply == r && self->connectTimer) self->connectTimer->stop();
         });
         if (!connected && connectTimeoutSec > 0) {
+            connectTimer = std::make_unique<QTimer>();
+            connectTimer->setSingleShot(true);
             std::weak_ptr<Impl> weak = self;
-            connectTimer = setTimeout(
-                [weak, r] {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->connectTimer = 0;
-                    if (self->reply != r) return;
-                    self->failInflight(r, QStringLiteral("Client.Error.MessageSend"), QStringLiteral("Send failed"),
-                                       QStringLiteral("Channel.Connect.Failed error Connect attempt timed out."));
-                },
-                connectTimeoutSec * 1000.0);
+            QObject::connect(connectTimer.get(), &QTimer::timeout, context.get(), [weak, r] {
+                auto self = weak.lock();
+                if (!self || self->reply != r) return;
+                self->failInflight(r, QStringLiteral("Client.Error.MessageSend"), QStringLiteral("Send failed"),
+                                   QStringLiteral("Channel.Connect.Failed error Connect attempt timed out."));
+            });
+            connectTimer->start(connectTimeoutSec * 1000);
         }
     }
 
@@ -238,7 +206,7 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     {
         inflight.clear();
         reply = nullptr;
-        stopConnectTimer();
+        if (connectTimer) connectTimer->stop();
         r->disconnect(context.get());
         r->abort();
         r->deleteLater();
@@ -280,7 +248,7 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             r->deleteLater();
             return;
         }
-        stopConnectTimer();
+        if (connectTimer) connectTimer->stop();
         const auto err = r->error();
         const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool hadStatus = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();

@@ -1,5 +1,6 @@
 #include "ruvo/component/Image.h"
 
+#include <QPainter>
 #include <algorithm>
 
 #include "ruvo/core/RuvoUI.h"

@@ -5,11 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
-
-namespace rt {
-class HttpCall;
-}
 
 class MySin {
 public:
@@ -33,9 +28,6 @@ public:
     QString localAppId, localAppVersion, localProfileVersion;
     QString remoteAppVersion, remoteProfileVersion, remoteDescript, remoteNavigateURL;
 
-    ~MySin();
-
 private:
     MySin() = default;
-    std::shared_ptr<rt::HttpCall> call_;   // the check under way
 };

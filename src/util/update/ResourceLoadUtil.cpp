@@ -2,11 +2,9 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
-#include "runtime/net/HttpClient.h"
 #include "runtime/storage/Folders.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 std::unique_ptr<ResourceLoadUtil>& holder()
@@ -33,25 +31,11 @@ std::optional<QString> inside(const QString& folder, const QString& dirname, con
     const QString rel = dirname.isEmpty() ? name : dirname + QLatin1Char('/') + name;
     return rt::files::safeJoin(folder, rel);
 }
-constexpr int kListTimeoutMs = 10000;
-constexpr int kFileTimeoutMs = 15000;
-
-rt::HttpRequest request(const QString& url, int timeoutMs)
-{
-    rt::HttpRequest r(url);
-    r.timeoutMs = timeoutMs;
-    return r;
-}
 } // namespace
 
-ResourceLoadUtil::ResourceLoadUtil() = default;
-
-ResourceLoadUtil::~ResourceLoadUtil()
+ResourceLoadUtil::ResourceLoadUtil()
+    : listLoader_(std::make_unique<TimeoutLoader>(10000)), fileLoader_(std::make_unique<TimeoutLoader>(15000))
 {
-    if (listCall_)
-        listCall_->cancel();
-    if (fileCall_)
-        fileCall_->cancel();
 }
 
 ResourceLoadUtil& ResourceLoadUtil::getInstance()
@@ -109,19 +93,16 @@ void ResourceLoadUtil::check()
     position_ = 0;
     queue_.clear();
     readLocalList();
-    if (listCall_)
-        listCall_->cancel();
-    listCall_ = rt::HttpClient::get(request(remoteResourceXmlUrl, kListTimeoutMs), [this](const rt::HttpResult& r) {
-        listCall_.reset();
-        // a time-out is an I/O error
-        auto doc = r.ok() ? XmlNode::parse(r.text()) : nullptr;
+    listLoader_->onComplete = [this](const QByteArray& data) {
+        const QString text = QString::fromUtf8(data);
+        auto doc = XmlNode::parse(text);
         if (!doc) {
             ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_FAULT));
             dispatchEvent(e);
             return;
         }
         published_ = doc;
-        publishedText_ = r.text();
+        publishedText_ = text;
         latestVersionNumber = doc->attribute(QStringLiteral("version"));
         description = doc->attribute(QStringLiteral("description"));
         force = doc->attribute(QStringLiteral("force")) == QLatin1String("true");
@@ -136,7 +117,12 @@ void ResourceLoadUtil::check()
         e.available = available;
         e.force = force;
         dispatchEvent(e);
-    });
+    };
+    listLoader_->onIoError = [this](const QString&) {
+        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_FAULT));
+        dispatchEvent(e);
+    };
+    listLoader_->load(remoteResourceXmlUrl);
 }
 
 void ResourceLoadUtil::update()
@@ -175,36 +161,23 @@ void ResourceLoadUtil::step()
         e.name = sf.name;
         e.progressValue = static_cast<int>(position_ * 100LL / queue_.size());
         dispatchEvent(e);
-        // Written in place only when the whole file arrived; a file that
-        // would lie outside the storage folder is fetched and dropped.
-        std::optional<QString> target;
-        if (!storageFile.isEmpty())
-            target = inside(storageFile, sf.dirname, sf.name);
-        auto done = [this, sf](const rt::HttpResult& r) {
-            fileCall_.reset();
-            fetched(sf, r.ok());
+        fileLoader_->onComplete = [this, sf](const QByteArray& data) {
+            if (storageFile.isEmpty()) {
+                rt::trace(QStringLiteral("No Storage Directory"));
+            } else if (auto path = inside(storageFile, sf.dirname, sf.name)) {
+                QFile::remove(*path);
+                if (!rt::files::writeAll(*path, data))
+                    rt::trace(QStringLiteral("not written: ") + *path);
+            } else {
+                rt::trace(QStringLiteral("refused outside the storage folder: ") + sf.dirname + QLatin1Char('/') + sf.name);
+            }
+            step();
         };
-        if (target) {
-            QDir().mkpath(QFileInfo(*target).absolutePath());
-            fileCall_ = rt::HttpClient::download(request(sf.url, kFileTimeoutMs), *target, done);
-        } else {
-            fileCall_ = rt::HttpClient::get(request(sf.url, kFileTimeoutMs), done);
-        }
+        fileLoader_->onIoError = [this](const QString&) { step(); };
+        fileLoader_->load(sf.url);
         return;
     }
     finish();
-}
-
-void ResourceLoadUtil::fetched(const SF& sf, bool ok)
-{
-    // a failed or timed-out file is passed over
-    if (ok) {
-        if (storageFile.isEmpty())
-            rt::trace(QStringLiteral("No Storage Directory"));
-        else if (!inside(storageFile, sf.dirname, sf.name))
-            rt::trace(QStringLiteral("refused outside the storage folder: ") + sf.dirname + QLatin1Char('/') + sf.name);
-    }
-    step();
 }
 
 void ResourceLoadUtil::finish()

@@ -5,16 +5,13 @@
 
 #include "runtime/events/Event.h"
 #include "runtime/events/EventDispatcher.h"
+#include "util/update/TimeoutLoader.h"
 #include "util/XmlNode.h"
 
 #include <QString>
 #include <QVector>
 
 #include <memory>
-
-namespace rt {
-class HttpCall;
-}
 
 class ResourceLoadEvent : public rt::Event {
 public:
@@ -61,7 +58,6 @@ public:
 private:
     ResourceLoadUtil();
     void step();
-    void fetched(const SF& sf, bool ok);
     void finish();
     void readLocalList();
 
@@ -70,11 +66,6 @@ private:
     QString publishedText_;
     QVector<SF> queue_;
     int position_ = 0;
-    // The list request and the file request under way; both time out as
-    // I/O errors do (10,000 and 15,000 ms).
-    std::shared_ptr<rt::HttpCall> listCall_;
-    std::shared_ptr<rt::HttpCall> fileCall_;
-
-public:
-    ~ResourceLoadUtil() override;
+    std::unique_ptr<TimeoutLoader> listLoader_;
+    std::unique_ptr<TimeoutLoader> fileLoader_;
 };

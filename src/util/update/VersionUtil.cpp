@@ -7,10 +7,10 @@
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/Signature.h"
-#include "runtime/net/HttpClient.h"
 #include "runtime/process/Process.h"
 #include "runtime/time/Timer.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/update/HttpFetch.h"
 #include "util/config/StaticVar.h"
 #include "util/XmlNode.h"
 
@@ -124,23 +124,22 @@ void VersionUtil::fault(const QString& type, const QString& why)
 
 void VersionUtil::checkVersion()
 {
-    trace(QStringLiteral("check ") + rt::HttpClient::traceAddress(updateURL));
+    trace(QStringLiteral("check ") + updateURL);
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
-    // No time-out of its own: the process-wide idle time-out of plain HTTP applies.
-    rt::HttpClient::get(updateURL, [weak](const rt::HttpResult& r) {
+    HttpFetch::instance()->get(updateURL, [weak](const HttpFetch::Result& r) {
         auto p = weak.lock();
         if (!p)
             return;
         auto& self = static_cast<VersionUtil&>(*p);
-        if (!r.ok()) {
-            self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("check failed: ") + r.errorText);
+        if (!r.ok) {
+            self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("check failed: ") + r.error);
             return;
         }
         const rt::AppDescriptor& d = rt::AppDescriptor::current();
         self.curVersionNumber = d.versionNumber;
         self.curVersionLable = d.versionLabel;
         QString error;
-        auto root = XmlNode::parse(r.text(), &error);
+        auto root = XmlNode::parse(QString::fromUtf8(r.body), &error);
         if (!root) {
             self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("version file unreadable: ") + error);
             return;
@@ -175,43 +174,26 @@ void VersionUtil::download()
         fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("no installer address"));
         return;
     }
-    // The installer goes into a folder of our own: under the last part of
-    // airName, else under a new temporary file's name.
-    QString path;
-    if (!airName.isEmpty()) {
-        const QString dir = rt::files::createTempDir(QStringLiteral("nolt-update"));
-        if (!dir.isEmpty())
-            path = dir + QLatin1Char('/') + safeFileName(airName);
-    } else {
-        QTemporaryFile t;
-        t.setAutoRemove(false);
-        if (t.open())
-            path = t.fileName();
-    }
-    if (path.isEmpty()) {
-        fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("cannot save the installer"));
-        return;
-    }
     send(model::UpdateEvent::PROGRESS, 0);
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
     const QString url = airUrl;
-    rt::HttpClient::download(
-        url, path,
-        [weak, url, path](const rt::HttpResult& r) {
+    HttpFetch::instance()->get(
+        url,
+        [weak, url](const HttpFetch::Result& r) {
             auto p = weak.lock();
             if (!p)
                 return;
             auto& self = static_cast<VersionUtil&>(*p);
-            if (!r.ok()) {
-                QFile::remove(path);
-                self.fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("download failed: ") + r.errorText);
+            if (!r.ok) {
+                self.fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("download failed: ") + r.error);
                 return;
             }
-            rt::HttpClient::get(url + QStringLiteral(".sig"), [weak, path](const rt::HttpResult& s) {
+            const QByteArray installer = r.body;
+            HttpFetch::instance()->get(url + QStringLiteral(".sig"), [weak, installer](const HttpFetch::Result& s) {
                 auto p2 = weak.lock();
                 if (!p2)
                     return;
-                static_cast<VersionUtil&>(*p2).finishDownload(path, s.ok() ? s.body : QByteArray());
+                static_cast<VersionUtil&>(*p2).finishDownload(installer, s.ok ? s.body : QByteArray());
             });
         },
         [weak](qint64 got, qint64 total) {
@@ -223,16 +205,30 @@ void VersionUtil::download()
         });
 }
 
-void VersionUtil::finishDownload(const QString& path, const QByteArray& signature)
+void VersionUtil::finishDownload(const QByteArray& installer, const QByteArray& signature)
 {
+    QString path;
+    if (!airName.isEmpty()) {
+        const QString dir = rt::files::createTempDir(QStringLiteral("nolt-update"));
+        if (!dir.isEmpty())
+            path = dir + QLatin1Char('/') + safeFileName(airName);
+    } else {
+        QTemporaryFile t;
+        t.setAutoRemove(false);
+        if (t.open())
+            path = t.fileName();
+    }
+    if (path.isEmpty() || !rt::files::writeAll(path, installer)) {
+        fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("cannot save the installer"));
+        return;
+    }
     savedFile = path;
     trace(QStringLiteral("saved ") + path);
     send(model::UpdateEvent::DOWNLOAD_RESULT);
     if (debugRuntime)
         return;
     const QString key = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY);
-    const auto installer = rt::files::readAll(path);
-    if (!installer || !rt::signature::verifyEd25519(*installer, rt::signature::decodeSignature(signature), key)) {
+    if (!rt::signature::verifyEd25519(installer, rt::signature::decodeSignature(signature), key)) {
         QFile::remove(path);
         savedFile.clear();
         fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("installer signature not valid; not started"));

@@ -88,10 +88,6 @@ public:
     void setQrScript(const QrScript& s) { qr_ = s; }
     int qrPolls() const { return qrPolls_; }
 
-    // Called with every HTTP request before it is answered (a test on the
-    // test clock may step the clock there, as if the answer took that long).
-    void setRequestObserver(std::function<void(const HttpRequest&)> f) { observer_ = std::move(f); }
-
     // ---- what arrived
     const QList<Call>& calls() const { return calls_; }
     QList<Call> callsTo(const QString& operation) const;
@@ -140,7 +136,6 @@ private:
     QString nextAccnt();
 
     QString context_;
-    std::function<void(const HttpRequest&)> observer_;
     bool allCachedTables_ = false;
     HttpServer http_;
     QJsonObject seed_;
