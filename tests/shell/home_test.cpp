@@ -12,6 +12,7 @@
 #include "theme/IThemeView.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/value/Array.h"
+#include "shell/WorkStationView.h"
 #include "shell/IPopUpPage.h"
 #include "shell/UserDetailView.h"
 #include "util/config/LoadConfig.h"

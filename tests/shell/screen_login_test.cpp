@@ -2,6 +2,7 @@
 // the background, the settings icon and the inputs do, the version check
 // before a password login, and the slide between the login and cashier panels.
 #include "LoginScreenFixture.h"
+#include "shell/HandListRenderer3.h"
 
 #include "component/CusAlert.h"
 #include "event/AppEvent.h"
