@@ -32,6 +32,9 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include "shell/LoginStatus.h"
+#include "shell/LoginViewHeaderBar.h"
+#include "shell/LoginViewHomeIcon.h"
 
 namespace {
 
