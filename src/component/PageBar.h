@@ -2,19 +2,13 @@
 // The pager row and the program's paged lists.
 #include <memory>
 
+#include "component/IKeyboardOpertaionTarget.h"
 #include "component/ThemeButton.h"
 #include "ruvo/component/Group.h"
 #include "ruvo/component/Image.h"
 #include "ruvo/component/PageList.h"
 
 namespace widgets {
-
-// Receives the key codes of the keyboard dispatcher.
-class IKeyboardOpertaionTarget {
-public:
-    virtual ~IKeyboardOpertaionTarget() = default;
-    virtual void keyDown(unsigned keyCode) = 0;
-};
 
 class PageBar : public ruvo::HGroup {
 public:

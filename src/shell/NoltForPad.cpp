@@ -1,6 +1,7 @@
 #include "shell/NoltForPad.h"
 #include "shell/WidgetServicesInstall.h"
 #include "shell/KeyboardManager.h"
+#include "shell/FocusManager.h"
 
 #include "component/CusAlert.h"
 #include "component/SoftKeyBoard.h"

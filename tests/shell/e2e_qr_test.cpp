@@ -12,6 +12,7 @@
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
 #include "shell/LogoutView.h"
+#include "shell/LogoutViewPanel2.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
 #include "shell/UserManager.h"

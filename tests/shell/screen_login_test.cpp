@@ -2,6 +2,7 @@
 // the background, the settings icon and the inputs do, the version check
 // before a password login, and the slide between the login and cashier panels.
 #include "support/AppFixture.h"
+#include "shell/HandListRenderer3.h"
 
 #include "shell/ExceptUtil.h"
 #include "shell/LoginSupport.h"

@@ -14,6 +14,9 @@
 #include "view/setting/PrinterRenderers.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "theme/Theme.h"
+#include "shell/LoginStatus.h"
+#include "shell/LoginViewHeaderBar.h"
+#include "shell/LoginViewHomeIcon.h"
 
 class PrinterFixture : public testsupport::AppFixture {
 protected:

@@ -78,7 +78,7 @@ void ResourceLoadUtil::check()
         const QString text = QString::fromUtf8(data);
         auto doc = XmlNode::parse(text);
         if (!doc) {
-            ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_FAULT));
+            model::ResourceLoadEvent e(model::ResourceLoadEvent::CHECK_FAULT);
             dispatchEvent(e);
             return;
         }
@@ -94,13 +94,13 @@ void ResourceLoadUtil::check()
             available = true;
             force = true;
         }
-        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_RESULT));
+        model::ResourceLoadEvent e(model::ResourceLoadEvent::CHECK_RESULT);
         e.available = available;
         e.force = force;
         dispatchEvent(e);
     };
     listLoader_->onIoError = [this](const QString&) {
-        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_FAULT));
+        model::ResourceLoadEvent e(model::ResourceLoadEvent::CHECK_FAULT);
         dispatchEvent(e);
     };
     listLoader_->load(remoteResourceXmlUrl);
@@ -124,7 +124,7 @@ void ResourceLoadUtil::step()
         ++position_;
         if (!sf.needSync)
             continue;
-        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::UPDATE_PROGRESS));
+        model::ResourceLoadEvent e(model::ResourceLoadEvent::UPDATE_PROGRESS);
         e.name = sf.name;
         e.progressValue = static_cast<int>(position_ * 100LL / queue_.size());
         dispatchEvent(e);
@@ -153,6 +153,6 @@ void ResourceLoadUtil::finish()
     const QString path = localResourceXmlUrl();
     if (!path.isEmpty() && !rt::files::writeAll(path, publishedText_.toUtf8()))
         rt::trace(QStringLiteral("resource list not written: ") + path);
-    ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::UPDATE_RESULT));
+    model::ResourceLoadEvent e(model::ResourceLoadEvent::UPDATE_RESULT);
     dispatchEvent(e);
 }

@@ -3,7 +3,7 @@
 // the program folder's "assets/locale/language"), and bringing the storage
 // copies up to date from a published resource list ("resource.xml").
 
-#include "runtime/events/Event.h"
+#include "event/ResourceLoadEvent.h"
 #include "runtime/events/EventDispatcher.h"
 #include "util/update/ResourceList.h"
 #include "util/update/TimeoutLoader.h"
@@ -13,19 +13,6 @@
 #include <QVector>
 
 #include <memory>
-
-class ResourceLoadEvent : public rt::Event {
-public:
-    static constexpr const char* CHECK_RESULT = "checkResult";
-    static constexpr const char* CHECK_FAULT = "checkFault";
-    static constexpr const char* UPDATE_PROGRESS = "updateProgress";
-    static constexpr const char* UPDATE_RESULT = "updateResult";
-    explicit ResourceLoadEvent(const QString& type) : rt::Event(type) {}
-    bool available = false;
-    bool force = false;
-    QString name;
-    int progressValue = 0;
-};
 
 class ResourceLoadUtil : public rt::EventDispatcher {
 public:

@@ -139,9 +139,10 @@ TEST_F(ResourceLoadTest, FirstUpdateFetchesEverythingWithProgressByPosition)
     QStringList events;
     QList<int> progress;
     bool available = false, force = false;
-    for (const char* t : {ResourceLoadEvent::CHECK_RESULT, ResourceLoadEvent::CHECK_FAULT,
-                          ResourceLoadEvent::UPDATE_PROGRESS, ResourceLoadEvent::UPDATE_RESULT})
-        r.addEventListener(QString::fromLatin1(t), [&](rt::Event& e) {
+    using model::ResourceLoadEvent;
+    for (const QString& t : {ResourceLoadEvent::CHECK_RESULT, ResourceLoadEvent::CHECK_FAULT,
+                             ResourceLoadEvent::UPDATE_PROGRESS, ResourceLoadEvent::UPDATE_RESULT})
+        r.addEventListener(t, [&](rt::Event& e) {
             auto& ev = static_cast<ResourceLoadEvent&>(e);
             events << ev.type();
             if (ev.type() == "updateProgress")
