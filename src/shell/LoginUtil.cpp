@@ -9,6 +9,7 @@
 #include "shell/LoginConstant.h"
 #include "shell/MachineManager.h"
 #include "shell/UserManager.h"
+#include "util/DateUtils.h"
 
 LoginUtilBase::LoginUtilBase(const QString& appCode, const QString& userCode, const QString& password,
                              const QString& hotelOrHotelGroupCode, const QString& loginType,
@@ -76,7 +77,7 @@ std::shared_ptr<model::LoginAppDto> LoginUtilBase::buildRequest() const
     }
     dto->setLoginType(loginType);
     dto->setLoginTypeCode(hotelOrHotelGroupCode);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = DateUtils::now();
     dto->setLoginTimeClient(now);
     dto->setRunTimeClient(now);
     dto->setClientType(clientType);

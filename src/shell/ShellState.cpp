@@ -26,6 +26,5 @@ void resetShellState()
     ServerSettingView::reset();
     AssetImage::reset();
     LogoutViewPanel1::skipVersionCheck = false;
-    LogoutViewPanel2::timeOfDay = nullptr;
     LogoutView::startMove = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "runtime/time/Clock.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/SessionScope.h"
+#include "util/DateUtils.h"
 
 #include <stdexcept>
 
@@ -299,15 +300,15 @@ QString UserManagerContainer::getLoginType()
 
 QDateTime UserManagerContainer::getRunTimeClient()
 {
-    return isFormal ? runTimeClient_ : QDateTime::currentDateTime();
+    return isFormal ? runTimeClient_ : DateUtils::now();
 }
 QDateTime UserManagerContainer::getLoginTimeClient()
 {
-    return isFormal ? loginTimeClient_ : QDateTime::currentDateTime();
+    return isFormal ? loginTimeClient_ : DateUtils::now();
 }
 QDateTime UserManagerContainer::getLoginTimeAppServer()
 {
-    return isFormal ? loginTimeAppServer_ : QDateTime::currentDateTime();
+    return isFormal ? loginTimeAppServer_ : DateUtils::now();
 }
 QString UserManagerContainer::getBuildingStr()
 {
@@ -382,7 +383,7 @@ void UserManager::installProviders()
     p.hotelId = [] { return state().container ? UserManager::getHotelId() : QStringLiteral("1"); };
     p.bizDate = [] {
         const QDateTime d = UserManager::bizDate();
-        return d.isValid() ? d : QDateTime::currentDateTime();
+        return d.isValid() ? d : DateUtils::now();
     };
     SessionScope::setProvider(std::move(p));
     EncryptedLocalStoreUtil::setUserCodeProvider([] {

@@ -10,6 +10,7 @@
 #include "entity/WorkStation.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/value/Value.h"
+#include "util/DateUtils.h"
 
 #include <QDateTime>
 #include <QString>
@@ -146,7 +147,7 @@ public:
     QString getUserId() override;
     void setCurrentDate(const QDateTime& d) override;
     QDateTime getCurrentDate() override;
-    QDateTime getBizDate() override { return QDateTime::currentDateTime(); }
+    QDateTime getBizDate() override { return DateUtils::now(); }
     QString getCashier() override;
     void setCashier(const QString& c) override;
     void setLoginType(const QString& t) override;

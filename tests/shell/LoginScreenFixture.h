@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <functional>
 #include <memory>
@@ -47,17 +48,14 @@ protected:
         ASSERT_TRUE(server->start());
         LoadConfig::orvyContext = server->context();
         LogoutViewPanel1::skipVersionCheck = true;
-        // 14:00 lies in the window of the second shift of the seed ("中班", 11:00-17:00)
-        LogoutViewPanel2::timeOfDay = [] { return QTime(14, 0); };
         MySin::setUpdateServer(server->baseUrl());
         ShellAlert::setSink([this](const QString& text, const QString&, unsigned, ShellAlert::Closed) {
-            // the seed's business date is not the test machine's date
-            if (text != QStringLiteral("本地日期和营业日期不一致，请及时夜审！"))
-                boxes.push_back(text);
+            boxes.push_back(text);
         });
         testsupport::UiDriver::Options o;
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
         ui = std::make_unique<testsupport::UiDriver>(o);
+        setWorkstationClock();
         ui->advance(600);
     }
     void TearDown() override
@@ -65,7 +63,6 @@ protected:
         ui.reset();
         ShellAlert::reset();
         LogoutViewPanel1::skipVersionCheck = false;
-        LogoutViewPanel2::timeOfDay = nullptr;
         MainView::reset();
         ServerSettingView::reset();
         widgets::ViewContainer::reset();
@@ -115,7 +112,22 @@ protected:
         testsupport::UiDriver::Options o;
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
         ui = std::make_unique<testsupport::UiDriver>(o);
+        setWorkstationClock();
         ui->advance(600);
+    }
+    // The business date the test server answers: the seed's day at 00:00 in
+    // the hotel's zone (UTC+8).
+    QDateTime seedBizDate() const
+    {
+        QDateTime d = QDateTime::fromString(server->seed().value("bizDate").toString(), "yyyy-MM-dd HH:mm:ss");
+        d.setTimeZone(QTimeZone(8 * 3600));
+        return d;
+    }
+    // The workstation's clock at 14:00 on the business day as the workstation
+    // reads it: in the window of the seed's second shift ("中班", 11:00-17:00).
+    void setWorkstationClock(const QTime& time = QTime(14, 0))
+    {
+        ui->clock().setWall(QDateTime(seedBizDate().toLocalTime().date(), time, Qt::LocalTime));
     }
     // Fills the three login inputs as typed by the operator.
     void fillLogin(const QString& code, const QString& user, const QString& password)
