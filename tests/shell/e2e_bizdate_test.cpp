@@ -4,6 +4,7 @@
 #include "LoginScreenFixture.h"
 
 #include "dto/UserDto.h"
+#include "ruvo/component/Alert.h"
 #include "ruvo/component/List.h"
 #include "shell/LoginView.h"
 
