@@ -1,3 +1,4 @@
+#include "util/DateUtils.h"
 #include "shell/LoginUtilBase.h"
 
 #include "dto/LoginAppDto.h"
@@ -60,7 +61,7 @@ std::shared_ptr<model::LoginAppDto> LoginUtilBase::buildRequest() const
     }
     dto->setLoginType(loginType);
     dto->setLoginTypeCode(hotelOrHotelGroupCode);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = DateUtils::now();
     dto->setLoginTimeClient(now);
     dto->setRunTimeClient(now);
     dto->setClientType(clientType);

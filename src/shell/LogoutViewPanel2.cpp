@@ -56,7 +56,6 @@ void LogoutViewPanel2::createChildren()
     ok_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event& e) { loginButton_clickHandler(&e); });
 }
 
-std::function<QTime()> LogoutViewPanel2::timeOfDay;
 
 QString LogoutViewPanel2::defaultShiftSql(const QString& hhmm)
 {
@@ -89,7 +88,7 @@ void LogoutViewPanel2::getCashier()
         self->list_->setSelectedIndex(-1);
         QString sql;
         try {
-            sql = defaultShiftSql((timeOfDay ? timeOfDay() : QTime::currentTime()).toString(QStringLiteral("HHmm")));
+            sql = defaultShiftSql(DateUtils::format(DateUtils::now(), QStringLiteral("JJNN")));
         } catch (const std::invalid_argument&) {
             return;
         }
@@ -140,8 +139,9 @@ void LogoutViewPanel2::loginButton_clickHandler(rt::Event*)
 
 void LogoutViewPanel2::afterBizDate(const QDateTime& biz)
 {
-    // the business day is a day of the hotel's zone (UTC+8), as the server's dates are
-    if (DateUtils::utc0800(DateUtils::localTime()).date() != DateUtils::utc0800(biz).date())
+    // the workstation's calendar day against the business day, both read in
+    // the workstation's zone
+    if (POSDateUtil::dateCompare(DateUtils::now(), biz) != 0)
         ShellAlert::show(QStringLiteral("本地日期和营业日期不一致，请及时夜审！"), QStringLiteral("提示"));
     if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==
         QLatin1String("T")) {

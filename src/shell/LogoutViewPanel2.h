@@ -27,8 +27,6 @@ public:
     static QString registrationSql();
     // Follow-up of the business date (after "appLogin").
     static void afterBizDate(const QDateTime& bizDate);
-    // The local time of day the default shift is chosen for (tests replace it).
-    static std::function<QTime()> timeOfDay;
 
 protected:
     void createChildren() override;

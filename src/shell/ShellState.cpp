@@ -31,6 +31,5 @@ void resetShellState()
     ServerSettingView::reset();
     AssetImage::reset();
     LogoutViewPanel1::skipVersionCheck = false;
-    LogoutViewPanel2::timeOfDay = nullptr;
     LogoutView::startMove = nullptr;
 }

@@ -1,3 +1,4 @@
+#include "util/DateUtils.h"
 #include "shell/UserManager.h"
 
 #include "shell/UserManagerContainer.h"
@@ -72,7 +73,7 @@ void UserManager::installProviders()
     p.hotelId = [] { return state().container ? UserManager::getHotelId() : QStringLiteral("1"); };
     p.bizDate = [] {
         const QDateTime d = UserManager::bizDate();
-        return d.isValid() ? d : QDateTime::currentDateTime();
+        return d.isValid() ? d : DateUtils::now();
     };
     SessionScope::setProvider(std::move(p));
     EncryptedLocalStoreUtil::setUserCodeProvider([] {

@@ -1,3 +1,4 @@
+#include "util/DateUtils.h"
 #include "shell/UserManagerContainer.h"
 
 #include "runtime/storage/SettingsStore.h"
@@ -295,15 +296,15 @@ QString UserManagerContainer::getLoginType()
 
 QDateTime UserManagerContainer::getRunTimeClient()
 {
-    return isFormal ? runTimeClient_ : QDateTime::currentDateTime();
+    return isFormal ? runTimeClient_ : DateUtils::now();
 }
 QDateTime UserManagerContainer::getLoginTimeClient()
 {
-    return isFormal ? loginTimeClient_ : QDateTime::currentDateTime();
+    return isFormal ? loginTimeClient_ : DateUtils::now();
 }
 QDateTime UserManagerContainer::getLoginTimeAppServer()
 {
-    return isFormal ? loginTimeAppServer_ : QDateTime::currentDateTime();
+    return isFormal ? loginTimeAppServer_ : DateUtils::now();
 }
 QString UserManagerContainer::getBuildingStr()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/DateUtils.h"
 #include "shell/IUserManagerContainer.h"
 
 #include <QStringList>
@@ -63,7 +64,7 @@ public:
     QString getUserId() override;
     void setCurrentDate(const QDateTime& d) override;
     QDateTime getCurrentDate() override;
-    QDateTime getBizDate() override { return QDateTime::currentDateTime(); }
+    QDateTime getBizDate() override { return DateUtils::now(); }
     QString getCashier() override;
     void setCashier(const QString& c) override;
     void setLoginType(const QString& t) override;

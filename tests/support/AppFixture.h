@@ -118,8 +118,6 @@ protected:
             RemoteConn::endpoint = server->endpoint();
         }
         LogoutViewPanel1::skipVersionCheck = true;
-        // 14:00 lies in the window of the second shift of the seed ("中班", 11:00-17:00)
-        LogoutViewPanel2::timeOfDay = [] { return QTime(14, 0); };
         views::installViews();
         if (startWindow)
             startUi();
@@ -137,13 +135,27 @@ protected:
         UiDriver::Options o;
         if (!withWindow) {
             ui = std::make_unique<UiDriver>(o);
+            setWorkstationClock();
             return;
         }
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
         ui = std::make_unique<UiDriver>(o);
-        // the seed's business day, at 14:00 in the hotel's zone (the second shift)
-        ui->clock().setWall(QDateTime(QDate(2026, 12, 27), QTime(14, 0), QTimeZone(8 * 3600)));
+        setWorkstationClock();
         ui->advance(600);
+    }
+    // The business date the test server answers: the seed's day at 00:00 in
+    // the hotel's zone (UTC+8).
+    QDateTime seedBizDate() const
+    {
+        QDateTime d = QDateTime::fromString(server->seed().value("bizDate").toString(), "yyyy-MM-dd HH:mm:ss");
+        d.setTimeZone(QTimeZone(8 * 3600));
+        return d;
+    }
+    // The workstation's clock at 14:00 on the business day as the workstation
+    // reads it: in the window of the seed's second shift ("中班", 11:00-17:00).
+    void setWorkstationClock(const QTime& time = QTime(14, 0))
+    {
+        ui->clock().setWall(QDateTime(seedBizDate().toLocalTime().date(), time, Qt::LocalTime));
     }
     // Builds the window again (e.g. after installAssets, so that every
     // picture is looked up anew); the session and settings stay.
