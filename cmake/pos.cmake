@@ -24,12 +24,13 @@ function(pos_layer name)
   endif()
 endfunction()
 
-# pos_test_dir(<folder> LIBS <targets...> [TZ])
+# pos_test_dir(<folder> LIBS <targets...> [TZ] [ZONES <zones...>])
 # One GoogleTest executable per test folder, made of its *_test.cpp files
 # (and any helper .cpp beside them). With TZ the tests run twice, under
-# Asia/Shanghai and under UTC.
+# Asia/Shanghai and under UTC; ZONES adds further zones to those two (such as
+# America/New_York, whose daylight-saving changes the other two lack).
 function(pos_test_dir dir)
-  cmake_parse_arguments(T "TZ" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "TZ" "" "LIBS;ZONES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -41,11 +42,11 @@ function(pos_test_dir dir)
   # Where the sources lie, for tests that read the bundled pictures.
   target_compile_definitions(${exe} PRIVATE POS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(envs "QT_QPA_PLATFORM=offscreen")
-  if(T_TZ)
-    foreach(zone Asia/Shanghai UTC)
+  if(T_TZ OR T_ZONES)
+    foreach(zone Asia/Shanghai UTC ${T_ZONES})
       string(REPLACE "/" "_" tag ${zone})
       add_test(NAME ${exe}_${tag} COMMAND ${exe})
-      # Each run writes its screenshots to a folder of its own, so the two
+      # Each run writes its screenshots to a folder of its own, so the
       # zones can run side by side.
       set_tests_properties(${exe}_${tag} PROPERTIES TIMEOUT 900 ENVIRONMENT
         "${envs};TZ=${zone};POS_SCREEN_DIR=${CMAKE_BINARY_DIR}/screens/${exe}_${tag}")
