@@ -8,6 +8,7 @@
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/layout/HorizontalOrderLayout.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
@@ -44,6 +45,8 @@ void SoftKeyBoardController::setCapsLock(bool v)
 namespace {
 struct LiftState {
     std::weak_ptr<rt::DisplayObject> content;
+    SoftKeyBoardLift::Place place;
+    double amount = 0;
     rt::ListenerId open = 0, close = 0;
     std::weak_ptr<rt::EventDispatcher> controller;
 };
@@ -52,24 +55,45 @@ LiftState& lift()
     static LiftState s;
     return s;
 }
+
+void applyLift(double amount)
+{
+    auto& s = lift();
+    auto node = s.content.lock();
+    if (!node)
+        return;
+    s.amount = amount;
+    if (s.place)
+        s.place(amount);
+    else
+        node->setY(-amount);
+    // A keyboard inside the lifted content goes down by as much, so that it
+    // stays at the bottom of the window.
+    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(node.get());
+    if (amount > 0 && SoftKeyBoard::instance && container && container->contains(SoftKeyBoard::instance.get()))
+        SoftKeyBoard::instance->setY(SoftKeyBoard::TOP + amount);
+}
 } // namespace
 
-void SoftKeyBoardLift::install(const std::shared_ptr<rt::DisplayObject>& content)
+void SoftKeyBoardLift::install(const std::shared_ptr<rt::DisplayObject>& content, Place place)
 {
     reset();
     auto* c = SoftKeyBoardController::getInstance();
     auto& s = lift();
     s.content = content;
+    s.place = std::move(place);
     s.controller = c->sharedFromThis();
     s.open = c->addEventListener(SoftKeyBoardEvent::OPEN, [](rt::Event& e) {
         const double moveY = static_cast<SoftKeyBoardEvent&>(e).moveY;
-        if (auto node = lift().content.lock(); node && moveY > 0)
-            node->setY(-moveY);
+        if (moveY > 0)
+            applyLift(moveY);
     });
-    s.close = c->addEventListener(SoftKeyBoardEvent::CLOSE, [](rt::Event&) {
-        if (auto node = lift().content.lock())
-            node->setY(0);
-    });
+    s.close = c->addEventListener(SoftKeyBoardEvent::CLOSE, [](rt::Event&) { applyLift(0); });
+}
+
+double SoftKeyBoardLift::amount()
+{
+    return lift().content.expired() ? 0 : lift().amount;
 }
 
 void SoftKeyBoardLift::reset()
@@ -241,9 +265,13 @@ void SoftKeyBoard::open(ISoftKeyBoardInput* target)
     }
     double moveY = 0;
     if (target && target->inputNode()) {
+        // The input's bottom edge in window units: the coordinates of the
+        // application root, whatever the window's scale and place on the stage.
         auto* node = target->inputNode();
-        const double top = node->localToGlobal(QPointF(0, 0)).y();
-        moveY = top + node->height() - TOP;
+        QPointF bottom = node->localToGlobal(QPointF(0, node->height()));
+        if (auto* app = ruvo::PopUpManager::application())
+            bottom = app->globalToLocal(bottom);
+        moveY = bottom.y() - TOP;
     }
     auto ev = std::make_shared<SoftKeyBoardEvent>(SoftKeyBoardEvent::OPEN);
     ev->moveY = moveY;
