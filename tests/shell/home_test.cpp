@@ -1,4 +1,10 @@
-#include "FrameFixture.h"
+#include "support/AppFixture.h"
+
+#include "shell/ScreenRegistry.h"
+#include "shell/TableSelectView.h"
+#include "runtime/core/Trace.h"
+#include "shell/TimeOutLock.h"
+#include "theme/Theme.h"
 
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"
@@ -24,7 +30,9 @@
 
 namespace {
 
-class HomeFrame : public FrameFixture {};
+using testsupport::loginAs;
+
+class HomeFrame : public testsupport::AppFixture {};
 
 // A screen that takes the search text.
 class SearchScreen : public ruvo::UIComponent, public ISearchView, public ITitleView {
@@ -231,7 +239,7 @@ struct RailCase {
     QStringList labels;
 };
 
-class HomeRail : public FrameFixture, public ::testing::WithParamInterface<RailCase> {};
+class HomeRail : public testsupport::AppFixture, public ::testing::WithParamInterface<RailCase> {};
 
 TEST_P(HomeRail, ShowsTheModulesOfTheModeWithTheFirstSelected)
 {
@@ -355,7 +363,8 @@ TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
     EXPECT_TRUE(dynamic_cast<PlainScreen*>(LoginView::viewNavigator()->currentView()));
     EXPECT_TRUE(ui->find<WorkStationView>());
     ws->save();
-    EXPECT_TRUE(shown("必须输入站点描述!"));
+    ui->stepFrame();
+    EXPECT_EQ(boxes(), std::vector{box("必须输入站点描述!", "提示")});
     EXPECT_TRUE(ui->find<WorkStationView>());
     // the row shows the workstation's code; the update names it by its id
     EXPECT_EQ(ws->codeInput->text(), "WS01");
@@ -364,8 +373,9 @@ TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
     ws->descInput->setText("   ");
     ui->stepFrames(2);
     ws->save();
-    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](const auto& b) { return b.text == "必须输入站点描述!"; }),
-              2);
+    ui->stepFrame();
+    EXPECT_EQ(boxes(), (std::vector{box("必须输入站点描述!", "提示"), box("必须输入站点描述!", "提示")}));
+    EXPECT_EQ(ui->answerAll("确定"), 2);
     EXPECT_TRUE(server->callsTo("updateWorkStationDescript").empty());
     ws->descInput->setText("吧台");
     ws->personInput->setText("李");
@@ -500,7 +510,7 @@ TEST_F(HomeFrame, WidgetsReachTheProgramsServices)
     services.getDataBySql("SELECT x FROM nowhere", [](const rt::Value&) {}, [&](const rt::Value& f) { fault = f; });
     ASSERT_TRUE(until([&] { return !fault.isUndefined(); }));
     EXPECT_EQ(fault.toString(), "表不存在");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
 }
 
 // Stands in for the printer-status pop-up of the settings module.
@@ -620,8 +630,8 @@ TEST_F(HomeFrame, UserButtonOpensTheShiftFiguresOfTheUser)
     ruvo::PopUpManager::removePopUp(detail);
     server->scriptAnswer("getShiftCloseList", rt::Value(rt::Array::make()));
     ui->click(home->userButton());
-    ASSERT_TRUE(until([&] { return shown("未查询到相关数据！"); }));
-    EXPECT_EQ(boxes.back().title, "提示");
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("未查询到相关数据！", "提示")});
     EXPECT_EQ(detail->valueOf("开单:"), "13");
     ruvo::PopUpManager::removePopUp(detail);
 }
