@@ -5,6 +5,7 @@
 #include "component/WidgetServices.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/core/Application.h"
+#include "ruvo/core/popup/PopUp.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/layout/HorizontalOrderLayout.h"
 #include "ruvo/manager/PopUpManager.h"
@@ -69,9 +70,18 @@ void applyLift(double amount)
         node->setY(-amount);
     // A keyboard inside the lifted content goes down by as much, so that it
     // stays at the bottom of the window.
-    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(node.get());
-    if (amount > 0 && SoftKeyBoard::instance && container && container->contains(SoftKeyBoard::instance.get()))
-        SoftKeyBoard::instance->setY(SoftKeyBoard::TOP + amount);
+    // (An ancestor walk: a root's child operations may reach only its content layer.)
+    if (amount <= 0 || !SoftKeyBoard::instance)
+        return;
+    for (auto* p = SoftKeyBoard::instance->parent(); p; p = p->parent())
+        if (p == node.get()) {
+            // its pop-up wrapper places it at its offset on every layout
+            const double y = SoftKeyBoard::TOP + amount;
+            if (auto* wrapper = dynamic_cast<ruvo::PopUp*>(SoftKeyBoard::instance->parent()))
+                wrapper->op = QPointF(SoftKeyBoard::instance->x(), y);
+            SoftKeyBoard::instance->setY(y);
+            return;
+        }
 }
 } // namespace
 

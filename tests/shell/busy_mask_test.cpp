@@ -1,6 +1,6 @@
 // The busy mask over the whole window while a masked remote call runs: it
 // takes the input away from the screens, never the text of the focused input.
-#include "FrameFixture.h"
+#include "support/AppFixture.h"
 
 #include "component/CusDropDownList2.h"
 #include "component/SoftKeyBoard.h"
@@ -17,13 +17,8 @@ rt::Value entry(const char* code, const char* descript)
     return rt::Value(o);
 }
 
-class BusyMask : public FrameFixture {
+class BusyMask : public testsupport::AppFixture {
 protected:
-    void TearDown() override
-    {
-        widgets::SoftKeyBoard::reset();
-        FrameFixture::TearDown();
-    }
     bool focusedIn(const rt::DisplayObject* node)
     {
         auto* f = ui->stage().focus();
@@ -51,7 +46,7 @@ protected:
 
 TEST_F(BusyMask, AMaskedCallKeepsTheFocusedSearchBoxItsTextAndTheKeyboard)
 {
-    loginAs("ADMIN");
+    testsupport::loginAs("ADMIN");
     Service::session_invalid = false;
     StaticVar::useSoftKeyBoard = true;
     auto field = rt::make<widgets::CusDropDownList2>();
@@ -76,7 +71,7 @@ TEST_F(BusyMask, AMaskedCallKeepsTheFocusedSearchBoxItsTextAndTheKeyboard)
     // A screen's query, held by the server for a moment so the mask stays up.
     server->scriptDelay(QStringLiteral("getDataBySql"), 400);
     bool answered = false;
-    PosSystemFacade::getDataBySql(QStringLiteral("SELECT code, descript FROM code_base WHERE parent_code = 'x'"),
+    PosSystemFacade::getDataBySql(QStringLiteral("SELECT code, descript FROM code_base WHERE code = 'x'"),
                                   [&](rt::ResultEvent&) { answered = true; });
     auto* mask = widgets::LoadingView::getInstance();
     ASSERT_TRUE(until([&] { return mask->isShown(); }));

@@ -1,43 +1,30 @@
 // The touch build's on-screen keyboard in the whole program: the window rises
 // so that an input low on the screen ends just above the keys, while the
 // keyboard stays at the bottom of the window, whatever the window's size.
-#include "ShellFixture.h"
+#include "support/AppFixture.h"
 
-#include "component/AppViewNavigator.h"
 #include "component/CusTextInput.h"
 #include "component/SoftKeyBoard.h"
 #include "runtime/core/AppDescriptor.h"
-#include "runtime/files/Files.h"
-#include "shell/MainView.h"
-#include "shell/NoltForPad.h"
-#include "shell/ShellAlert.h"
-#include "support/UiDriver.h"
-#include "util/config/LoadConfig.h"
-#include "util/update/MySin.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 
 namespace {
 
-class KeyboardLift : public ShellFixture {
+class KeyboardLift : public testsupport::AppFixture {
 protected:
+    KeyboardLift() { startWindow = false; }
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        http = std::make_shared<FakeHttp>(); // the update check stays on this machine
-        HttpFetch::setInstance(http);
-        MySin::setUpdateServer("http://upd.test");
-        ShellAlert::setSink([](const QString&, const QString&, unsigned, ShellAlert::Closed) {});
+        AppFixture::SetUp();
+        // the touch build, on a workstation that uses its own keyboard
         rt::AppDescriptor::setCurrent("com.zarvelle.noltfortouch");
         EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_USER_OWNER_KEYBORD, "T");
-        ASSERT_TRUE(rt::files::writeText(program + "/config.xml",
-                                         "<root><orvyPlatformURL/><orvyContext>pos</orvyContext></root>"));
     }
     void TearDown() override
     {
         stop();
-        ShellAlert::reset();
         rt::AppDescriptor::reset();
-        StaticVar::useSoftKeyBoard = false;
-        ShellFixture::TearDown();
+        AppFixture::TearDown();
     }
     // The program on a stage of that size, past its deferred start-up.
     void start(int w, int h)
@@ -70,9 +57,6 @@ protected:
         FAIL() << "no key " << label.toStdString();
     }
     static double stageY(const rt::DisplayObject* o, double y) { return o->localToGlobal(QPointF(0, y)).y(); }
-
-    std::shared_ptr<FakeHttp> http;
-    std::unique_ptr<testsupport::UiDriver> ui;
 };
 
 TEST_F(KeyboardLift, TheInputEndsOnTheKeyboardsTopWhichStaysAtTheBottomOfTheWindow)
@@ -99,6 +83,10 @@ TEST_F(KeyboardLift, TheInputEndsOnTheKeyboardsTopWhichStaysAtTheBottomOfTheWind
         ui->stepFrames(2);
         ASSERT_NEAR(windowY(stageY(input.get(), 40)), 700, 1e-6);
 
+        // the login screen's focused input opened the keyboard at start: "确认" closes it
+        if (widgets::SoftKeyBoard::isOpen())
+            tapKey(QStringLiteral("确认"));
+        ASSERT_FALSE(widgets::SoftKeyBoard::isOpen());
         ASSERT_TRUE(ui->click(input));
         ui->stepFrames(2);
         ASSERT_TRUE(widgets::SoftKeyBoard::isOpen());
