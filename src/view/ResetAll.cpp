@@ -7,11 +7,13 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellState.h"
 #include "util/UtilState.h"
+#include "view/tableselectview/TableSelectView.h"
 
 namespace views {
 
 void resetAll()
 {
+    TableSelectView::reset();
     ScreenRegistry::reset();
     resetShellState();
     resetUtilState();

@@ -1,7 +1,11 @@
 #include "support/AppFixture.h"
 
 #include "shell/ScreenRegistry.h"
-#include "shell/TableSelectView.h"
+#include "view/tableselectview/TableSelectView.h"
+#include "view/tableselectview/TableSelectViewBillView.h"
+#include "view/tableselectview/TableSelectViewTableView.h"
+#include "view/tableselectview/TableSelectViewTakeAwayView.h"
+#include "renderer/OperationListRenderer.h"
 #include "runtime/core/Trace.h"
 #include "shell/TimeOutLock.h"
 #include "theme/Theme.h"
@@ -31,6 +35,10 @@
 namespace {
 
 using testsupport::loginAs;
+using views::TableSelectView;
+using views::TableSelectViewBillView;
+using views::TableSelectViewTableView;
+using views::TableSelectViewTakeAwayView;
 
 class HomeFrame : public testsupport::AppFixture {};
 
@@ -502,7 +510,7 @@ TEST_F(HomeFrame, WidgetsReachTheProgramsServices)
     server->scriptAnswer("getDataBySql", rt::Value::array({rt::Value::array({rt::Value("P01")})}));
     rt::Value rows;
     services.getDataBySql("SELECT code FROM pos_printer", [&](const rt::Value& r) { rows = r; }, {});
-    ASSERT_TRUE(until([&] { return rows.isArray(); }));
+    ASSERT_TRUE(until([&] { return rows.asArray() != nullptr; }));
     EXPECT_EQ(server->callsTo("getDataBySql").back().arg(0).toString(), "SELECT code FROM pos_printer");
     EXPECT_EQ(rows.asArray()->at(0).asArray()->at(0).toString(), "P01");
     server->scriptFault("getDataBySql", "Server.Processing", "表不存在");
@@ -529,7 +537,7 @@ public:
 TEST_F(HomeFrame, PrintIconOpensThePrinterPopUpMadeOnceAndReloadedOnEveryShowing)
 {
     PrinterPage::made = PrinterPage::loads = 0;
-    LoginView::makePrinterPopUp = [] { return std::static_pointer_cast<ruvo::UIComponent>(rt::make<PrinterPage>()); };
+    ScreenRegistry::addPopUp<PrinterPage>("SettingViewPosPrinter");
     auto* frame = enterHome();
     ASSERT_TRUE(frame);
     EXPECT_EQ(PrinterPage::made, 0);
@@ -557,7 +565,74 @@ TEST_F(HomeFrame, PrintIconOpensThePrinterPopUpMadeOnceAndReloadedOnEveryShowing
     EXPECT_EQ(PrinterPage::made, 1);
     EXPECT_EQ(PrinterPage::loads, 3);
     ruvo::PopUpManager::removePopUp(page);
-    LoginView::makePrinterPopUp = nullptr;
+}
+
+// The print icon opens the settings module's printer pop-up through the
+// registry, as the program registers it at start-up.
+TEST_F(HomeFrame, PrintIconOpensTheRegisteredPrinterPopUp)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    const QPointF icon = frame->status()->localToGlobal(QPointF(116, 14));
+    ui->clickAt(icon.x(), icon.y());
+    settle();
+    auto* page = frame->printerPopUp();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rt::className(page), "SettingViewPosPrinter");
+    EXPECT_TRUE(page->isPopUp() && testsupport::UiDriver::isShown(page));
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+}
+
+// Controls whose screen is not registered do nothing and say why in the trace.
+TEST_F(HomeFrame, ControlsOfUnregisteredScreensDoNothingAndTraceWhy)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    auto home = ui->find<TableSelectView>();
+    ASSERT_TRUE(home);
+    auto* map = TableSelectView::viewNavigator()->currentView();
+    ASSERT_TRUE(dynamic_cast<TableSelectViewTableView*>(map));
+
+    // a rail entry whose module comes later: the map stays
+    {
+        rt::TraceCapture trace;
+        std::shared_ptr<OperationListRenderer> reserve;
+        for (const auto& c : ui->findAll<OperationListRenderer>())
+            if (c->label() == "订单")
+                reserve = c;
+        ASSERT_TRUE(reserve);
+        ASSERT_TRUE(ui->click(reserve));
+        ui->stepFrames(2);
+        EXPECT_EQ(TableSelectView::viewNavigator()->currentView(), map);
+        EXPECT_EQ(trace.lines(), QStringList{"screen TableSelectViewReserveView is not registered: nothing opens"});
+    }
+
+    // the print icon without the settings module's pop-up
+    ScreenRegistry::reset();
+    {
+        rt::TraceCapture trace;
+        const QPointF icon = frame->status()->localToGlobal(QPointF(116, 14));
+        ui->clickAt(icon.x(), icon.y());
+        ui->stepFrames(2);
+        EXPECT_FALSE(frame->printerPopUp());
+        EXPECT_EQ(trace.lines(), QStringList{"screen SettingViewPosPrinter is not registered: nothing opens"});
+    }
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+}
+
+// Without a registered home screen the frame shows nothing after a login.
+TEST_F(HomeFrame, WithoutTheHomeScreenTheFrameStaysEmpty)
+{
+    ScreenRegistry::reset();
+    rt::TraceCapture trace;
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(LoginView::viewNavigator()->currentView());
+    EXPECT_FALSE(LoginView::homeView());
+    EXPECT_TRUE(trace.contains("screen TableSelectView is not registered: nothing opens"));
+    ui->click(frame->homeIcon());
+    ui->stepFrames(2);
+    EXPECT_FALSE(LoginView::viewNavigator()->currentView());
 }
 
 rt::Value shiftRow(const QString& kind, const QString& a, const rt::Value& b)

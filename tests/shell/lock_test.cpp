@@ -2,7 +2,7 @@
 
 #include "shell/ExceptUtil.h"
 #include "shell/MainView.h"
-#include "shell/TableSelectView.h"
+#include "view/tableselectview/TableSelectView.h"
 #include "shell/TimeOutLock.h"
 #include "shell/TimeOutUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
@@ -102,7 +102,7 @@ TEST_F(LockScreen, TakeoverByAnotherUserKeepsTheShift)
     ASSERT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(UserManager::getUserCode(), "WANG");
     EXPECT_EQ(UserManager::getCashier(), "2");
-    EXPECT_EQ(TableSelectView::userButtonText(), UserManager::getUserName());
+    EXPECT_EQ(views::TableSelectView::userButtonText(), UserManager::getUserName());
     EXPECT_TRUE(StaticVar::passWord.isEmpty());
     EXPECT_TRUE(TimeOutUtil::armed() || EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::IDLE_TIMES).isEmpty());
     ui->stepFrames(2);
