@@ -5,9 +5,11 @@
 #include "component/WidgetServices.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/core/Application.h"
+#include "ruvo/core/popup/PopUp.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/layout/HorizontalOrderLayout.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
@@ -44,6 +46,8 @@ void SoftKeyBoardController::setCapsLock(bool v)
 namespace {
 struct LiftState {
     std::weak_ptr<rt::DisplayObject> content;
+    SoftKeyBoardLift::Place place;
+    double amount = 0;
     rt::ListenerId open = 0, close = 0;
     std::weak_ptr<rt::EventDispatcher> controller;
 };
@@ -52,24 +56,54 @@ LiftState& lift()
     static LiftState s;
     return s;
 }
+
+void applyLift(double amount)
+{
+    auto& s = lift();
+    auto node = s.content.lock();
+    if (!node)
+        return;
+    s.amount = amount;
+    if (s.place)
+        s.place(amount);
+    else
+        node->setY(-amount);
+    // A keyboard inside the lifted content goes down by as much, so that it
+    // stays at the bottom of the window.
+    // (An ancestor walk: a root's child operations may reach only its content layer.)
+    if (amount <= 0 || !SoftKeyBoard::instance)
+        return;
+    for (auto* p = SoftKeyBoard::instance->parent(); p; p = p->parent())
+        if (p == node.get()) {
+            // its pop-up wrapper places it at its offset on every layout
+            const double y = SoftKeyBoard::TOP + amount;
+            if (auto* wrapper = dynamic_cast<ruvo::PopUp*>(SoftKeyBoard::instance->parent()))
+                wrapper->op = QPointF(SoftKeyBoard::instance->x(), y);
+            SoftKeyBoard::instance->setY(y);
+            return;
+        }
+}
 } // namespace
 
-void SoftKeyBoardLift::install(const std::shared_ptr<rt::DisplayObject>& content)
+void SoftKeyBoardLift::install(const std::shared_ptr<rt::DisplayObject>& content, Place place)
 {
     reset();
     auto* c = SoftKeyBoardController::getInstance();
     auto& s = lift();
     s.content = content;
+    s.place = std::move(place);
     s.controller = c->sharedFromThis();
     s.open = c->addEventListener(SoftKeyBoardEvent::OPEN, [](rt::Event& e) {
         const double moveY = static_cast<SoftKeyBoardEvent&>(e).moveY;
-        if (auto node = lift().content.lock(); node && moveY > 0)
-            node->setY(-moveY);
+        if (moveY > 0)
+            applyLift(moveY);
     });
-    s.close = c->addEventListener(SoftKeyBoardEvent::CLOSE, [](rt::Event&) {
-        if (auto node = lift().content.lock())
-            node->setY(0);
-    });
+    s.close = c->addEventListener(SoftKeyBoardEvent::CLOSE, [](rt::Event&) { applyLift(0); });
+}
+
+double SoftKeyBoardLift::amount()
+{
+    return lift().content.expired() ? 0 : lift().amount;
 }
 
 void SoftKeyBoardLift::reset()
@@ -241,9 +275,13 @@ void SoftKeyBoard::open(ISoftKeyBoardInput* target)
     }
     double moveY = 0;
     if (target && target->inputNode()) {
+        // The input's bottom edge in window units: the coordinates of the
+        // application root, whatever the window's scale and place on the stage.
         auto* node = target->inputNode();
-        const double top = node->localToGlobal(QPointF(0, 0)).y();
-        moveY = top + node->height() - TOP;
+        QPointF bottom = node->localToGlobal(QPointF(0, node->height()));
+        if (auto* app = ruvo::PopUpManager::application())
+            bottom = app->globalToLocal(bottom);
+        moveY = bottom.y() - TOP;
     }
     auto ev = std::make_shared<SoftKeyBoardEvent>(SoftKeyBoardEvent::OPEN);
     ev->moveY = moveY;

@@ -324,7 +324,9 @@ void LogoutViewPanel1::start(const std::shared_ptr<LoginUtilBase>& util)
 void LogoutViewPanel1::onFailed(const QString& error)
 {
     loginInProgress_ = false;
-    if (error.isNull())
+    // A refusal without a text of its own (an empty fault string included)
+    // still says what happened.
+    if (error.trimmed().isEmpty())
         ShellAlert::show(QStringLiteral("登录失败"), QStringLiteral("错误提示"));
     else
         ShellAlert::show(error);

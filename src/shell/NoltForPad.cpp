@@ -67,6 +67,12 @@ NoltForPad::NoltForPad()
             FocusManager::reset();
             FocusManager::setApplication(self);
         }
+        // The on-screen keyboard lifts the whole window, pop-ups included,
+        // and stays itself at the bottom of the window.
+        widgets::SoftKeyBoardLift::install(self, [this](double lift) {
+            lift_ = lift;
+            placeOnStage();
+        });
         // the last stop of an error escaping a handler: traced and ignored
         rt::setUncaughtErrorHandler([](const std::exception_ptr& err) {
             try {
@@ -82,14 +88,6 @@ NoltForPad::NoltForPad()
 
     AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_ADD, this, &NoltForPad::onMaskAdd);
     AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_REMOVE, this, &NoltForPad::onMaskRemove);
-    if (auto* kb = widgets::SoftKeyBoardController::getInstance()) {
-        kb->addEventListener(model::SoftKeyBoardEvent::OPEN, [this](rt::Event& e) {
-            const double moveY = static_cast<model::SoftKeyBoardEvent&>(e).moveY;
-            if (moveY > 0)
-                setY(-moveY);
-        }, false, 0, this);
-        kb->addEventListener(model::SoftKeyBoardEvent::CLOSE, [this](rt::Event&) { setY(0); }, false, 0, this);
-    }
     scheduleCollection();
 }
 
@@ -132,14 +130,22 @@ void NoltForPad::updateDisplayList()
         mainView_->setWidth(1024);
         mainView_->setHeight(769);
     }
-    if (auto* st = stage()) {
-        double s, x, y;
-        layoutFor(st->stageWidth(), st->stageHeight(), &s, &x, &y);
-        setScaleX(s);
-        setScaleY(s);
-        setX(x);
-        setY(y);
-    }
+    placeOnStage();
+}
+
+void NoltForPad::placeOnStage()
+{
+    auto* st = stage();
+    if (!st)
+        return;
+    double s, x, y;
+    layoutFor(st->stageWidth(), st->stageHeight(), &s, &x, &y);
+    setScaleX(s);
+    setScaleY(s);
+    setX(x);
+    // The lift is in window units, the position in stage pixels; a display
+    // update keeps it.
+    setY(y - lift_ * s);
 }
 
 void NoltForPad::onMaskAdd(rt::Event& e)

@@ -280,7 +280,7 @@ void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
         // the session goes on as the previous user
         Service::userDto = previousIdentity;
         UserManager::setToken(previousToken);
-        if (le.error.isNull())
+        if (le.error.trimmed().isEmpty())
             ShellAlert::show(QStringLiteral("登录失败"), QStringLiteral("错误提示"));
         else
             ShellAlert::show(le.error);

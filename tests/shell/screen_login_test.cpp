@@ -208,7 +208,9 @@ TEST_F(LoginScreen, VersionCheckBeforeAPasswordLogin)
         EXPECT_EQ(seen[0].query, "appcode=noltforpad");
         EXPECT_TRUE(seen[0].body.isEmpty());
         waitFor([] { return false; }, 100);
-        EXPECT_EQ(boxes(), onlyBox(c.offered ? "发现新版本，是否立即更新" : ""));
+        // without an offer the login goes on to this server's login centre,
+        // which answers nothing: a refusal without a text of its own
+        EXPECT_EQ(boxes(), c.offered ? onlyBox("发现新版本，是否立即更新") : onlyBox("登录失败", "错误提示"));
         EXPECT_EQ(loginPosts(), c.offered ? 0 : 1);
         if (c.offered) {
             // OK opens the download address in the browser

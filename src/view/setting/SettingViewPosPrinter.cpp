@@ -48,7 +48,7 @@ QString text(const rt::Value& v)
 
 bool digitsOnly(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     return re.match(s).hasMatch();
 }
 
