@@ -31,7 +31,7 @@ trap cleanup EXIT INT TERM
 
 # the demo hotel's business day is today in the hotel's zone
 today=$(TZ=Asia/Shanghai date +%F)
-sed -E 's/("bizDate": *")[0-9]{4}-[0-9]{2}-[0-9]{2}/\1'"$today"'/g' "$seed" >"$home/seed.json"
+sed -E 's/("(bizDate|biz_date)": *")[0-9]{4}-[0-9]{2}-[0-9]{2}/\1'"$today"'/g' "$seed" >"$home/seed.json"
 seed=$home/seed.json
 
 # port 0: the server takes any free port and prints its address

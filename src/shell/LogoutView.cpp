@@ -605,10 +605,11 @@ void LogoutViewPanel2::getCashier()
                 auto self = weak.lock();
                 if (!self || !r.result().isArray())
                     return;
+                // a one-column row comes as the value itself or as an array of one
                 const rt::Value first = r.result().asArray()->at(0);
-                if (!first.isArray())
+                if (first.isNullOrUndefined())
                     return;
-                const QString shift = first.asArray()->at(0).toString();
+                const QString shift = first.isArray() ? first.asArray()->at(0).toString() : first.toString();
                 auto data = self->list_->dataProvider();
                 for (std::size_t i = 0; data && i < data->length(); ++i)
                     if (data->at(i).get(QStringLiteral("code")).toString() == shift) {
