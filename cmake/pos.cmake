@@ -24,12 +24,16 @@ function(pos_layer name)
   endif()
 endfunction()
 
-# pos_test_dir(<folder> LIBS <targets...> [TZ])
+# pos_test_dir(<folder> LIBS <targets...> [TZ] [ZONES <zones...>] [LISTS])
 # One GoogleTest executable per test folder, made of its *_test.cpp files
 # (and any helper .cpp beside them). With TZ the tests run twice, under
-# Asia/Shanghai and under UTC.
+# Asia/Shanghai and under UTC; ZONES adds further zones to those two (such as
+# America/New_York, whose daylight-saving changes the other two lack). With
+# LISTS every run is made twice, the test POS server sending its lists once
+# as plain arrays and once as flex.messaging.io.ArrayCollection, as a Java
+# server does (POS_LIST_ENCODING=array|collection).
 function(pos_test_dir dir)
-  cmake_parse_arguments(T "TZ" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "TZ;LISTS" "" "LIBS;ZONES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -40,19 +44,33 @@ function(pos_test_dir dir)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Where the sources lie, for tests that read the bundled pictures.
   target_compile_definitions(${exe} PRIVATE POS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set(envs "QT_QPA_PLATFORM=offscreen")
-  if(T_TZ)
-    foreach(zone Asia/Shanghai UTC)
-      string(REPLACE "/" "_" tag ${zone})
-      add_test(NAME ${exe}_${tag} COMMAND ${exe})
-      # Each run writes its screenshots to a folder of its own, so the two
-      # zones can run side by side.
-      set_tests_properties(${exe}_${tag} PROPERTIES TIMEOUT 900 ENVIRONMENT
-        "${envs};TZ=${zone};POS_SCREEN_DIR=${CMAKE_BINARY_DIR}/screens/${exe}_${tag}")
-    endforeach()
-  else()
-    add_test(NAME ${exe} COMMAND ${exe})
-    set_tests_properties(${exe} PROPERTIES TIMEOUT 900 ENVIRONMENT
-      "${envs};POS_SCREEN_DIR=${CMAKE_BINARY_DIR}/screens/${exe}")
+  # "-": one run that sets nothing
+  set(zones -)
+  if(T_TZ OR T_ZONES)
+    set(zones Asia/Shanghai UTC ${T_ZONES})
   endif()
+  set(encodings -)
+  if(T_LISTS)
+    set(encodings array collection)
+  endif()
+  # One run per zone and list encoding; each writes its screenshots to a
+  # folder of its own, so the runs can go side by side.
+  foreach(zone IN LISTS zones)
+    foreach(encoding IN LISTS encodings)
+      set(name ${exe})
+      set(envs "QT_QPA_PLATFORM=offscreen")
+      if(NOT zone STREQUAL "-")
+        string(REPLACE "/" "_" tag ${zone})
+        string(APPEND name "_${tag}")
+        list(APPEND envs "TZ=${zone}")
+      endif()
+      if(NOT encoding STREQUAL "-")
+        string(APPEND name "_${encoding}")
+        list(APPEND envs "POS_LIST_ENCODING=${encoding}")
+      endif()
+      add_test(NAME ${name} COMMAND ${exe})
+      set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
+        "${envs};POS_SCREEN_DIR=${CMAKE_BINARY_DIR}/screens/${name}")
+    endforeach()
+  endforeach()
 endfunction()

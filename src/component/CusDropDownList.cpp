@@ -7,6 +7,7 @@
 #include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/value/Object.h"
+#include "runtime/value/QueryRows.h"
 #include "theme/Theme.h"
 
 namespace widgets {
@@ -14,14 +15,11 @@ namespace widgets {
 std::shared_ptr<rt::Array> codeRowsFromResult(const rt::Value& rows)
 {
     auto out = rt::Array::make();
-    auto arr = rows.asArray();
-    if (!arr)
-        return out;
-    for (const auto& row : arr->items()) {
-        auto cells = row.asArray();
+    for (const auto& row : rt::QueryRows::rows(rows)->items()) {
+        const auto cells = rt::QueryRows::cells(row);
         auto o = rt::Object::make();
-        o->set(QStringLiteral("code"), cells ? cells->at(0) : rt::Value());
-        o->set(QStringLiteral("descript"), cells ? cells->at(1) : rt::Value());
+        o->set(QStringLiteral("code"), cells->at(0));
+        o->set(QStringLiteral("descript"), cells->at(1));
         out->push(rt::Value(o));
     }
     return out;

@@ -1,5 +1,7 @@
 #include "entity/BillLine.h"
 
+#include "runtime/time/Clock.h"
+
 namespace model {
 
 namespace bill {
@@ -94,7 +96,7 @@ std::shared_ptr<PosOrder> PosOrder::staged(const StagedItem& item)
     o->setFlag(item.flag);
     o->setFlag1(bill::kNewFlag1);
     o->setEmpid(item.userCode);
-    o->setLogdate(item.now.isValid() ? item.now : QDateTime::currentDateTime());
+    o->setLogdate(item.now.isValid() ? item.now : rt::Clock::wall());
     o->setSaleid(empty);
     o->setTableno(empty);
     o->setSiteno(empty);

@@ -1,6 +1,7 @@
 #include "entity/MenuRules.h"
 
 #include "runtime/value/Array.h"
+#include "runtime/value/QueryRows.h"
 #include "runtime/value/Decimal.h"
 
 namespace model {
@@ -77,12 +78,9 @@ bool isMenuBookValidOn(const PosPccodeNote& note, const QDateTime& bizDate)
 
 void applySoldOutRows(const std::vector<std::shared_ptr<PosPluAll>>& items, const rt::Value& rows)
 {
-    const auto list = rows.asArray();
-    if (!list)
-        return;
-    for (const rt::Value& row : list->items()) {
-        const auto cells = row.asArray();
-        if (!cells || cells->items().size() < 2)
+    for (const rt::Value& row : rt::QueryRows::rows(rows)->items()) {
+        const auto cells = rt::QueryRows::cells(row);
+        if (cells->items().size() < 2)
             continue;
         const QString code = cells->items()[0].toString();
         const QString qty = cells->items()[1].toString();

@@ -1,6 +1,7 @@
 #include "entity/StationRules.h"
 
 #include "runtime/value/Array.h"
+#include "runtime/value/QueryRows.h"
 
 namespace model {
 
@@ -28,12 +29,9 @@ struct RawRow {
 std::vector<RawRow> rawRows(const rt::Value& rows)
 {
     std::vector<RawRow> out;
-    const auto list = rows.asArray();
-    if (!list)
-        return out;
-    for (const rt::Value& v : list->items()) {
-        const auto cells = v.asArray();
-        if (!cells || cells->items().size() < 6)
+    for (const rt::Value& v : rt::QueryRows::rows(rows)->items()) {
+        const auto cells = rt::QueryRows::cells(v);
+        if (cells->items().size() < 6)
             continue;
         const rt::Value& c = cells->items()[3];
         const rt::Value& a = cells->items()[5];

@@ -1,6 +1,7 @@
 #include "entity/TimedDishRules.h"
 
 #include "runtime/value/Array.h"
+#include "runtime/value/QueryRows.h"
 #include "runtime/value/Decimal.h"
 
 #include <QTime>
@@ -94,11 +95,11 @@ qint64 timedDishUsedMinutes(const QDateTime& begin, const QDateTime& end)
 
 std::optional<QString> timedDishAmount(const rt::Value& answer, const QString& quantity)
 {
-    const auto rows = answer.asArray();
-    if (!rows || rows->items().empty())
+    const auto rows = rt::QueryRows::rows(answer);
+    if (rows->items().empty())
         return std::nullopt;
-    const auto first = rows->items().front().asArray();
-    if (!first || first->items().size() < 2)
+    const auto first = rt::QueryRows::cells(rows->items().front());
+    if (first->items().size() < 2)
         return std::nullopt;
     if (first->items()[0].toString() != QLatin1String("1"))
         return std::nullopt;

@@ -87,7 +87,7 @@ Service::Service(const QString& destination, ResultHandler successHandler, Fault
 
     auto& headers = *requestDefaultHeaders();
     if (ServiceAnalysis::getInstance().isDebuger()) headers.set(kDebugHeader, QStringLiteral("Y"));
-    headers.set(kTimeHeader, rt::Value(double(QDateTime::currentMSecsSinceEpoch())));
+    headers.set(kTimeHeader, rt::Value(double(rt::Clock::wallMs())));
     if (userDto) headers.set(kUserDtoHeader, userDto->toJson());
 }
 

@@ -35,7 +35,7 @@ ServiceAnalysis& ServiceAnalysis::getInstance()
     return *h;
 }
 
-ServiceAnalysis::ServiceAnalysis() : beginDate(QDateTime::currentDateTimeUtc())
+ServiceAnalysis::ServiceAnalysis() : beginDate(rt::Clock::wall().toUTC())
 {
     if (!constructing()) throw std::logic_error("SINGLETON_EXCEPTION");
     const QString description = rt::AppDescriptor::current().description;

@@ -23,6 +23,7 @@
 #include "runtime/time/Timer.h"
 #include "runtime/window/Window.h"
 #include "runtime/value/Array.h"
+#include "runtime/value/QueryRows.h"
 #include "service/AppEventDispatcher.h"
 #include "service/PosSystemFacade.h"
 #include "service/PosTableFacade.h"
@@ -589,8 +590,8 @@ void LogoutViewPanel2::getCashier()
         auto self = weak.lock();
         if (!self || !self->list_)
             return;
-        auto rows = e.result().isArray() ? e.result().asArray() : std::make_shared<rt::Array>();
-        self->list_->setDataProvider(rows);
+        auto rows = e.result().asArray();   // an array or a collection alike
+        self->list_->setDataProvider(rows ? rows : rt::Array::make());
         // a new list: nothing is chosen until the default rule or the operator picks
         self->list_->setSelectedIndex(-1);
         QString sql;
@@ -603,13 +604,12 @@ void LogoutViewPanel2::getCashier()
             sql,
             [weak](rt::ResultEvent& r) {
                 auto self = weak.lock();
-                if (!self || !r.result().isArray())
+                if (!self)
                     return;
-                // a one-column row comes as the value itself or as an array of one
-                const rt::Value first = r.result().asArray()->at(0);
-                if (first.isNullOrUndefined())
+                const rt::Value first = rt::QueryRows::firstValue(r.result());
+                if (first.isUndefined())
                     return;
-                const QString shift = first.isArray() ? first.asArray()->at(0).toString() : first.toString();
+                const QString shift = first.isNull() ? QString() : first.toString();
                 auto data = self->list_->dataProvider();
                 for (std::size_t i = 0; data && i < data->length(); ++i)
                     if (data->at(i).get(QStringLiteral("code")).toString() == shift) {
@@ -667,10 +667,9 @@ void LogoutViewPanel2::afterBizDate(const QDateTime& biz)
         return;
     }
     PosSystemFacade::getDataBySql(sql, [](rt::ResultEvent& r) {
-        auto rows = r.result().isArray() ? r.result().asArray() : std::make_shared<rt::Array>();
+        const auto rows = rt::QueryRows::rows(r.result());
         if (rows->length() == 1) {
-            const rt::Value row = rows->at(0);
-            auto cells = row.isArray() ? row.asArray() : std::make_shared<rt::Array>();
+            const auto cells = rt::QueryRows::cells(rows->at(0));
             StaticVar::serverCode = cells->at(3).toString();
             StaticVar::serverUrl = cells->at(5).toString();
             StaticVar::isCloud = StaticVar::serverCode.contains(QLatin1String("CLOUD"));

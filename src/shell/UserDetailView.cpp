@@ -5,6 +5,7 @@
 #include "runtime/remoting/RemotingEvents.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Decimal.h"
+#include "runtime/value/QueryRows.h"
 #include "service/PosResFacade.h"
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
@@ -96,9 +97,7 @@ void UserDetailView::initPage()
             }
             rt::Decimal paid = rt::Decimal::parse(QStringLiteral("0"));
             for (const auto& item : list->items()) {
-                const auto row = item.asArray();
-                if (!row)
-                    continue;
+                const auto row = rt::QueryRows::cells(item);
                 const QString kind = row->at(0).toString();
                 if (kind == QLatin1String("A1")) {
                     setValue(QStringLiteral("开单:"), row->at(2).toString());

@@ -1,5 +1,7 @@
 #include "util/DateUtils.h"
 
+#include "runtime/time/Clock.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -167,19 +169,24 @@ QDateTime DateUtils::getFisrtDayOfMonth(const QDateTime& d)
     return localMidnight(QDate(day.year(), day.month(), 1));
 }
 
+QDateTime DateUtils::now()
+{
+    return rt::Clock::wall();
+}
+
 QDateTime DateUtils::today()
 {
-    return localMidnight(QDate::currentDate());
+    return localMidnight(now().date());
 }
 
 QDateTime DateUtils::localTime()
 {
-    return QDateTime::currentDateTime();
+    return now();
 }
 
 QDateTime DateUtils::serverTime()
 {
-    return QDateTime::currentDateTime();
+    return now();
 }
 
 double DateUtils::dayDifference(const QDateTime& start, const QDateTime& end)
@@ -295,13 +302,17 @@ QDateTime DateUtils::stringToDate(const QString& text, const QString& mask)
     const int n = num(minutes, &ok);
     const int s = num(seconds, &ok);
     // Build as the runtime's Date does, letting parts roll over, then refuse
-    // a roll-over of the month or day.
+    // a roll-over of the month or day. The time of day rolls over by calendar
+    // days and is then read as a wall time, so that a daylight-saving change
+    // earlier that day does not move it.
     QDate base(y, 1, 1);
     if (!base.isValid())
         return {};
-    base = base.addMonths(m - 1).addDays(dd - 1);
-    QDateTime result = QDateTime(base, QTime(0, 0), Qt::LocalTime);
-    result = result.addSecs(qint64(h) * 3600 + qint64(n) * 60 + s);
+    const qint64 secs = qint64(h) * 3600 + qint64(n) * 60 + s;
+    const qint64 days = secs / 86400;
+    base = base.addMonths(m - 1).addDays(dd - 1 + days);
+    const QTime time = QTime(0, 0).addSecs(int(secs - days * 86400));
+    const QDateTime result(base, time, Qt::LocalTime);
     if (!result.isValid())
         return {};
     if (result.date().month() != m || result.date().day() != dd)
@@ -377,7 +388,7 @@ qint64 POSDateUtil::minutesDifference(const QDateTime& start, const QDateTime& e
 }
 
 QDateTime POSDateUtil::getDateBefor(const QDateTime& d) { return DateUtils::shiftMs(d, -kDay); }
-QDateTime POSDateUtil::getOneDayBefor() { return DateUtils::shiftMs(QDateTime::currentDateTime(), -kDay); }
+QDateTime POSDateUtil::getOneDayBefor() { return DateUtils::shiftMs(DateUtils::now(), -kDay); }
 QDateTime POSDateUtil::getMonthBefor(const QDateTime& d) { return DateUtils::shiftMs(d, -30 * kDay); }
 QDateTime POSDateUtil::getMonthAfter(const QDateTime& d) { return DateUtils::shiftMs(d, 30 * kDay); }
 QDateTime POSDateUtil::getYearBefor(const QDateTime& d) { return DateUtils::shiftMs(d, -365 * kDay); }
@@ -387,15 +398,19 @@ QDateTime POSDateUtil::getCurrentMonday(const QDateTime& d)
 {
     if (!d.isValid())
         return {};
-    const int dow = d.toLocalTime().date().dayOfWeek(); // Monday 1 .. Sunday 7
-    return DateUtils::shiftMs(d, -(dow - 1) * kDay);
+    // calendar days: the same wall time, also when a daylight-saving change
+    // lies between (a shift by 24-hour days would move the hour)
+    const QDateTime local = d.toLocalTime();
+    const int dow = local.date().dayOfWeek(); // Monday 1 .. Sunday 7
+    return QDateTime(local.date().addDays(1 - dow), local.time(), Qt::LocalTime);
 }
 
 QDateTime POSDateUtil::getThisMonthOne(const QDateTime& d)
 {
     if (!d.isValid())
         return {};
-    return DateUtils::shiftMs(d, -(d.toLocalTime().date().day() - 1) * kDay);
+    const QDateTime local = d.toLocalTime();
+    return QDateTime(local.date().addDays(1 - local.date().day()), local.time(), Qt::LocalTime);
 }
 
 QDateTime POSDateUtil::getPrevMonth(const QDateTime& d)

@@ -35,6 +35,10 @@ public:
 
     static QDateTime cutDateTime(const QDateTime& d);
     static QDateTime getFisrtDayOfMonth(const QDateTime& d);
+    // The workstation's current date-time and day, read from the one clock
+    // of the process (which a test sets). Every date the program reads
+    // comes from here.
+    static QDateTime now();
     static QDateTime today();
     static QDateTime localTime();
     static QDateTime serverTime();

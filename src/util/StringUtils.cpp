@@ -1,5 +1,7 @@
 #include "util/StringUtils.h"
 
+#include "util/DateUtils.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -251,7 +253,7 @@ bool StringUtils::isIDCardNO(const QString& s0)
         return false;
     bool ok = false;
     const int year = s.mid(6, 4).toInt(&ok);
-    if (!ok || year < 1900 || year > QDate::currentDate().year())
+    if (!ok || year < 1900 || year > DateUtils::now().date().year())
         return false;
     const int month = s.mid(10, 2).toInt(&ok);
     if (!ok || month < 1 || month > 12)

@@ -7,6 +7,7 @@
 #include "event/AppEvent.h"
 #include "ruvo/component/List.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "runtime/value/Collections.h"
 #include "shell/LoginSupport.h"
 
 namespace {
@@ -137,6 +138,52 @@ TEST_F(CashierPanel, ConfirmSetsTheShiftAndLogsIn)
             waitFor([] { return false; }, 100);
             EXPECT_TRUE(queries("FROM pos_ip").isEmpty());
         }
+    }
+}
+
+// The shift list sent as a Flex collection and the default shift answered
+// in each form a server uses for one column: the row is the value itself, or
+// a row of one value.
+TEST_F(CashierPanel, ShiftListAsACollectionAndTheDefaultShiftInEveryRowForm)
+{
+    auto shift = [](const char* code, const char* descript) {
+        auto o = rt::Object::make();
+        o->set("code", rt::Value(code));
+        o->set("descript", rt::Value(descript));
+        return rt::Value(o);
+    };
+    auto one = [](rt::Value v) {
+        auto o = rt::Object::make();
+        o->set("shift", v);
+        return rt::Value(o);
+    };
+    const struct {
+        const char* form;
+        rt::Value answer;
+    } cases[] = {
+        {"bare values", rt::Value::array({rt::Value("3"), rt::Value("1")})},
+        {"collection of bare values", rt::Value(rt::ArrayCollection::make({rt::Value("3")}))},
+        {"arrays of one", rt::Value::array({rt::Value::array({rt::Value("3")})})},
+        {"collections of one", rt::Value(rt::ArrayCollection::make({rt::Value(rt::ArrayCollection::make({rt::Value("3")}))}))},
+        {"objects of one", rt::Value(rt::ArrayCollection::make({one(rt::Value("3"))}))},
+    };
+    LogoutViewPanel2::timeOfDay = [] { return QTime(3, 0); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        cashier->list()->setSelectedIndex(-1);
+        server->scriptAnswer("getCashierData",
+                             rt::Value(rt::ArrayCollection::make({shift("1", "早班"), shift("3", "晚班"), shift("3", "夜班")})));
+        server->scriptAnswer("getDataBySql", c.answer);
+        loadShifts("3");
+        EXPECT_EQ(cashier->list()->dataLength(), 3);
+        EXPECT_EQ(cashier->list()->selectedIndex(), 1);   // the first row of that code
+    }
+    // No row and a null shift select nothing.
+    for (const rt::Value& answer : {rt::Value(rt::ArrayCollection::make()), rt::Value::array({rt::Value::null()})}) {
+        SCOPED_TRACE(answer.dump().toStdString());
+        server->scriptAnswer("getDataBySql", answer);
+        loadShifts();
+        EXPECT_EQ(cashier->list()->selectedIndex(), -1);
     }
 }
 

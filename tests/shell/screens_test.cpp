@@ -187,7 +187,8 @@ TEST_F(Screens, CashierFollowUpWarnsOfDateAndMissingRegistration)
     server->scriptAnswer("getDataBySql", rt::Value::array({}));
     // the business day is read in the hotel's zone, whatever the workstation's zone
     const QTimeZone hotelZone(8 * 3600);
-    const QDate hotelToday = QDateTime::currentDateTimeUtc().toTimeZone(hotelZone).date();
+    const QDate hotelToday(2026, 12, 27);
+    ui->clock().setWall(QDateTime(hotelToday, QTime(14, 0), hotelZone));
     LogoutViewPanel2::afterBizDate(QDateTime(hotelToday, QTime(0, 0), hotelZone));
     EXPECT_FALSE(shown("本地日期和营业日期不一致，请及时夜审！"));
     LogoutViewPanel2::afterBizDate(QDateTime(hotelToday.addDays(-1), QTime(0, 0), hotelZone));

@@ -1,5 +1,8 @@
 #include "util/DateUtils.h"
 
+#include "runtime/time/Clock.h"
+
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,7 +84,7 @@ TEST(DateUtils, ShiftsAndDifferences)
     EXPECT_EQ(POSDateUtil::minutesDifference(start, before), 1);
     EXPECT_EQ(POSDateUtil::minutesDifference(before, start), 1);
     EXPECT_DOUBLE_EQ(POSDateUtil::hourDifference(start, start.addSecs(5000)), 1.39);
-    EXPECT_EQ(POSDateUtil::getMonthBefor(local(2025, 3, 31)), local(2025, 3, 1));
+    EXPECT_EQ(POSDateUtil::getMonthBefor(local(2025, 3, 31, 12)).date(), QDate(2025, 3, 1));
     EXPECT_EQ(POSDateUtil::getCurrentMonday(local(2025, 3, 9, 14)), local(2025, 3, 3, 14));
     EXPECT_EQ(POSDateUtil::getCurrentMonday(local(2025, 3, 3, 14)), local(2025, 3, 3, 14));
     EXPECT_EQ(POSDateUtil::getPrevMonth(local(2025, 1, 15)), local(2024, 12, 1));
@@ -91,6 +94,140 @@ TEST(DateUtils, ShiftsAndDifferences)
     EXPECT_EQ(POSDateUtil::getLastMonth("2025-12"), QString("2025-11"));
     EXPECT_EQ(POSDateUtil::getSameMonth("2025-03"), QString("2024-03"));
     EXPECT_EQ(DateUtils::getFisrtDayOfMonth(a), local(2025, 3, 1));
+}
+
+// The zone the tests run under (TZ): the daylight-saving cases below differ
+// from the other zones only in New York.
+bool newYork()
+{
+    return QTimeZone::systemTimeZoneId() == QByteArray("America/New_York");
+}
+
+// In New York, 2026-03-08 02:00 EST jumps to 03:00 EDT (a day of 23 hours)
+// and 2026-11-01 02:00 EDT falls back to 01:00 EST (a day of 25 hours).
+TEST(DateUtilsAcrossDaylightSaving, ShiftsAreOf24HoursAndLandOnAnotherClockHour)
+{
+    struct Case {
+        const char* name;
+        QDateTime got;
+        QDateTime inNewYork; // elsewhere: the same wall time, no hour moved
+        QDateTime elsewhere;
+    };
+    const Case cases[] = {
+        {"addDays spring", DateUtils::addDays(local(2026, 3, 7, 12), 1), local(2026, 3, 8, 13), local(2026, 3, 8, 12)},
+        {"addDays fall", DateUtils::addDays(local(2026, 10, 31, 12), 1), local(2026, 11, 1, 11),
+         local(2026, 11, 1, 12)},
+        {"addDays back over spring", DateUtils::addDays(local(2026, 3, 9, 12), -2), local(2026, 3, 7, 11),
+         local(2026, 3, 7, 12)},
+        {"addWeeks fall", DateUtils::addWeeks(local(2026, 10, 28, 12), 1), local(2026, 11, 4, 11),
+         local(2026, 11, 4, 12)},
+        {"addHours over the gap", DateUtils::addHours(local(2026, 3, 8, 1, 30), 1), local(2026, 3, 8, 3, 30),
+         local(2026, 3, 8, 2, 30)},
+        {"DUtil.addHours over the repeated hour", DUtil::addHours(local(2026, 11, 1, 0, 30), 3),
+         local(2026, 11, 1, 2, 30), local(2026, 11, 1, 3, 30)},
+        {"getDateBefor", POSDateUtil::getDateBefor(local(2026, 3, 8, 12)), local(2026, 3, 7, 11),
+         local(2026, 3, 7, 12)},
+        {"minusDate", POSDateUtil::minusDate(local(2026, 11, 2, 12), 2), local(2026, 10, 31, 13),
+         local(2026, 10, 31, 12)},
+        {"getMonthBefor", POSDateUtil::getMonthBefor(local(2026, 3, 31, 12)), local(2026, 3, 1, 11),
+         local(2026, 3, 1, 12)},
+        {"getMonthAfter", POSDateUtil::getMonthAfter(local(2026, 10, 15, 12)), local(2026, 11, 14, 11),
+         local(2026, 11, 14, 12)},
+        {"getYearBefor", POSDateUtil::getYearBefor(local(2026, 7, 1, 12)), local(2025, 7, 1, 12),
+         local(2025, 7, 1, 12)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, newYork() ? c.inNewYork : c.elsewhere)
+            << c.name << ": " << c.got.toString(Qt::ISODate).toStdString();
+}
+
+TEST(DateUtilsAcrossDaylightSaving, CalendarDaysStayCalendarDays)
+{
+    struct Case {
+        const char* name;
+        QDateTime got;
+        QDateTime expected; // in every zone
+    };
+    const Case cases[] = {
+        {"cutDateTime of the short day", DateUtils::cutDateTime(local(2026, 3, 8, 23, 30)), local(2026, 3, 8)},
+        {"cutDateTime of the long day", DateUtils::cutDateTime(local(2026, 11, 1, 23, 30)), local(2026, 11, 1)},
+        {"getFisrtDayOfMonth", DateUtils::getFisrtDayOfMonth(local(2026, 3, 31, 23)), local(2026, 3, 1)},
+        // the same time of day on the Monday of the week, also over a change
+        {"getCurrentMonday of the short Sunday", POSDateUtil::getCurrentMonday(local(2026, 3, 8, 14)),
+         local(2026, 3, 2, 14)},
+        {"getCurrentMonday of the long Sunday", POSDateUtil::getCurrentMonday(local(2026, 11, 1, 14)),
+         local(2026, 10, 26, 14)},
+        {"getCurrentMonday of a Thursday after spring", POSDateUtil::getCurrentMonday(local(2026, 3, 12, 0, 30)),
+         local(2026, 3, 9, 0, 30)},
+        {"getThisMonthOne after spring", POSDateUtil::getThisMonthOne(local(2026, 3, 20, 10)), local(2026, 3, 1, 10)},
+        {"getThisMonthOne after fall", POSDateUtil::getThisMonthOne(local(2026, 11, 20, 0, 15)),
+         local(2026, 11, 1, 0, 15)},
+        {"getPrevMonth", POSDateUtil::getPrevMonth(local(2026, 4, 1, 0, 30)), local(2026, 3, 1)},
+        {"getNextMonth", POSDateUtil::getNextMonth(local(2026, 10, 31, 23)), local(2026, 11, 1)},
+        // a text read on the day of a change keeps the wall time it names
+        {"stringToDate on the short day", DateUtils::stringToDate("2026-03-08 9:30", "YYYY-MM-DD JJ:NN"),
+         local(2026, 3, 8, 9, 30)},
+        {"stringToDate on the long day", DateUtils::stringToDate("2026-11-01 23:05:09", "YYYY-MM-DD JJ:NN:SS"),
+         local(2026, 11, 1, 23, 5, 9)},
+        {"stringToDate after the repeated hour", DateUtils::stringToDate("11/01/2026 3:00", "MM/DD/YYYY JJ:NN"),
+         local(2026, 11, 1, 3)},
+        {"parseDateString on the short day", DateUtils::parseDateString("2026-03-08 09:30"), local(2026, 3, 8, 9, 30)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.name << ": " << c.got.toString(Qt::ISODate).toStdString();
+    // 24 hours after 00:00 of the long day is still that day; the next day
+    // starts 25 hours after it in New York
+    EXPECT_EQ(DateUtils::dateCompare(local(2026, 11, 1).addSecs(24 * 3600), local(2026, 11, 1)), newYork() ? 0 : 1);
+    EXPECT_EQ(DateUtils::dateCompare(local(2026, 3, 8, 23, 59, 59), local(2026, 3, 8)), 0);
+    EXPECT_EQ(POSDateUtil::monthCompare(local(2026, 3, 31, 23, 30), local(2026, 4, 1)), -1);
+}
+
+TEST(DateUtilsAcrossDaylightSaving, DifferencesCountElapsedTime)
+{
+    // hours and minutes are elapsed time; days are the distance between the
+    // two midnights, so a day of 23 or 25 hours shows as a fraction
+    struct Case {
+        const char* name;
+        double got;
+        double inNewYork;
+        double elsewhere;
+    };
+    const Case cases[] = {
+        {"hourDifference over the short day", DateUtils::hourDifference(local(2026, 3, 8), local(2026, 3, 9)), 23, 24},
+        {"hourDifference over the long day", DateUtils::hourDifference(local(2026, 11, 1), local(2026, 11, 2)), 25, 24},
+        {"hourDifference backwards", DateUtils::hourDifference(local(2026, 11, 2), local(2026, 11, 1)), -25, -24},
+        {"minutesDifference over the gap", DateUtils::minutesDifference(local(2026, 3, 8, 1, 50), local(2026, 3, 8, 3, 10)),
+         20, 80},
+        {"POSDateUtil.timeDifference", POSDateUtil::timeDifference(local(2026, 11, 1, 12), local(2026, 10, 31, 12)), 25,
+         24},
+        {"POSDateUtil.minutesDifference over the repeated hour",
+         double(POSDateUtil::minutesDifference(local(2026, 11, 1, 3, 1), local(2026, 11, 1, 0, 59))), 182, 122},
+        {"dayDifference over the short day", DateUtils::dayDifference(local(2026, 3, 7, 10), local(2026, 3, 9, 5)),
+         2 - 1.0 / 24, 2},
+        {"dayDifference over the long day", DateUtils::dayDifference(local(2026, 11, 2, 5), local(2026, 10, 31, 10)),
+         -(2 + 1.0 / 24), -2},
+        {"dayDifference over both changes", DateUtils::dayDifference(local(2026, 3, 1), local(2026, 11, 8)),
+         252, 252},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(c.got, newYork() ? c.inNewYork : c.elsewhere) << c.name;
+}
+
+TEST(DateUtilsOnTheClock, NowAndTodayFollowTheProcessClock)
+{
+    rt::TestClock clock(local(2026, 11, 1, 23, 59, 59, 500));
+    EXPECT_EQ(DateUtils::now(), local(2026, 11, 1, 23, 59, 59, 500));
+    EXPECT_EQ(DateUtils::localTime(), DateUtils::now());
+    EXPECT_EQ(DateUtils::serverTime(), DateUtils::now());
+    EXPECT_EQ(DateUtils::today(), local(2026, 11, 1));
+    EXPECT_EQ(DateUtils::format(DateUtils::now(), "JJNNSSQQQ"), QString("235959500"));
+    clock.advance(500);
+    EXPECT_EQ(DateUtils::today(), local(2026, 11, 2));
+    EXPECT_EQ(POSDateUtil::getOneDayBefor(), local(2026, 11, 2).addMSecs(-86400000));
+    // on the short day, today is 00:00 although 24 hours ago was another hour
+    clock.setWall(local(2026, 3, 8, 23, 30));
+    EXPECT_EQ(DateUtils::today(), local(2026, 3, 8));
+    EXPECT_EQ(DateUtils::format(DateUtils::today()), QString("2026-03-08 00:00:00"));
 }
 
 TEST(DateUtils, Utc0800DependsOnTheWorkstationZone)

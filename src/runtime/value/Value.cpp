@@ -435,10 +435,11 @@ std::shared_ptr<Object> Value::asObject() const noexcept
 std::shared_ptr<Array> Value::asArray() const noexcept
 {
     if (isArray()) return std::get<std::shared_ptr<Array>>(v_);
-    if (isObject()) {
-        if (auto c = dynamic_cast<const ArrayCollection*>(std::get<std::shared_ptr<Object>>(v_).get()))
-            return c->source();
-    }
+    if (!isObject()) return nullptr;
+    const Object* o = std::get<std::shared_ptr<Object>>(v_).get();
+    // A proxy around a proxy is no list: one level is what the wrappers do.
+    if (auto p = dynamic_cast<const ObjectProxy*>(o)) o = p->object().get();
+    if (auto c = dynamic_cast<const ArrayCollection*>(o)) return c->source();
     return nullptr;
 }
 QString Value::xmlText() const { return isXml() ? std::get<XmlText>(v_).text : QString(); }

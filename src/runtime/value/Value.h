@@ -94,8 +94,10 @@ public:
     double dateMs() const noexcept;            // ms since epoch, NaN for invalid / not a date
     std::shared_ptr<ByteArray> asBytes() const noexcept;
     std::shared_ptr<Object> asObject() const noexcept;
-    // The array of an Array value, or the `source` of an ArrayCollection /
-    // ArrayList object; nullptr otherwise.
+    // The list a value holds, however a peer sent it: an Array itself, the
+    // `source` of an ArrayCollection / ArrayList, or such a collection inside
+    // an ObjectProxy; nullptr for anything else. This is the one way to read
+    // a list out of an answer: isArray() tells only the AMF array kind.
     std::shared_ptr<Array> asArray() const noexcept;
     template <class T>
     std::shared_ptr<T> as() const noexcept { return std::dynamic_pointer_cast<T>(asObject()); }

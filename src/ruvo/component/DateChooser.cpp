@@ -10,6 +10,7 @@
 #include "runtime/core/Make.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/time/Clock.h"
 #include "runtime/value/Array.h"
 
 namespace ruvo {
@@ -73,8 +74,8 @@ void DateItemRenderer::selectedHandler(rt::Event& event)
 // ---- DateChooser ----
 
 DateChooser::DateChooser()
-    : m_year(QDate::currentDate().year())
-    , m_month(QDate::currentDate().month() - 1)
+    : m_year(rt::Clock::wall().date().year())
+    , m_month(rt::Clock::wall().date().month() - 1)
     , m_itemRendererClass(ComponentClass::of<DateItemRenderer>())
 {
 }

@@ -6,6 +6,7 @@
 #include "util/cache/LocalEntityManager.h"
 #include "util/cache/RecordSql.h"
 #include "util/config/SessionScope.h"
+#include "util/DateUtils.h"
 
 #include <QDate>
 
@@ -149,5 +150,5 @@ std::shared_ptr<rt::Array> SrcDataUtil::execNativeSQL(const QString& sql, const 
 
 QString SrcDataUtil::dailyName(const QString& prefix)
 {
-    return prefix + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    return prefix + DateUtils::now().date().toString(QStringLiteral("yyyyMMdd"));
 }

@@ -1,5 +1,7 @@
 #include "util/config/SessionScope.h"
 
+#include "util/DateUtils.h"
+
 namespace {
 SessionScope::Provider& provider()
 {
@@ -22,7 +24,7 @@ QDateTime SessionScope::bizDate()
 {
     QDateTime d = provider().bizDate ? provider().bizDate() : QDateTime();
     if (!d.isValid())
-        d = QDateTime(QDate::currentDate(), QTime(0, 0), Qt::LocalTime);
+        d = DateUtils::today();
     return d;
 }
 

@@ -1,24 +1,13 @@
 #include "view/setting/PrinterRow.h"
 
-#include "runtime/value/Collections.h"
+#include "runtime/value/QueryRows.h"
 
 namespace views {
-
-std::shared_ptr<rt::Array> answerList(const rt::Value& answer)
-{
-    if (auto a = answer.asArray())
-        return a;
-    if (auto c = answer.as<rt::ArrayCollection>())
-        return c->source();
-    return nullptr;
-}
 
 std::shared_ptr<PrinterRow> PrinterRow::fromColumns(const rt::Value& row)
 {
     auto r = std::make_shared<PrinterRow>();
-    auto cols = answerList(row);
-    if (!cols)
-        return r;
+    const auto cols = rt::QueryRows::cells(row);
     auto col = [&](std::size_t i) {
         const rt::Value v = i < cols->length() ? cols->at(i) : rt::Value::null();
         return v.isUndefined() ? rt::Value::null() : v;
@@ -38,9 +27,8 @@ std::shared_ptr<PrinterRow> PrinterRow::fromColumns(const rt::Value& row)
 std::shared_ptr<rt::Array> PrinterRow::fromAnswer(const rt::Value& answer)
 {
     auto out = rt::Array::make();
-    if (auto rows = answerList(answer))
-        for (const rt::Value& row : rows->items())
-            out->push(rt::Value(fromColumns(row)));
+    for (const rt::Value& row : rt::QueryRows::rows(answer)->items())
+        out->push(rt::Value(fromColumns(row)));
     return out;
 }
 

@@ -29,8 +29,4 @@ class PrinterRow : public model::Record {
     static std::shared_ptr<rt::Array> fromAnswer(const rt::Value& answer);
 };
 
-// The items of an answer that is a list (an array or a Flex collection);
-// nullptr for any other answer.
-std::shared_ptr<rt::Array> answerList(const rt::Value& answer);
-
 } // namespace views

@@ -243,7 +243,7 @@ void SettingViewPosPrinter::loadTickets()
     PosPrinterFacade::getPosDishcardList(filter, [this, alive](rt::ResultEvent& e) {
         if (alive.expired())
             return;
-        m_allTickets = answerList(e.result());
+        m_allTickets = e.result().asArray();   // an array or a collection alike
         filterTickets();
     });
 }

@@ -44,6 +44,9 @@ rt::Value wrapLists(const rt::Value& v)
 PosServer::PosServer(const QString& context) : context_(context)
 {
     http_.setHandler([this](const HttpRequest& r) { return route(r); });
+    // test runs repeated per list encoding name it in the environment
+    if (qEnvironmentVariable("POS_LIST_ENCODING") == QLatin1String("collection"))
+        listEncoding_ = ListEncoding::ArrayCollection;
     destinations::installAll(*this);
     destinations::installProcedures(db_);
 }

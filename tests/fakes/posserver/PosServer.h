@@ -80,6 +80,7 @@ public:
     // How lists travel in answers: plain AMF arrays (the default) or wrapped
     // in "flex.messaging.io.ArrayCollection", as a Java server sends them
     // (every list of every answer, scripted ones and cache payloads too).
+    // The environment's POS_LIST_ENCODING=collection chooses the second.
     enum class ListEncoding { Array, ArrayCollection };
     void setListEncoding(ListEncoding e) { listEncoding_ = e; }
     ListEncoding listEncoding() const { return listEncoding_; }

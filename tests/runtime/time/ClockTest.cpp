@@ -7,6 +7,7 @@
 #include "runtime/time/Timer.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -221,7 +222,57 @@ TEST(RealClock, WallTimeIsTheTimeOfDayAndTheTestClockUnderTest)
         EXPECT_EQ(Clock::wallMs(), 5000);
         clock.advance(250);
         EXPECT_EQ(Clock::wallMs(), 5250);
+        // Epoch milliseconds read in the zone TZ names.
+        EXPECT_EQ(Clock::wall(), QDateTime::fromMSecsSinceEpoch(5250));
+        EXPECT_EQ(Clock::wall().timeSpec(), Qt::LocalTime);
     }
+}
+
+TEST(TestClockWall, StartsAtTheGivenWallTimeInAnyZoneAndMovesWithTheSteadyClock)
+{
+    // 23:59:30 in Shanghai is 15:59:30 UTC: the same instant whatever TZ says.
+    const QDateTime shanghai(QDate(2026, 3, 7), QTime(23, 59, 30), QTimeZone("Asia/Shanghai"));
+    TestClock clock(shanghai, 1000);
+    EXPECT_DOUBLE_EQ(Clock::now(), 1000);
+    EXPECT_EQ(Clock::wallMs(), shanghai.toMSecsSinceEpoch());
+    EXPECT_EQ(Clock::wall(), shanghai);
+    EXPECT_EQ(Clock::wall().timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(Clock::wall().toUTC().time(), QTime(15, 59, 30));
+
+    int fired = 0;
+    setTimeout([&] { ++fired; }, 60000);
+    clock.advance(60000);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(Clock::wall(), shanghai.addSecs(60));
+}
+
+TEST(TestClockWall, SettingTheWallClockMovesNeitherTheSteadyClockNorTheTimers)
+{
+    TestClock clock;
+    int fired = 0;
+    setTimeout([&] { ++fired; }, 500);
+    const QDateTime local(QDate(2026, 11, 1), QTime(1, 30), Qt::LocalTime);
+    clock.setWall(local);
+    EXPECT_DOUBLE_EQ(Clock::now(), 0);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(Clock::wall(), local);
+    clock.setWall(local.addDays(-2)); // back in time, as an operator may set it
+    EXPECT_EQ(Clock::wall(), local.addDays(-2));
+    clock.advance(500);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(Clock::wallMs(), local.addDays(-2).toMSecsSinceEpoch() + 500);
+    clock.setWallMs(0);
+    EXPECT_EQ(Clock::wallMs(), 0);
+}
+
+TEST(TestClockWall, EachTestClockStartsFromItsOwnWallTime)
+{
+    {
+        TestClock clock(QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC));
+        EXPECT_EQ(Clock::wall().toUTC().date(), QDate(2030, 1, 1));
+    }
+    TestClock plain(42);
+    EXPECT_EQ(Clock::wallMs(), 42);
 }
 
 } // namespace
