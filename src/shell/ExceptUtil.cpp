@@ -14,21 +14,6 @@ namespace {
 bool g_started = false;
 rt::ListenerId g_listener = 0;
 
-ExceptUtil::Alerter& alerter()
-{
-    static ExceptUtil::Alerter a;
-    return a;
-}
-
-void showAlert(const QString& title, const QString& text)
-{
-    if (alerter()) {
-        alerter()(title, text);
-        return;
-    }
-    widgets::CusAlert::show(text, title);
-}
-
 } // namespace
 
 rt::EventDispatcher& ExceptUtil::dispatcher()
@@ -52,11 +37,6 @@ QString ExceptUtil::messagingText(const QString& key)
     return key;
 }
 
-void ExceptUtil::setAlerter(Alerter a)
-{
-    alerter() = std::move(a);
-}
-
 void ExceptUtil::start()
 {
     if (g_started)
@@ -73,7 +53,6 @@ void ExceptUtil::reset()
         Service::dispatcher().removeEventListener(model::ServiceErrorEvent::SERVICE_ERROR, g_listener);
     g_started = false;
     g_listener = 0;
-    alerter() = nullptr;
     dispatcher().removeAllEventListeners();
 }
 
@@ -92,7 +71,7 @@ void ExceptUtil::notify(const QString& type, const QString& title, const QString
     QString text = faultString;
     if (!faultDetail.isEmpty() && faultDetail != faultString)
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + faultDetail;
-    showAlert(title, text);
+    widgets::CusAlert::show(text, title);
 }
 
 void ExceptUtil::errorMessageHandler(model::ServiceErrorEvent* event,

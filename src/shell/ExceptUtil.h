@@ -36,12 +36,7 @@ public:
     // "requestTimedOut.details", "deliveryInDoubt.details").
     static QString messagingText(const QString& key);
 
-    // Shows an error notice to the operator: (title, text). A CusAlert by
-    // default; tests replace it.
-    using Alerter = std::function<void(const QString& title, const QString& text)>;
-    static void setAlerter(Alerter a);
-
-    // Unsubscribes, drops the channel's listeners and the alerter (tests).
+    // Unsubscribes and drops the channel's listeners (tests).
     static void reset();
 
 private:

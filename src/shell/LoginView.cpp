@@ -27,7 +27,9 @@
 #include "shell/ISearchView.h"
 #include "shell/ITitleView.h"
 #include "shell/ShellAlert.h"
-#include "shell/TableSelectView.h"
+#include "shell/IHomeView.h"
+#include "shell/IReloadView.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/TimeOutLock.h"
 #include "shell/UserManager.h"
 #include "theme/Theme.h"
@@ -242,7 +244,7 @@ LoginView::LoginView()
 {
     AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGOUT, [this](rt::Event&) {
         if (nav_)
-            nav_->show(ruvo::ComponentClass::of<TableSelectView>());
+            show(QStringLiteral("TableSelectView"));
     }, false, 0, this);
 }
 
@@ -258,7 +260,6 @@ void LoginView::reset()
     serverRow = nullptr;
     LoginViewHeaderBar::reset();
     AssetImage::reset();
-    TableSelectView::reset();
 }
 
 widgets::ViewContainer* LoginView::viewNavigator() { return s_nav; }
@@ -266,6 +267,22 @@ widgets::ViewContainer* LoginView::viewNavigator() { return s_nav; }
 ruvo::UIComponent* LoginView::show(const ruvo::ComponentClass* viewClass)
 {
     return s_nav ? s_nav->show(viewClass) : nullptr;
+}
+
+ruvo::UIComponent* LoginView::show(const QString& name)
+{
+    const auto* viewClass = ScreenRegistry::find(name);
+    return viewClass ? show(viewClass) : nullptr;
+}
+
+IHomeView* LoginView::homeView()
+{
+    if (!s_nav)
+        return nullptr;
+    for (const auto& child : s_nav->children())
+        if (auto* home = dynamic_cast<IHomeView*>(child.get()))
+            return home;
+    return nullptr;
 }
 
 void LoginView::createChildren()
@@ -323,7 +340,7 @@ void LoginView::createChildren()
     status_->addEventListener(LoginStatus::POS_PRINTER_STA, [this](rt::Event&) { showPrinterPopUp(); });
     addChild(status_);
 
-    nav_->show(ruvo::ComponentClass::of<TableSelectView>());
+    show(QStringLiteral("TableSelectView"));
     if (!s_workStationChecked) {
         s_workStationChecked = true;
         std::weak_ptr<int> alive = alive_;
@@ -359,8 +376,8 @@ void LoginView::checkWorkStation()
 
 void LoginView::showPrinterPopUp()
 {
-    if (!printer_ && makePrinterPopUp)
-        printer_ = makePrinterPopUp();
+    if (!printer_)
+        printer_ = ScreenRegistry::makePopUp(QStringLiteral("SettingViewPosPrinter"));
     // made once and kept; a second click while it is open does nothing
     if (!printer_ || printer_->isPopUp())
         return;
@@ -463,12 +480,14 @@ void LoginView::crumbClick(widgets::CusTitleLabel* label)
     for (const auto& e : trail) {
         if (e.viewNavigator == label->viewData->viewNavigator && e.viewClass == label->viewData->viewClass) {
             auto* shown = e.viewNavigator->show(e.viewClass);
-            if (auto* map = dynamic_cast<TableSelectViewTableView*>(shown)) {
+            // the table map drops this workstation's bill marks and refreshes;
+            // the mall list reloads
+            const bool map = ScreenRegistry::isA(shown, QStringLiteral("TableSelectViewTableView"));
+            if (map)
                 PosSystemFacade::deletePosSelectedObject();
-                map->rf();
-            } else if (auto* mall = dynamic_cast<TableSelectViewTakeAwayView*>(shown)) {
-                mall->initData();
-            }
+            if (map || ScreenRegistry::isA(shown, QStringLiteral("TableSelectViewTakeAwayView")))
+                if (auto* r = dynamic_cast<IReloadView*>(shown))
+                    r->reload();
             return;
         }
         if (e.viewNavigator)
@@ -480,19 +499,19 @@ void LoginView::homeClick()
 {
     if (!nav_)
         return;
-    auto* home = dynamic_cast<TableSelectView*>(nav_->show(ruvo::ComponentClass::of<TableSelectView>()));
+    auto* home = dynamic_cast<IHomeView*>(show(QStringLiteral("TableSelectView")));
     // the first module of the rail, as a highlight only
-    if (home && home->operationList)
-        home->operationList->setSelectedIndex(0);
+    if (home)
+        home->selectFirstModule();
     if (LoadConfig::isHotel == QLatin1String("T")) {
-        auto* map = dynamic_cast<TableSelectViewTableView*>(
-            TableSelectView::show(ruvo::ComponentClass::of<TableSelectViewTableView>()));
+        auto* map = home ? home->showModule(QStringLiteral("TableSelectViewTableView")) : nullptr;
         PosSystemFacade::deletePosSelectedObject();
-        if (map)
-            map->rf();
+        if (auto* r = dynamic_cast<IReloadView*>(map))
+            r->reload();
     } else {
         PosSystemFacade::deletePosSelectedObject();
-        TableSelectView::show(ruvo::ComponentClass::of<TableSelectViewBillView>());
+        if (home)
+            home->showModule(QStringLiteral("TableSelectViewBillView"));
     }
 }
 

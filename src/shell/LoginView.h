@@ -29,6 +29,7 @@ class QNetworkAccessManager;
 namespace model {
 class PosIp;
 }
+class IHomeView;
 
 // Lock image and the print, network and cloud icons.
 class LoginStatus : public ruvo::UIComponent {
@@ -91,8 +92,13 @@ public:
     ~LoginView() override;
 
     static widgets::ViewContainer* viewNavigator();
+    // Shows a screen, by its registered name, in the frame's navigator;
+    // nullptr (and a trace line) when it is not registered.
+    static ruvo::UIComponent* show(const QString& name);
     static ruvo::UIComponent* show(const ruvo::ComponentClass* viewClass);
     template <class T> static T* show() { return dynamic_cast<T*>(show(ruvo::ComponentClass::of<T>())); }
+    // The home screen's one instance (nullptr before it is first shown).
+    static IHomeView* homeView();
 
     LoginStatus* status() const { return status_.get(); }
     LoginViewHeaderBar* header() const { return header_.get(); }
@@ -106,9 +112,8 @@ public:
     static void reset();
     // Where the probe reads the cached server rows (the local cache by default).
     static inline std::function<std::shared_ptr<model::PosIp>(const QString&)> serverRow;
-    // Makes the printer-status pop-up (the settings module fills this in at
-    // start-up); the frame makes it at the first click and keeps it.
-    static inline std::function<std::shared_ptr<ruvo::UIComponent>()> makePrinterPopUp;
+    // The printer-status pop-up, registered as "SettingViewPosPrinter": made
+    // at the first click and kept.
     ruvo::UIComponent* printerPopUp() const { return printer_.get(); }
     void showPrinterPopUp();
 

@@ -19,7 +19,8 @@
 #include "shell/LoginUtil.h"
 #include "shell/MainView.h"
 #include "shell/ShellAlert.h"
-#include "shell/TableSelectView.h"
+#include "shell/IHomeView.h"
+#include "shell/LoginView.h"
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
 #include "util/config/StaticVar.h"
@@ -254,7 +255,8 @@ void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
         auto& le = static_cast<model::LoginEvent&>(ev);
         LoginSupport::applyUserDto(le.userDto);
         UserManager::setCashier(StaticVar::cashierCode);
-        TableSelectView::reSetUserInfo();
+        if (auto* home = LoginView::homeView())
+            home->userChanged();
         StaticVar::isLock = false;
         StaticVar::userCode.clear();
         if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==

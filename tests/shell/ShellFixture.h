@@ -26,6 +26,7 @@
 #include "util/config/StaticVar.h"
 
 #include "util/UtilFixture.h"
+#include "view/ResetAll.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,29 +37,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-inline void resetShellState()
-{
-    TimeOutUtil::reset();
-    TimeOutUtilCore::reset();
-    KeyboardManager::reset();
-    FocusManager::reset();
-    ExceptUtil::reset();
-    EventLocator::reset();
-    UserManager::reset();
-    MachineManager::reset();
-    Service::reset();
-    RemoteConn::reset();
-    LangResource::reset();
-    resetUtilState();
-    rt::Clock::reset();
-}
+inline void resetShellTestState() { views::resetAll(); }
 
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        resetShellState();
+        resetShellTestState();
         static bool registered = false;
         if (!registered) {
             model::registerModelAliases();
@@ -72,9 +58,8 @@ protected:
         rt::Folders::setProgramDir(program);
         rt::Folders::setStorageDir(storage);
         UserManager::installProviders();
-        ExceptUtil::setAlerter([this](const QString& title, const QString& text) { alerts.push_back({title, text}); });
     }
-    void TearDown() override { resetShellState(); }
+    void TearDown() override { resetShellTestState(); }
 
     static bool waitFor(const std::function<bool()>& done, int ms = 5000)
     {
@@ -105,7 +90,6 @@ protected:
     struct Shown {
         QString title, text;
     };
-    std::vector<Shown> alerts;
     QTemporaryDir dir;
     QString program, storage;
 };

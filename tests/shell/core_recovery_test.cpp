@@ -1,20 +1,21 @@
 // Recovery of a lost server session by the root window: what the server is
 // sent, what the operator sees, and the guard against overlapping recoveries.
-#include "FrameFixture.h"
+#include "support/AppFixture.h"
 
 #include "dto/UserDto.h"
 #include "entity/SysOption.h"
+#include "shell/ExceptUtil.h"
 #include "shell/LoginConstant.h"
-
-
+#include "shell/TimeOutLock.h"
+#include "util/cache/EntityManager.h"
 
 namespace {
 
-class Recovery : public FrameFixture {
+class Recovery : public testsupport::AppFixture {
 protected:
     void SetUp() override
     {
-        FrameFixture::SetUp();
+        AppFixture::SetUp();
         ASSERT_TRUE(enterHome());
         ExceptUtil::start();
         UserManager::setLoginTimeClient(QDateTime(QDate(2026, 12, 27), QTime(8, 0), Qt::UTC));
@@ -47,9 +48,9 @@ TEST_F(Recovery, LockOptionLocksTheScreenAfterTheReset)
     loseSession();
     loseSession(); // calls already on their way: one recovery
     EXPECT_TRUE(Service::session_invalid);
-    EXPECT_TRUE(boxes.empty()); // no first box
+    EXPECT_TRUE(boxes().empty()) << boxesText(); // no first box
     ASSERT_TRUE(until([&] { return ui->find<TimeOutLock>() != nullptr; }));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_TRUE(StaticVar::isLock);
     EXPECT_FALSE(Service::session_invalid);
     EXPECT_EQ(Localsta::validate, "T");
@@ -83,18 +84,17 @@ TEST_F(Recovery, ResetFaultShowsItsThreeTextsAndKeepsTheIdentity)
     } cases[] = {{"Client.Error.MessageSend", "发送失败", "Channel disconnected"},
                  {"Server.Processing", "重置失败", "no session"}};
     for (const auto& c : cases) {
-        boxes.clear();
         auto identity = std::make_shared<model::UserDto>();
         Service::userDto = identity;
         server->scriptFault("resetSession", c.code, QString::fromUtf8(c.string), c.detail);
         MainView::recoverSession();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "Session失效，请重新发起连接");
-        EXPECT_EQ(boxes[0].title, "提示");
-        closeBoxes();
-        ASSERT_TRUE(until([&] { return boxes.size() >= 2; })) << c.code;
-        EXPECT_EQ(boxes[1].text, QString(c.code) + "\n" + c.detail + "\n" + QString::fromUtf8(c.string) + "\n");
-        EXPECT_TRUE(boxes[1].title.isEmpty());
+        ui->stepFrame();
+        EXPECT_EQ(boxes(), std::vector{box("Session失效，请重新发起连接", "提示")});
+        ASSERT_TRUE(answer("确定"));
+        ASSERT_TRUE(until([&] { return !boxes().empty(); })) << c.code;
+        // no title: the code, the detail and the string, each on its line
+        EXPECT_EQ(boxes(), std::vector{box(QString(c.code) + "\n" + c.detail + "\n" + QString::fromUtf8(c.string) + "\n")});
+        ASSERT_TRUE(answer("确定"));
         EXPECT_EQ(Service::userDto, identity);
         EXPECT_TRUE(server->callsTo("setCashier").isEmpty());
         EXPECT_EQ(Localsta::validate, "T");
@@ -105,12 +105,11 @@ TEST_F(Recovery, ShiftCallFaultReachesTheOperatorAndFreesTheGuard)
 {
     server->scriptFault("setCashier", "Server.Processing", "班次设置失败", "");
     MainView::recoverSession();
-    closeBoxes();
-    ASSERT_TRUE(until([&] { return !alerts.empty(); }));
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].title, "提示");
-    EXPECT_TRUE(alerts[0].text.contains("班次设置失败"));
-    EXPECT_FALSE(shown("连接成功，请继续操作！"));
+    ui->stepFrame();
+    ASSERT_TRUE(answer("确定")); // "Session失效，请重新发起连接"
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    // the shift call's fault as the router shows it; no "连接成功，请继续操作！"
+    EXPECT_EQ(boxes(), std::vector{box("班次设置失败\n班次设置失败 - Server.Processing", "提示")});
     EXPECT_EQ(Localsta::validate, "T");
     EXPECT_FALSE(Service::session_invalid); // the reset went through
 }

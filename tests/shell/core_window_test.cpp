@@ -1,7 +1,8 @@
 // The application object and the root window as the operator meets them at
 // start: the update offer, the font scale, the keyboard lift and the window
 // buttons.
-#include "ShellFixture.h"
+#include "support/AppFixture.h"
+#include "util/UtilFixture.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/SoftKeyBoard.h"
@@ -14,7 +15,8 @@
 #include "shell/LogoutView.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
-#include "shell/ShellAlert.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/update/HttpFetch.h"
 #include "support/UiDriver.h"
 #include "runtime/files/Files.h"
 #include "util/config/LoadConfig.h"
@@ -25,20 +27,15 @@
 
 namespace {
 
-class StartUp : public ShellFixture {
+class StartUp : public testsupport::AppFixture {
 protected:
+    StartUp() { startWindow = false; }
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        MainView::reset();
-        widgets::ViewContainer::reset();
+        AppFixture::SetUp();
         http = std::make_shared<FakeHttp>(); // the update check stays on this machine
         HttpFetch::setInstance(http);
         MySin::setUpdateServer("http://upd.test");
-        ShellAlert::setSink([this](const QString& text, const QString& title, unsigned flags, ShellAlert::Closed c) {
-            boxes.push_back({title, text, flags});
-            pending.push_back(std::move(c));
-        });
         LoginSupport::setBrowser([this](const QString& url) {
             opened << url;
             return true;
@@ -47,30 +44,10 @@ protected:
     void TearDown() override
     {
         ui.reset();
-        ShellAlert::reset();
         LoginSupport::setBrowser(nullptr);
-        MainView::reset();
-        widgets::ViewContainer::reset();
-        ruvo::RuvoUI::fontScale = 1;
-        AssetImage::reset();
-        rt::AppDescriptor::reset();
-        ShellFixture::TearDown();
+        AppFixture::TearDown();
     }
-    void start()
-    {
-        testsupport::UiDriver::Options o;
-        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
-        ui = std::make_unique<testsupport::UiDriver>(o);
-        ui->advance(600);
-    }
-    void close(int detail)
-    {
-        auto list = std::move(pending);
-        pending.clear();
-        for (auto& c : list)
-            if (c)
-                c(detail);
-    }
+    void start() { startUi(); }
     void picture(const QString& name, QRgb colour)
     {
         QDir().mkpath(program + "/assets");
@@ -79,14 +56,7 @@ protected:
         ASSERT_TRUE(img.save(program + "/assets/" + name));
     }
 
-    struct Box {
-        QString title, text;
-        unsigned flags;
-    };
     std::shared_ptr<FakeHttp> http;
-    std::unique_ptr<testsupport::UiDriver> ui;
-    std::vector<Box> boxes;
-    std::vector<ShellAlert::Closed> pending;
     QStringList opened;
 };
 
@@ -97,12 +67,11 @@ TEST_F(StartUp, UpdateOfferIsShownAndOpensItsAddressOnOk)
     http->answer(url, "{\"appVersion\":\"0.0.1\",\"profileVersion\":\"1\",\"navigateURL\":\"http://upd.test/get\","
                       "\"descript\":\"修复结账问题\"}");
     start();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "版本更新");
-    EXPECT_TRUE(boxes[0].text.endsWith("更新版本:0.0.1\r\n修复结账问题")) << boxes[0].text.toStdString();
-    EXPECT_EQ(boxes[0].flags, 4u); // the OK button only
+    // the OK button only
+    EXPECT_EQ(boxes(), std::vector{box("当前版本:" + rt::AppDescriptor::current().versionNumber +
+                                           "\r\n更新版本:0.0.1\r\n修复结账问题", "版本更新")});
     EXPECT_TRUE(opened.isEmpty());
-    close(4);
+    ASSERT_TRUE(answer("确定"));
     EXPECT_EQ(opened, QStringList{"http://upd.test/get"});
     // the login screen is up behind the offer
     EXPECT_TRUE(ui->find<LogoutView>());
@@ -112,7 +81,7 @@ TEST_F(StartUp, FailedUpdateCheckShowsNothing)
 {
     start(); // the fake answers "Host not found"
     EXPECT_EQ(http->requested.size(), 1);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_TRUE(ui->find<LogoutView>());
 }
 
@@ -175,17 +144,15 @@ TEST_F(StartUp, CloseButtonAsksBeforeClosingTheWindow)
 
     ASSERT_TRUE(ui->click(minButton));
     EXPECT_EQ(minimises, 1);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
 
-    for (int answer : {8, 4}) {
-        boxes.clear();
+    for (const QString label : {"取消", "确定"}) {
         ASSERT_TRUE(ui->click(closeButton));
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "是否确定退出系统?");
-        EXPECT_EQ(boxes[0].title, "提示");
-        EXPECT_EQ(boxes[0].flags, 12u); // OK and Cancel
-        close(answer);
-        EXPECT_EQ(closes, answer == 4 ? 1 : 0);
+        ui->stepFrame();
+        EXPECT_EQ(boxes(), std::vector{box("是否确定退出系统?", "提示", {"确定", "取消"})});
+        ASSERT_TRUE(answer(label));
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(closes, label == "确定" ? 1 : 0);
     }
 }
 
@@ -203,8 +170,9 @@ TEST_F(StartUp, WindowButtonsShowTheirUpAndDownPictures)
     EXPECT_EQ(ui->pixel(1004, 20) & 0xFFFFFF, 0x0000C8u);
     ui->stage().mouseUp(1004, 20);
     ui->stepFrames(2);
+    ASSERT_TRUE(answer("取消")); // the press asked "是否确定退出系统?"
+    ui->stepFrames(2);
     EXPECT_EQ(ui->pixel(1004, 20) & 0xFFFFFF, 0xC80000u);
-    close(8);
 }
 
 TEST_F(StartUp, HalfASecondLaterTheConfigurationIsReadAndTheTouchBuildMayUseItsKeyboard)
@@ -229,7 +197,7 @@ TEST_F(StartUp, HalfASecondLaterTheConfigurationIsReadAndTheTouchBuildMayUseItsK
         testsupport::UiDriver::Options o;
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
         ui = std::make_unique<testsupport::UiDriver>(o);
-        ui->advance(450);
+        ui->advance(450); // the fixture's start runs 600 ms at once
         EXPECT_EQ(LoadConfig::orvyContext, "pos") << c.appId;
         EXPECT_FALSE(StaticVar::useSoftKeyBoard);
         ui->advance(100);

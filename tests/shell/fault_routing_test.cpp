@@ -1,4 +1,8 @@
-#include "ShellFixture.h"
+#include "support/AppFixture.h"
+
+#include "service/Service.h"
+#include "shell/EventLocator.h"
+#include "shell/ExceptUtil.h"
 
 #include "event/CommonEvent.h"
 #include "event/ShowErrorMegWndEvent.h"
@@ -7,11 +11,15 @@
 
 namespace {
 
-class FaultRouting : public ShellFixture {
+using testsupport::loginAs;
+
+// The router with a plain application on the stage, where its boxes open.
+class FaultRouting : public testsupport::AppFixture {
 protected:
+    FaultRouting() { withWindow = false; }
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        AppFixture::SetUp();
         for (const QString& name : {EventLocator::CLIENT_ERROR_MSG, EventLocator::CLIENT_ERROR_BIZ_MSG,
                                     EventLocator::CLIENT_SESSION_INVALID}) {
             EventLocator::getInstance().registerHandler(name, [this](rt::Event& e) {
@@ -82,7 +90,7 @@ TEST_F(FaultRouting, LostSessionMarksInvalidOnlyAfterALogin)
     EXPECT_EQ(notices[0].type, "CLIENT_SESSION_INVALID");
     ExceptUtil::errorMessageHandler(nullptr, fault("Any", "s", "SESSION_INVALID"), true);
     EXPECT_EQ(notices.size(), 2u);
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(FaultRouting, BizDateChangeSendsTheWindowNoticeEvenWithACallback)
@@ -97,7 +105,7 @@ TEST_F(FaultRouting, NoNoticeWhenTheCallerHasAFaultCallback)
     ExceptUtil::errorMessageHandler(nullptr, fault("Channel.Call.Failed", "s", "d"), false);
     ExceptUtil::errorMessageHandler(nullptr, fault("500", "s", "d", true), false);
     EXPECT_TRUE(notices.empty());
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(FaultRouting, NoticesWithoutFaultCallbackReachTheOperator)
@@ -105,37 +113,38 @@ TEST_F(FaultRouting, NoticesWithoutFaultCallbackReachTheOperator)
     struct Case {
         std::shared_ptr<rt::ErrorMessage> e;
         QString type, faultString, faultDetail;
+        QString box; // the text of the one box the operator sees, titled "提示"
     };
-    const QString sendFailed = ExceptUtil::messagingText("sendFailed");
     const std::vector<Case> cases = {
-        {fault("BIZ", "库存不足", "明细", true, "1"), "CLIENT_ERROR_BIZ_MSG", "库存不足", "明细"},
-        {fault("E1", "桌台已占用", "", true), "CLIENT_ERROR_MSG", "桌台已占用", "桌台已占用"},
-        {fault("Channel.Call.Failed", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
-         ExceptUtil::messagingText("cannotConnectToDestination") + " - Channel.Call.Failed"},
-        {fault("Client.Error.RequestTimeout", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
-         ExceptUtil::messagingText("requestTimedOut.details") + " - Client.Error.RequestTimeout"},
-        {fault("Server.Acknowledge.Failed", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
-         ExceptUtil::messagingText("noErrorForMessage") + " - Server.Acknowledge.Failed"},
-        {fault("Client.Error.MessageSend", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
-         sendFailed + " - Client.Error.MessageSend"},
-        {fault("Client.Error.DeliveryInDoubt", "x", "y"), "CLIENT_ERROR_MSG", sendFailed,
-         ExceptUtil::messagingText("deliveryInDoubt.details") + " - Client.Error.DeliveryInDoubt"},
-        {fault("Server.Processing", "服务器错误", "明细"), "CLIENT_ERROR_MSG", "服务器错误", "明细 - Server.Processing"},
+        {fault("BIZ", "库存不足", "明细", true, "1"), "CLIENT_ERROR_BIZ_MSG", "库存不足", "明细", "库存不足\n明细"},
+        {fault("E1", "桌台已占用", "", true), "CLIENT_ERROR_MSG", "桌台已占用", "桌台已占用", "桌台已占用"},
+        {fault("Channel.Call.Failed", "x", "y"), "CLIENT_ERROR_MSG", "发送失败", "无法连接到服务器 - Channel.Call.Failed",
+         "发送失败\n无法连接到服务器 - Channel.Call.Failed"},
+        {fault("Client.Error.RequestTimeout", "x", "y"), "CLIENT_ERROR_MSG", "发送失败",
+         "请求超时 - Client.Error.RequestTimeout", "发送失败\n请求超时 - Client.Error.RequestTimeout"},
+        {fault("Server.Acknowledge.Failed", "x", "y"), "CLIENT_ERROR_MSG", "发送失败",
+         "服务器未确认该请求 - Server.Acknowledge.Failed", "发送失败\n服务器未确认该请求 - Server.Acknowledge.Failed"},
+        {fault("Client.Error.MessageSend", "x", "y"), "CLIENT_ERROR_MSG", "发送失败",
+         "发送失败 - Client.Error.MessageSend", "发送失败\n发送失败 - Client.Error.MessageSend"},
+        {fault("Client.Error.DeliveryInDoubt", "x", "y"), "CLIENT_ERROR_MSG", "发送失败",
+         "请求可能未送达服务器 - Client.Error.DeliveryInDoubt",
+         "发送失败\n请求可能未送达服务器 - Client.Error.DeliveryInDoubt"},
+        {fault("Server.Processing", "服务器错误", "明细"), "CLIENT_ERROR_MSG", "服务器错误", "明细 - Server.Processing",
+         "服务器错误\n明细 - Server.Processing"},
         {fault("Server.Processing", "服务器错误", ""), "CLIENT_ERROR_MSG", "服务器错误",
-         "服务器错误 - Server.Processing"},
+         "服务器错误 - Server.Processing", "服务器错误\n服务器错误 - Server.Processing"},
     };
     for (const Case& c : cases) {
         notices.clear();
-        alerts.clear();
         ExceptUtil::errorMessageHandler(nullptr, c.e, true);
         ASSERT_EQ(notices.size(), 1u) << c.type.toStdString();
         EXPECT_EQ(notices[0].type, c.type);
         EXPECT_EQ(notices[0].faultString, c.faultString);
         EXPECT_EQ(notices[0].faultDetail, c.faultDetail);
-        ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].title, "提示");
-        EXPECT_TRUE(alerts[0].text.contains(c.faultString));
-        EXPECT_TRUE(alerts[0].text.contains(c.faultDetail));
+        ui->stepFrame();
+        EXPECT_EQ(boxes(), std::vector{box(c.box, "提示")}) << c.faultDetail.toStdString();
+        EXPECT_EQ(ui->answerAll("确定"), 1);
+        EXPECT_TRUE(boxes().empty());
     }
 }
 
@@ -161,7 +170,8 @@ TEST_F(FaultRouting, StartSubscribesOnceToTheRemotingClient)
     model::ServiceErrorEvent se(model::ServiceErrorEvent::SERVICE_ERROR, e, true);
     Service::dispatcher().dispatchEvent(se);
     EXPECT_EQ(notices.size(), 1u);
-    EXPECT_EQ(alerts.size(), 1u);
+    ui->stepFrame();
+    EXPECT_EQ(boxes(), std::vector{box("发送失败\n无法连接到服务器 - Channel.Call.Failed", "提示")});
 }
 
 } // namespace

@@ -1,4 +1,14 @@
-#include "FrameFixture.h"
+#include "support/AppFixture.h"
+
+#include "shell/ScreenRegistry.h"
+#include "view/tableselectview/TableSelectView.h"
+#include "view/tableselectview/TableSelectViewBillView.h"
+#include "view/tableselectview/TableSelectViewTableView.h"
+#include "view/tableselectview/TableSelectViewTakeAwayView.h"
+#include "renderer/OperationListRenderer.h"
+#include "runtime/core/Trace.h"
+#include "shell/TimeOutLock.h"
+#include "theme/Theme.h"
 
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"
@@ -24,7 +34,13 @@
 
 namespace {
 
-class HomeFrame : public FrameFixture {};
+using testsupport::loginAs;
+using views::TableSelectView;
+using views::TableSelectViewBillView;
+using views::TableSelectViewTableView;
+using views::TableSelectViewTakeAwayView;
+
+class HomeFrame : public testsupport::AppFixture {};
 
 // A screen that takes the search text.
 class SearchScreen : public ruvo::UIComponent, public ISearchView, public ITitleView {
@@ -231,7 +247,7 @@ struct RailCase {
     QStringList labels;
 };
 
-class HomeRail : public FrameFixture, public ::testing::WithParamInterface<RailCase> {};
+class HomeRail : public testsupport::AppFixture, public ::testing::WithParamInterface<RailCase> {};
 
 TEST_P(HomeRail, ShowsTheModulesOfTheModeWithTheFirstSelected)
 {
@@ -355,7 +371,8 @@ TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
     EXPECT_TRUE(dynamic_cast<PlainScreen*>(LoginView::viewNavigator()->currentView()));
     EXPECT_TRUE(ui->find<WorkStationView>());
     ws->save();
-    EXPECT_TRUE(shown("必须输入站点描述!"));
+    ui->stepFrame();
+    EXPECT_EQ(boxes(), std::vector{box("必须输入站点描述!", "提示")});
     EXPECT_TRUE(ui->find<WorkStationView>());
     // the row shows the workstation's code; the update names it by its id
     EXPECT_EQ(ws->codeInput->text(), "WS01");
@@ -364,8 +381,9 @@ TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
     ws->descInput->setText("   ");
     ui->stepFrames(2);
     ws->save();
-    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](const auto& b) { return b.text == "必须输入站点描述!"; }),
-              2);
+    ui->stepFrame();
+    EXPECT_EQ(boxes(), (std::vector{box("必须输入站点描述!", "提示"), box("必须输入站点描述!", "提示")}));
+    EXPECT_EQ(ui->answerAll("确定"), 2);
     EXPECT_TRUE(server->callsTo("updateWorkStationDescript").empty());
     ws->descInput->setText("吧台");
     ws->personInput->setText("李");
@@ -500,7 +518,7 @@ TEST_F(HomeFrame, WidgetsReachTheProgramsServices)
     services.getDataBySql("SELECT x FROM nowhere", [](const rt::Value&) {}, [&](const rt::Value& f) { fault = f; });
     ASSERT_TRUE(until([&] { return !fault.isUndefined(); }));
     EXPECT_EQ(fault.toString(), "表不存在");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
 }
 
 // Stands in for the printer-status pop-up of the settings module.
@@ -519,7 +537,7 @@ public:
 TEST_F(HomeFrame, PrintIconOpensThePrinterPopUpMadeOnceAndReloadedOnEveryShowing)
 {
     PrinterPage::made = PrinterPage::loads = 0;
-    LoginView::makePrinterPopUp = [] { return std::static_pointer_cast<ruvo::UIComponent>(rt::make<PrinterPage>()); };
+    ScreenRegistry::addPopUp<PrinterPage>("SettingViewPosPrinter");
     auto* frame = enterHome();
     ASSERT_TRUE(frame);
     EXPECT_EQ(PrinterPage::made, 0);
@@ -547,7 +565,74 @@ TEST_F(HomeFrame, PrintIconOpensThePrinterPopUpMadeOnceAndReloadedOnEveryShowing
     EXPECT_EQ(PrinterPage::made, 1);
     EXPECT_EQ(PrinterPage::loads, 3);
     ruvo::PopUpManager::removePopUp(page);
-    LoginView::makePrinterPopUp = nullptr;
+}
+
+// The print icon opens the settings module's printer pop-up through the
+// registry, as the program registers it at start-up.
+TEST_F(HomeFrame, PrintIconOpensTheRegisteredPrinterPopUp)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    const QPointF icon = frame->status()->localToGlobal(QPointF(116, 14));
+    ui->clickAt(icon.x(), icon.y());
+    settle();
+    auto* page = frame->printerPopUp();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rt::className(page), "SettingViewPosPrinter");
+    EXPECT_TRUE(page->isPopUp() && testsupport::UiDriver::isShown(page));
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+}
+
+// Controls whose screen is not registered do nothing and say why in the trace.
+TEST_F(HomeFrame, ControlsOfUnregisteredScreensDoNothingAndTraceWhy)
+{
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    auto home = ui->find<TableSelectView>();
+    ASSERT_TRUE(home);
+    auto* map = TableSelectView::viewNavigator()->currentView();
+    ASSERT_TRUE(dynamic_cast<TableSelectViewTableView*>(map));
+
+    // a rail entry whose module comes later: the map stays
+    {
+        rt::TraceCapture trace;
+        std::shared_ptr<OperationListRenderer> reserve;
+        for (const auto& c : ui->findAll<OperationListRenderer>())
+            if (c->label() == "订单")
+                reserve = c;
+        ASSERT_TRUE(reserve);
+        ASSERT_TRUE(ui->click(reserve));
+        ui->stepFrames(2);
+        EXPECT_EQ(TableSelectView::viewNavigator()->currentView(), map);
+        EXPECT_EQ(trace.lines(), QStringList{"screen TableSelectViewReserveView is not registered: nothing opens"});
+    }
+
+    // the print icon without the settings module's pop-up
+    ScreenRegistry::reset();
+    {
+        rt::TraceCapture trace;
+        const QPointF icon = frame->status()->localToGlobal(QPointF(116, 14));
+        ui->clickAt(icon.x(), icon.y());
+        ui->stepFrames(2);
+        EXPECT_FALSE(frame->printerPopUp());
+        EXPECT_EQ(trace.lines(), QStringList{"screen SettingViewPosPrinter is not registered: nothing opens"});
+    }
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+}
+
+// Without a registered home screen the frame shows nothing after a login.
+TEST_F(HomeFrame, WithoutTheHomeScreenTheFrameStaysEmpty)
+{
+    ScreenRegistry::reset();
+    rt::TraceCapture trace;
+    auto* frame = enterHome();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(LoginView::viewNavigator()->currentView());
+    EXPECT_FALSE(LoginView::homeView());
+    EXPECT_TRUE(trace.contains("screen TableSelectView is not registered: nothing opens"));
+    ui->click(frame->homeIcon());
+    ui->stepFrames(2);
+    EXPECT_FALSE(LoginView::viewNavigator()->currentView());
 }
 
 rt::Value shiftRow(const QString& kind, const QString& a, const rt::Value& b)
@@ -620,8 +705,8 @@ TEST_F(HomeFrame, UserButtonOpensTheShiftFiguresOfTheUser)
     ruvo::PopUpManager::removePopUp(detail);
     server->scriptAnswer("getShiftCloseList", rt::Value(rt::Array::make()));
     ui->click(home->userButton());
-    ASSERT_TRUE(until([&] { return shown("未查询到相关数据！"); }));
-    EXPECT_EQ(boxes.back().title, "提示");
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("未查询到相关数据！", "提示")});
     EXPECT_EQ(detail->valueOf("开单:"), "13");
     ruvo::PopUpManager::removePopUp(detail);
 }

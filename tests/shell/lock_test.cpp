@@ -1,4 +1,11 @@
-#include "FrameFixture.h"
+#include "support/AppFixture.h"
+
+#include "shell/ExceptUtil.h"
+#include "shell/MainView.h"
+#include "view/tableselectview/TableSelectView.h"
+#include "shell/TimeOutLock.h"
+#include "shell/TimeOutUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 
 #include "event/AppEvent.h"
 #include "ruvo/event/UIEvent.h"
@@ -7,7 +14,7 @@
 
 namespace {
 
-class LockScreen : public FrameFixture {
+class LockScreen : public testsupport::AppFixture {
 protected:
     // getPassWordCheck answers "0" for the seed password of the session user.
     void checkPasswords()
@@ -55,12 +62,11 @@ TEST_F(LockScreen, IdleLockThenRightAndWrongPasswords)
     EXPECT_EQ(lock->passwordField()->text(), "");
     ruvo::UIEvent enter(ruvo::UIEvent::ENTER); // no second check while one is under way
     lock->passwordField()->dispatchEvent(enter);
-    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
-    EXPECT_EQ(boxes[0].text, "密码校验错误");
-    EXPECT_EQ(boxes[0].title, "提示信息");
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("密码校验错误", "提示信息")});
     EXPECT_TRUE(StaticVar::isLock);
     EXPECT_TRUE(StaticVar::passWord.isEmpty());
-    closeBoxes();
+    ASSERT_TRUE(answer("确定"));
     ui->stepFrames(2);
     auto again = ui->find<TimeOutLock>();
     ASSERT_TRUE(again);
@@ -70,7 +76,8 @@ TEST_F(LockScreen, IdleLockThenRightAndWrongPasswords)
     // right password
     again->passwordField()->setText("123456");
     again->unlock();
-    ASSERT_TRUE(until([&] { return shown("解锁成功"); }));
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("解锁成功", "提示信息")});
     EXPECT_FALSE(StaticVar::isLock);
     EXPECT_TRUE(StaticVar::passWord.isEmpty());
     EXPECT_TRUE(TimeOutUtil::armed());
@@ -91,11 +98,11 @@ TEST_F(LockScreen, TakeoverByAnotherUserKeepsTheShift)
     lock->passwordField()->setText("a+b&c=d");
     lock->unlock();
     EXPECT_EQ(lock->passwordField()->text(), "");
-    ASSERT_TRUE(until([&] { return !StaticVar::isLock || !boxes.empty(); }));
-    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    ASSERT_TRUE(until([&] { return !StaticVar::isLock || !boxes().empty(); }));
+    ASSERT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(UserManager::getUserCode(), "WANG");
     EXPECT_EQ(UserManager::getCashier(), "2");
-    EXPECT_EQ(TableSelectView::userButtonText(), UserManager::getUserName());
+    EXPECT_EQ(views::TableSelectView::userButtonText(), UserManager::getUserName());
     EXPECT_TRUE(StaticVar::passWord.isEmpty());
     EXPECT_TRUE(TimeOutUtil::armed() || EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::IDLE_TIMES).isEmpty());
     ui->stepFrames(2);
@@ -140,8 +147,8 @@ TEST_F(LockScreen, CardModeAndACardTakeover)
     ui->stepFrames(2);
     ui->type("STAFF-0001");
     ui->key(rt::Keyboard::ENTER, 13);
-    ASSERT_TRUE(until([&] { return !StaticVar::isLock || !boxes.empty(); }));
-    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    ASSERT_TRUE(until([&] { return !StaticVar::isLock || !boxes().empty(); }));
+    ASSERT_TRUE(boxes().empty()) << boxesText();
     ASSERT_EQ(server->loginPosts().size(), 1);
     EXPECT_EQ(server->loginPosts()[0].fields.value("cardCode"), "STAFF-0001");
     EXPECT_EQ(UserManager::getCashier(), "2");
@@ -159,8 +166,8 @@ TEST_F(LockScreen, ReplayedChecksThatFailLeaveOneLockScreen)
     StaticVar::isLock = true;
     server->scriptLoginReply("faultCode=500;faultString=x;faultDetail=");
     rt::make<TimeOutLock>()->seeTionPassWordCheck("H001", "WANG", "secret");
-    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
-    EXPECT_EQ(boxes[0].text, "用户名或密码错误！");
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("用户名或密码错误！")});
     ui->stepFrames(2);
     EXPECT_EQ(ui->findAll<TimeOutLock>().size(), 1u);
     EXPECT_TRUE(StaticVar::isLock);
@@ -185,11 +192,10 @@ TEST_F(LockScreen, SessionRecoveryAfterThirtyOneIdleMinutes)
     lock->passwordField()->setText("123456");
     lock->unlock();
     EXPECT_TRUE(server->callsTo("getPassWordCheck").isEmpty()); // failed on the client
-    ASSERT_TRUE(until([&] { return shown("解锁成功") || shown("密码校验错误"); }))
-        << (boxes.empty() ? "" : boxes[0].text.toStdString());
-    EXPECT_FALSE(shown("Session失效，请重新发起连接")); // locked: no first box
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    // locked: no first box "Session失效，请重新发起连接"; the replayed check unlocks
+    EXPECT_EQ(boxes(), std::vector{box("解锁成功", "提示信息")});
     EXPECT_EQ(server->callsTo("resetSession").size(), 1);
-    EXPECT_TRUE(shown("解锁成功"));
     EXPECT_FALSE(StaticVar::isLock);
     EXPECT_TRUE(StaticVar::passWord.isEmpty());
     EXPECT_EQ(Localsta::validate, "T");
@@ -203,9 +209,11 @@ TEST_F(LockScreen, SessionLostWhileWorkingAsksAndReconnects)
     Service::lockTime = rt::Clock::now();
     ui->advance(31 * 60 * 1000);
     Service::create("posSystemFacade")->call("getSysTime");
-    ASSERT_TRUE(until([&] { return shown("Session失效，请重新发起连接"); }));
-    closeBoxes();
-    ASSERT_TRUE(until([&] { return shown("连接成功，请继续操作！"); }));
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("Session失效，请重新发起连接", "提示")});
+    ASSERT_TRUE(answer("确定"));
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("连接成功，请继续操作！", "提示")});
     EXPECT_EQ(server->callsTo("resetSession").size(), 1);
     EXPECT_EQ(Localsta::validate, "T");
 }

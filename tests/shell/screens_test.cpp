@@ -1,4 +1,4 @@
-#include "FrameFixture.h"
+#include "support/AppFixture.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/CusTextInput.h"
@@ -16,7 +16,9 @@
 #include "shell/LogoutView.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
-#include "shell/ShellAlert.h"
+#include "shell/EventLocator.h"
+#include "shell/TimeOutUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 #include "shell/TimeOutLock.h"
 #include "support/UiDriver.h"
 #include "util/cache/SyncDBUtil.h"
@@ -25,9 +27,12 @@
 
 namespace {
 
-class Screens : public WindowFixture {
+using testsupport::loginAs;
+
+// The window as a fresh installation starts it: no server address stored.
+class Screens : public testsupport::AppFixture {
 protected:
-    LogoutViewPanel1* panel() { return ui->find<LogoutViewPanel1>().get(); }
+    Screens() { storeServerAddress = false; }
 };
 
 TEST(ShellLayout, ScalesAndCentresTheWindow)
@@ -56,12 +61,9 @@ TEST_F(Screens, LoginScreenRefusesEmptyInputsAndAMissingServerAddress)
     p->login();
     p->passwordInput()->setText("123456");
     p->login(); // no stored server address
-    ASSERT_EQ(boxes.size(), 4u);
-    EXPECT_EQ(boxes[0].text, "请输入酒店代码！");
-    EXPECT_EQ(boxes[0].title, "提示");
-    EXPECT_EQ(boxes[1].text, "请输入用户名！");
-    EXPECT_EQ(boxes[2].text, "请输入密码！");
-    EXPECT_EQ(boxes[3].text, "请先设置服务器地址");
+    ui->stepFrame();
+    EXPECT_EQ(boxes(), (std::vector{box("请输入酒店代码！", "提示"), box("请输入用户名！", "提示"),
+                                    box("请输入密码！", "提示"), box("请先设置服务器地址")}));
     waitFor([] { return false; }, 50);
     EXPECT_TRUE(server->loginPosts().isEmpty());
     EXPECT_TRUE(server->calls().isEmpty());
@@ -76,8 +78,8 @@ TEST_F(Screens, WrongPasswordShowsTheServerText)
     p->userInput()->setText("ADMIN");
     p->passwordInput()->setText("bad");
     p->login();
-    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
-    EXPECT_EQ(boxes[0].text, "用户名或密码错误！");
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("用户名或密码错误！")});
     EXPECT_EQ(p->passwordInput()->text(), "bad"); // inputs keep their text
 }
 
@@ -91,8 +93,8 @@ TEST_F(Screens, PasswordLoginThroughToTheHomeFrame)
     bool done = false;
     p->addEventListener(LogoutViewPanel1::LOGIN_SUCCESS, [&](rt::Event&) { done = true; });
     p->login();
-    ASSERT_TRUE(until([&] { return done || !boxes.empty(); }));
-    ASSERT_TRUE(done) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+    ASSERT_TRUE(until([&] { return done || !boxes().empty(); }));
+    ASSERT_TRUE(done) << boxesText();
     EXPECT_EQ(UserManager::getUserCode(), "ADMIN");
     ASSERT_TRUE(Service::userDto);
     EXPECT_EQ(EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE), "H001");
@@ -133,11 +135,12 @@ TEST_F(Screens, SessionRecoveryRunsOnceAndReleasesTheGuard)
     model::CommonEvent lost(EventLocator::CLIENT_SESSION_INVALID);
     EventLocator::getInstance().dispatchEvent(lost);
     EventLocator::getInstance().dispatchEvent(lost);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Session失效，请重新发起连接");
+    ui->stepFrame();
+    EXPECT_EQ(boxes(), std::vector{box("Session失效，请重新发起连接", "提示")});
     EXPECT_EQ(Localsta::validate, "F");
-    closeBoxes();
-    ASSERT_TRUE(until([&] { return shown("连接成功，请继续操作！"); }));
+    ASSERT_TRUE(answer("确定"));
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("连接成功，请继续操作！", "提示")});
     EXPECT_EQ(server->callsTo("resetSession").size(), 1);
     EXPECT_EQ(Localsta::validate, "T");
     EXPECT_FALSE(Service::session_invalid);
@@ -150,9 +153,10 @@ TEST_F(Screens, FailedResetShowsTheFaultAndReleasesTheGuard)
     loginAs("ADMIN");
     server->scriptFault("resetSession", "Server.Processing", "重置失败", "detail");
     MainView::recoverSession();
-    closeBoxes();
-    ASSERT_TRUE(until([&] { return boxes.size() >= 2; }));
-    EXPECT_TRUE(boxes[1].text.contains("重置失败"));
+    ui->stepFrame();
+    ASSERT_TRUE(answer("确定")); // "Session失效，请重新发起连接"
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("Server.Processing\ndetail\n重置失败\n")});
     EXPECT_EQ(Localsta::validate, "T");
 }
 
@@ -170,8 +174,8 @@ TEST_F(Screens, RefusedTakeoverAtTheLockScreenKeepsThePreviousIdentity)
     lock->passwordField()->setText("wrong");
     lock->unlock();
     EXPECT_EQ(lock->passwordField()->text(), "");
-    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
-    EXPECT_EQ(boxes[0].text, "用户名或密码错误！");
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("用户名或密码错误！")});
     EXPECT_EQ(Service::userDto, identity);
     EXPECT_EQ(UserManager::getToken(), "TK");
     EXPECT_TRUE(StaticVar::isLock);
@@ -190,10 +194,17 @@ TEST_F(Screens, CashierFollowUpWarnsOfDateAndMissingRegistration)
     const QDate hotelToday(2026, 12, 27);
     ui->clock().setWall(QDateTime(hotelToday, QTime(14, 0), hotelZone));
     LogoutViewPanel2::afterBizDate(QDateTime(hotelToday, QTime(0, 0), hotelZone));
-    EXPECT_FALSE(shown("本地日期和营业日期不一致，请及时夜审！"));
+    ui->stepFrame();
+    EXPECT_FALSE(boxShown("本地日期和营业日期不一致，请及时夜审！"));
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("服务未注册,请检查pos_ip表设置!", "提示")});
+    ASSERT_TRUE(answer("确定"));
+    server->scriptAnswer("getDataBySql", rt::Value::array({}));
     LogoutViewPanel2::afterBizDate(QDateTime(hotelToday.addDays(-1), QTime(0, 0), hotelZone));
-    EXPECT_TRUE(shown("本地日期和营业日期不一致，请及时夜审！"));
-    ASSERT_TRUE(until([&] { return shown("服务未注册,请检查pos_ip表设置!"); }));
+    ui->stepFrame();
+    EXPECT_EQ(boxes(), std::vector{box("本地日期和营业日期不一致，请及时夜审！", "提示")});
+    ASSERT_TRUE(until([&] { return boxes().size() == 2; }));
+    EXPECT_EQ(boxes()[1], box("服务未注册,请检查pos_ip表设置!", "提示"));
 }
 
 } // namespace

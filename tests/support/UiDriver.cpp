@@ -1,5 +1,8 @@
 #include "support/UiDriver.h"
 
+#include "ruvo/component/Alert.h"
+#include "ruvo/component/Button.h"
+#include "ruvo/component/Label.h"
 #include "ruvo/core/ToolkitState.h"
 #include "ruvo/core/UIComponent.h"
 #include "runtime/core/Make.h"
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <QRectF>
 #include <cmath>
+#include <ostream>
 
 namespace testsupport {
 
@@ -140,6 +144,74 @@ QString UiDriver::dump(const rt::DisplayObject* from) const
     line(from ? from : stage_.get(), 0);
     return out;
 }
+
+std::vector<Box> UiDriver::boxes() const
+{
+    std::vector<Box> out;
+    walk(nullptr, [&](const std::shared_ptr<rt::DisplayObject>& n) {
+        auto a = std::dynamic_pointer_cast<ruvo::Alert>(n);
+        if (!a || !a->isPopUp() || !isShown(a.get()))
+            return true;
+        // a box opened in this turn shows its texts once its properties are
+        // committed: done now, without running a frame
+        a->validateNow();
+        Box b;
+        b.node = a;
+        // what the labels show, not what the box was asked to show
+        if (auto* t = a->titleLabelNode(); t && isShown(t))
+            b.title = t->text();
+        if (auto* t = a->textLabelNode(); t && isShown(t))
+            b.text = t->text();
+        for (auto* btn : {a->okButtonNode(), a->cancelButtonNode()})
+            if (btn && isShown(btn))
+                b.buttons << btn->label();
+        out.push_back(std::move(b));
+        return true;
+    });
+    return out;
+}
+
+QStringList UiDriver::boxTexts() const
+{
+    QStringList out;
+    for (const auto& b : boxes())
+        out << b.text;
+    return out;
+}
+
+bool UiDriver::boxShown(const QString& text) const { return boxTexts().contains(text); }
+
+bool UiDriver::answer(const QString& label)
+{
+    // the operator presses what is drawn: the boxes are laid out first
+    stepFrame();
+    auto all = boxes();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        for (auto* btn : {it->node->okButtonNode(), it->node->cancelButtonNode()})
+            if (btn && isShown(btn) && btn->label() == label) {
+                const bool hit = click(btn);
+                stepFrame();
+                return hit;
+            }
+    return false;
+}
+
+int UiDriver::answerAll(const QString& label)
+{
+    int n = 0;
+    while (n < 100 && answer(label))
+        ++n;
+    return n;
+}
+
+std::ostream& operator<<(std::ostream& os, const Box& b)
+{
+    os << "[" << b.title.toStdString() << "] \"" << b.text.toStdString() << "\" {"
+       << b.buttons.join(QStringLiteral(", ")).toStdString() << "}";
+    return os;
+}
+
+void PrintTo(const Box& b, std::ostream* os) { *os << b; }
 
 QPointF UiDriver::centreOf(const rt::DisplayObject* node)
 {

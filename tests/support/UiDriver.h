@@ -14,7 +14,24 @@
 #include <memory>
 #include <vector>
 
+namespace ruvo {
+class Alert;
+}
+
 namespace testsupport {
+
+// A message box open on the stage, as the operator reads it: the title
+// ("" without a header), the text and the labels of its shown buttons, left
+// to right.
+struct Box {
+    QString title, text;
+    QStringList buttons;
+    std::shared_ptr<ruvo::Alert> node;
+    bool operator==(const Box& o) const { return title == o.title && text == o.text && buttons == o.buttons; }
+};
+// Prints a box in failure messages.
+std::ostream& operator<<(std::ostream& os, const Box& b);
+void PrintTo(const Box& b, std::ostream* os);
 
 class UiDriver {
 public:
@@ -85,6 +102,21 @@ public:
     static bool isShown(const rt::DisplayObject* node);
     // Indented tree of class, name, position, size and text.
     QString dump(const rt::DisplayObject* from = nullptr) const;
+
+    // --- message boxes on the stage ---
+    // The open boxes, the bottom one first (the last is the topmost).
+    std::vector<Box> boxes() const;
+    // The texts of the open boxes, bottom first.
+    QStringList boxTexts() const;
+    // Whether an open box shows exactly this text.
+    bool boxShown(const QString& text) const;
+    // Runs a frame, presses the button of that label in the topmost box that
+    // shows one and runs a frame; false when no open box has such a button or
+    // the press lands elsewhere.
+    bool answer(const QString& label);
+    // Closes every open box with the button of that label, topmost first,
+    // including boxes opened by the close handlers; answers the number closed.
+    int answerAll(const QString& label);
 
     // --- input through the stage ---
     // Press and release at the centre of the node (its logical size for a

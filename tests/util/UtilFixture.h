@@ -21,34 +21,20 @@
 #include "util/cache/SyncDBUtil.h"
 #include "util/cache/SysOptionUtil.h"
 #include "util/update/VersionUtil.h"
+#include "util/UtilState.h"
 
 #include <QDir>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-inline void resetUtilState()
+// The utilities and what they stand on: the settings stores, the folders
+// and the application bus.
+inline void resetUtilTestState()
 {
-    EntityManager::reset();
-    LocalEntityManager::reset();
-    LocalSQLConnection::reset();
-    FilePathUtil::reset();
-    LoadConfig::reset();
-    StaticVar::reset();
-    rt::SettingsStore::reset();
-    SessionScope::reset();
-    SyncDBUtil::reset();
-    SysOptionUtil::reset();
-    HttpFetch::reset();
-    VersionUtil::reset();
-    VersionUpdateManager::reset();
-    AssetsUtil::reset();
-    Assets::reset();
-    MySin::reset();
-    LocalPlu::reset();
-    RemoteSettings::reset();
-    EncryptedLocalStoreUtil::reset();
+    resetUtilState();
     AppEventDispatcher::reset();
+    rt::SettingsStore::reset();
     rt::Folders::reset();
 }
 
@@ -57,7 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        resetUtilState();
+        resetUtilTestState();
         static bool registered = false;
         if (!registered) {
             model::registerModelAliases();
@@ -70,7 +56,7 @@ protected:
         rt::Folders::setProgramDir(program);
         rt::Folders::setStorageDir(storage);
     }
-    void TearDown() override { resetUtilState(); }
+    void TearDown() override { resetUtilTestState(); }
 
     QTemporaryDir dir;
     QString program, storage;

@@ -63,7 +63,7 @@ TEST_F(LocalStoreTest, OlderInstallationIsCarriedOverOnce)
     }
     EXPECT_EQ(Store::getItem("hotelOrGroupCode"), "H001");
     Store::setItem("hotelOrGroupCode", "H002");
-    resetUtilState();
+    resetUtilTestState();
     rt::Folders::setProgramDir(program);
     rt::Folders::setStorageDir(storage);
     EXPECT_EQ(Store::getItem("hotelOrGroupCode"), "H002"); // the storage copy is never overwritten

@@ -2,7 +2,7 @@
 // The home frame against the test POS server with the views installed, and
 // the printer pop-up opened from the status bar's printer icon.
 
-#include "shell/FrameFixture.h"
+#include "support/AppFixture.h"
 
 #include "component/CusAlert.h"
 #include "component/PageBar.h"
@@ -13,31 +13,21 @@
 #include "view/ViewInstall.h"
 #include "view/setting/PrinterRenderers.h"
 #include "view/setting/SettingViewPosPrinter.h"
+#include "theme/Theme.h"
 
-class PrinterFixture : public FrameFixture {
+class PrinterFixture : public testsupport::AppFixture {
 protected:
     void SetUp() override
     {
-        FrameFixture::SetUp();
+        AppFixture::SetUp();
         installAssets();
         frame = enterHome();
         ASSERT_TRUE(frame);
-        views::installViews();
     }
     void TearDown() override
     {
-        LoginView::makePrinterPopUp = nullptr;
-        widgets::WidgetServices::reset();
         frame = nullptr;
-        FrameFixture::TearDown();
-    }
-
-    // Every remote call answered and handled.
-    void settle()
-    {
-        ui->stepFrames(2);
-        ASSERT_TRUE(until([] { return Service::num == 0; }));
-        ui->stepFrames(3);
+        AppFixture::TearDown();
     }
     // A click on the status bar's printer icon, as the operator makes it.
     views::SettingViewPosPrinter* openByIcon()
@@ -93,38 +83,11 @@ protected:
         return (ui->pixel(int(p.x()), int(p.y())) & 0xFFFFFF) == widgets::Theme::THEME_COLOR_BLUE;
     }
 
-    struct Box {
-        QString title, text;
-        std::shared_ptr<widgets::CusAlert> node;
-    };
-    std::vector<Box> boxesOnScreen() const
-    {
-        std::vector<Box> out;
-        for (const auto& a : ui->findAll<widgets::CusAlert>())
-            if (a->isPopUp())
-                out.push_back({a->title(), a->text(), a});
-        return out;
-    }
-    bool alertShown(const QString& text) const
-    {
-        for (const auto& b : boxesOnScreen())
-            if (b.text == text)
-                return true;
-        return false;
-    }
     // Presses the button of that label in the topmost message box.
-    void answerAlert(const QString& label)
+    void press(const QString& label)
     {
-        auto all = boxesOnScreen();
-        ASSERT_FALSE(all.empty());
-        auto box = all.back().node;
-        for (const auto& b : ui->findAll<ruvo::Button>(box.get()))
-            if (b->label() == label && testsupport::UiDriver::isShown(b.get())) {
-                ASSERT_TRUE(ui->click(b));
-                settle();
-                return;
-            }
-        FAIL() << "no button " << label.toStdString();
+        ASSERT_TRUE(ui->answer(label)) << label.toStdString() << ": " << boxesText();
+        settle();
     }
 
     void clickButton(ruvo::Button* b)

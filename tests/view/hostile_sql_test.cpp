@@ -180,10 +180,10 @@ TEST_F(HostileSql, ATextHoldingNulIsRefusedAndNothingIsSent)
     clickRow(p->leftList(), 0);
     const int calls = server->calls().size();
     clickButton(p->cancelButton());
-    answerAlert("是");
+    press("是");
     EXPECT_EQ(server->calls().size(), calls);
     EXPECT_TRUE(server->callsTo("updateDataBySql").isEmpty());
-    EXPECT_FALSE(alertShown("取消成功"));
+    EXPECT_FALSE(boxShown("取消成功"));
     EXPECT_EQ(server->db().scalar("SELECT COUNT(*) FROM pos_dishcard WHERE class1 = 'X'").toInt(), 0);
 
     EXPECT_THROW(SqlText::literal(nul), std::invalid_argument);

@@ -235,10 +235,10 @@ TEST_F(PrinterPopUp, ChoosingAPrinterFiltersTheTicketsAndASecondClickClearsIt)
     clickTab("厨打信息");
     EXPECT_EQ(rows(p->ticketList())[0], filler(1, 8));
     clickButton(p->cancelButton());
-    EXPECT_TRUE(alertShown("确定要取消该打印机下的所有厨打？"));
-    answerAlert("是");
+    EXPECT_EQ(boxes(), std::vector{box("确定要取消该打印机下的所有厨打？", "提示", {"是", "否"})});
+    press("是");
     EXPECT_TRUE(server->callsTo("updateDataBySql").isEmpty());
-    EXPECT_FALSE(alertShown("取消成功"));
+    EXPECT_FALSE(boxShown("取消成功"));
 }
 
 TEST_F(PrinterPopUp, WithoutPrintersTheTicketTabShowsEveryWaitingTicket)
@@ -260,21 +260,16 @@ TEST_F(PrinterPopUp, CancellingAllOfAPrinterOrTheChosenTickets)
 
     // nothing chosen
     clickButton(p->cancelButton());
-    ASSERT_EQ(boxesOnScreen().size(), 1u);
-    EXPECT_EQ(boxesOnScreen()[0].title, "提示");
-    EXPECT_EQ(boxesOnScreen()[0].text, "请选择打印机站点!");
-    answerAlert("确定");
-    EXPECT_TRUE(boxesOnScreen().empty());
+    EXPECT_EQ(boxes(), std::vector{box("请选择打印机站点!", "提示")});
+    press("确定");
+    EXPECT_TRUE(boxes().empty());
 
     // a printer chosen, no ticket: asks first; "否" sends nothing
     clickRow(p->leftList(), 0);
     clickButton(p->cancelButton());
-    ASSERT_EQ(boxesOnScreen().size(), 1u);
-    EXPECT_EQ(boxesOnScreen()[0].title, "提示");
-    EXPECT_EQ(boxesOnScreen()[0].text, "确定要取消该打印机下的所有厨打？");
-    EXPECT_TRUE(ui->findByText("是", boxesOnScreen()[0].node.get()));
+    EXPECT_EQ(boxes(), std::vector{box("确定要取消该打印机下的所有厨打？", "提示", {"是", "否"})});
     EXPECT_FALSE(ui->savePng("printer_popup_confirm").isEmpty());
-    answerAlert("否");
+    press("否");
     EXPECT_TRUE(server->callsTo("updateDataBySql").isEmpty());
 
     // the printer's tickets on the server: two waiting, one printed yesterday
@@ -286,7 +281,7 @@ TEST_F(PrinterPopUp, CancellingAllOfAPrinterOrTheChosenTickets)
 
     clickButton(p->cancelButton());
     const int loads = server->callsTo("getPosDishcardList").size();
-    answerAlert("是");
+    press("是");
     ASSERT_EQ(server->callsTo("updateDataBySql").size(), 1);
     EXPECT_EQ(text(server->callsTo("updateDataBySql")[0].arg(0)),
               "UPDATE pos_dishcard SET isprint = 'T',class1 = 'X' WHERE hotel_group_id = 1 AND hotel_id = 11 "
@@ -295,10 +290,10 @@ TEST_F(PrinterPopUp, CancellingAllOfAPrinterOrTheChosenTickets)
     EXPECT_EQ(ticketRows(server->db().query(ticketsOfP01)),
               (Rows{{"7001", "T", "X"}, {"7002", "T", "X"}, {"7005", "T", ""}}));
     EXPECT_EQ(server->db().scalar("SELECT COUNT(*) FROM pos_dishcard WHERE class1 = 'X'").toInt(), 2);
-    EXPECT_TRUE(alertShown("取消成功"));
+    EXPECT_EQ(boxes(), std::vector{box("取消成功", "提示")});
     EXPECT_EQ(server->callsTo("getPosDishcardList").size(), loads + 1);
     EXPECT_EQ(server->callsTo("getDataBySql").size(), 1);   // printers not reloaded
-    answerAlert("确定");
+    press("确定");
     // the printer stays chosen, and its tickets are gone
     EXPECT_TRUE(rowBlue(p->leftList(), 0));
     EXPECT_EQ(rows(p->ticketList())[0], filler(1, 8));
@@ -318,8 +313,8 @@ TEST_F(PrinterPopUp, CancellingAllOfAPrinterOrTheChosenTickets)
     EXPECT_EQ(text(first->get("id")), "7003");
     EXPECT_EQ(text(first->get("isprint")), "F");
     EXPECT_EQ(text(first->get("printer")), "P02");
-    EXPECT_TRUE(alertShown("取消成功"));
-    answerAlert("确定");
+    EXPECT_EQ(boxes(), std::vector{box("取消成功", "提示")});
+    press("确定");
 
     // the reload puts the next ticket at the chosen position: it is chosen now
     EXPECT_EQ(rows(p->ticketList())[0][4], "青岛啤酒");
@@ -329,13 +324,13 @@ TEST_F(PrinterPopUp, CancellingAllOfAPrinterOrTheChosenTickets)
     sent = server->callsTo("updatePosDishCardList")[1].arg(0).asArray();
     ASSERT_EQ(sent->length(), 1u);
     EXPECT_EQ(text(sent->at(0).get("id")), "7004");
-    EXPECT_TRUE(boxesOnScreen().size() == 1 && alertShown("取消成功"));
-    answerAlert("确定");
+    EXPECT_EQ(boxes(), std::vector{box("取消成功", "提示")});
+    press("确定");
 
     // nothing left: the chosen position holds no ticket and counts as not chosen
     EXPECT_EQ(rows(p->ticketList())[0], filler(1, 8));
     clickButton(p->cancelButton());
-    EXPECT_TRUE(alertShown("请选择打印机站点!"));
+    EXPECT_EQ(boxes(), std::vector{box("请选择打印机站点!", "提示")});
     EXPECT_EQ(server->callsTo("updatePosDishCardList").size(), 2);
 }
 
@@ -382,13 +377,13 @@ TEST_F(PrinterPopUp, AFaultKeepsTheListsAndShowsNoSuccess)
             clickRow(p->ticketList(), 0);   // clears the ticket choice
             clickRow(p->leftList(), 0);
             clickButton(p->cancelButton());
-            answerAlert("是");
+            press("是");
         } else {
             clickRow(p->ticketList(), 0);
             clickButton(p->cancelButton());
         }
         EXPECT_EQ(server->callsTo(c.operation).size(), 1);
-        EXPECT_FALSE(alertShown("取消成功"));
+        EXPECT_FALSE(boxShown("取消成功"));
         EXPECT_EQ(server->callsTo("getPosDishcardList").size(), loads);
     }
     EXPECT_EQ(rows(p->leftList())[0][1], "P01");
@@ -442,11 +437,11 @@ TEST_P(PrinterPopUpLiterals, AreQuotedOrRefused)
     clickTab("厨打信息");
     clickRow(p->leftList(), 0);
     clickButton(p->cancelButton());
-    answerAlert("是");
+    press("是");
     const auto updates = server->callsTo("updateDataBySql");
     if (QString(c.updateEnd).isEmpty()) {
         EXPECT_TRUE(updates.isEmpty());
-        EXPECT_FALSE(alertShown("取消成功"));
+        EXPECT_FALSE(boxShown("取消成功"));
     } else {
         ASSERT_EQ(updates.size(), 1);
         EXPECT_TRUE(text(updates[0].arg(0)).endsWith(c.updateEnd)) << text(updates[0].arg(0)).toStdString();

@@ -14,6 +14,7 @@
 #include "component/WidgetServices.h"
 #include "ruvo/animation/Juggler.h"
 #include "theme/ThemeManager.h"
+#include "component/WidgetState.h"
 
 namespace widgetstest {
 
@@ -22,20 +23,7 @@ inline QString assetDir()
     return QStringLiteral(POS_SOURCE_DIR "/assets");
 }
 
-inline void resetWidgets()
-{
-    widgets::SoftKeyBoardLift::reset();
-    widgets::SoftKeyBoard::reset();
-    widgets::SoftKeyBoardController::reset();
-    widgets::LoadingView::reset();
-    widgets::CusAlert::reset();
-    widgets::CusAlertWithFunction::reset();
-    widgets::ViewContainer::reset();
-    widgets::ThemeManager::reset();
-    widgets::AppSearchTextInput::reset();
-    widgets::WidgetServices::reset();
-    ruvo::Juggler::reset();
-}
+inline void resetWidgets() { widgets::resetWidgetState(); }
 
 class WidgetTest : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "shell/TableSelectView.h"
+#include "view/tableselectview/TableSelectView.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/IconButtons.h"
@@ -8,9 +8,13 @@
 #include "ruvo/component/List.h"
 #include "ruvo/event/UIEvent.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/core/Trace.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
+#include "renderer/OperationListRenderer.h"
 #include "shell/ITitleView.h"
+#include "shell/LoginView.h"
+#include "shell/ScreenRegistry.h"
 #include "theme/Theme.h"
 #include "util/update/Assets.h"
 #include "ruvo/manager/PopUpManager.h"
@@ -28,7 +32,7 @@ widgets::ViewContainer* s_nav = nullptr;
 QString s_userText;
 // made at the first click on the user button and kept
 std::shared_ptr<UserDetailView> s_userDetail;
-std::vector<TableSelectView*> s_views;
+std::vector<views::TableSelectView*> s_views;
 // the rail's entries, built with the first home screen
 std::shared_ptr<rt::Array> s_rail;
 
@@ -83,69 +87,24 @@ QString textOf(const rt::Value& item, const QString& field)
     const rt::Value v = o->get(field);
     return v.isNullOrUndefined() ? QString() : v.toString();
 }
+
+// The screen each rail entry opens, by its registered name.
+struct RailModule {
+    const RailEntry* entry;
+    const char* screen;
+};
+const RailModule kModules[] = {
+    {&kTable, "TableSelectViewTableView"},     {&kReserve, "TableSelectViewReserveView"},
+    {&kShift, "TableSelectViewTransferView"},  {&kBills, "TableSelectViewBillView"},
+    {&kOffline, "TableSelectViewOfflineView"}, {&kMore, "SettingView"},
+    {&kTickets, "TableSelectViewPosCouponView"}, {&kMall, "TableSelectViewTakeAwayView"},
+    {&kQuick, "TableSelectViewFastFoodView"},
+};
 } // namespace
 
-// ---- rail cell ----
-OperationListRenderer::OperationListRenderer()
-{
-    setWidth(85);
-    setHeight(80);
-}
-
-QString OperationListRenderer::label() const { return label_ ? label_->text() : QString(); }
-
-void OperationListRenderer::createChildren()
-{
-    widgets::ThemedItemRenderer::createChildren();
-    icon_ = rt::make<ruvo::Image>();
-    icon_->setWidth(40);
-    icon_->setHeight(40);
-    icon_->setY(10);
-    icon_->setMouseEnabled(false);
-    addChild(icon_);
-    label_ = rt::make<ruvo::Label>();
-    label_->setFontSize(14);
-    label_->setColor(0xFFFFFF);
-    label_->setTextAlign(QStringLiteral("center"));
-    label_->setHeight(30);
-    label_->setMouseEnabled(false);
-    addChild(label_);
-}
-
-void OperationListRenderer::commitProperties()
-{
-    widgets::ThemedItemRenderer::commitProperties();
-    const QString icon = textOf(m_data, QStringLiteral("icon"));
-    if (icon.isEmpty())
-        icon_->setSource(ruvo::ImageSource());
-    else
-        icon_->setSource(icon);
-    label_->setText(textOf(m_data, QStringLiteral("label")));
-}
-
-void OperationListRenderer::updateDisplayList()
-{
-    widgets::ThemedItemRenderer::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    // the whole cell takes the taps
-    g.beginFill(0x000000, 0);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
-    if (m_selected) {
-        g.lineStyle(2, widgets::Theme::OPERATION_SELECT_BORDER_BLUE, 1);
-        g.beginFill(widgets::Theme::OPERATION_SELECT_COLOR_BLUE, 0.8);
-        g.drawRoundRect(1, 1, width() - 2, height() - 2, 10, 10);
-        g.endFill();
-        g.lineStyle();
-    }
-    icon_->setX((width() - 40) / 2);
-    label_->setX(0);
-    label_->setY(height() - 30);
-    label_->setWidth(width());
-}
-
 // ---- home screen ----
+
+namespace views {
 
 TableSelectView::TableSelectView()
 {
@@ -181,11 +140,31 @@ QStringList TableSelectView::railLabels()
     return out;
 }
 
+QString TableSelectView::moduleOf(const QString& label)
+{
+    for (const auto& m : kModules)
+        if (label == QString::fromUtf8(m.entry->label))
+            return QString::fromUtf8(m.screen);
+    return QString();
+}
+
 widgets::ViewContainer* TableSelectView::viewNavigator() { return s_nav; }
+
+ruvo::UIComponent* TableSelectView::show(const QString& name)
+{
+    const auto* viewClass = ScreenRegistry::find(name);
+    return viewClass ? show(viewClass) : nullptr;
+}
 
 ruvo::UIComponent* TableSelectView::show(const ruvo::ComponentClass* viewClass)
 {
     return s_nav ? s_nav->show(viewClass) : nullptr;
+}
+
+void TableSelectView::selectFirstModule()
+{
+    if (operationList)
+        operationList->setSelectedIndex(0);
 }
 
 void TableSelectView::doSearch(const QString& key)
@@ -266,10 +245,8 @@ void TableSelectView::createChildren()
         hint_->setText(t ? t->title() : QString());
     });
     // the table map opens in hotel mode, the bill list otherwise
-    if (LoadConfig::isHotel == QLatin1String("T"))
-        nav_->show(ruvo::ComponentClass::of<TableSelectViewTableView>());
-    else
-        nav_->show(ruvo::ComponentClass::of<TableSelectViewBillView>());
+    show(LoadConfig::isHotel == QLatin1String("T") ? QStringLiteral("TableSelectViewTableView")
+                                                   : QStringLiteral("TableSelectViewBillView"));
     reSetUserInfo();
     TimeOutUtil::systemManagerIde();
 }
@@ -277,13 +254,14 @@ void TableSelectView::createChildren()
 void TableSelectView::operationChanged()
 {
     const QString label = textOf(operationList->selectedItem(), QStringLiteral("label"));
-    // the modules that stand here as placeholders; the others come with their screens
-    if (label == QString::fromUtf8(kTable.label))
-        nav_->show(ruvo::ComponentClass::of<TableSelectViewTableView>());
-    else if (label == QString::fromUtf8(kBills.label))
-        nav_->show(ruvo::ComponentClass::of<TableSelectViewBillView>());
-    else if (label == QString::fromUtf8(kMall.label))
-        nav_->show(ruvo::ComponentClass::of<TableSelectViewTakeAwayView>());
+    // fast food opens in the home frame, after the station's outlet check
+    if (label == QString::fromUtf8(kFast.label)) {
+        LoginView::show(QStringLiteral("FastFoodView"));
+        return;
+    }
+    const QString screen = moduleOf(label);
+    if (!screen.isEmpty())
+        show(screen);
 }
 
 void TableSelectView::updateDisplayList()
@@ -325,3 +303,5 @@ void TableSelectView::userClick()
     ruvo::PopUpManager::addPopUp(s_userDetail, nullptr, false, true);
     s_userDetail->initPage();
 }
+
+} // namespace views

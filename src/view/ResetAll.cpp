@@ -1,0 +1,26 @@
+#include "view/ResetAll.h"
+
+#include "component/WidgetState.h"
+#include "ruvo/core/ToolkitState.h"
+#include "runtime/core/RuntimeState.h"
+#include "service/ServiceState.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/ShellState.h"
+#include "util/UtilState.h"
+#include "view/tableselectview/TableSelectView.h"
+
+namespace views {
+
+void resetAll()
+{
+    TableSelectView::reset();
+    ScreenRegistry::reset();
+    resetShellState();
+    resetUtilState();
+    resetServiceState();
+    widgets::resetWidgetState();
+    ruvo::resetToolkitState();
+    rt::resetRuntimeState();
+}
+
+} // namespace views

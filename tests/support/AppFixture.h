@@ -1,0 +1,288 @@
+#pragma once
+// The whole program in a test: every process-wide holder reset, a temporary
+// program and storage folder, the test POS server on loopback, the screens
+// registered as at start-up, and the real main class and window on the
+// offscreen stage driven by the UI driver on the test clock. Message boxes
+// are read from the stage (ui->boxes()) and answered by their buttons.
+//
+// Knobs, set in the constructor of a derived fixture (before SetUp):
+// `withWindow` false puts a plain toolkit application on the stage in place
+// of the main class (for the parts of the shell that need no screen);
+// `startWindow` false leaves the start of the window to the test (startUi(),
+// after it set what the start-up reads);
+// `storeServerAddress` false starts without the server's address stored, as a
+// fresh installation does; `listAllCachedTables` has the server list every
+// table the client caches; `stepMs` is the test time one turn of until() runs.
+
+#include "entity/ModelAliases.h"
+#include "entity/User.h"
+#include "entity/Hotel.h"
+#include "entity/HotelGroup.h"
+#include "entity/WorkStation.h"
+#include "event/AppEvent.h"
+#include "component/AppViewNavigator.h"
+#include "component/CusAlert.h"
+#include "component/CusTextInput.h"
+#include "posserver/PosServer.h"
+#include "runtime/core/Make.h"
+#include "runtime/storage/Folders.h"
+#include "service/AppEventDispatcher.h"
+#include "service/RemoteConn.h"
+#include "service/Service.h"
+#include "service/vo/RemoteResults.h"
+#include "shell/AssetImage.h"
+#include "shell/LoginView.h"
+#include "shell/LogoutView.h"
+#include "shell/MainView.h"
+#include "shell/NoltForPad.h"
+#include "shell/UserManager.h"
+#include "support/UiDriver.h"
+#include "util/config/LoadConfig.h"
+#include "util/config/StaticVar.h"
+#include "util/update/Assets.h"
+#include "util/update/MySin.h"
+#include "view/ResetAll.h"
+#include "view/ViewInstall.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// A session context as a login fills it.
+inline void loginAs(const QString& userCode, const QString& hotelId = "11", const QString& groupId = "1")
+{
+    UserManager::setToken("TK");
+    auto u = std::make_shared<model::User>();
+    u->setId("1001");
+    u->setCode(userCode);
+    u->setCashier("2");
+    UserManager::setUser(u);
+    auto h = std::make_shared<model::Hotel>();
+    h->setId(hotelId);
+    h->setCode("H001");
+    UserManager::setHotel(h);
+    auto g = std::make_shared<model::HotelGroup>();
+    g->setId(groupId);
+    g->setCode("ZV");
+    UserManager::setHotelGroup(g);
+}
+
+class AppFixture : public ::testing::Test {
+protected:
+    bool withWindow = true;
+    bool startWindow = true;
+    bool storeServerAddress = true;
+    bool listAllCachedTables = false;
+    double stepMs = 20;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        views::resetAll();
+        static bool registered = false;
+        if (!registered) {
+            model::registerModelAliases();
+            registered = true;
+        }
+        registerServiceAliases();
+        program = dir.path() + "/program";
+        storage = dir.path() + "/storage";
+        QDir().mkpath(program);
+        QDir().mkpath(storage + "/db");
+        rt::Folders::setProgramDir(program);
+        rt::Folders::setStorageDir(storage);
+        UserManager::installProviders();
+
+        server = std::make_unique<fake::PosServer>();
+        server->setListAllCachedTables(listAllCachedTables);
+        ASSERT_TRUE(server->start());
+        LoadConfig::orvyContext = server->context();
+        MySin::setUpdateServer(server->baseUrl());
+        if (storeServerAddress) {
+            useServer();
+            RemoteConn::endpoint = server->endpoint();
+        }
+        LogoutViewPanel1::skipVersionCheck = true;
+        // 14:00 lies in the window of the second shift of the seed ("中班", 11:00-17:00)
+        LogoutViewPanel2::timeOfDay = [] { return QTime(14, 0); };
+        views::installViews();
+        if (startWindow)
+            startUi();
+    }
+    void TearDown() override
+    {
+        ui.reset();
+        server.reset();
+        views::resetAll();
+    }
+
+    // The main class on a fresh stage, its deferred start-up run.
+    void startUi()
+    {
+        UiDriver::Options o;
+        if (!withWindow) {
+            ui = std::make_unique<UiDriver>(o);
+            return;
+        }
+        o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
+        ui = std::make_unique<UiDriver>(o);
+        ui->advance(600);
+    }
+    // Builds the window again (e.g. after installAssets, so that every
+    // picture is looked up anew); the session and settings stay.
+    void restartUi()
+    {
+        ui.reset();
+        MainView::reset();
+        ServerSettingView::reset();
+        widgets::ViewContainer::reset();
+        startUi();
+    }
+
+    // The server's address stored as the operator's setting would hold it.
+    void useServer()
+    {
+        StaticVar::setOrvyPlatformURL(server->baseUrl());
+        LoadConfig::orvyContext = server->context();
+    }
+
+    // Runs the event loop (real time) until done or ms pass.
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            QEventLoop loop;
+            QTimer::singleShot(2, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return true;
+    }
+    // Runs the network and the test clock (stepMs per turn) until done.
+    bool until(const std::function<bool()>& done, int ms = 10000)
+    {
+        return waitFor([&] {
+            ui->advance(stepMs);
+            return done();
+        }, ms);
+    }
+    // Every remote call answered and handled.
+    void settle()
+    {
+        ui->stepFrames(2);
+        ASSERT_TRUE(until([] { return Service::num == 0; }));
+        ui->stepFrames(3);
+    }
+    // Waits until the server has `count` calls of `operation` and their
+    // answers have lifted the busy mask.
+    bool answered(const QString& operation, int count)
+    {
+        return until([&] {
+            auto* mask = widgets::LoadingView::getInstance();
+            return server->callsTo(operation).size() == count && (!mask || !mask->isShown());
+        });
+    }
+
+    // Copies the bundled pictures into the program folder's "assets" and
+    // forgets the pictures looked up so far, so that the screens show them.
+    void installAssets()
+    {
+        const QDir src(QStringLiteral(POS_SOURCE_DIR "/assets"));
+        QDir().mkpath(program + QStringLiteral("/assets"));
+        for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
+            QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
+        AssetImage::reset();
+        Assets::reset();
+    }
+
+    // --- message boxes on the stage ---
+    std::vector<Box> boxes() const { return ui->boxes(); }
+    QStringList boxTexts() const { return ui->boxTexts(); }
+    bool boxShown(const QString& text) const { return ui->boxShown(text); }
+    // Presses the button of that label in the topmost box, then lets the
+    // remote work it started finish.
+    bool answer(const QString& label = QStringLiteral("确定"))
+    {
+        const bool hit = ui->answer(label);
+        ui->stepFrames(2);
+        return hit;
+    }
+    // A box as the operator reads it.
+    static Box box(const QString& text, const QString& title = QString(),
+                   const QStringList& buttons = {QStringLiteral("确定")})
+    {
+        Box b;
+        b.title = title;
+        b.text = text;
+        b.buttons = buttons;
+        return b;
+    }
+    // The texts of the open boxes, for failure messages.
+    std::string boxesText() const { return boxTexts().join(QStringLiteral(" | ")).toStdString(); }
+
+    // --- the session ---
+    // A logged-in session with the home frame shown, as the cashier panel
+    // leaves it.
+    LoginView* enterHome(const QString& workStationDescript = QStringLiteral("前台一号"))
+    {
+        loginAs("ADMIN");
+        Service::session_invalid = false;
+        auto ws = std::make_shared<model::WorkStation>();
+        ws->setId("77");
+        ws->setCode("WS01");
+        ws->setDescript(workStationDescript);
+        UserManager::setWorkStation(ws);
+        model::AppEvent in(model::AppEvent::APP_LOGIN);
+        AppEventDispatcher::getInstance().dispatchEvent(in);
+        ui->stepFrames(2);
+        return ui->find<LoginView>().get();
+    }
+
+    // --- the login screen ---
+    LogoutViewPanel1* panel() { return ui->find<LogoutViewPanel1>().get(); }
+    void typeInto(widgets::CusTextInput* input, const QString& text)
+    {
+        ASSERT_TRUE(ui->click(input)) << text.toStdString();
+        ui->stepFrame();
+        ui->type(text);
+        ui->stepFrame();
+        ASSERT_EQ(input->text(), text) << ui->dump().toStdString();
+    }
+    // Fills the three login inputs as typed by the operator.
+    void fillLogin(const QString& code, const QString& user, const QString& password)
+    {
+        auto* p = panel();
+        ASSERT_TRUE(p);
+        p->codeInput()->setText(code);
+        p->userInput()->setText(user);
+        p->passwordInput()->setText(password);
+    }
+
+    // A stage point of a component's local point.
+    static QPointF at(const rt::DisplayObject* o, double x, double y) { return o->localToGlobal(QPointF(x, y)); }
+    // The stage rectangle of a component.
+    static QRectF rectOf(const rt::DisplayObject* o)
+    {
+        const QPointF a = o->localToGlobal(QPointF(0, 0));
+        return QRectF(a, QSizeF(o->width() * 1.0, o->height() * 1.0));
+    }
+
+    QTemporaryDir dir;
+    QString program, storage;
+    std::unique_ptr<fake::PosServer> server;
+    std::unique_ptr<UiDriver> ui;
+};
+
+} // namespace testsupport
