@@ -510,7 +510,7 @@ TEST_F(HomeFrame, WidgetsReachTheProgramsServices)
     server->scriptAnswer("getDataBySql", rt::Value::array({rt::Value::array({rt::Value("P01")})}));
     rt::Value rows;
     services.getDataBySql("SELECT code FROM pos_printer", [&](const rt::Value& r) { rows = r; }, {});
-    ASSERT_TRUE(until([&] { return rows.isArray(); }));
+    ASSERT_TRUE(until([&] { return rows.asArray() != nullptr; }));
     EXPECT_EQ(server->callsTo("getDataBySql").back().arg(0).toString(), "SELECT code FROM pos_printer");
     EXPECT_EQ(rows.asArray()->at(0).asArray()->at(0).toString(), "P01");
     server->scriptFault("getDataBySql", "Server.Processing", "表不存在");
