@@ -1,6 +1,6 @@
 #pragma once
-// The shell's message boxes: a CusAlert by default; tests replace the sink
-// to read what the operator would see and to answer it.
+// The shell's message boxes: a CusAlert on the stage, with the close handler
+// told which button closed it.
 
 #include <QString>
 
@@ -10,9 +10,6 @@ class ShellAlert {
 public:
     // closed(detail): 4 OK, 8 Cancel.
     using Closed = std::function<void(int detail)>;
-    using Sink = std::function<void(const QString& text, const QString& title, unsigned flags, Closed closed)>;
 
     static void show(const QString& text, const QString& title = QString(), unsigned flags = 4, Closed closed = {});
-    static void setSink(Sink s);
-    static void reset();
 };

@@ -1,6 +1,6 @@
 // The login screen driven like an operator would: typed inputs, clicked
 // buttons, against the test POS server on loopback.
-#include "LoginScreenFixture.h"
+#include "support/AppFixture.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/CusAlert.h"
@@ -15,7 +15,6 @@
 #include "shell/LogoutView.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
-#include "shell/ShellAlert.h"
 #include "support/UiDriver.h"
 #include "util/config/LoadConfig.h"
 #include "util/update/MySin.h"
@@ -23,12 +22,17 @@
 
 namespace {
 
-class LoginE2E : public LoginScreenFixture {
+class LoginE2E : public testsupport::AppFixture {
 protected:
+    LoginE2E()
+    {
+        storeServerAddress = false;
+        stepMs = 2;
+        listAllCachedTables = true;
+    }
     void SetUp() override
     {
-        listAllCachedTables = true;
-        LoginScreenFixture::SetUp();
+        AppFixture::SetUp();
         // what the busy mask shows each time the login puts a caption on it
         AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_ADD, [this](rt::Event&) {
             auto* mask = widgets::LoadingView::getInstance();
@@ -44,11 +48,11 @@ protected:
             cashier = ui->find<LogoutViewPanel2>().get();
             return (cashier && cashier->x() == 0 && cashier->list()->dataLength() > 0 &&
                     cashier->list()->selectedIndex() >= 0) ||
-                   !boxes.empty();
+                   !boxes().empty();
         });
         return cashier;
     }
-    QString firstBox() const { return boxes.empty() ? QString() : boxes.front(); }
+    QString firstBox() const { return boxesText().c_str(); }
 
     std::vector<QString> captions;
 };
@@ -79,7 +83,7 @@ TEST_F(LoginE2E, PasswordLoginSyncsPreselectsTheShiftAndOpensTheHomeFrame)
     ASSERT_TRUE(ui->clickText("登录"));
 
     auto* cashier = cashierShown();
-    ASSERT_TRUE(cashier && boxes.empty()) << firstBox().toStdString() << ui->dump().toStdString();
+    ASSERT_TRUE(cashier && boxes().empty()) << firstBox().toStdString() << ui->dump().toStdString();
     // the captions of the busy mask, in order
     QStringList expected{"登录成功...正在同步缓存"};
     for (int i = 1; i <= 12; ++i)
@@ -121,7 +125,7 @@ TEST_F(LoginE2E, PasswordLoginSyncsPreselectsTheShiftAndOpensTheHomeFrame)
     typeInto(p->passwordInput(), "123456");
     ASSERT_TRUE(ui->clickText("登录"));
     cashier = cashierShown();
-    ASSERT_TRUE(cashier && boxes.empty())
+    ASSERT_TRUE(cashier && boxes().empty())
         << firstBox().toStdString() << " posts " << server->loginPosts().size() << " captions "
         << captions.size() << " x " << (cashier ? cashier->x() : -1) << " sel "
         << (cashier ? cashier->list()->selectedIndex() : -9);
@@ -147,7 +151,7 @@ TEST_F(LoginE2E, StaffCardLogin)
     ui->savePng("card_popup");
     ui->key(rt::Keyboard::ENTER, 13);
     auto* cashier = cashierShown();
-    ASSERT_TRUE(cashier && boxes.empty()) << firstBox().toStdString() << server->loginPosts().size() << ui->dump().toStdString();
+    ASSERT_TRUE(cashier && boxes().empty()) << firstBox().toStdString() << server->loginPosts().size() << ui->dump().toStdString();
     EXPECT_EQ(UserManager::getUserCode(), "ADMIN");
     ASSERT_EQ(server->loginPosts().size(), 1);
     EXPECT_EQ(server->loginPosts()[0].fields.value("cardCode"), "STAFF-0001");
@@ -166,8 +170,9 @@ TEST_F(LoginE2E, UnknownStaffCardIsRefusedAndTheFieldEmptied)
     ASSERT_TRUE(card);
     typeInto(card->cardInput(), "NO-SUCH-CARD");
     ui->key(rt::Keyboard::ENTER, 13);
-    ASSERT_TRUE(until([&] { return !boxes.empty(); }));
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
     EXPECT_EQ(card->cardInput()->text(), "");
+    ASSERT_TRUE(answer("确定"));
     EXPECT_FALSE(ui->find<LogoutViewPanel2>() && ui->find<LogoutViewPanel2>()->x() == 0);
     // the pop-up stays for the next read; a click outside closes it
     ui->stepFrames(2);

@@ -1,7 +1,7 @@
 // The QR-code login driven through the login screen against the test POS
 // server: the code is fetched when the hotel code is left, scanned and
 // confirmed on the phone after a few status polls, and the cashier panel opens.
-#include "LoginScreenFixture.h"
+#include "support/AppFixture.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/CusTextInput.h"
@@ -14,7 +14,6 @@
 #include "shell/LogoutView.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
-#include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
 #include "support/UiDriver.h"
 #include "util/config/LoadConfig.h"
@@ -23,11 +22,16 @@
 
 namespace {
 
-class QrLoginE2E : public LoginScreenFixture {
+class QrLoginE2E : public testsupport::AppFixture {
 protected:
+    QrLoginE2E()
+    {
+        storeServerAddress = false;
+        stepMs = 2;
+    }
     void SetUp() override
     {
-        LoginScreenFixture::SetUp();
+        AppFixture::SetUp();
         StaticVar::setOrvyPlatformURL(server->baseUrl());
     }
     int statusCalls() const { return int(server->callsTo("getLoginStatus").size()); }
@@ -85,9 +89,9 @@ TEST_F(QrLoginE2E, ScannedAndConfirmedCodeLogsInToTheCashierPanel)
     LogoutViewPanel2* cashier = nullptr;
     ASSERT_TRUE(until([&] {
         cashier = ui->find<LogoutViewPanel2>().get();
-        return (cashier && cashier->x() == 0 && cashier->list()->dataLength() > 0) || !boxes.empty();
+        return (cashier && cashier->x() == 0 && cashier->list()->dataLength() > 0) || !boxes().empty();
     })) << p->caption().toStdString();
-    ASSERT_TRUE(boxes.empty()) << boxes.front().toStdString();
+    ASSERT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(UserManager::getUserCode(), "ADMIN");
     ASSERT_EQ(server->loginPosts().size(), 1);
     EXPECT_EQ(server->loginPosts()[0].fields.value("userName"), "ADMIN");
@@ -123,7 +127,7 @@ TEST_F(QrLoginE2E, EndingAnswersStopThePollingWithTheirText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         server->clearRecords();
-        boxes.clear();
+        ui->answerAll("确定");
         fake::PosServer::QrScript script;
         script.scanAfter = 5;
         script.confirmAfter = 2;
@@ -144,7 +148,7 @@ TEST_F(QrLoginE2E, EndingAnswersStopThePollingWithTheirText)
         ui->stepFrames(2);
         EXPECT_EQ(statusCalls(), 2);
         EXPECT_EQ(p->caption(), c.caption);
-        EXPECT_EQ(boxes.empty() ? QString() : boxes.front(), c.box);
+        EXPECT_EQ(boxTexts(), QString(c.box).isEmpty() ? QStringList() : QStringList{c.box});
         EXPECT_TRUE(server->loginPosts().isEmpty());
     }
 }

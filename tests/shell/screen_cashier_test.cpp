@@ -1,7 +1,10 @@
 // The cashier panel against the test POS server: the shift preselected for
 // the time of day, "确定" and what follows the business date (the server
 // registration rows).
-#include "LoginScreenFixture.h"
+#include "support/AppFixture.h"
+
+#include "shell/LoginSupport.h"
+#include "runtime/time/Clock.h"
 
 #include "dto/UserDto.h"
 #include "event/AppEvent.h"
@@ -12,11 +15,18 @@
 
 namespace {
 
-class CashierPanel : public LoginScreenFixture {
+using testsupport::loginAs;
+
+class CashierPanel : public testsupport::AppFixture {
 protected:
+    CashierPanel()
+    {
+        storeServerAddress = false;
+        stepMs = 2;
+    }
     void SetUp() override
     {
-        LoginScreenFixture::SetUp();
+        AppFixture::SetUp();
         StaticVar::setOrvyPlatformURL(server->baseUrl());
         ASSERT_TRUE(LoginSupport::prepareEndpoints());
         loginAs("ADMIN");
@@ -41,7 +51,7 @@ protected:
     {
         ruvo::PopUpManager::removePopUp(cashier.get());
         cashier.reset();
-        LoginScreenFixture::TearDown();
+        AppFixture::TearDown();
     }
     QList<fake::PosServer::Call> queries(const QString& table) const
     {
@@ -214,17 +224,17 @@ TEST_F(CashierPanel, RegistrationRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        boxes.clear();
+        ui->answerAll("确定");
         StaticVar::serverCode = "OLD";
         StaticVar::serverUrl = "OLD-URL";
         StaticVar::isCloud = true;
         server->scriptAnswer("getDataBySql", c.rows);
-        LogoutViewPanel2::afterBizDate(QDateTime::currentDateTime());
-        ASSERT_TRUE(until([&] { return StaticVar::serverCode != "OLD" || !boxes.empty(); }));
+        LogoutViewPanel2::afterBizDate(rt::Clock::wall());
+        ASSERT_TRUE(until([&] { return StaticVar::serverCode != "OLD" || !boxes().empty(); }));
         EXPECT_EQ(StaticVar::serverCode, c.code);
         EXPECT_EQ(StaticVar::serverUrl, c.url);
         EXPECT_EQ(StaticVar::isCloud, c.cloud);
-        EXPECT_EQ(boxes.empty() ? QString() : boxes.front(), c.box);
+        EXPECT_EQ(boxes(), onlyBox(c.box, "提示"));
     }
 }
 

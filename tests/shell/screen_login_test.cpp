@@ -1,7 +1,11 @@
 // The login screen as the operator sees it: what is where, what a press on
 // the background, the settings icon and the inputs do, the version check
 // before a password login, and the slide between the login and cashier panels.
-#include "LoginScreenFixture.h"
+#include "support/AppFixture.h"
+
+#include "shell/ExceptUtil.h"
+#include "shell/LoginSupport.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 
 #include "component/CusAlert.h"
 #include "event/AppEvent.h"
@@ -17,12 +21,23 @@
 
 namespace {
 
-class LoginScreen : public LoginScreenFixture {
+// The login screen as a fresh installation shows it (no server address
+// stored), test time running at about real speed so that the time-outs of
+// the network calls (on the test clock) do not expire before loopback answers.
+class LoginScreenTest : public testsupport::AppFixture {
+protected:
+    LoginScreenTest()
+    {
+        storeServerAddress = false;
+        stepMs = 2;
+    }
+};
+
+class LoginScreen : public LoginScreenTest {
 protected:
     void useServer() { StaticVar::setOrvyPlatformURL(server->baseUrl()); }
     LogoutViewLoginPanel* frame() { return ui->find<LogoutView>()->loginPanel(); }
     int cashierLists() const { return int(server->callsTo("getCashierData").size()); }
-    bool shown(const QString& text) const { return std::find(boxes.begin(), boxes.end(), text) != boxes.end(); }
 };
 
 TEST_F(LoginScreen, WhatIsWhereOnTheLoginScreenAndTheServerSettingDialog)
@@ -35,10 +50,10 @@ TEST_F(LoginScreen, WhatIsWhereOnTheLoginScreenAndTheServerSettingDialog)
     ui->savePng("login_screen_pictures");
 
     // the login frame: centred across, its centre 100 px below the screen's
-    EXPECT_EQ(box(view->loginPanel()), QRectF(362, 769 / 2.0 + 100 - 225, 300, 450));
+    EXPECT_EQ(rectOf(view->loginPanel()), QRectF(362, 769 / 2.0 + 100 - 225, 300, 450));
     // the settings icon 10 px from the right and bottom edges, the version left of it
-    EXPECT_EQ(box(view->settingsIcon()), QRectF(1024 - 26, 769 - 26, 16, 16));
-    EXPECT_EQ(box(view->versionLabel()), QRectF(1024 - 26 - 150, view->versionLabel()->y(), 150, 20));
+    EXPECT_EQ(rectOf(view->settingsIcon()), QRectF(1024 - 26, 769 - 26, 16, 16));
+    EXPECT_EQ(rectOf(view->versionLabel()), QRectF(1024 - 26 - 150, view->versionLabel()->y(), 150, 20));
     EXPECT_EQ(view->versionLabel()->text(), rt::AppDescriptor::current().versionLabel);
     EXPECT_EQ(view->versionLabel()->color(), 0xFFFFFFu);
     // the inputs sit in a white box, each with its icon at the left
@@ -55,8 +70,8 @@ TEST_F(LoginScreen, WhatIsWhereOnTheLoginScreenAndTheServerSettingDialog)
     auto dlg = ServerSettingView::getInstance();
     ASSERT_TRUE(dlg->stage());
     EXPECT_EQ(dlg->title(), "服务器设置");
-    const QRectF d = box(dlg.get()), in = box(dlg->input());
-    const QRectF ok = box(ui->findByText("确定", dlg.get()).get());
+    const QRectF d = rectOf(dlg.get()), in = rectOf(dlg->input());
+    const QRectF ok = rectOf(ui->findByText("确定", dlg.get()).get());
     EXPECT_EQ(d, QRectF(287, (769 - 180) / 2.0, 450, 180));
     EXPECT_EQ(in.left() - d.left(), 50);
     EXPECT_EQ(d.right() - in.right(), 50);
@@ -175,21 +190,29 @@ TEST_F(LoginScreen, VersionCheckBeforeAPasswordLogin)
             return std::count_if(seen.begin(), seen.end(),
                                  [](const fake::HttpRequest& r) { return r.path.endsWith(QLatin1String("/loginCenter")); });
         };
-        boxes.clear();
+        ui->answerAll("确定");
+        QStringList opened;
+        LoginSupport::setBrowser([&](const QString& url) {
+            opened << url;
+            return true;
+        });
         LogoutViewPanel1::skipVersionCheck = false;
         StaticVar::setOrvyPlatformURL(QStringLiteral("http://127.0.0.1:%1").arg(versions.port()));
         fillLogin("H001", "ADMIN", "123456");
         panel()->login();
-        ASSERT_TRUE(until([&] { return c.offered ? !boxes.empty() : loginPosts() > 0; }));
+        ASSERT_TRUE(until([&] { return c.offered ? !boxes().empty() : loginPosts() > 0; }));
         ASSERT_FALSE(seen.isEmpty());
         EXPECT_EQ(seen[0].method, "POST");
         EXPECT_EQ(seen[0].path, "/" + LoadConfig::orvyContext + "/supported/app/version");
         EXPECT_EQ(seen[0].query, "appcode=noltforpad");
         EXPECT_TRUE(seen[0].body.isEmpty());
         waitFor([] { return false; }, 100);
-        EXPECT_EQ(shown("发现新版本，是否立即更新"), c.offered);
+        EXPECT_EQ(boxes(), onlyBox(c.offered ? "发现新版本，是否立即更新" : ""));
         EXPECT_EQ(loginPosts(), c.offered ? 0 : 1);
         if (c.offered) {
+            // OK opens the download address in the browser
+            ASSERT_TRUE(answer("确定"));
+            EXPECT_EQ(opened, QStringList{"http://dl.example/pos.exe"});
             // no login is under way: leaving the code input fetches a QR code again
             ASSERT_TRUE(ui->click(panel()->codeInput()));
             ASSERT_TRUE(ui->click(panel()->userInput()));
@@ -210,7 +233,9 @@ TEST_F(LoginScreen, OutdatedVersionRefusesTheButtonButNotEnter)
     VersionUpdateManager::versionInvalid = true;
     fillLogin("H001", "ADMIN", "123456");
     ASSERT_TRUE(ui->clickText("登录"));
-    ASSERT_EQ(boxes, std::vector<QString>{"版本已经失效, 请先更新程序"});
+    ui->stepFrame();
+    ASSERT_EQ(boxes(), std::vector{box("版本已经失效, 请先更新程序")});
+    ASSERT_TRUE(answer("确定"));
     waitFor([] { return false; }, 100);
     EXPECT_TRUE(server->loginPosts().isEmpty());
     ASSERT_TRUE(ui->click(panel()->passwordInput()));
@@ -222,32 +247,26 @@ TEST_F(LoginScreen, OutdatedVersionRefusesTheButtonButNotEnter)
 // server shows one box at a time; closing it lets the next one through.
 TEST_F(LoginScreen, BusinessDateChangeShowsOneBoxAtATime)
 {
-    std::vector<std::pair<QString, QString>> seen;
-    std::vector<ShellAlert::Closed> closers;
-    ShellAlert::setSink([&](const QString& text, const QString& title, unsigned, ShellAlert::Closed closed) {
-        seen.push_back({text, title});
-        closers.push_back(std::move(closed));
-    });
-    auto notice = [] {
+    auto notice = [&] {
         model::ShowErrorMegWndEvent e(model::ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, "信息提醒", nullptr, nullptr, "");
         ExceptUtil::dispatcher().dispatchEvent(e);
+        ui->stepFrame();
     };
     notice(); // no password login yet
-    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
     fillLogin("H001", "ADMIN", "123456");
     panel()->login(); // no server address: refused, but the notice is heard from now on
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].first, "请先设置服务器地址");
-    const std::pair<QString, QString> box{"餐饮营业日期发生变化，请重新登入!", "提示"};
+    ui->stepFrame();
+    const auto refused = box("请先设置服务器地址");
+    const auto changed = box("餐饮营业日期发生变化，请重新登入!", "提示");
+    EXPECT_EQ(boxes(), std::vector{refused});
     notice();
     notice();
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1], box);
-    ASSERT_TRUE(closers[1]);
-    closers[1](4);
+    EXPECT_EQ(boxes(), (std::vector{refused, changed}));
+    ASSERT_TRUE(answer("确定")); // the topmost: the date box
+    EXPECT_EQ(boxes(), std::vector{refused});
     notice();
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[2], box);
+    EXPECT_EQ(boxes(), (std::vector{refused, changed}));
 }
 
 // A successful login copies the workstation's mode flags into the
@@ -285,10 +304,10 @@ TEST_F(LoginScreen, SuccessfulLoginCopiesTheModeFlagsAndMarksAGroupChange)
         });
         fillLogin("H001", "ADMIN", "123456");
         panel()->login();
-        ASSERT_TRUE(until([&] { return done || !boxes.empty(); }));
+        ASSERT_TRUE(until([&] { return done || !boxes().empty(); }));
         panel()->removeEventListener(LogoutViewPanel1::LOGIN_SUCCESS, id);
         AppEventDispatcher::getInstance().removeEventListener(model::AppEvent::MASK_ADD, maskId);
-        ASSERT_TRUE(boxes.empty()) << boxes.front().toStdString();
+        ASSERT_TRUE(boxes().empty()) << boxesText();
         EXPECT_EQ(LoadConfig::isUseKeyBoard, "T");
         EXPECT_EQ(LoadConfig::kcPccode, "100");
         EXPECT_EQ(LoadConfig::isHotel, "T");
@@ -310,7 +329,8 @@ TEST_F(LoginScreen, FailedSynchronisationStaysOnTheLoginPanel)
     server->scriptFault("findAllCodeCaches", "Server.Processing", "down");
     fillLogin("H001", "ADMIN", "123456");
     panel()->login();
-    ASSERT_TRUE(until([&] { return shown("同步缓存出错"); }));
+    ASSERT_TRUE(until([&] { return !boxes().empty(); }));
+    EXPECT_EQ(boxes(), std::vector{box("同步缓存出错", "错误提示")});
     auto* mask = widgets::LoadingView::getInstance();
     EXPECT_TRUE(!mask || !mask->isShown());
     ui->advance(1000);
@@ -340,8 +360,8 @@ TEST_F(LoginScreen, SlidesBetweenTheLoginAndTheCashierPanel)
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         panel()->login();
-        ASSERT_TRUE(until([&] { return (cashierLists() == round && cashierReady()) || !boxes.empty(); }));
-        ASSERT_TRUE(boxes.empty()) << boxes.front().toStdString();
+        ASSERT_TRUE(until([&] { return (cashierLists() == round && cashierReady()) || !boxes().empty(); }));
+        ASSERT_TRUE(boxes().empty()) << boxesText();
         EXPECT_EQ(startX, 300);
         EXPECT_EQ(listsAtStart, round - 1); // the list is asked for after the slide
         EXPECT_EQ(cashierLists(), round);

@@ -50,6 +50,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTime>
+#include <QTimeZone>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,8 @@ protected:
         }
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
         ui = std::make_unique<UiDriver>(o);
+        // the seed's business day, at 14:00 in the hotel's zone (the second shift)
+        ui->clock().setWall(QDateTime(QDate(2026, 12, 27), QTime(14, 0), QTimeZone(8 * 3600)));
         ui->advance(600);
     }
     // Builds the window again (e.g. after installAssets, so that every
@@ -228,6 +231,13 @@ protected:
         b.text = text;
         b.buttons = buttons;
         return b;
+    }
+    // The open boxes as a list of exactly one box, or none for "".
+    static std::vector<Box> onlyBox(const QString& text, const QString& title = QString())
+    {
+        if (text.isEmpty())
+            return {};
+        return {box(text, title)};
     }
     // The texts of the open boxes, for failure messages.
     std::string boxesText() const { return boxTexts().join(QStringLiteral(" | ")).toStdString(); }
