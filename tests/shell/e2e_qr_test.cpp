@@ -114,7 +114,7 @@ TEST_F(QrLoginE2E, ScannedAndConfirmedCodeLogsInToTheCashierPanel)
     EXPECT_EQ(server->callsTo("getCashierData").size(), 2);
     // the business date read, the server registration is looked up
     ASSERT_TRUE(until([&] { return server->statements().filter("FROM pos_ip").size() == 1 && Service::num == 0; }));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(QrLoginE2E, EndingAnswersStopThePollingWithTheirText)
