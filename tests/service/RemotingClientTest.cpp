@@ -411,6 +411,8 @@ TEST_F(RemotingTest, PlatformClientHasItsOwnGateAndNoHeaders)
     Service::session_invalid = true;   // not the platform client's gate
 
     bool answered = false;
+    // an operation of the platform, which the test server has no handler for
+    server->scriptAnswer(QStringLiteral("ping"), rt::Value(QStringLiteral("pong")), QStringLiteral("platformFacade"));
     auto p = ServiceForPlatform::create(QStringLiteral("platformFacade"), [&](rt::ResultEvent&) { answered = true; });
     EXPECT_NE(p->call(QStringLiteral("ping")), nullptr);
     ASSERT_TRUE(waitFor([&] { return answered; }));

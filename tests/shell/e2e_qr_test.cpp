@@ -113,6 +113,9 @@ TEST_F(QrLoginE2E, ScannedAndConfirmedCodeLogsInToTheCashierPanel)
     ASSERT_TRUE(until([&] { return server->callsTo("setCashier").size() == 1; }));
     EXPECT_EQ(server->callsTo("setCashier")[0].arg(0).toString(), "2");
     EXPECT_EQ(server->callsTo("getCashierData").size(), 2);
+    // the business date read, the server registration is looked up
+    ASSERT_TRUE(until([&] { return server->statements().filter("FROM pos_ip").size() == 1 && Service::num == 0; }));
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(QrLoginE2E, EndingAnswersStopThePollingWithTheirText)

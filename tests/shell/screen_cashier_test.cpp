@@ -33,6 +33,9 @@ protected:
         auto ws = std::make_shared<model::WorkStation>();
         ws->setCode("WS'01");
         UserManager::setWorkStation(ws);
+        // the server's station row of that workstation, on both outlets
+        server->db().exec("INSERT INTO pos_station (hotel_group_id, hotel_id, code, pccodes) VALUES (1, 11, ?, '100,200')",
+                          {rt::Value("WS'01")});
         cashier = rt::make<LogoutViewPanel2>();
         cashier->setWidth(300);
         cashier->setHeight(450);

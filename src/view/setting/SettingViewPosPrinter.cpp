@@ -120,8 +120,9 @@ QString SettingViewPosPrinter::cancelAllSql(const QString& printerCode)
     if (!digitsOnly(group) || !digitsOnly(hotel))
         return QString();
     try {
+        // only the tickets still waiting: a printed ticket keeps its record
         return QStringLiteral("UPDATE pos_dishcard SET isprint = 'T',class1 = 'X' WHERE hotel_group_id = %1 "
-                              "AND hotel_id = %2 AND printer = %3")
+                              "AND hotel_id = %2 AND printer = %3 AND isprint = 'F'")
             .arg(group, hotel, SqlText::literal(printerCode));
     } catch (const std::invalid_argument&) {
         return QString();
