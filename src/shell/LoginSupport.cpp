@@ -1,12 +1,15 @@
 #include "shell/LoginSupport.h"
 
 #include "dto/UserDto.h"
+#include "entity/PosRoleDiscounts.h"
+#include "service/facade/PosRoleDiscountsFacade.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/LoadConfig.h"
+#include "util/cache/SysOptionUtil.h"
 #include "util/config/StaticVar.h"
 
 #include <QDesktopServices>
@@ -115,4 +118,17 @@ bool LoginSupport::openUrl(const QString& url)
     if (browser())
         return browser()(u.toString());
     return QDesktopServices::openUrl(u);
+}
+
+void LoginSupport::loadRoleDiscounts()
+{
+    if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) !=
+        QLatin1String("T")) {
+        StaticVar::roleDiscounts = QStringLiteral("F");
+        return;
+    }
+    StaticVar::roleDiscounts = QStringLiteral("T");
+    PosRoleDiscountsFacade::getPosRoleDiscountsFromRpos([](rt::ResultEvent& r) {
+        StaticVar::posRoleDiscounts = r.result().as<model::PosRoleDiscounts>();
+    });
 }

@@ -118,11 +118,7 @@ void LogoutViewPanel1::qrLogin(const QString& userCode)
         const rt::Value dto = qr_->retSuccessDto;
         if (dto.isObject() && !dto.get(QStringLiteral("code")).toString().isEmpty() &&
             !dto.get(QStringLiteral("qrcodeId")).toString().isEmpty()) {
-            auto s = Service::create(QrLoginPoller::kDestination);
-            s->showBusyCursor = false;
-            s->call(QStringLiteral("sendLoginSuccess"), {rt::Value(UserManager::getHotelGroupId()),
-                                                          rt::Value(UserManager::getHotelId()),
-                                                          rt::Value(QStringLiteral("0")), dto});
+            QrLoginPoller::sendLoginSuccess(UserManager::getHotelGroupId(), UserManager::getHotelId(), dto);
         }
         qr_->retSuccessDto = rt::Value();
     }, false, 0, this);

@@ -1,7 +1,6 @@
 #include "shell/LogoutViewPanel2.h"
 
 #include "dto/UserDto.h"
-#include "entity/PosRoleDiscounts.h"
 #include "event/AppEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/value/Array.h"
@@ -13,13 +12,13 @@
 #include "service/PosTableFacade.h"
 #include "service/Service.h"
 #include "shell/HandListRenderer3.h"
+#include "shell/LoginSupport.h"
 #include "shell/LoginButton.h"
 #include "shell/RegisterButton.h"
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
 #include "util/DateUtils.h"
 #include "util/SQLHelper.h"
-#include "util/cache/SysOptionUtil.h"
 #include "util/config/StaticVar.h"
 
 #include <stdexcept>
@@ -143,16 +142,7 @@ void LogoutViewPanel2::afterBizDate(const QDateTime& biz)
     // the workstation's zone
     if (POSDateUtil::dateCompare(DateUtils::now(), biz) != 0)
         ShellAlert::show(QStringLiteral("本地日期和营业日期不一致，请及时夜审！"), QStringLiteral("提示"));
-    if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==
-        QLatin1String("T")) {
-        StaticVar::roleDiscounts = QStringLiteral("T");
-        auto s = Service::create(QStringLiteral("posRoleDiscountsFacade"), [](rt::ResultEvent& r) {
-            StaticVar::posRoleDiscounts = r.result().as<model::PosRoleDiscounts>();
-        });
-        s->call(QStringLiteral("getPosRoleDiscountsFromRpos"));
-    } else {
-        StaticVar::roleDiscounts = QStringLiteral("F");
-    }
+    LoginSupport::loadRoleDiscounts();
     QString sql;
     try {
         sql = registrationSql();

@@ -6,11 +6,11 @@
 #include "component/CusTextInput.h"
 #include "component/ThemeButton.h"
 #include "dto/UserDto.h"
-#include "entity/PosRoleDiscounts.h"
 #include "event/LoginEvent.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/events/MouseEvent.h"
+#include "service/PosSystemFacade.h"
 #include "service/Service.h"
 #include "shell/ExceptUtil.h"
 #include "shell/LoginButton.h"
@@ -26,7 +26,6 @@
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
 #include "util/config/StaticVar.h"
-#include "util/cache/SysOptionUtil.h"
 
 TimeOutLock::TimeOutLock()
 {
@@ -236,9 +235,10 @@ void TimeOutLock::passwordCheck(const QString& password)
         StaticVar::passWord.clear();
         TimeOutLock::open();
     };
-    auto s = Service::create(QStringLiteral("posSystemFacade"), ok, fault);
-    s->call(QStringLiteral("getPassWordCheck"),
-            {rt::Value(UserManager::getUserId()), rt::Value(UserManager::getUserCode()), rt::Value(password)});
+    // the check sends texts (an absent one as empty text), never null
+    auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    PosSystemFacade::getPassWordCheck(text(UserManager::getUserId()), text(UserManager::getUserCode()), text(password),
+                                      ok, fault);
 }
 
 void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
@@ -261,16 +261,7 @@ void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
             home->userChanged();
         StaticVar::isLock = false;
         StaticVar::userCode.clear();
-        if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==
-            QLatin1String("T")) {
-            StaticVar::roleDiscounts = QStringLiteral("T");
-            auto s = Service::create(QStringLiteral("posRoleDiscountsFacade"), [](rt::ResultEvent& r) {
-                StaticVar::posRoleDiscounts = r.result().as<model::PosRoleDiscounts>();
-            });
-            s->call(QStringLiteral("getPosRoleDiscountsFromRpos"));
-        } else {
-            StaticVar::roleDiscounts = QStringLiteral("F");
-        }
+        LoginSupport::loadRoleDiscounts();
         if (auto self = weak.lock())
             self->close();
         TimeOutUtil::systemManagerIde();

@@ -432,3 +432,19 @@ TEST_F(RemotingTest, PlatformClientHasItsOwnGateAndNoHeaders)
     EXPECT_EQ(empty, 1);
     ServiceForPlatform::reset();
 }
+
+// Resetting the program's state drops the calls still under way: their
+// answers, arriving later, reach nobody.
+TEST_F(RemotingTest, ResetDropsTheCallsUnderWay)
+{
+    server->scriptDelay(QStringLiteral("getPosPccode"), 300);
+    Outcome inFlight, queued;
+    serviceFor(inFlight)->call(QStringLiteral("getPosPccode"));
+    ASSERT_TRUE(waitFor([&] { return !server->callsTo("getPosPccode").isEmpty(); }, 8000));
+    serviceFor(queued)->call(QStringLiteral("getTableType"));
+    rt::Channel::dropAllCalls();
+    server->stop();
+    waitFor([] { return false; }, 800);
+    EXPECT_EQ(inFlight.results + inFlight.faults + inFlight.emptyFaults, 0);
+    EXPECT_EQ(queued.results + queued.faults + queued.emptyFaults, 0);
+}

@@ -15,6 +15,7 @@ void resetRuntimeState()
     Folders::reset();
     AppDescriptor::reset();
     FlexClient::reset();
+    Channel::dropAllCalls();
 }
 
 } // namespace rt

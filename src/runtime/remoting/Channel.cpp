@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <deque>
 
 namespace rt {
@@ -221,6 +222,19 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
         scheduleFlush();
     }
 
+    // Forgets every call without answering it.
+    void abandon()
+    {
+        for (auto& p : queue) settle(p);
+        queue.clear();
+        for (auto& p : inflight) settle(p);
+        if (reply) dropReply(reply);
+        inflight.clear();
+        // the pending flush goes with the old context
+        flushScheduled = false;
+        context = std::make_unique<QObject>();
+    }
+
     void timedOut(const PendingPtr& p)
     {
         if (p->done) return;
@@ -343,10 +357,31 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     }
 };
 
+namespace {
+// Every channel whose state is alive (a call under way keeps it alive after
+// its owner has gone).
+std::vector<std::weak_ptr<void>>& liveChannels()
+{
+    static std::vector<std::weak_ptr<void>> all;
+    return all;
+}
+} // namespace
+
 Channel::Channel(const QString& id, const QString& uri) : d(std::make_shared<Impl>())
 {
     d->id = id;
     d->uri = uri;
+    auto& all = liveChannels();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<void>& w) { return w.expired(); }),
+              all.end());
+    all.push_back(d);
+}
+
+void Channel::dropAllCalls()
+{
+    const auto all = liveChannels();
+    for (const auto& w : all)
+        if (auto p = w.lock()) std::static_pointer_cast<Impl>(p)->abandon();
 }
 
 Channel::~Channel() = default;
