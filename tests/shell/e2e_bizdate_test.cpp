@@ -8,6 +8,7 @@
 #include "shell/UserManager.h"
 #include "service/Service.h"
 
+#include "component/CusAlert.h"
 #include "dto/UserDto.h"
 #include "ruvo/component/Alert.h"
 #include "ruvo/component/List.h"
@@ -68,6 +69,11 @@ protected:
                 if (c.arg(0).toString().contains("FROM pos_ip"))
                     return ui->find<LoginView>() != nullptr;
             return false;
+        });
+        // the registration read is answered and its busy mask lifted
+        until([] {
+            auto* mask = widgets::LoadingView::getInstance();
+            return !mask || !mask->isShown();
         });
         ui->advance(100);
         ui->stepFrames(3);

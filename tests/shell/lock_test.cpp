@@ -115,9 +115,15 @@ TEST_F(LockScreen, TakeoverByAnotherUserKeepsTheShift)
     EXPECT_FALSE(ui->find<TimeOutLock>());
 }
 
+// The server lists every cached table: the options come with the sync.
+class LockScreenWithOptions : public LockScreen {
+protected:
+    LockScreenWithOptions() { listAllCachedTables = true; }
+};
+
 // With the role-discount option on, a takeover asks posRoleDiscountsFacade
 // for the role's discounts (no arguments) and keeps the answer.
-TEST_F(LockScreen, TakeoverLoadsTheRoleDiscountsWhenTheOptionIsOn)
+TEST_F(LockScreenWithOptions, TakeoverLoadsTheRoleDiscountsWhenTheOptionIsOn)
 {
     ASSERT_TRUE(enterHome());
     auto option = SysOptionUtil::getSysOption("pos", "roleDiscounts");
