@@ -3,6 +3,7 @@
 #include "dto/UserDto.h"
 #include "entity/PosRoleDiscounts.h"
 #include "service/facade/PosRoleDiscountsFacade.h"
+#include "runtime/process/Process.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "shell/ShellAlert.h"
@@ -12,7 +13,6 @@
 #include "util/cache/SysOptionUtil.h"
 #include "util/config/StaticVar.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 QString LoginSupport::base()
@@ -96,28 +96,13 @@ void LoginSupport::rememberLogin(const QString& hotelOrGroupCode)
     EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE, hotelOrGroupCode.trimmed());
 }
 
-namespace {
-std::function<bool(const QString&)>& browser()
-{
-    static std::function<bool(const QString&)> b;
-    return b;
-}
-} // namespace
-
-void LoginSupport::setBrowser(std::function<bool(const QString& url)> b)
-{
-    browser() = std::move(b);
-}
-
 bool LoginSupport::openUrl(const QString& url)
 {
     const QUrl u(url.trimmed());
     const QString scheme = u.scheme().toLower();
     if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
-    if (browser())
-        return browser()(u.toString());
-    return QDesktopServices::openUrl(u);
+    return rt::process::openUrl(u.toString());
 }
 
 void LoginSupport::loadRoleDiscounts()

@@ -32,6 +32,4 @@ public:
     static void rememberLogin(const QString& hotelOrGroupCode);
     // Opens an address in the system browser, only when it is http or https.
     static bool openUrl(const QString& url);
-    // Replaces the system browser for openUrl (tests); empty: the system's.
-    static void setBrowser(std::function<bool(const QString& url)> browser);
 };

@@ -22,17 +22,9 @@ LoginUtilBase::LoginUtilBase(const QString& appCode, const QString& userCode, co
 
 void LoginUtilBase::startLogin()
 {
-    self_ = std::static_pointer_cast<LoginUtilBase>(sharedFromThis());
-    std::weak_ptr<LoginUtilBase> weak = self_;
-    loginCenter(
-        [weak](const rt::Value& v) {
-            if (auto s = weak.lock())
-                s->onToken(v);
-        },
-        [weak](const std::shared_ptr<rt::ErrorMessage>& e) {
-            if (auto s = weak.lock())
-                s->onFault(e);
-        });
+    auto self = std::static_pointer_cast<LoginUtilBase>(sharedFromThis());
+    loginCenter([self](const rt::Value& v) { self->onToken(v); },
+                [self](const std::shared_ptr<rt::ErrorMessage>& e) { self->onFault(e); });
 }
 
 ResultHandler LoginUtilBase::toResult(Ok ok)
@@ -81,13 +73,11 @@ void LoginUtilBase::onToken(const rt::Value& token)
         finish(nullptr, QString());
         return;
     }
-    std::weak_ptr<LoginUtilBase> weak = self_;
+    auto self = std::static_pointer_cast<LoginUtilBase>(sharedFromThis());
     LoginFacadeService::loginAppById(
         request, appCode,
-        [weak](rt::ResultEvent& e) {
-            auto s = weak.lock();
-            if (!s)
-                return;
+        [self](rt::ResultEvent& e) {
+            auto s = self;
             Service::session_invalid = false;
             auto dto = e.result().as<model::UserDto>();
             if (!dto)
@@ -95,10 +85,7 @@ void LoginUtilBase::onToken(const rt::Value& token)
             else
                 s->finish(dto, QString());
         },
-        [weak](rt::FaultEvent* e) {
-            if (auto s = weak.lock())
-                s->onFault(e ? e->errorMessage() : nullptr);
-        });
+        [self](rt::FaultEvent* e) { self->onFault(e ? e->errorMessage() : nullptr); });
 }
 
 QString LoginUtilBase::failureText(const std::shared_ptr<rt::ErrorMessage>& e)
@@ -138,9 +125,9 @@ void LoginUtilBase::onFault(const std::shared_ptr<rt::ErrorMessage>& e)
 
 void LoginUtilBase::finish(std::shared_ptr<model::UserDto> dto, const QString& error)
 {
-    auto keep = std::move(self_); // released when this returns
-    if (!keep)
+    if (finished_)
         return;
+    finished_ = true;
     model::LoginEvent ev(dto ? model::LoginEvent::LOGIN_SUCCESS : model::LoginEvent::LOGIN_FAILED, dto, error);
     dispatchEvent(ev);
 }

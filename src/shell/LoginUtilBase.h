@@ -48,5 +48,7 @@ private:
     void onToken(const rt::Value& token);
     void onFault(const std::shared_ptr<rt::ErrorMessage>& e);
     void finish(std::shared_ptr<model::UserDto> dto, const QString& error);
-    std::shared_ptr<LoginUtilBase> self_;
+    // The callbacks of the step under way hold the login; a step dropped
+    // without an answer releases it.
+    bool finished_ = false;
 };

@@ -8,6 +8,7 @@
 #include "event/ViewEvent.h"
 #include "runtime/core/Make.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/events/TimerEvent.h"
 #include "runtime/time/Clock.h"
 #include "runtime/time/Timer.h"
@@ -33,10 +34,6 @@
 #include "util/config/LoadConfig.h"
 
 #include <QDateTime>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -59,6 +56,9 @@ LoginView::~LoginView()
 {
     if (s_nav == nav_.get())
         s_nav = nullptr;
+    for (auto* call : {&posProbe_, &pmsProbe_})
+        if (*call)
+            (*call)->cancel();
 }
 
 void LoginView::reset()
@@ -156,7 +156,6 @@ void LoginView::createChildren()
                 checkWorkStation();
         }, 300);
     }
-    net_ = std::make_unique<QNetworkAccessManager>();
     probe();
     probeTimer_ = std::make_shared<rt::Timer>(60000, 0);
     probeTimer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) { probe(); });
@@ -206,24 +205,19 @@ void LoginView::probeOne(const QString& code, bool pos)
     auto row = serverRow ? serverRow(code) : PosIpUtil::getPosIpByCode(code);
     if (!row || row->serverIp().isEmpty())
         return;
-    const QUrl url(row->serverIp() + QStringLiteral("/TestServlet"));
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        // only web addresses are asked; anything else counts as unreachable
-        pos ? status_->setNetEnabled(false) : status_->setCloudEnabled(false);
-        return;
-    }
-    QNetworkRequest req(url);
-    req.setRawHeader("Cache-Control", "no-cache");
-    req.setTransferTimeout(4000);
-    QNetworkReply* reply = net_->get(req);
+    // only web addresses are asked; anything else counts as unreachable
+    // (the client answers it as a failure without a request)
+    rt::HttpRequest req(row->serverIp() + QStringLiteral("/TestServlet"));
+    req.timeoutMs = 4000;
     std::weak_ptr<int> alive = alive_;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, alive, reply, pos] {
-        reply->deleteLater();
+    auto& call = pos ? posProbe_ : pmsProbe_;
+    if (call)
+        call->cancel();
+    call = rt::HttpClient::get(req, [this, alive, pos](const rt::HttpResult& r) {
         if (!alive.lock())
             return;
-        const bool ok = reply->error() == QNetworkReply::NoError;
-        pos ? status_->setNetEnabled(ok) : status_->setCloudEnabled(ok);
+        (pos ? posProbe_ : pmsProbe_).reset();
+        pos ? status_->setNetEnabled(r.ok()) : status_->setCloudEnabled(r.ok());
     });
 }
 

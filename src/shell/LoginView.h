@@ -14,13 +14,13 @@ namespace ruvo {
 class Label;
 }
 namespace rt {
+class HttpCall;
 class Timer;
 }
 namespace widgets {
 class ViewContainer;
 class CusTitleLabel;
 }
-class QNetworkAccessManager;
 namespace model {
 class PosIp;
 }
@@ -78,7 +78,8 @@ private:
     std::shared_ptr<ruvo::UIComponent> printer_;
     std::vector<std::shared_ptr<widgets::CusTitleLabel>> crumbs_;
     std::shared_ptr<rt::Timer> clockTimer_, probeTimer_;
-    std::unique_ptr<QNetworkAccessManager> net_;
+    // the reachability probes under way
+    std::shared_ptr<rt::HttpCall> posProbe_, pmsProbe_;
     bool crumbsStale_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -6,6 +6,7 @@
 #include "event/CardLoginEvent.h"
 #include "event/LoginEvent.h"
 #include "event/ShowErrorMegWndEvent.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -41,21 +42,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 bool LogoutViewPanel1::skipVersionCheck = false;
-
-namespace {
-
-QNetworkAccessManager& network()
-{
-    static QNetworkAccessManager* nam = new QNetworkAccessManager();
-    return *nam;
-}
-
-} // namespace
 
 LogoutViewPanel1::LogoutViewPanel1() : qr_(std::make_unique<QrLoginPoller>())
 {
@@ -72,11 +60,11 @@ LogoutViewPanel1::LogoutViewPanel1() : qr_(std::make_unique<QrLoginPoller>())
         }
         if (bytes.isEmpty())
             return true;
-        QImage img = QImage::fromData(bytes);
-        if (img.isNull())
+        auto pixels = rt::BitmapData::decode(bytes);
+        if (!pixels)
             return false;
-        auto bmp = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(img));
-        bmp->setX((300 - img.width()) / 2.0);
+        auto bmp = std::make_shared<rt::Bitmap>(pixels);
+        bmp->setX((300 - pixels->width()) / 2.0);
         bmp->setY(270);
         qrImage_ = bmp;
         addChild(bmp);
@@ -274,19 +262,17 @@ void LogoutViewPanel1::login()
 
 void LogoutViewPanel1::versionCheckThenLogin(const std::shared_ptr<LoginUtilBase>& util)
 {
-    QNetworkRequest req{QUrl(LoginSupport::base() + LoadConfig::orvyContext +
-                             QStringLiteral("/supported/app/version?appcode=noltforpad"))};
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply* reply = network().post(req, QByteArray());
+    // an empty form; plain HTTP, so the process-wide idle time-out applies
+    const QString url = LoginSupport::base() + LoadConfig::orvyContext +
+                        QStringLiteral("/supported/app/version?appcode=noltforpad");
     std::weak_ptr<LogoutViewPanel1> weak = std::static_pointer_cast<LogoutViewPanel1>(sharedFromThis());
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, util, weak] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
+    rt::HttpClient::postForm(url, {}, [util, weak](const rt::HttpResult& r) {
+        if (!r.ok()) {
             util->startLogin();
             return;
         }
         QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &err);
+        const QJsonDocument doc = QJsonDocument::fromJson(r.body, &err);
         if (err.error != QJsonParseError::NoError || !doc.isObject()) {
             util->startLogin();
             return;

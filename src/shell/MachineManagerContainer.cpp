@@ -1,9 +1,10 @@
 #include "shell/MachineManagerContainer.h"
 
-#include <QNetworkInterface>
-#include <QProcess>
+#include "runtime/core/NetworkInterfaces.h"
+#include "runtime/process/Process.h"
+#include "runtime/process/ToolProcess.h"
+
 #include <QStringDecoder>
-#include <QSysInfo>
 
 namespace {
 
@@ -23,18 +24,12 @@ std::vector<NetIface> MachineManagerContainer::listInterfaces()
     if (g_source)
         return g_source();
     std::vector<NetIface> out;
-    for (const QNetworkInterface& ni : QNetworkInterface::allInterfaces()) {
+    for (const rt::NetworkInterface& ni : rt::NetworkInterfaces::list()) {
         NetIface f;
-        f.hardwareAddress = ni.hardwareAddress();
-        f.active = ni.flags().testFlag(QNetworkInterface::IsUp) && ni.flags().testFlag(QNetworkInterface::IsRunning);
-        for (const QNetworkAddressEntry& a : ni.addressEntries()) {
-            QHostAddress ip = a.ip();
-            QString text = ip.toString();
-            const int pct = text.indexOf(QLatin1Char('%')); // drop the scope of link-local addresses
-            if (pct > 0)
-                text.truncate(pct);
-            f.addresses.push_back({text, ip.protocol() == QAbstractSocket::IPv4Protocol});
-        }
+        f.hardwareAddress = ni.hardwareAddress;
+        f.active = ni.active;
+        for (const auto& a : ni.addresses)
+            f.addresses.push_back({a.text, a.ipv4});
         out.push_back(std::move(f));
     }
     return out;
@@ -79,23 +74,7 @@ MachineManagerContainer::MachineManagerContainer()
     setMachineManager();
 }
 
-namespace {
-void stopTool(QProcess*& p)
-{
-    if (!p)
-        return;
-    p->disconnect();
-    p->kill();
-    p->waitForFinished(500);
-    delete p;
-    p = nullptr;
-}
-} // namespace
-
-MachineManagerContainer::~MachineManagerContainer()
-{
-    stopTool(process_);
-}
+MachineManagerContainer::~MachineManagerContainer() = default;
 
 void MachineManagerContainer::appendToolOutput(const QByteArray& bytes)
 {
@@ -119,13 +98,11 @@ void MachineManagerContainer::setMachineManager()
     lines_.clear();
     pending_.clear();
     // gathering again asks the tool again
-    stopTool(process_);
-    if (QSysInfo::productType().toLower().contains(QLatin1String("win"))) {
-        process_ = new QProcess();
-        QObject::connect(process_, &QProcess::readyReadStandardOutput,
-                         [this] { appendToolOutput(process_->readAllStandardOutput()); });
-        QObject::connect(process_, &QProcess::readyReadStandardError, [this] { process_->readAllStandardError(); });
-        process_->start(QStringLiteral("C:/Windows/System32/ipconfig.exe"), {QStringLiteral("-all")});
+    tool_.reset();
+    if (rt::process::isWindows()) {
+        tool_ = std::make_unique<rt::process::ToolProcess>();
+        tool_->start(QStringLiteral("C:/Windows/System32/ipconfig.exe"), {QStringLiteral("-all")},
+                     [this](const QByteArray& bytes) { appendToolOutput(bytes); });
     }
     formAddresses(listInterfaces(), &mac_, &ip_);
 }

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
-class QProcess;
+namespace rt::process {
+class ToolProcess;
+}
 
 class MachineManagerContainer : public IMachineManagerContainer {
 public:
@@ -37,5 +40,5 @@ private:
     QString mac_, ip_, computerName_;
     QStringList lines_;
     QString pending_;
-    QProcess* process_ = nullptr;
+    std::unique_ptr<rt::process::ToolProcess> tool_;
 };

@@ -10,6 +10,7 @@
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/core/RuvoUI.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "runtime/process/Process.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/Uncaught.h"
 #include "runtime/display/Stage.h"
@@ -25,7 +26,6 @@
 #include "shell/UserManager.h"
 #include "util/update/MySin.h"
 
-#include <QSysInfo>
 
 NoltForPad::NoltForPad()
 {
@@ -45,7 +45,7 @@ NoltForPad::NoltForPad()
 
     setWidth(1024);
     setHeight(769);
-    if (QSysInfo::productType().toLower().contains(QLatin1String("win")))
+    if (rt::process::isWindows())
         ruvo::RuvoUI::fontFamily = QStringLiteral("Microsoft YaHei");
 
     registerServiceAliases();

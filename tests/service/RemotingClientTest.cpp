@@ -136,6 +136,9 @@ TEST_F(RemotingTest, IdleFaultDuringAMaskedCallEndsTheMaskOnceAndClampsAtZero)
     maskAdds = maskRemoves = 0;
 
     server->scriptDelay(QStringLiteral("getPosPccode"), 200);
+    // Request time-outs run on the same clock: without one, only the idle
+    // rule acts while the clock jumps half an hour.
+    RemoteConn::requestTimeout = 0;
     Outcome running, idle;
     serviceFor(running)->call(QStringLiteral("getPosPccode"));
     EXPECT_EQ(maskAdds, 1);

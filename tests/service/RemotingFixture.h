@@ -13,6 +13,7 @@
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
 
+#include "runtime/net/HttpClient.h"
 #include "runtime/time/Clock.h"
 
 #include <QElapsedTimer>
@@ -57,6 +58,7 @@ protected:
 
     static void resetClient()
     {
+        rt::HttpClient::reset();
         Service::reset();
         RemoteConn::reset();
         AppEventDispatcher::reset();

@@ -2,6 +2,8 @@
 // the background, the settings icon and the inputs do, the version check
 // before a password login, and the slide between the login and cashier panels.
 #include "support/AppFixture.h"
+
+#include "runtime/process/Process.h"
 #include "shell/HandListRenderer3.h"
 
 #include "shell/ExceptUtil.h"
@@ -193,7 +195,7 @@ TEST_F(LoginScreen, VersionCheckBeforeAPasswordLogin)
         };
         ui->answerAll("确定");
         QStringList opened;
-        LoginSupport::setBrowser([&](const QString& url) {
+        rt::process::setOpener([&](const QString& url) {
             opened << url;
             return true;
         });

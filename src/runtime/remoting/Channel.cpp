@@ -2,6 +2,7 @@
 
 #include "runtime/amf/AmfPacket.h"
 #include "runtime/core/Trace.h"
+#include "runtime/net/NetworkAccess.h"
 #include "runtime/value/ClassRegistry.h"
 
 #include <QNetworkAccessManager>
@@ -78,7 +79,6 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     int requests = 0;
 
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
-    std::unique_ptr<QNetworkAccessManager> nam;
     std::deque<PendingPtr> queue;
     std::vector<PendingPtr> inflight;
     QPointer<QNetworkReply> reply;
@@ -174,16 +174,25 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             return;
         }
 
-        if (!nam) nam = std::make_unique<QNetworkAccessManager>();
         QNetworkRequest req{QUrl(uri)};
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         inflight = std::move(batch);
         ++requests;
-        QNetworkReply* r = nam->post(req, bytes);
+        QNetworkReply* r = NetworkAccess::manager().post(req, bytes);
         reply = r;
         auto self = shared_from_this();
         QObject::connect(r, &QNetworkReply::finished, context.get(), [self, r] { self->finished(r); });
+        // A reply deleted before it finished (the network manager was reset)
+        // takes its calls with it: they are dropped without an answer.
+        std::weak_ptr<Impl> weakSelf = self;
+        QObject::connect(r, &QObject::destroyed, context.get(), [weakSelf] {
+            auto me = weakSelf.lock();
+            if (!me || me->reply) return;
+            for (auto& p : me->inflight) settle(p);
+            me->inflight.clear();
+            if (me->connectTimer) me->connectTimer->stop();
+        });
         QObject::connect(r, &QNetworkReply::metaDataChanged, context.get(), [self, r] {
             if (self->reply == r && self->connectTimer) self->connectTimer->stop();
         });

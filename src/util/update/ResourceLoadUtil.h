@@ -6,13 +6,16 @@
 #include "event/ResourceLoadEvent.h"
 #include "runtime/events/EventDispatcher.h"
 #include "util/update/ResourceList.h"
-#include "util/update/TimeoutLoader.h"
 #include "util/XmlNode.h"
 
 #include <QString>
 #include <QVector>
 
 #include <memory>
+
+namespace rt {
+class HttpCall;
+}
 
 class ResourceLoadUtil : public rt::EventDispatcher {
 public:
@@ -38,6 +41,7 @@ public:
 private:
     ResourceLoadUtil();
     void step();
+    void fetched(const SF& sf, bool ok);
     void finish();
     void readLocalList();
 
@@ -46,6 +50,11 @@ private:
     QString publishedText_;
     QVector<SF> queue_;
     int position_ = 0;
-    std::unique_ptr<TimeoutLoader> listLoader_;
-    std::unique_ptr<TimeoutLoader> fileLoader_;
+    // The list request and the file request under way; both time out as
+    // I/O errors do (10,000 and 15,000 ms).
+    std::shared_ptr<rt::HttpCall> listCall_;
+    std::shared_ptr<rt::HttpCall> fileCall_;
+
+public:
+    ~ResourceLoadUtil() override;
 };

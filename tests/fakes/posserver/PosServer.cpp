@@ -196,6 +196,7 @@ bool PosServer::takeScript(const QString& dest, const QString& op, Scripted::Kin
 
 HttpResponse PosServer::route(const HttpRequest& req)
 {
+    if (observer_) observer_(req);
     const QString prefix = QLatin1Char('/') + context_;
     HttpResponse res;
     if (req.path == prefix + QStringLiteral("/messagebroker/amf")) {

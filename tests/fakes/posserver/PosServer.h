@@ -107,6 +107,10 @@ public:
     void setQrScript(const QrScript& s) { qr_ = s; }
     int qrPolls() const { return session_.qrPolls; }
 
+    // Called with every HTTP request before it is answered (a test on the
+    // test clock may step the clock there, as if the answer took that long).
+    void setRequestObserver(std::function<void(const HttpRequest&)> f) { observer_ = std::move(f); }
+
     // ---- what arrived
     const QList<Call>& calls() const { return calls_; }
     QList<Call> callsTo(const QString& operation) const;
@@ -165,6 +169,7 @@ private:
     QString userForLogin(const QString& user, const QString& password, const QString& hotelCode, bool checkPassword);
 
     QString context_;
+    std::function<void(const HttpRequest&)> observer_;
     bool allCachedTables_ = false;
     ListEncoding listEncoding_ = ListEncoding::Array;
     bool singleColumnWrapped_ = false;
