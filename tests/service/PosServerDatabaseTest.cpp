@@ -144,7 +144,7 @@ TEST_F(PosServerDatabase, RowsComeAsTheServerSendsThem)
 {
     // one column: the values themselves
     Answer a = query("SELECT code FROM pos_pccode ORDER BY code");
-    ASSERT_TRUE(a.result.isArray());
+    ASSERT_TRUE(a.result.asArray() != nullptr);
     ASSERT_EQ(a.result.asArray()->length(), 2u);
     EXPECT_TRUE(a.result.asArray()->at(0).isString());
     EXPECT_EQ(a.result.asArray()->at(1).toString(), "200");
@@ -154,7 +154,7 @@ TEST_F(PosServerDatabase, RowsComeAsTheServerSendsThem)
     a = query("SELECT id, code, price, create_datetime FROM pos_plu_all WHERE code = '0101'");
     ASSERT_EQ(a.result.asArray()->length(), 1u);
     const rt::Value row = a.result.asArray()->at(0);
-    ASSERT_TRUE(row.isArray());
+    ASSERT_TRUE(row.asArray() != nullptr);
     EXPECT_TRUE(row.asArray()->at(0).isInt());
     EXPECT_EQ(row.asArray()->at(0).asInt(), 51);
     EXPECT_EQ(row.asArray()->at(1).toString(), "0101");
@@ -176,13 +176,13 @@ TEST_F(PosServerDatabase, RowsComeAsTheServerSendsThem)
     EXPECT_TRUE(a.result.asArray()->at(0).isNumeric());
     EXPECT_EQ(a.result.asArray()->at(0).toNumber(), 1);
     a = query("SELECT code, descript FROM pos_printer WHERE code = 'none'");
-    ASSERT_TRUE(a.result.isArray());
+    ASSERT_TRUE(a.result.asArray() != nullptr);
     EXPECT_EQ(a.result.asArray()->length(), 0u);
 
     // told so, the server wraps single values in arrays of one
     server->setSingleColumnRowsWrapped(true);
     a = query("SELECT code FROM pos_pccode ORDER BY code");
-    ASSERT_TRUE(a.result.asArray()->at(0).isArray());
+    ASSERT_TRUE(a.result.asArray()->at(0).asArray() != nullptr);
     EXPECT_EQ(a.result.asArray()->at(0).asArray()->at(0).toString(), "100");
 }
 

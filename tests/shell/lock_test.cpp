@@ -8,7 +8,8 @@
 #include "util/config/EncryptedLocalStoreUtil.h"
 
 #include "event/AppEvent.h"
-#include "util/cache/BaseDaoImpl.h"
+#include "entity/SysOption.h"
+#include "util/cache/EntityManager.h"
 #include "util/cache/SysOptionUtil.h"
 #include "ruvo/event/UIEvent.h"
 #include "runtime/display/TextField.h"
@@ -115,21 +116,20 @@ TEST_F(LockScreen, TakeoverByAnotherUserKeepsTheShift)
     EXPECT_FALSE(ui->find<TimeOutLock>());
 }
 
-// The server lists every cached table: the options come with the sync.
-class LockScreenWithOptions : public LockScreen {
-protected:
-    LockScreenWithOptions() { listAllCachedTables = true; }
-};
-
 // With the role-discount option on, a takeover asks posRoleDiscountsFacade
 // for the role's discounts (no arguments) and keeps the answer.
-TEST_F(LockScreenWithOptions, TakeoverLoadsTheRoleDiscountsWhenTheOptionIsOn)
+TEST_F(LockScreen, TakeoverLoadsTheRoleDiscountsWhenTheOptionIsOn)
 {
     ASSERT_TRUE(enterHome());
-    auto option = SysOptionUtil::getSysOption("pos", "roleDiscounts");
-    ASSERT_TRUE(option);
+    auto option = std::make_shared<model::SysOption>();
+    option->setId("9002");
+    option->setHotelGroupId("1");
+    option->setHotelId("11");
+    option->setCatalog("pos");
+    option->setItem("roleDiscounts");
     option->setSetValue("T");
-    BaseDaoImpl().update(*option);
+    EntityManager::getInstance().save(*option);
+    ASSERT_EQ(SysOptionUtil::getSysOptionByCatalogItem("pos", "roleDiscounts"), "T");
     StaticVar::posRoleDiscounts.reset();
     server->clearRecords();
     auto lock = TimeOutLock::open();

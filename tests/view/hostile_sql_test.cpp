@@ -85,7 +85,7 @@ TEST_F(HostileSql, LiteralsWriteAndFindExactlyTheirText)
         EXPECT_EQ(text(server->db().scalar("SELECT descript FROM pos_printer WHERE code = 'P02'")), s);
         const rt::Value found =
             send(QStringLiteral("SELECT code FROM pos_printer WHERE descript = %1").arg(SqlText::literal(s)));
-        ASSERT_TRUE(found.isArray());
+        ASSERT_TRUE(found.asArray() != nullptr);
         ASSERT_EQ(found.asArray()->length(), 1u);
         EXPECT_EQ(found.asArray()->at(0).toString(), "P02");
     }
@@ -145,7 +145,7 @@ TEST_F(HostileSql, SessionTextsFindTheirOwnRowsOnly)
         const QString printers = views::SettingViewPosPrinter::printerSql();
         EXPECT_EQ(shape(printers), printerShape);
         const rt::Value rows = send(printers);
-        ASSERT_TRUE(rows.isArray());
+        ASSERT_TRUE(rows.asArray() != nullptr);
         ASSERT_EQ(rows.asArray()->length(), 1u);
         EXPECT_EQ(rows.asArray()->at(0).asArray()->at(0).toString(), QStringLiteral("H%1").arg(n));
         EXPECT_EQ(rows.asArray()->at(0).asArray()->at(1).toString(), s);
@@ -160,7 +160,7 @@ TEST_F(HostileSql, SessionTextsFindTheirOwnRowsOnly)
         const QString shift = LogoutViewPanel2::defaultShiftSql(QStringLiteral("1200"));
         EXPECT_EQ(shape(shift), shiftShape);
         const rt::Value found = send(shift);
-        ASSERT_TRUE(found.isArray());
+        ASSERT_TRUE(found.asArray() != nullptr);
         ASSERT_EQ(found.asArray()->length(), 1u);
         EXPECT_EQ(found.asArray()->at(0).toString(), "2");
         server->db().exec("DELETE FROM pos_station WHERE code = ?", {rt::Value(s)});
