@@ -2,6 +2,7 @@
 
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/core/NetworkInterfaces.h"
+#include "runtime/events/InputSwitch.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/process/Process.h"
 #include "runtime/remoting/Channel.h"
@@ -17,6 +18,7 @@ void resetRuntimeState()
     HttpClient::reset();
     NetworkInterfaces::setSource({});
     Clock::reset();
+    InputSwitch::reset();
     SettingsStore::reset();
     Folders::reset();
     AppDescriptor::reset();

@@ -1,5 +1,7 @@
 #include "runtime/display/Stage.h"
 
+#include "runtime/events/InputSwitch.h"
+
 #include "runtime/display/TextField.h"
 #include "runtime/events/FocusEvent.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -327,6 +329,8 @@ void Stage::updateOver(InteractiveObject* target, int modifiers)
 
 void Stage::mouseMove(double x, double y, int modifiers)
 {
+    if (!InputSwitch::enabled())
+        return;
     pointer_ = QPointF(x, y);
     InteractiveObject* target = hitTarget(x, y);
     auto keep = target->weak_from_this().lock();
@@ -340,6 +344,8 @@ void Stage::mouseMove(double x, double y, int modifiers)
 
 void Stage::mouseDown(double x, double y, int modifiers)
 {
+    if (!InputSwitch::enabled())
+        return;
     pointer_ = QPointF(x, y);
     InteractiveObject* target = hitTarget(x, y);
     auto keep = target->weak_from_this().lock();
@@ -367,6 +373,8 @@ void Stage::mouseDown(double x, double y, int modifiers)
 
 void Stage::mouseUp(double x, double y, int modifiers)
 {
+    if (!InputSwitch::enabled())
+        return;
     pointer_ = QPointF(x, y);
     InteractiveObject* target = hitTarget(x, y);
     auto keep = target->weak_from_this().lock();
@@ -402,6 +410,8 @@ void Stage::click(double x, double y, int modifiers)
 
 void Stage::wheel(double x, double y, int delta, int modifiers)
 {
+    if (!InputSwitch::enabled())
+        return;
     pointer_ = QPointF(x, y);
     InteractiveObject* target = hitTarget(x, y);
     auto keep = target->weak_from_this().lock();
@@ -416,6 +426,8 @@ void Stage::mouseLeave() { updateOver(nullptr, 0); }
 
 void Stage::keyDown(unsigned keyCode, unsigned charCode, int modifiers)
 {
+    if (!InputSwitch::enabled())
+        return;
     InteractiveObject* target = focus();
     if (!target)
         target = this;
@@ -457,6 +469,8 @@ void Stage::keyDown(unsigned keyCode, unsigned charCode, int modifiers)
 
 void Stage::keyUp(unsigned keyCode, unsigned charCode, int modifiers)
 {
+    if (!InputSwitch::enabled())
+        return;
     InteractiveObject* target = focus();
     if (!target)
         target = this;
@@ -468,6 +482,8 @@ void Stage::keyUp(unsigned keyCode, unsigned charCode, int modifiers)
 
 void Stage::inputText(const QString& text)
 {
+    if (!InputSwitch::enabled())
+        return;
     if (TextField* tf = focusedInput()) {
         auto keep = tf->weak_from_this().lock();
         tf->setPreedit(QString());
@@ -477,6 +493,8 @@ void Stage::inputText(const QString& text)
 
 void Stage::inputMethodPreedit(const QString& text, int cursor)
 {
+    if (!InputSwitch::enabled())
+        return;
     if (TextField* tf = focusedInput())
         tf->setPreedit(text, cursor);
 }

@@ -1,0 +1,50 @@
+#pragma once
+// Cuts the frames of the local interface service out of a byte stream.
+//
+// A frame is "C" or "T", the body length in UTF-16 units (decimal, no sign,
+// no leading zeros), ":" and the body, all in UTF-8. Every complete frame in
+// what has arrived is cut at once; a partial frame waits for the next read,
+// also when a character's bytes are split between reads. Anything else —
+// text that is not a frame header, a length above kMaxBodyUnits, a body that
+// is not UTF-8 — puts the reader in the failed state, for good: the
+// connection cannot be trusted to be in step any more.
+//
+// Each byte is looked at once, so feeding a stream one byte at a time costs
+// the same as feeding it whole.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class IntFrameReader {
+public:
+    // Longest body taken, in UTF-16 units.
+    static constexpr qint64 kMaxBodyUnits = 1 << 20;
+
+    // Appends the bytes and cuts every complete frame; returns their bodies
+    // in order. Returns nothing once failed().
+    QStringList feed(const QByteArray& bytes);
+    bool failed() const { return m_failed; }
+    QString failure() const { return m_failure; }
+    // Bytes held for a frame not yet complete.
+    qsizetype pending() const { return m_buffer.size() - m_start; }
+    void clear();
+
+    // The frame for a body: "C", its length in UTF-16 units, ":" and the body, as UTF-8.
+    static QByteArray frame(const QString& body, char prefix = 'C');
+
+private:
+    bool readHeader();
+    void fail(const char* why);
+
+    QByteArray m_buffer;
+    qsizetype m_start = 0;       // where the current frame begins
+    qsizetype m_scan = 0;        // next byte to look at
+    bool m_inBody = false;
+    qsizetype m_bodyStart = 0;
+    qint64 m_length = 0;         // declared body length
+    qint64 m_units = 0;          // units of the body seen so far
+    int m_need = 0;              // continuation bytes still due for the current character
+    bool m_failed = false;
+    QString m_failure;
+};
+

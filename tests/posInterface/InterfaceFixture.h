@@ -1,0 +1,78 @@
+#pragma once
+// The local interface client against the fake service, over a clean process
+// state: temporary settings folders, a test clock for the queue's pacing,
+// and the workstation settings of every service host pointing at the fake.
+
+#include "support/WaitFor.h"
+#include "interfaceservice/InterfaceService.h"
+
+#include "event/IntServerEvent.h"
+#include "posInterface/IntSocketUtil.h"
+#include "runtime/storage/Folders.h"
+#include "runtime/storage/SettingsStore.h"
+#include "runtime/time/Clock.h"
+#include "service/RemoteConn.h"
+#include "util/UtilState.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class InterfaceFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        resetAll();
+        QDir().mkpath(dir.path() + "/program");
+        QDir().mkpath(dir.path() + "/storage");
+        rt::Folders::setProgramDir(dir.path() + "/program");
+        rt::Folders::setStorageDir(dir.path() + "/storage");
+        ASSERT_TRUE(service.listen());
+        for (const QString& key : {IntSocketUtil::SYS_PRINT_SERVER, IntSocketUtil::SYS_MEMBERCARD_SERVER,
+                                   IntSocketUtil::SYS_POS303, IntSocketUtil::SYS_CARD_SERVER,
+                                   IntSocketUtil::SYS_CRS_HJZX, IntSocketUtil::SYS_DZFP, IntSocketUtil::SYS_PS_SERVER,
+                                   IntSocketUtil::SYS_FUZHU})
+            EncryptedLocalStoreUtil::setItem(key, service.hostText());
+        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_DOOR_SERVER, service.doorCardHostText());
+        for (const QString& code : {QStringLiteral("107"), QStringLiteral("208"), QStringLiteral("303"),
+                                    QStringLiteral("206"), QStringLiteral("105"), QStringLiteral("101")}) {
+            IntSocketUtil::dispatcher().addEventListener(model::IntServerEvent::typeFor(code), [this](rt::Event& e) {
+                errors << e.type() + " " + static_cast<model::IntServerEvent&>(e).msg;
+            });
+        }
+    }
+    void TearDown() override
+    {
+        resetAll();
+        service.close();
+    }
+    void resetAll()
+    {
+        IntSocketUtil::reset();
+        resetUtilState();
+        RemoteConn::reset();
+        rt::SettingsStore::reset();
+        rt::Folders::reset();
+    }
+
+    // Runs the event loop until the fake has received n frames.
+    bool received(int n, int ms = 5000)
+    {
+        return testsupport::waitFor([&] { return service.frames().size() >= n; }, ms);
+    }
+    // Runs the event loop for a little real time, letting anything in flight land.
+    static void settle(int ms = 60) { testsupport::waitFor([] { return false; }, ms); }
+    // Records the bodies handed to the handler of a code.
+    void record(const QString& code)
+    {
+        IntSocketUtil::registerHandler(code, this, [this, code](const QString& body) { replies << body; });
+    }
+
+    QTemporaryDir dir;
+    rt::TestClock clock;
+    fake::InterfaceService service;
+    QStringList replies;
+    QStringList errors;
+};
