@@ -1,0 +1,114 @@
+// Cutting 10 MB of back-to-back frames of the local interface service
+// (print, card and terminal replies, some with Chinese and non-BMP text)
+// delivered one byte per read, against the same bytes in one read.
+// Goal: one byte per read costs at most 1.2 times one read (no quadratic
+// buffer handling); the last line prints the ratio.
+
+#include "posInterface/IntFrameReader.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype kStreamBytes = 10 * 1024 * 1024;
+constexpr int kRounds = 5;
+
+const QByteArray& stream()
+{
+    static const QByteArray bytes = [] {
+        const QStringList bodies = {
+            QStringLiteral("107|SUCCESS"),
+            QStringLiteral("208|SUCCESS||8800000012345678"),
+            QStringLiteral("107|FAILED|打印机缺纸，请检查打印机"),
+            QStringLiteral("303|SUCCESS|05^测试商户^898310048990001^6222021234567890^2912^1234^000001^000123^"
+                           "A000123^R000123^120000^20261228^10000001^00^交易成功^01^借记卡^^") +
+                QString::fromUtf8("\xF0\x9F\x92\xB3"),
+        };
+        QByteArray all;
+        all.reserve(kStreamBytes + 512);
+        for (int i = 0; all.size() < kStreamBytes; ++i)
+            all += IntFrameReader::frame(bodies.at(i % bodies.size()));
+        return all;
+    }();
+    return bytes;
+}
+
+qsizetype cutWhole()
+{
+    IntFrameReader r;
+    return r.feed(stream()).size();
+}
+
+qsizetype cutBytewise()
+{
+    IntFrameReader r;
+    const QByteArray& all = stream();
+    qsizetype frames = 0;
+    QByteArray one(1, '\0');
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        one[0] = all.at(i);
+        frames += r.feed(one).size();
+    }
+    return frames;
+}
+
+void BM_OneRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cutWhole());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * stream().size());
+}
+BENCHMARK(BM_OneRead)->Unit(benchmark::kMillisecond);
+
+void BM_OneBytePerRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cutBytewise());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * stream().size());
+}
+BENCHMARK(BM_OneBytePerRead)->Unit(benchmark::kMillisecond);
+
+template <class F>
+double medianMs(F f)
+{
+    f();   // warm
+    std::vector<double> ms;
+    for (int i = 0; i < kRounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(f());
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const qsizetype frames = cutWhole();
+    if (cutBytewise() != frames) {
+        std::printf("goal ratio: not measured (the two ways cut different frames)\n");
+        return 1;
+    }
+    const double whole = medianMs(cutWhole), bytewise = medianMs(cutBytewise);
+    std::printf("%lld frames, %lld bytes; median of %d rounds\n", static_cast<long long>(frames),
+                static_cast<long long>(stream().size()), kRounds);
+    std::printf("one read:          %8.1f ms\none byte per read: %8.1f ms\n", whole, bytewise);
+    const double ratio = bytewise / whole;
+    std::printf("goal ratio: %.2fx one read (goal <= 1.2x: %s)\n", ratio, ratio <= 1.2 ? "met" : "missed");
+    return 0;
+}
