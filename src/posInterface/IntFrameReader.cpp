@@ -1,6 +1,5 @@
 #include "posInterface/IntFrameReader.h"
 
-#include <QStringDecoder>
 
 namespace {
 // Enough digits for kMaxBodyUnits, so that a longer run is refused before it is read.
@@ -87,46 +86,58 @@ QStringList IntFrameReader::feed(const QByteArray& bytes)
             if (m_scan >= m_buffer.size() || !readHeader())
                 break;
         }
-        // Count the body's units up to the declared length.
+        // Count the body's units up to the declared length, checking the
+        // UTF-8 as it goes (no overlong forms, no surrogates, nothing past
+        // U+10FFFF), so that the body decodes exactly once it is complete.
+        const char* data = m_buffer.constData();
         const qsizetype end = m_buffer.size();
-        while (m_scan < end && (m_units < m_length || m_need > 0)) {
-            const auto b = static_cast<unsigned char>(m_buffer.at(m_scan));
-            if (m_need > 0) {
-                if ((b & 0xC0) != 0x80) {
+        qsizetype scan = m_scan;
+        qint64 units = m_units;
+        int need = m_need;
+        unsigned char lo = m_lo, hi = m_hi;
+        while (scan < end && (units < m_length || need > 0)) {
+            const auto b = static_cast<unsigned char>(data[scan++]);
+            if (need > 0) {
+                if (b < lo || b > hi) {
                     fail("body is not UTF-8");
                     return bodies;
                 }
-                --m_need;
+                lo = 0x80;
+                hi = 0xBF;
+                --need;
             } else if (b < 0x80) {
-                m_units += 1;
+                ++units;
             } else if (b >= 0xC2 && b <= 0xDF) {
-                m_units += 1;
-                m_need = 1;
+                ++units;
+                need = 1;
+                lo = 0x80, hi = 0xBF;
             } else if (b >= 0xE0 && b <= 0xEF) {
-                m_units += 1;
-                m_need = 2;
+                ++units;
+                need = 2;
+                lo = b == 0xE0 ? 0xA0 : 0x80;
+                hi = b == 0xED ? 0x9F : 0xBF;
             } else if (b >= 0xF0 && b <= 0xF4) {
-                m_units += 2;
-                m_need = 3;
+                units += 2;
+                need = 3;
+                lo = b == 0xF0 ? 0x90 : 0x80;
+                hi = b == 0xF4 ? 0x8F : 0xBF;
             } else {
                 fail("body is not UTF-8");
                 return bodies;
             }
-            ++m_scan;
         }
-        if (m_units < m_length || m_need > 0)
+        m_scan = scan;
+        m_units = units;
+        m_need = need;
+        m_lo = lo;
+        m_hi = hi;
+        if (units < m_length || need > 0)
             break;   // the rest of the body is still to come
-        if (m_units > m_length) {
+        if (units > m_length) {
             fail("frame length splits a character");
             return bodies;
         }
-        // Overlong forms and surrogates pass the lead-byte count; the decoder refuses them.
-        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString body = decode(QByteArrayView(m_buffer).sliced(m_bodyStart, m_scan - m_bodyStart));
-        if (decode.hasError() || body.size() != m_length) {
-            fail("body is not UTF-8");
-            return bodies;
-        }
+        QString body = QString::fromUtf8(data + m_bodyStart, scan - m_bodyStart);
         bodies.append(std::move(body));
         m_inBody = false;
         m_start = m_scan;

@@ -44,6 +44,8 @@ private:
     qint64 m_length = 0;         // declared body length
     qint64 m_units = 0;          // units of the body seen so far
     int m_need = 0;              // continuation bytes still due for the current character
+    unsigned char m_lo = 0x80;   // range of the next continuation byte
+    unsigned char m_hi = 0xBF;
     bool m_failed = false;
     QString m_failure;
 };

@@ -142,6 +142,65 @@ TEST_F(Routing, AHandlerMayRemoveItsCodeInTheMiddleOfARead)
     EXPECT_FALSE(IntSocketUtil::registered("208"));
 }
 
+TEST_F(Routing, TheTerminalServiceAnswersEveryOutcome)
+{
+    QStringList request(21);
+    request[8] = "05";
+    request[11] = "000000001234";
+    struct Case {
+        fake::InterfaceService::Terminal outcome;
+        QString amount;       // reply field 6
+        QString returnCode;   // reply field 14
+        bool empty = false;
+        bool silent = false;
+    };
+    using T = fake::InterfaceService::Terminal;
+    const Case cases[] = {
+        {T::Approve, "1234", "00"},
+        {T::Decline, "1234", "51"},
+        {T::AmountMismatch, "1235", "00"},
+        {T::EmptyRecord, {}, {}, true},
+        {T::NoReply, {}, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        replies.clear();
+        service.clearRecord();
+        service.setTerminal(c.outcome);
+        record("303");
+        IntSocketUtil::posSend("303", request.join('^'));
+        ASSERT_TRUE(received(1));
+        if (c.silent) {
+            settle();
+            EXPECT_TRUE(replies.isEmpty());
+        } else {
+            ASSERT_TRUE(waitFor([&] { return replies.size() == 1; }));
+            const QStringList fields = replies.at(0).split('|');
+            ASSERT_EQ(fields.size(), 3);
+            EXPECT_EQ(fields.at(1), "SUCCESS");
+            const QStringList record = fields.at(2).split('^');
+            if (c.empty) {
+                EXPECT_EQ(fields.at(2), QString());
+            } else {
+                ASSERT_EQ(record.size(), 19);
+                EXPECT_EQ(record.at(0), "05");
+                EXPECT_EQ(record.at(5), c.amount);
+                EXPECT_EQ(record.at(13), c.returnCode);
+            }
+        }
+        IntSocketUtil::remove("303");
+        clock.advance(IntSocketUtil::kPaceMs);
+    }
+}
+
+TEST_F(Routing, TheKeyCardWriterAnswersOnItsOwnPort)
+{
+    record("206");
+    IntSocketUtil::doorCard("20", "", "", "", {}, {}, "");
+    ASSERT_TRUE(waitFor([&] { return replies.size() == 1; }));
+    EXPECT_EQ(replies, QStringList{"206|SUCCESS|20"});
+    EXPECT_EQ(service.frames().at(0).port, service.doorCardPort());
+}
+
 using Queue = InterfaceFixture;
 
 TEST_F(Queue, RequestsLeaveInOrderOneHundredMillisecondsApartOnOneConnection)
