@@ -32,16 +32,6 @@ protected:
                 return k.get();
         return nullptr;
     }
-    void tapKey(const QString& label)
-    {
-        for (auto& k : ui->findAll<widgets::SoftKeyBoardItem>())
-            if (k->label() == label) {
-                ASSERT_TRUE(ui->click(k)) << label.toStdString();
-                ui->stepFrames(2);
-                return;
-            }
-        FAIL() << "no key " << label.toStdString();
-    }
 };
 
 TEST_F(BusyMask, AMaskedCallKeepsTheFocusedSearchBoxItsTextAndTheKeyboard)

@@ -46,16 +46,6 @@ protected:
         MainView::reset();
         widgets::ViewContainer::reset();
     }
-    void tapKey(const QString& label)
-    {
-        for (auto& k : ui->findAll<widgets::SoftKeyBoardItem>())
-            if (k->label() == label) {
-                ASSERT_TRUE(ui->click(k)) << label.toStdString();
-                ui->stepFrames(2);
-                return;
-            }
-        FAIL() << "no key " << label.toStdString();
-    }
     static double stageY(const rt::DisplayObject* o, double y) { return o->localToGlobal(QPointF(0, y)).y(); }
 };
 

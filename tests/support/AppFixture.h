@@ -14,6 +14,7 @@
 // fresh installation does; `listAllCachedTables` has the server list every
 // table the client caches; `stepMs` is the test time one turn of until() runs.
 
+#include "support/WaitFor.h"
 #include "entity/ModelAliases.h"
 #include "entity/User.h"
 #include "entity/Hotel.h"
@@ -30,6 +31,7 @@
 #include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "service/vo/RemoteResults.h"
+#include "component/SoftKeyBoard.h"
 #include "shell/AssetImage.h"
 #include "shell/LoginView.h"
 #include "shell/LogoutView.h"
@@ -175,20 +177,7 @@ protected:
         LoadConfig::orvyContext = server->context();
     }
 
-    // Runs the event loop (real time) until done or ms pass.
-    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            QEventLoop loop;
-            QTimer::singleShot(2, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return true;
-    }
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000) { return testsupport::waitFor(done, ms); }
     // Runs the network and the test clock (stepMs per turn) until done.
     bool until(const std::function<bool()>& done, int ms = 10000)
     {
@@ -237,6 +226,17 @@ protected:
         const bool hit = ui->answer(label);
         ui->stepFrames(2);
         return hit;
+    }
+    // Taps the on-screen key with that label.
+    void tapKey(const QString& label)
+    {
+        for (auto& k : ui->findAll<widgets::SoftKeyBoardItem>())
+            if (k->label() == label) {
+                ASSERT_TRUE(ui->click(k)) << label.toStdString();
+                ui->stepFrames(2);
+                return;
+            }
+        FAIL() << "no key " << label.toStdString();
     }
     // A box as the operator reads it.
     static Box box(const QString& text, const QString& title = QString(),

@@ -2,6 +2,7 @@
 // what the caller gets back, time-outs on the test clock, refused addresses
 // and a trace without query or form values.
 
+#include "support/WaitFor.h"
 #include "posserver/HttpServer.h"
 
 #include "runtime/core/Trace.h"
@@ -23,20 +24,7 @@ using namespace rt;
 
 namespace {
 
-// Runs the event loop until `done` holds or `ms` of real time have passed.
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
+using testsupport::waitFor;
 
 class HttpClientTest : public ::testing::Test {
 protected:
