@@ -6,6 +6,7 @@
 
 #include "RemotingFixture.h"
 
+#include "entity/PosMaster.h"
 #include "service/PosMasterFacade.h"
 #include "service/TableMapQuery.h"
 
@@ -354,4 +355,24 @@ TEST_F(TableMap, CancellingAWarningClearsPosition17)
     answer([](ResultHandler ok) { PosMasterFacade::updateMasterCancelWarning(QStringLiteral("P2612270006"), ok); });
     EXPECT_EQ(cell(*server, "SELECT sta FROM pos_warning WHERE accnt = 'P2612270006'"), "X");
     EXPECT_FALSE(byTable(TableMapQuery::forTableMap(kSession, {}, "", "")).at("C01").hasWarning());
+}
+
+TEST_F(TableMap, OnlyAFreeTableTakesANewBill)
+{
+    const struct {
+        const char* table;
+        bool opened;
+    } cases[] = {{"A03", true}, {"A02", false}, {"L02", false}, {"B05", false}};
+    for (const auto& c : cases) {
+        auto header = std::make_shared<model::PosMaster>();
+        header->setTableno(QString::fromLatin1(c.table));
+        header->setPccode(QStringLiteral("100"));
+        const QString reply = answer([&](ResultHandler ok) { PosMasterFacade::savePosMaster(header, QStringLiteral("501"), ok); });
+        // the client takes a first piece longer than two characters for the new bill number
+        EXPECT_EQ(reply.section(QLatin1Char(','), 0, 0).size() > 2, c.opened) << c.table << " " << reply.toStdString();
+        EXPECT_EQ(cell(*server, "SELECT COUNT(*) FROM pos_master WHERE tableno = ? AND sta = 'I'",
+                       {rt::Value(QString::fromLatin1(c.table))}),
+                  c.opened || QString::fromLatin1(c.table) == "A02" ? "1" : "0")
+            << c.table;
+    }
 }

@@ -7,10 +7,31 @@ namespace fake::destinations {
 
 using namespace kit;
 
+namespace {
+
+// Why a table cannot take a new or moved bill: "" when it is free, else the
+// reason (a bill is open, checking out or hung on it, or a reservation of the
+// day not yet registered holds it).
+QString tableTaken(PosDatabase& db, const QString& table)
+{
+    if (table.isEmpty()) return QString();
+    const rt::Value t(table);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_master WHERE tableno = ? AND sta IN ('I','C','S')"), {t}).toInt() > 0)
+        return QStringLiteral("桌号[") + table + QStringLiteral("]已占用");
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_res WHERE tableno = ? AND sta IN ('R','G')"), {t}).toInt() > 0)
+        return QStringLiteral("桌号[") + table + QStringLiteral("]已预订");
+    return QString();
+}
+
+} // namespace
+
 void installPosMasterFacade(PosServer& s)
 {
     const QString master = QStringLiteral("posMasterFacade");
-    s.setHandler(master, QStringLiteral("savePosMaster"), [&s](const PosServer::Call& c) {
+    // A refusal answers "0," and the reason, so that its first piece is no bill number.
+    s.setHandler(master, QStringLiteral("savePosMaster"), [&s](const PosServer::Call& c) -> rt::Value {
+        const QString taken = tableTaken(s.db(), text(c.arg(0).get(QStringLiteral("tableno"))));
+        if (!taken.isEmpty()) return QStringLiteral("0,") + taken;
         const QString accnt = bills::nextAccnt(s);
         s.db().insertRecord(QStringLiteral("pos_master"), c.arg(0),
                             {{QStringLiteral("id"), rt::Value::null()},
@@ -61,12 +82,7 @@ void installPosMasterFacade(PosServer& s)
         if (target.rows.empty()) return QStringLiteral("桌号[") + to + QStringLiteral("]不存在");
         if (text(target.rows[0][0]) != text(m->get(QStringLiteral("pccode"))))
             return QStringLiteral("不能换到其它营业点的桌号");
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_master WHERE tableno = ? AND sta IN ('I','C','S')"),
-                      {rt::Value(to)})
-                    .toInt() > 0 ||
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_res WHERE tableno = ? AND sta IN ('R','G')"), {rt::Value(to)})
-                    .toInt() > 0)
-            return QStringLiteral("桌号[") + to + QStringLiteral("]已占用");
+        if (const QString taken = tableTaken(db, to); !taken.isEmpty()) return taken;
         db.exec(QStringLiteral("UPDATE pos_master SET tableno = ? WHERE accnt = ?"), {rt::Value(to), accnt});
         db.exec(QStringLiteral("UPDATE pos_detail SET tableno = ? WHERE accnt = ? AND IFNULL(tableno, ?) = ?"),
                 {rt::Value(to), accnt, rt::Value(from), rt::Value(from)});
