@@ -7,10 +7,15 @@
 #include "RemotingFixture.h"
 
 #include "entity/PosMaster.h"
+#include "entity/RightsRules.h"
+#include "service/CodeCacheFacadeService.h"
 #include "service/PosMasterFacade.h"
 #include "service/TableMapQuery.h"
 
+#include "runtime/amf/Amf3.h"
+#include "runtime/files/Zlib.h"
 #include "runtime/value/Array.h"
+#include "runtime/value/ByteArray.h"
 
 #include <map>
 
@@ -374,5 +379,36 @@ TEST_F(TableMap, OnlyAFreeTableTakesANewBill)
                        {rt::Value(QString::fromLatin1(c.table))}),
                   c.opened || QString::fromLatin1(c.table) == "A02" ? "1" : "0")
             << c.table;
+    }
+}
+
+TEST_F(TableMap, TheTableMapRightsAreHeldByOneUserAllAndByAnotherFew)
+{
+    server->setListAllCachedTables(true);
+    auto cached = [&](const char* entity) {
+        std::shared_ptr<rt::Array> rows;
+        CodeCacheFacadeService::findCompressedCache(QDateTime(), QStringLiteral("com.zarvelle.entity.") + entity,
+                                                    [&](rt::ResultEvent& e) {
+                                                        auto raw = rt::zlib::inflate(e.result().asBytes()->data());
+                                                        if (raw) rows = rt::amf3Decode(*raw).asArray();
+                                                    });
+        EXPECT_TRUE(waitFor([&] { return rows != nullptr; })) << entity;
+        return rows ? rows : rt::Array::make();
+    };
+    const auto catalogue = model::recordsOf<model::UserPosAuth>(cached("UserPosAuth"));
+    const auto grants = model::recordsOf<model::UserPosAuthUserAuth>(cached("UserPosAuthUserAuth"));
+    const struct {
+        const char* right;
+        bool wang;
+    } rights[] = {{"pos!posOrder!create", true},     {"pos!posOrder!order", true},    {"pos!posCashier!checkOut", false},
+                  {"pos!posCashier!link", false},    {"pos!posCashier!change", false}, {"pos!posCashier!revoke", false},
+                  {"pos!posSystem!update", false}};
+    for (const auto& r : rights) {
+        const QString code = QString::fromLatin1(r.right);
+        bool described = false;
+        for (const auto& a : catalogue) described |= a->code() == code && !a->descript().isEmpty();
+        EXPECT_TRUE(described) << r.right;
+        EXPECT_TRUE(model::checkRight(code, "ADMIN", "1", "11", grants, catalogue).granted) << r.right;
+        EXPECT_EQ(model::checkRight(code, "WANG", "1", "11", grants, catalogue).granted, r.wang) << r.right;
     }
 }
