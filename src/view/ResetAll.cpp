@@ -1,6 +1,7 @@
 #include "view/ResetAll.h"
 
 #include "component/WidgetState.h"
+#include "posInterface/IntSocketUtil.h"
 #include "ruvo/core/ToolkitState.h"
 #include "runtime/core/RuntimeState.h"
 #include "service/ServiceState.h"
@@ -15,6 +16,7 @@ void resetAll()
 {
     TableSelectView::reset();
     ScreenRegistry::reset();
+    IntSocketUtil::reset();
     resetShellState();
     resetUtilState();
     resetServiceState();
