@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "component/ThemeButton.h"
+#include "component/CusLabel.h"
 #include "ruvo/component/ViewNavigator.h"
 
 namespace widgets {

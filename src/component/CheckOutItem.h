@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "component/ThemeButton.h"
+#include "component/CusLabel.h"
 #include "ruvo/component/Image.h"
 
 namespace widgets {

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "component/CusTextInput.h"
-#include "component/ThemeButton.h"
+#include "component/NoButton.h"
+#include "component/YesButton.h"
 #include "ruvo/component/ComponentClass.h"
+#include "ruvo/component/Group.h"
 #include "ruvo/component/IItemRenderer.h"
 #include "ruvo/component/List.h"
 #include "runtime/value/Array.h"

@@ -1,6 +1,7 @@
 #include "component/CusDropDownList2.h"
 
 #include "component/CusDropDownList.h"
+#include "component/CusPanel.h"
 #include "component/WidgetServices.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "component/CusTextInput.h"
+#include "component/NoButton.h"
 #include "component/SelectionPanels.h"
+#include "component/YesButton.h"
 #include "runtime/time/Timer.h"
 
 namespace widgets {

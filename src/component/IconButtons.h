@@ -3,8 +3,10 @@
 #include <QString>
 #include <memory>
 
-#include "component/ThemeButton.h"
+#include "component/CusLabel.h"
+#include "ruvo/component/Button.h"
 #include "ruvo/component/Image.h"
+#include "theme/IThemeView.h"
 
 namespace widgets {
 

@@ -2,7 +2,7 @@
 // The pager row and the program's paged lists.
 #include <memory>
 
-#include "component/ThemeButton.h"
+#include "component/CusLabel.h"
 #include "ruvo/component/Group.h"
 #include "ruvo/component/Image.h"
 #include "ruvo/component/PageList.h"

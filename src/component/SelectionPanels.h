@@ -3,8 +3,11 @@
 #include <QString>
 #include <memory>
 
+#include "component/CusPanel.h"
+#include "component/FillGroup.h"
+#include "component/NoButton.h"
 #include "component/PageBar.h"
-#include "component/ThemeButton.h"
+#include "component/YesButton.h"
 #include "ruvo/component/ComponentClass.h"
 #include "ruvo/component/List.h"
 #include "ruvo/component/PageList.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "component/ThemeButton.h"
+#include "component/NoButton.h"
 #include "ruvo/component/Group.h"
 #include "runtime/events/EventDispatcher.h"
 

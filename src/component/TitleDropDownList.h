@@ -5,7 +5,7 @@
 
 #include "component/CusDropDownList.h"
 #include "component/CusDropDownList2.h"
-#include "component/ThemeButton.h"
+#include "component/CusLabel.h"
 
 namespace widgets {
 

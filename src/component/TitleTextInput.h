@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "component/CusLabel.h"
 #include "component/CusTextInput.h"
-#include "component/ThemeButton.h"
 
 namespace widgets {
 

@@ -2,8 +2,8 @@
 
 #include "component/AppViewNavigator.h"
 #include "component/CusTextInput.h"
-#include "component/ThemeButton.h"
 #include "component/TitleTextInput.h"
+#include "component/YesButton.h"
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"
 #include "event/ViewEvent.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "component/ThemeButton.h"
+#include "component/CusPanel.h"
 #include "theme/IThemeView.h"
 #include "ruvo/component/ComponentClass.h"
 

@@ -2,7 +2,7 @@
 // The login screen: the login frame in which the login panel and the cashier
 // panel take turns, the server-setting dialog and the version label.
 
-#include "component/ThemeButton.h"
+#include "component/CusPanel.h"
 #include "renderer/HandListRenderer.h"
 #include "ruvo/core/UIComponent.h"
 

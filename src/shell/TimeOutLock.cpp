@@ -4,7 +4,6 @@
 #include "util/update/Assets.h"
 
 #include "component/CusTextInput.h"
-#include "component/ThemeButton.h"
 #include "dto/UserDto.h"
 #include "entity/PosRoleDiscounts.h"
 #include "event/LoginEvent.h"

@@ -2,6 +2,8 @@
 #include "WidgetFixture.h"
 
 #include "component/CalculateView.h"
+#include "component/CusLabel.h"
+#include "component/NoButton.h"
 #include "component/TitleTextInput.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/component/Image.h"

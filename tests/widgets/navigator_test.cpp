@@ -1,7 +1,8 @@
 // Screen navigators, the breadcrumb trail, the palette registry and themed buttons.
 #include "WidgetFixture.h"
 
-#include "component/ThemeButton.h"
+#include "component/NoButton.h"
+#include "component/YesButton.h"
 #include "event/ViewEvent.h"
 #include "runtime/display/BitmapData.h"
 #include "theme/Theme.h"

@@ -1,6 +1,7 @@
 // Selection panels, the remark picker, the SQL code list and the overflow toolbar.
 #include "WidgetFixture.h"
 
+#include "component/NoButton.h"
 #include "component/SelectionPanels.h"
 #include "event/ChangeTableEvent.h"
 #include "layout/MoreLayout2.h"

@@ -1,8 +1,10 @@
 #include "view/setting/SettingViewPosPrinter.h"
 
 #include "component/CusAlert.h"
+#include "component/NoButton.h"
 #include "component/PageBar.h"
-#include "component/ThemeButton.h"
+#include "component/ThemeButtonGroupButton.h"
+#include "component/YesButton.h"
 #include "entity/PosDishcard.h"
 #include "ruvo/component/ButtonGroup.h"
 #include "ruvo/event/UIEvent.h"
