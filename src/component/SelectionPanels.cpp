@@ -3,6 +3,8 @@
 #include "component/CusDropDownList.h"
 #include "component/WidgetServices.h"
 #include "event/ChangeTableEvent.h"
+#include "renderer/CodeListHeaderRenderer.h"
+#include "renderer/CodeListRenderer.h"
 #include "renderer/HandListRenderer.h"
 #include "ruvo/component/ItemRenderer.h"
 #include "ruvo/event/UIEvent.h"

@@ -7,6 +7,7 @@
 #include "component/CusDropDownList.h"
 #include "component/PageBar.h"
 #include "component/TitleTextInput.h"
+#include "renderer/CodeListHeaderRenderer.h"
 #include "renderer/HandListRenderer.h"
 #include "runtime/value/Object.h"
 #include "ruvo/manager/PopUpManager.h"

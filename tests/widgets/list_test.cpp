@@ -3,6 +3,10 @@
 
 #include "component/CusDropDownList.h"
 #include "component/PageBar.h"
+#include "renderer/BaseListRenderer.h"
+#include "renderer/CodeListOperationHeaderRenderer.h"
+#include "renderer/CodeListOperationRenderer.h"
+#include "renderer/CodeListRenderer.h"
 #include "renderer/HandListRenderer.h"
 #include "ruvo/component/ItemRenderer.h"
 #include "ruvo/component/Label.h"

@@ -5,8 +5,9 @@
 // over the whole list) and one value per column; a cell past the end of the
 // list shows only its number.
 
-#include "renderer/HandListRenderer.h"
 #include "renderer/RendererItem.h"
+#include "renderer/RendererItemHeader.h"
+#include "renderer/ThemedItemRenderer.h"
 
 #include <QString>
 #include <memory>
