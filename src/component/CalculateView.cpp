@@ -1,6 +1,6 @@
 #include "component/CalculateView.h"
 
-#include "component/CusTextInput.h"
+#include "component/IOperationInput.h"
 #include "component/PressTracking.h"
 #include "component/WidgetServices.h"
 #include "ruvo/event/UIEvent.h"

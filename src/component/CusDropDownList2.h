@@ -5,6 +5,7 @@
 
 #include "component/CusTextInput.h"
 #include "component/NoButton.h"
+#include "component/SearchTextInput.h"
 #include "component/SelectionPanels.h"
 #include "component/YesButton.h"
 #include "runtime/time/Timer.h"

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "component/CusLabel.h"
+#include "component/CusTextArea.h"
 #include "component/CusTextInput.h"
+#include "component/IOperationInput.h"
 
 namespace widgets {
 

@@ -1,7 +1,7 @@
 #include "shell/LoginView.h"
 
+#include "component/AppSearchTextInput.h"
 #include "component/AppViewNavigator.h"
-#include "component/CusTextInput.h"
 #include "component/TitleTextInput.h"
 #include "component/YesButton.h"
 #include "entity/PosIp.h"

@@ -5,6 +5,7 @@
 #include "ruvo/animation/Tween.h"
 
 #include "component/CusTextInput.h"
+#include "component/IconTextInput.h"
 #include "component/YesButton.h"
 #include "dto/UserDto.h"
 #include "entity/PosRoleDiscounts.h"

@@ -2,8 +2,8 @@
 #include "shell/WidgetServicesInstall.h"
 #include "shell/KeyboardManager.h"
 
-#include "component/CusAlert.h"
-#include "component/SoftKeyBoard.h"
+#include "component/LoadingView.h"
+#include "component/SoftKeyBoardController.h"
 #include "entity/QRCodeRSDto.h"
 #include "event/AppEvent.h"
 #include "event/SoftKeyBoardEvent.h"

@@ -3,7 +3,7 @@
 #include "shell/AssetImage.h"
 #include "util/update/Assets.h"
 
-#include "component/CusTextInput.h"
+#include "component/IocnLockTextInput.h"
 #include "dto/UserDto.h"
 #include "entity/PosRoleDiscounts.h"
 #include "event/LoginEvent.h"

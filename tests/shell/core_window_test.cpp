@@ -5,7 +5,7 @@
 #include "util/UtilFixture.h"
 
 #include "component/AppViewNavigator.h"
-#include "component/SoftKeyBoard.h"
+#include "component/SoftKeyBoardController.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/core/RuvoUI.h"

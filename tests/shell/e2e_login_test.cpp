@@ -3,8 +3,7 @@
 #include "support/AppFixture.h"
 
 #include "component/AppViewNavigator.h"
-#include "component/CusAlert.h"
-#include "component/CusTextInput.h"
+#include "component/LoadingView.h"
 #include "event/AppEvent.h"
 #include "posserver/PosServer.h"
 #include "ruvo/component/List.h"

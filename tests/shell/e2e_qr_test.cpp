@@ -4,7 +4,6 @@
 #include "support/AppFixture.h"
 
 #include "component/AppViewNavigator.h"
-#include "component/CusTextInput.h"
 #include "posserver/PosServer.h"
 #include "ruvo/component/DropDownList.h"
 #include "ruvo/component/List.h"

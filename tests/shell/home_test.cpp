@@ -13,6 +13,7 @@
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"
 #include "runtime/core/AppDescriptor.h"
+#include "component/AppSearchTextInput.h"
 #include "component/IconButtons.h"
 #include "component/TitleTextInput.h"
 #include "ruvo/component/Label.h"

@@ -4,7 +4,6 @@
 
 #include "support/AppFixture.h"
 
-#include "component/CusAlert.h"
 #include "component/PageBar.h"
 #include "component/WidgetServices.h"
 #include "ruvo/component/Button.h"

@@ -8,9 +8,6 @@
 
 #include "support/UiDriver.h"
 #include "component/AppViewNavigator.h"
-#include "component/CusAlert.h"
-#include "component/CusTextInput.h"
-#include "component/SoftKeyBoard.h"
 #include "component/WidgetServices.h"
 #include "ruvo/animation/Juggler.h"
 #include "theme/ThemeManager.h"

@@ -4,8 +4,11 @@
 #include <QImage>
 
 #include "component/CalculateView.h"
+#include "component/CusAlert.h"
 #include "component/CusDropDownList.h"
+#include "component/LoadingView.h"
 #include "component/PageBar.h"
+#include "component/SoftKeyBoard.h"
 #include "component/TitleTextInput.h"
 #include "renderer/CodeListHeaderRenderer.h"
 #include "renderer/HandListRenderer.h"

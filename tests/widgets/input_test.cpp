@@ -1,9 +1,18 @@
 // Text inputs, form rows, the on-screen keyboard and the numeric keypad.
 #include "WidgetFixture.h"
 
+#include "component/AppSearchTextInput.h"
 #include "component/CalculateView.h"
 #include "component/CusLabel.h"
+#include "component/CusTextInput.h"
+#include "component/IconTextInput.h"
 #include "component/NoButton.h"
+#include "component/SearchTextInput.h"
+#include "component/SoftKeyBoard.h"
+#include "component/SoftKeyBoardBlock.h"
+#include "component/SoftKeyBoardController.h"
+#include "component/SoftKeyBoardItem.h"
+#include "component/SoftKeyBoardLift.h"
 #include "component/TitleTextInput.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/component/Image.h"

@@ -1,11 +1,13 @@
 // Screen navigators, the breadcrumb trail, the palette registry and themed buttons.
 #include "WidgetFixture.h"
 
+#include "component/CusAlert.h"
 #include "component/NoButton.h"
 #include "component/YesButton.h"
 #include "event/ViewEvent.h"
 #include "runtime/display/BitmapData.h"
 #include "theme/Theme.h"
+#include "ruvo/component/Group.h"
 #include "ruvo/manager/PopUpManager.h"
 
 using namespace widgets;
