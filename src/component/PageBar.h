@@ -1,5 +1,6 @@
 #pragma once
-// The pager row and the program's paged lists.
+// The pager row of a paged list.
+
 #include <memory>
 
 #include "component/CusLabel.h"
@@ -8,13 +9,6 @@
 #include "ruvo/component/PageList.h"
 
 namespace widgets {
-
-// Receives the key codes of the keyboard dispatcher.
-class IKeyboardOpertaionTarget {
-public:
-    virtual ~IKeyboardOpertaionTarget() = default;
-    virtual void keyDown(unsigned keyCode) = 0;
-};
 
 class PageBar : public ruvo::HGroup {
 public:
@@ -38,31 +32,5 @@ private:
     std::shared_ptr<ruvo::Image> m_pre, m_next;
     std::shared_ptr<CusLabel> m_label;
 };
-
-class AppPageList : public ruvo::PageList {
-public:
-    AppPageList();
-    int clickIndex = 0;
-protected:
-    // Also takes presses on its empty area.
-    void updateDisplayList() override;
-};
-
-class PageListWithKeyboardOperation : public ruvo::PageList, public IKeyboardOpertaionTarget {
-public:
-    void keyDown(unsigned keyCode) override;
-};
-
-class ListSupportLevel : public ruvo::PageList {
-public:
-    ListSupportLevel();
-    void setDataProvider(const std::shared_ptr<rt::Array>& v) override;
-    std::shared_ptr<rt::Array> oldData;
-    rt::Value currentOpenItem;
-private:
-    void onChange(rt::Event& e);
-};
-
-class CusPageList : public ruvo::PageList {};
 
 } // namespace widgets

@@ -1,8 +1,9 @@
 #include "shell/LoginView.h"
 
 #include "component/AppSearchTextInput.h"
-#include "component/AppViewNavigator.h"
+#include "component/CusTitleLabel.h"
 #include "component/TitleTextInput.h"
+#include "component/ViewContainer.h"
 #include "component/YesButton.h"
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"

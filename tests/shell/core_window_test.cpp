@@ -4,8 +4,8 @@
 #include "support/AppFixture.h"
 #include "util/UtilFixture.h"
 
-#include "component/AppViewNavigator.h"
 #include "component/SoftKeyBoardController.h"
+#include "component/ViewContainer.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/core/RuvoUI.h"

@@ -2,7 +2,6 @@
 // buttons, against the test POS server on loopback.
 #include "support/AppFixture.h"
 
-#include "component/AppViewNavigator.h"
 #include "component/LoadingView.h"
 #include "event/AppEvent.h"
 #include "posserver/PosServer.h"

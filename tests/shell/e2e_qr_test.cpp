@@ -3,7 +3,6 @@
 // confirmed on the phone after a few status polls, and the cashier panel opens.
 #include "support/AppFixture.h"
 
-#include "component/AppViewNavigator.h"
 #include "posserver/PosServer.h"
 #include "ruvo/component/DropDownList.h"
 #include "ruvo/component/List.h"

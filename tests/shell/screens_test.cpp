@@ -1,6 +1,5 @@
 #include "support/AppFixture.h"
 
-#include "component/AppViewNavigator.h"
 #include "component/LoadingView.h"
 #include "dto/UserDto.h"
 #include "event/CommonEvent.h"

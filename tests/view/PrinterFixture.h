@@ -4,10 +4,10 @@
 
 #include "support/AppFixture.h"
 
-#include "component/PageBar.h"
 #include "component/WidgetServices.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/component/ButtonGroup.h"
+#include "ruvo/component/PageList.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "view/ViewInstall.h"
 #include "view/setting/PrinterRenderers.h"

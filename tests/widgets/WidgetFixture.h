@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include "support/UiDriver.h"
-#include "component/AppViewNavigator.h"
 #include "component/WidgetServices.h"
 #include "ruvo/animation/Juggler.h"
 #include "theme/ThemeManager.h"

@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include "component/AppPageList.h"
 #include "component/CalculateView.h"
 #include "component/CusAlert.h"
 #include "component/CusDropDownList.h"

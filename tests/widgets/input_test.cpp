@@ -13,6 +13,8 @@
 #include "component/SoftKeyBoardController.h"
 #include "component/SoftKeyBoardItem.h"
 #include "component/SoftKeyBoardLift.h"
+#include "component/TitleLabel.h"
+#include "component/TitleTextArea.h"
 #include "component/TitleTextInput.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/component/Image.h"

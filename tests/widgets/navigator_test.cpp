@@ -1,8 +1,11 @@
 // Screen navigators, the breadcrumb trail, the palette registry and themed buttons.
 #include "WidgetFixture.h"
 
+#include "component/AppViewNavigator.h"
 #include "component/CusAlert.h"
 #include "component/NoButton.h"
+#include "component/ViewContainer.h"
+#include "component/ViewNotices.h"
 #include "component/YesButton.h"
 #include "event/ViewEvent.h"
 #include "runtime/display/BitmapData.h"

@@ -1,5 +1,6 @@
 #include "view/setting/SettingViewPosPrinter.h"
 
+#include "component/AppPageList.h"
 #include "component/CusAlert.h"
 #include "component/NoButton.h"
 #include "component/PageBar.h"
