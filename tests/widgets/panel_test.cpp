@@ -1,8 +1,10 @@
 // Selection panels, the remark picker, the SQL code list and the overflow toolbar.
 #include "WidgetFixture.h"
 
+#include "component/DropDownListPanel3.h"
+#include "component/DropDownListPanel4.h"
 #include "component/NoButton.h"
-#include "component/SelectionPanels.h"
+#include "component/SQLListPanel.h"
 #include "event/ChangeTableEvent.h"
 #include "layout/MoreLayout2.h"
 #include "renderer/HandListRenderer.h"
