@@ -10,7 +10,7 @@
 #include "ruvo/component/PageList.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "view/ViewInstall.h"
-#include "view/setting/PrinterRenderers.h"
+#include "view/setting/PrinterColumnsRenderer.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "theme/Theme.h"
 

@@ -19,7 +19,12 @@
 #include "shell/UserManager.h"
 #include "theme/Theme.h"
 #include "util/SQLHelper.h"
-#include "view/setting/PrinterRenderers.h"
+#include "view/setting/PrintLeftHeaderRenderer.h"
+#include "view/setting/PrintListLeftRenderer.h"
+#include "view/setting/PrintListRightRenderer.h"
+#include "view/setting/PrintRightHeaderRenderer.h"
+#include "view/setting/PrinterListHeaderRenderer.h"
+#include "view/setting/PrinterListRenderer.h"
 #include "view/setting/PrinterRow.h"
 
 #include <QRegularExpression>
