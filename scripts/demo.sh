@@ -29,9 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# the demo hotel's business day is today in the hotel's zone
-today=$(TZ=Asia/Shanghai date +%F)
-sed -E 's/("bizDate": *")[0-9]{4}-[0-9]{2}-[0-9]{2}/\1'"$today"'/g' "$seed" >"$home/seed.json"
+# the demo hotel's business day is today on this machine: 00:00 of today in
+# the machine's zone, written as the test server reads seed dates (UTC+8)
+midnight=$(date -d "$(date +%F) 00:00" +%s)
+bizdate=$(TZ=Asia/Shanghai date -d "@$midnight" '+%F %T')
+sed -E 's/("(bizDate|biz_date)": *")[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}/\1'"$bizdate"'/g' "$seed" >"$home/seed.json"
 seed=$home/seed.json
 
 # port 0: the server takes any free port and prints its address

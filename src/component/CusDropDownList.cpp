@@ -84,8 +84,8 @@ void CusDropDownList::commitProperties()
         m_panel->setAllowMultipleSelection(m_allowMultipleSelection);
         m_panel->setSelectedIndices(m_selectedIndices);
         m_panel->setLabelField(m_labelField);
-        m_panel->setWidth(listWidth);
-        m_panel->setHeight(listHeight);
+        m_panel->setWidth(m_listWidth);
+        m_panel->setHeight(m_listHeight);
     }
     callLater([this] { updateText(); }).descript = QStringLiteral("updateText");
 }

@@ -35,8 +35,11 @@ public:
     void setItemRendererClass(const ruvo::ComponentClass* v) { if (v == m_itemRendererClass) return; m_itemRendererClass = v; invalidateProperties(); }
     const ruvo::ComponentClass* itemRendererHeaderClass() const { return m_headerClass; }
     void setItemRendererHeaderClass(const ruvo::ComponentClass* v) { m_headerClass = v; invalidateProperties(); }
-    double listWidth = 450;
-    double listHeight = 400;
+    // Size given to the picker at the next commit.
+    double listWidth() const { return m_listWidth; }
+    void setListWidth(double v) { m_listWidth = v; invalidateProperties(); }
+    double listHeight() const { return m_listHeight; }
+    void setListHeight(double v) { m_listHeight = v; invalidateProperties(); }
     QString initialValue() const { return m_initialValue; }
     void setInitialValue(const QString& code);
     struct InitSelectItem { QString index = QStringLiteral("-1"); QString code; QString descript; };
@@ -66,6 +69,7 @@ private:
     const ruvo::ComponentClass* m_itemRendererClass;
     const ruvo::ComponentClass* m_headerClass = nullptr;
     QString m_initialValue;
+    double m_listWidth = 450, m_listHeight = 400;
     std::shared_ptr<DropDownListPanel> m_panel;
     unsigned m_queryNo = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -95,8 +95,8 @@ void CusDropDownList2::commitProperties()
         m_panel->setAllowMultipleSelection(m_multi);
         m_panel->setSelectedIndices(selectedIndices());
         m_panel->setLabelField(m_labelField);
-        m_panel->setWidth(listWidth);
-        m_panel->setHeight(listHeight);
+        m_panel->setWidth(m_listWidth);
+        m_panel->setHeight(m_listHeight);
         m_panel->setColumnsAndPaddings(m_columns, m_pl, m_pt, m_pr, m_pb, m_gap);
         m_panel->setHeaderHeight(m_headerHeight);
         m_panel->setTitle(m_title);

@@ -35,8 +35,11 @@ public:
     void setTitle(const QString& v) { m_title = v; invalidateProperties(); }
     const ruvo::ComponentClass* itemRendererClass() const { return m_cls; }
     void setItemRendererClass(const ruvo::ComponentClass* v) { if (v == m_cls) return; m_cls = v; invalidateProperties(); }
-    double listWidth = 450;
-    double listHeight = 400;
+    // Size given to the picker at the next commit.
+    double listWidth() const { return m_listWidth; }
+    void setListWidth(double v) { m_listWidth = v; invalidateProperties(); }
+    double listHeight() const { return m_listHeight; }
+    void setListHeight(double v) { m_listHeight = v; invalidateProperties(); }
     bool isOpen = true;
     // Grid of the picker: columns, inner margins, gap; height of its title band.
     void setGrid(int columns, double pl, double pt, double pr, double pb, double gap)
@@ -65,6 +68,7 @@ private:
     const ruvo::ComponentClass* m_cls = nullptr;
     int m_columns = 3;
     double m_pl = 20, m_pt = 20, m_pr = 20, m_pb = 20, m_gap = 5, m_headerHeight = 40;
+    double m_listWidth = 450, m_listHeight = 400;
     int m_selectedIndex = -1;
     mutable ruvo::IndexVector m_selectedIndices = std::make_shared<std::vector<int>>();
     std::shared_ptr<DropDownListPanel2> m_panel;

@@ -53,7 +53,7 @@ void DropDownListPanel2::createChildren()
     searchInput->clearEnabled = false;
     searchInput->addEventListener(ruvo::UIEvent::CHANGE, this, &DropDownListPanel2::onSearchChange);
     // The box lies in the title band, above the content area.
-    CusPanel::UIComponent::addChild(searchInput);
+    addOwnChild(searchInput);
 }
 
 void DropDownListPanel2::commitProperties()

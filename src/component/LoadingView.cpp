@@ -8,6 +8,7 @@
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
+#include "runtime/events/FocusEvent.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/TextEvent.h"
 #include "runtime/value/Value.h"
@@ -144,9 +145,16 @@ void LoadingView::blockKeys(bool on)
         e.preventDefault();
         e.stopImmediatePropagation();
     };
-    for (const QString& t : {rt::KeyboardEvent::KEY_DOWN, rt::KeyboardEvent::KEY_UP, rt::TextEvent::TEXT_INPUT})
+    // Keys and typed text stop at the stage, and a press on the mask's layer
+    // does not move the focus: the focused input keeps its focus and its text
+    // (a search box empties itself when it loses the focus), so typing goes
+    // on where it was once the mask is gone.
+    for (const QString& t : {rt::KeyboardEvent::KEY_DOWN, rt::KeyboardEvent::KEY_UP, rt::TextEvent::TEXT_INPUT,
+                             rt::FocusEvent::MOUSE_FOCUS_CHANGE})
         m_blockIds.push_back({t, st->addEventListener(t, stop, true, 1000000, this)});
-    st->setFocus(nullptr);
+    // The stage itself as the target (nothing focused) is reached only here.
+    m_blockIds.push_back({rt::FocusEvent::MOUSE_FOCUS_CHANGE,
+                          st->addEventListener(rt::FocusEvent::MOUSE_FOCUS_CHANGE, stop, false, 1000000, this)});
 }
 
 void LoadingView::open()
@@ -154,6 +162,12 @@ void LoadingView::open()
     auto self = std::dynamic_pointer_cast<rt::DisplayObject>(sharedFromThis());
     ruvo::PopUpManager::addPopUp(self, nullptr, true, false, 0x000000, 0);
     ruvo::PopUpManager::centerPopUp(this);
+    if (!m_shown) {
+        auto* app = ruvo::PopUpManager::application();
+        auto* st = app ? app->stage() : nullptr;
+        auto* focus = st ? st->focus() : nullptr;
+        m_focusBefore = focus ? focus->weak_from_this() : std::weak_ptr<rt::EventDispatcher>();
+    }
     m_shown = true;
     blockKeys(true);
 }
@@ -163,8 +177,15 @@ void LoadingView::close()
     if (!m_shown)
         return;
     m_shown = false;
+    auto st = std::dynamic_pointer_cast<rt::Stage>(m_blockedStage.lock());
     blockKeys(false);
     ruvo::PopUpManager::removePopUp(this);
+    // The focus goes back to the input that held it when the mask opened,
+    // unless something was focused meanwhile or the input has left the stage.
+    auto before = std::dynamic_pointer_cast<rt::InteractiveObject>(m_focusBefore.lock());
+    m_focusBefore.reset();
+    if (st && before && !st->focus() && before->stage() == st.get())
+        st->setFocus(before.get());
 }
 
 } // namespace widgets

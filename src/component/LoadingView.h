@@ -56,6 +56,8 @@ private:
     std::shared_ptr<ruvo::Label> m_percent;
     std::shared_ptr<ruvo::Label> m_caption;
     std::weak_ptr<rt::EventDispatcher> m_blockedStage;
+    // The focus when the mask opened, given back when it closes.
+    std::weak_ptr<rt::EventDispatcher> m_focusBefore;
     std::vector<std::pair<QString, rt::ListenerId>> m_blockIds;
     static inline std::shared_ptr<LoadingView> s_instance;
 };

@@ -90,9 +90,13 @@ void SoftKeyBoard::open(ISoftKeyBoardInput* target)
     }
     double moveY = 0;
     if (target && target->inputNode()) {
+        // The input's bottom edge in window units: the coordinates of the
+        // application root, whatever the window's scale and place on the stage.
         auto* node = target->inputNode();
-        const double top = node->localToGlobal(QPointF(0, 0)).y();
-        moveY = top + node->height() - TOP;
+        QPointF bottom = node->localToGlobal(QPointF(0, node->height()));
+        if (auto* app = ruvo::PopUpManager::application())
+            bottom = app->globalToLocal(bottom);
+        moveY = bottom.y() - TOP;
     }
     auto ev = std::make_shared<SoftKeyBoardEvent>(SoftKeyBoardEvent::OPEN);
     ev->moveY = moveY;

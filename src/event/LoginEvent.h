@@ -18,8 +18,9 @@ public:
     std::shared_ptr<UserDto> userDto; // the session identity; null on failure
     QString error;                    // message to show on failure; null when there is none
 
-    // The text a log-in screen shows for a failure: error, or "登录失败" when none.
-    QString failureText() const { return error.isNull() ? QStringLiteral("登录失败") : error; }
+    // The text a log-in screen shows for a failure: error, or "登录失败" when
+    // it has no text (absent, empty or blank).
+    QString failureText() const { return error.trimmed().isEmpty() ? QStringLiteral("登录失败") : error; }
 };
 
 } // namespace model

@@ -4,38 +4,13 @@
 #include "service/RemoteConn.h"
 
 #include "runtime/core/Trace.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
-
-namespace {
-QNetworkAccessManager& network()
-{
-    // Kept for the life of the process.
-    static QNetworkAccessManager* nam = new QNetworkAccessManager();
-    return *nam;
-}
-} // namespace
+#include "runtime/net/HttpClient.h"
 
 QString LoginFacadeService::loginCenterUrl()
 {
     const QString endpoint = RemoteConn::endpoint;
     const int at = endpoint.indexOf(QLatin1String("messagebroker"));
     return (at < 0 ? QString() : endpoint.left(at)) + QStringLiteral("loginCenter");
-}
-
-QByteArray LoginFacadeService::formBody(const QList<QPair<QString, QString>>& fields)
-{
-    QByteArray body;
-    for (const auto& [name, value] : fields) {
-        if (!body.isEmpty()) body += '&';
-        body += QUrl::toPercentEncoding(name);
-        body += '=';
-        body += QUrl::toPercentEncoding(value);
-    }
-    return body;
 }
 
 bool LoginFacadeService::parseReply(const QString& reply, std::shared_ptr<rt::ErrorMessage>* error)
@@ -46,23 +21,16 @@ bool LoginFacadeService::parseReply(const QString& reply, std::shared_ptr<rt::Er
 void LoginFacadeService::post(const QList<QPair<QString, QString>>& fields, ResultHandler success,
                               FaultHandler fault)
 {
-    QNetworkRequest req{QUrl(loginCenterUrl())};
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    req.setTransferTimeout(std::max(1, RemoteConn::requestTimeout) * 1000);
-    QNetworkReply* reply = network().post(req, formBody(fields));
-    rt::trace(QStringLiteral("login centre: post"));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, success, fault] {
-        reply->deleteLater();
-        const bool httpOk = reply->error() == QNetworkReply::NoError;
-        if (!httpOk) {
-            rt::trace(QStringLiteral("login centre: transfer failed (%1)").arg(int(reply->error())));
+    // Plain HTTP: the process-wide idle time-out applies, not the remoting one.
+    rt::HttpClient::postForm(loginCenterUrl(), fields, [success, fault](const rt::HttpResult& r) {
+        if (!r.ok()) {
             auto e = std::make_shared<rt::ErrorMessage>();
             e->faultString = QStringLiteral("登录失败");
             rt::FaultEvent ev(e, nullptr);
             if (fault) fault(&ev);
             return;
         }
-        const QString text = QString::fromUtf8(reply->readAll());
+        const QString text = r.text();
         std::shared_ptr<rt::ErrorMessage> error;
         if (parseReply(text, &error)) {
             rt::ResultEvent ev(rt::Value(text), nullptr, nullptr);

@@ -28,8 +28,6 @@ public:
 
     // The login-centre address for the current RemoteConn::endpoint.
     static QString loginCenterUrl();
-    // The form body: names and values percent-encoded.
-    static QByteArray formBody(const QList<QPair<QString, QString>>& fields);
     // Reads a login-centre reply: false and `error` filled for a fault reply.
     static bool parseReply(const QString& reply, std::shared_ptr<rt::ErrorMessage>* error);
 

@@ -2,9 +2,9 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/files/Files.h"
 #include "util/update/Assets.h"
 
-#include <QImage>
 #include <QTransform>
 #include <map>
 
@@ -26,9 +26,8 @@ std::shared_ptr<rt::BitmapData> AssetImage::bitmap(const QString& name)
     if (it != cache().end())
         return it->second;
     std::shared_ptr<rt::BitmapData> b;
-    QImage img(path);
-    if (!img.isNull())
-        b = rt::BitmapData::fromImage(img);
+    if (const auto bytes = rt::files::readAll(path))
+        b = rt::BitmapData::decode(*bytes);
     cache()[path] = b;
     return b;
 }

@@ -6,7 +6,7 @@
 #include "service/Service.h"
 #include "shell/EventLocator.h"
 #include "shell/LoginConstant.h"
-#include "shell/TimeOutUtil.h"
+#include "shell/TimeOutUtilCore.h"
 #include "shell/UserManager.h"
 
 namespace {

@@ -1,15 +1,18 @@
 #include "shell/LoginSupport.h"
 
 #include "dto/UserDto.h"
+#include "entity/PosRoleDiscounts.h"
+#include "service/facade/PosRoleDiscountsFacade.h"
+#include "runtime/process/Process.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/LoadConfig.h"
+#include "util/cache/SysOptionUtil.h"
 #include "util/config/StaticVar.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 QString LoginSupport::base()
@@ -93,26 +96,24 @@ void LoginSupport::rememberLogin(const QString& hotelOrGroupCode)
     EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE, hotelOrGroupCode.trimmed());
 }
 
-namespace {
-std::function<bool(const QString&)>& browser()
-{
-    static std::function<bool(const QString&)> b;
-    return b;
-}
-} // namespace
-
-void LoginSupport::setBrowser(std::function<bool(const QString& url)> b)
-{
-    browser() = std::move(b);
-}
-
 bool LoginSupport::openUrl(const QString& url)
 {
     const QUrl u(url.trimmed());
     const QString scheme = u.scheme().toLower();
     if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
-    if (browser())
-        return browser()(u.toString());
-    return QDesktopServices::openUrl(u);
+    return rt::process::openUrl(u.toString());
+}
+
+void LoginSupport::loadRoleDiscounts()
+{
+    if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) !=
+        QLatin1String("T")) {
+        StaticVar::roleDiscounts = QStringLiteral("F");
+        return;
+    }
+    StaticVar::roleDiscounts = QStringLiteral("T");
+    PosRoleDiscountsFacade::getPosRoleDiscountsFromRpos([](rt::ResultEvent& r) {
+        StaticVar::posRoleDiscounts = r.result().as<model::PosRoleDiscounts>();
+    });
 }

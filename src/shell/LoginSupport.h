@@ -1,7 +1,7 @@
 #pragma once
 // The steps every login screen shares: endpoints from the stored server
 // address, the session context from a login answer, the workstation mode
-// flags, the hotel-group change mark.
+// flags, the role discounts, the hotel-group change mark.
 
 #include <QString>
 
@@ -25,10 +25,11 @@ public:
     static void applyUserDto(const std::shared_ptr<model::UserDto>& dto);
     // Copies the workstation mode flags into the configuration.
     static void applyModeFlags();
+    // Reads the option "pos"/"roleDiscounts" into the configuration; when it
+    // is "T", loads the discounts of the user's role from the server.
+    static void loadRoleDiscounts();
     // Marks a rebuild when the hotel group changed; stores the group and code.
     static void rememberLogin(const QString& hotelOrGroupCode);
     // Opens an address in the system browser, only when it is http or https.
     static bool openUrl(const QString& url);
-    // Replaces the system browser for openUrl (tests); empty: the system's.
-    static void setBrowser(std::function<bool(const QString& url)> browser);
 };

@@ -2,6 +2,7 @@
 // The home frame: a 40-pixel header (home icon, breadcrumb, search box,
 // clock, status icons) over the navigator of the home and bill screens.
 
+#include "ruvo/component/ComponentClass.h"
 #include "ruvo/core/UIComponent.h"
 
 #include <QString>
@@ -9,82 +10,24 @@
 #include <memory>
 #include <vector>
 
-#include "component/CusPanel.h"
-#include "theme/IThemeView.h"
-#include "ruvo/component/ComponentClass.h"
-
 namespace ruvo {
 class Label;
 }
 namespace rt {
+class HttpCall;
 class Timer;
 }
 namespace widgets {
 class ViewContainer;
 class CusTitleLabel;
-class AppSearchTextInput;
-class TitleTextInput;
 }
-class QNetworkAccessManager;
 namespace model {
 class PosIp;
 }
 class IHomeView;
-
-// Lock image and the print, network and cloud icons.
-class LoginStatus : public ruvo::UIComponent {
-public:
-    LoginStatus();
-    static inline const QString POS_PRINTER_STA = QStringLiteral("posPrinterSta");
-    bool printEnabled() const { return print_; }
-    bool netEnabled() const { return net_; }
-    bool cloudEnabled() const { return cloud_; }
-    void setPrintEnabled(bool v);
-    void setNetEnabled(bool v);
-    void setCloudEnabled(bool v);
-    // Clicks at a point of the component (lock image, print icon).
-    void clickAt(double x);
-
-protected:
-    void updateDisplayList() override;
-
-private:
-    bool print_ = false, net_ = false, cloud_ = false;
-};
-
-// The home picture at the left of the header (a drawn house without it).
-class LoginViewHomeIcon : public ruvo::UIComponent {
-public:
-    LoginViewHomeIcon();
-
-protected:
-    void updateDisplayList() override;
-};
-
-// Filled with the theme's header-bar colour; redrawn when the theme changes.
-class LoginViewHeaderBar : public ruvo::UIComponent, public widgets::IThemeView {
-    WIDGETS_THEME_VIEW(ruvo::UIComponent)
-public:
-    LoginViewHeaderBar();
-    // Starts moving the program window (replaceable for tests).
-    static inline std::function<void()> startMove;
-    static void reset();
-
-protected:
-    void updateDisplayList() override;
-};
-
-// Asks for the workstation's description when the server has none.
-class WorkStationView : public widgets::CusPanel {
-public:
-    WorkStationView();
-    void save();
-    // The form rows: code (read-only), description, person in charge, phone.
-    std::shared_ptr<widgets::TitleTextInput> codeInput, descInput, personInput, phoneInput;
-
-protected:
-    void createChildren() override;
-};
+class LoginStatus;
+class LoginViewHeaderBar;
+class LoginViewHomeIcon;
 
 class LoginView : public ruvo::UIComponent {
 public:
@@ -135,7 +78,8 @@ private:
     std::shared_ptr<ruvo::UIComponent> printer_;
     std::vector<std::shared_ptr<widgets::CusTitleLabel>> crumbs_;
     std::shared_ptr<rt::Timer> clockTimer_, probeTimer_;
-    std::unique_ptr<QNetworkAccessManager> net_;
+    // the reachability probes under way
+    std::shared_ptr<rt::HttpCall> posProbe_, pmsProbe_;
     bool crumbsStale_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

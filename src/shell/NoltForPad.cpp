@@ -1,14 +1,17 @@
 #include "shell/NoltForPad.h"
 #include "shell/WidgetServicesInstall.h"
 #include "shell/KeyboardManager.h"
+#include "shell/FocusManager.h"
 
 #include "component/LoadingView.h"
 #include "component/SoftKeyBoardController.h"
+#include "component/SoftKeyBoardLift.h"
 #include "entity/QRCodeRSDto.h"
 #include "event/AppEvent.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/core/RuvoUI.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "runtime/process/Process.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/Uncaught.h"
 #include "runtime/display/Stage.h"
@@ -23,8 +26,6 @@
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
 #include "util/update/MySin.h"
-
-#include <QSysInfo>
 
 NoltForPad::NoltForPad()
 {
@@ -44,7 +45,7 @@ NoltForPad::NoltForPad()
 
     setWidth(1024);
     setHeight(769);
-    if (QSysInfo::productType().toLower().contains(QLatin1String("win")))
+    if (rt::process::isWindows())
         ruvo::RuvoUI::fontFamily = QStringLiteral("Microsoft YaHei");
 
     registerServiceAliases();
@@ -66,6 +67,12 @@ NoltForPad::NoltForPad()
             FocusManager::reset();
             FocusManager::setApplication(self);
         }
+        // The on-screen keyboard lifts the whole window, pop-ups included,
+        // and stays itself at the bottom of the window.
+        widgets::SoftKeyBoardLift::install(self, [this](double lift) {
+            lift_ = lift;
+            placeOnStage();
+        });
         // the last stop of an error escaping a handler: traced and ignored
         rt::setUncaughtErrorHandler([](const std::exception_ptr& err) {
             try {
@@ -81,14 +88,6 @@ NoltForPad::NoltForPad()
 
     AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_ADD, this, &NoltForPad::onMaskAdd);
     AppEventDispatcher::getInstance().addEventListener(model::AppEvent::MASK_REMOVE, this, &NoltForPad::onMaskRemove);
-    if (auto* kb = widgets::SoftKeyBoardController::getInstance()) {
-        kb->addEventListener(model::SoftKeyBoardEvent::OPEN, [this](rt::Event& e) {
-            const double moveY = static_cast<model::SoftKeyBoardEvent&>(e).moveY;
-            if (moveY > 0)
-                setY(-moveY);
-        }, false, 0, this);
-        kb->addEventListener(model::SoftKeyBoardEvent::CLOSE, [this](rt::Event&) { setY(0); }, false, 0, this);
-    }
     scheduleCollection();
 }
 
@@ -131,14 +130,22 @@ void NoltForPad::updateDisplayList()
         mainView_->setWidth(1024);
         mainView_->setHeight(769);
     }
-    if (auto* st = stage()) {
-        double s, x, y;
-        layoutFor(st->stageWidth(), st->stageHeight(), &s, &x, &y);
-        setScaleX(s);
-        setScaleY(s);
-        setX(x);
-        setY(y);
-    }
+    placeOnStage();
+}
+
+void NoltForPad::placeOnStage()
+{
+    auto* st = stage();
+    if (!st)
+        return;
+    double s, x, y;
+    layoutFor(st->stageWidth(), st->stageHeight(), &s, &x, &y);
+    setScaleX(s);
+    setScaleY(s);
+    setX(x);
+    // The lift is in window units, the position in stage pixels; a display
+    // update keeps it.
+    setY(y - lift_ * s);
 }
 
 void NoltForPad::onMaskAdd(rt::Event& e)

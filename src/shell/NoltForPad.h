@@ -28,6 +28,10 @@ private:
     void onMaskAdd(rt::Event& e);
     void onMaskRemove(rt::Event& e);
     void scheduleCollection();
+    // Scale and position on the stage, less the keyboard's lift.
+    void placeOnStage();
     std::shared_ptr<MainView> mainView_;
+    // Window units the on-screen keyboard lifts the whole window by.
+    double lift_ = 0;
     unsigned gcTimer_ = 0;
 };

@@ -22,6 +22,14 @@ QrLoginPoller::QrLoginPoller()
     };
 }
 
+void QrLoginPoller::sendLoginSuccess(const QString& hotelGroupId, const QString& hotelId, const rt::Value& dto)
+{
+    auto s = Service::create(kDestination);
+    s->showBusyCursor = false;
+    s->call(QStringLiteral("sendLoginSuccess"),
+            {rt::Value(hotelGroupId), rt::Value(hotelId), rt::Value(QStringLiteral("0")), dto});
+}
+
 QrLoginPoller::~QrLoginPoller()
 {
     stop();

@@ -25,6 +25,9 @@ public:
     QrLoginPoller();
     ~QrLoginPoller();
 
+    // Tells the fan service that the scanned code logged in ("0": success).
+    static void sendLoginSuccess(const QString& hotelGroupId, const QString& hotelId, const rt::Value& dto);
+
     // The remote calls (the fan-service facade unless replaced).
     void setCalls(Calls c) { calls_ = std::move(c); }
 

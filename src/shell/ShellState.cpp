@@ -6,6 +6,11 @@
 #include "shell/KeyboardManager.h"
 #include "shell/LoginView.h"
 #include "shell/LogoutView.h"
+#include "shell/LogoutViewPanel1.h"
+#include "shell/LogoutViewPanel2.h"
+#include "shell/ServerSettingView.h"
+#include "shell/TimeOutUtilCore.h"
+#include "shell/FocusManager.h"
 #include "shell/MachineManager.h"
 #include "shell/MainView.h"
 #include "shell/TimeOutUtil.h"
@@ -26,6 +31,5 @@ void resetShellState()
     ServerSettingView::reset();
     AssetImage::reset();
     LogoutViewPanel1::skipVersionCheck = false;
-    LogoutViewPanel2::timeOfDay = nullptr;
     LogoutView::startMove = nullptr;
 }

@@ -5,17 +5,19 @@
 
 #include "component/IocnLockTextInput.h"
 #include "dto/UserDto.h"
-#include "entity/PosRoleDiscounts.h"
 #include "event/LoginEvent.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/events/MouseEvent.h"
+#include "service/PosSystemFacade.h"
 #include "service/Service.h"
 #include "shell/ExceptUtil.h"
 #include "shell/LoginButton.h"
+#include "shell/RegisterButton.h"
 #include "shell/LoginConstant.h"
 #include "shell/LoginSupport.h"
 #include "shell/LoginUtil.h"
+#include "shell/CardLoginUtil.h"
 #include "shell/MainView.h"
 #include "shell/ShellAlert.h"
 #include "shell/IHomeView.h"
@@ -23,7 +25,6 @@
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
 #include "util/config/StaticVar.h"
-#include "util/cache/SysOptionUtil.h"
 
 TimeOutLock::TimeOutLock()
 {
@@ -233,9 +234,10 @@ void TimeOutLock::passwordCheck(const QString& password)
         StaticVar::passWord.clear();
         TimeOutLock::open();
     };
-    auto s = Service::create(QStringLiteral("posSystemFacade"), ok, fault);
-    s->call(QStringLiteral("getPassWordCheck"),
-            {rt::Value(UserManager::getUserId()), rt::Value(UserManager::getUserCode()), rt::Value(password)});
+    // the check sends texts (an absent one as empty text), never null
+    auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    PosSystemFacade::getPassWordCheck(text(UserManager::getUserId()), text(UserManager::getUserCode()), text(password),
+                                      ok, fault);
 }
 
 void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
@@ -258,16 +260,7 @@ void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
             home->userChanged();
         StaticVar::isLock = false;
         StaticVar::userCode.clear();
-        if (SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("roleDiscounts")) ==
-            QLatin1String("T")) {
-            StaticVar::roleDiscounts = QStringLiteral("T");
-            auto s = Service::create(QStringLiteral("posRoleDiscountsFacade"), [](rt::ResultEvent& r) {
-                StaticVar::posRoleDiscounts = r.result().as<model::PosRoleDiscounts>();
-            });
-            s->call(QStringLiteral("getPosRoleDiscountsFromRpos"));
-        } else {
-            StaticVar::roleDiscounts = QStringLiteral("F");
-        }
+        LoginSupport::loadRoleDiscounts();
         if (auto self = weak.lock())
             self->close();
         TimeOutUtil::systemManagerIde();
@@ -277,7 +270,7 @@ void TimeOutLock::takeover(const std::shared_ptr<LoginUtilBase>& util)
         // the session goes on as the previous user
         Service::userDto = previousIdentity;
         UserManager::setToken(previousToken);
-        if (le.error.isNull())
+        if (le.error.trimmed().isEmpty())
             ShellAlert::show(QStringLiteral("登录失败"), QStringLiteral("错误提示"));
         else
             ShellAlert::show(le.error);

@@ -11,8 +11,7 @@
 
 namespace rt {
 class Stage;
-class Timer;
-} // namespace rt
+}
 
 class TimeOutUtil {
 public:
@@ -33,22 +32,6 @@ public:
     // Tenths of a second since the last input.
     static int count();
 
-    static rt::EventDispatcher& eventDispatcher();
-    static void reset();
-};
-
-// A second idle timer of the same kind, armed by nothing; the fault router
-// sends "popTimeOutWnd" on its channel when it marks a session lost.
-class TimeOutUtilCore {
-public:
-    TimeOutUtilCore() = delete;
-    static inline const QString POP_TIME_OUT_WND = QStringLiteral("popTimeOutWnd");
-    static inline const QString IDLE_HANDLER = QStringLiteral("idleHandler");
-
-    // seconds <= 0: 1800 s.
-    static void startTimeOut(int seconds);
-    static void stopTimeOut();
-    static void userInput();
     static rt::EventDispatcher& eventDispatcher();
     static void reset();
 };

@@ -119,7 +119,7 @@ QString SqlText::literal(const QString& text)
 
 QString SqlText::number(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^[-+]?\\d+(\\.\\d+)?$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[-+]?\\d+(\\.\\d+)?")));
     if (!re.match(text).hasMatch())
         throw std::invalid_argument("not a number: " + text.left(40).toStdString());
     return text;

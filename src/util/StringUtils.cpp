@@ -81,7 +81,7 @@ bool StringUtils::isNumeric(const QString& s)
 {
     if (isEmpty(s))
         return false;
-    static const QRegularExpression re(QStringLiteral("^[-+]?(\\d*\\.\\d+|\\d+)([eE][-+]?\\d+)?$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[-+]?(\\d*\\.\\d+|\\d+)([eE][-+]?\\d+)?")));
     return re.match(s).hasMatch();
 }
 
@@ -222,7 +222,7 @@ bool StringUtils::isEmailAddress(const QString& s)
 {
     if (isEmpty(s))
         return false;
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}")));
     return re.match(s).hasMatch();
 }
 

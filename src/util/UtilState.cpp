@@ -10,6 +10,7 @@
 #include "util/config/FilePathUtil.h"
 #include "util/config/LoadConfig.h"
 #include "util/config/RemoteSettings.h"
+#include "util/config/ServerUrlUtil.h"
 #include "util/config/SessionScope.h"
 #include "util/config/StaticVar.h"
 #include "util/lang/LangCustomUtil.h"
@@ -17,7 +18,6 @@
 #include "util/lang/Language.h"
 #include "util/lang/LocaleUtil.h"
 #include "util/update/Assets.h"
-#include "util/update/HttpFetch.h"
 #include "util/update/MySin.h"
 #include "util/update/ResourceLoadUtil.h"
 #include "util/update/VersionUtil.h"
@@ -33,7 +33,7 @@ void resetUtilState()
     SessionScope::reset();
     SyncDBUtil::reset();
     SysOptionUtil::reset();
-    HttpFetch::reset();
+    ServerUrlUtil::reset();
     VersionUtil::reset();
     VersionUpdateManager::reset();
     AssetsUtil::reset();

@@ -3,6 +3,8 @@
 
 #include "RemotingFixture.h"
 
+#include "runtime/core/Trace.h"
+
 #include "dto/LoginAppDto.h"
 #include "dto/SessionDto.h"
 #include "dto/UserDto.h"
@@ -160,4 +162,39 @@ TEST_F(RemotingTest, LoginCentreAddressAndTransferFailure)
     ASSERT_NE(o.error, nullptr);
     EXPECT_EQ(o.error->faultString, QStringLiteral("登录失败"));
     EXPECT_TRUE(o.error->extended(QStringLiteral("from")).isEmpty());
+}
+
+TEST_F(RemotingTest, SilentLoginCentreIsGivenUpAfterThePlainHttpIdleTimeOut)
+{
+    // The post keeps the 600,000 ms idle time-out of plain HTTP whatever the
+    // remoting time-out says; on the test clock that takes no real time.
+    fake::HttpServer silent;
+    ASSERT_TRUE(silent.listen());
+    int posts = 0;
+    silent.setHandler([&](const fake::HttpRequest&) {
+        ++posts;
+        fake::HttpResponse r;
+        r.delayMs = 600000;
+        return r;
+    });
+    RemoteConn::endpoint = QStringLiteral("http://127.0.0.1:%1/pos/messagebroker/amf").arg(silent.port());
+    RemoteConn::requestTimeout = 5;
+    rt::TestClock clock;
+    rt::TraceCapture trace;
+    LoginOutcome o;
+    LoginFacadeService::loginCenter(QStringLiteral("ADMIN"), QStringLiteral("s3cret-pw"), QStringLiteral("H001"),
+                                    QStringLiteral("LOGIN_TYPE_HOTEL"), onToken(o), onFault(o));
+    ASSERT_TRUE(waitFor([&] { return posts == 1; }));
+    clock.advance(599999);
+    EXPECT_EQ(o.faults, 0);
+    clock.advance(1);
+    ASSERT_EQ(o.faults, 1);
+    ASSERT_NE(o.error, nullptr);
+    EXPECT_EQ(o.error->faultString, QStringLiteral("登录失败"));
+    EXPECT_TRUE(o.error->extended(QStringLiteral("from")).isEmpty());
+    const QString lines = trace.lines().join('\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("POST http://127.0.0.1:%1/pos/loginCenter").arg(silent.port())))
+        << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("s3cret"))) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("ADMIN"))) << lines.toStdString();
 }

@@ -136,6 +136,9 @@ TEST_F(RemotingTest, IdleFaultDuringAMaskedCallEndsTheMaskOnceAndClampsAtZero)
     maskAdds = maskRemoves = 0;
 
     server->scriptDelay(QStringLiteral("getPosPccode"), 200);
+    // Request time-outs run on the same clock: without one, only the idle
+    // rule acts while the clock jumps half an hour.
+    RemoteConn::requestTimeout = 0;
     Outcome running, idle;
     serviceFor(running)->call(QStringLiteral("getPosPccode"));
     EXPECT_EQ(maskAdds, 1);
@@ -411,6 +414,8 @@ TEST_F(RemotingTest, PlatformClientHasItsOwnGateAndNoHeaders)
     Service::session_invalid = true;   // not the platform client's gate
 
     bool answered = false;
+    // an operation of the platform, which the test server has no handler for
+    server->scriptAnswer(QStringLiteral("ping"), rt::Value(QStringLiteral("pong")), QStringLiteral("platformFacade"));
     auto p = ServiceForPlatform::create(QStringLiteral("platformFacade"), [&](rt::ResultEvent&) { answered = true; });
     EXPECT_NE(p->call(QStringLiteral("ping")), nullptr);
     ASSERT_TRUE(waitFor([&] { return answered; }));
@@ -429,4 +434,20 @@ TEST_F(RemotingTest, PlatformClientHasItsOwnGateAndNoHeaders)
     EXPECT_EQ(held->call(QStringLiteral("ping")), nullptr);
     EXPECT_EQ(empty, 1);
     ServiceForPlatform::reset();
+}
+
+// Resetting the program's state drops the calls still under way: their
+// answers, arriving later, reach nobody.
+TEST_F(RemotingTest, ResetDropsTheCallsUnderWay)
+{
+    server->scriptDelay(QStringLiteral("getPosPccode"), 300);
+    Outcome inFlight, queued;
+    serviceFor(inFlight)->call(QStringLiteral("getPosPccode"));
+    ASSERT_TRUE(waitFor([&] { return !server->callsTo("getPosPccode").isEmpty(); }, 8000));
+    serviceFor(queued)->call(QStringLiteral("getTableType"));
+    rt::Channel::dropAllCalls();
+    server->stop();
+    waitFor([] { return false; }, 800);
+    EXPECT_EQ(inFlight.results + inFlight.faults + inFlight.emptyFaults, 0);
+    EXPECT_EQ(queued.results + queued.faults + queued.emptyFaults, 0);
 }

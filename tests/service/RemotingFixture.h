@@ -2,6 +2,7 @@
 // A test POS server on loopback and a clean remoting client for each test;
 // the Qt event loop runs with a bounded wait since real sockets are involved.
 
+#include "support/WaitFor.h"
 #include "posserver/PosServer.h"
 
 #include "entity/ModelAliases.h"
@@ -13,6 +14,7 @@
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
 
+#include "runtime/net/HttpClient.h"
 #include "runtime/time/Clock.h"
 
 #include <QElapsedTimer>
@@ -57,25 +59,14 @@ protected:
 
     static void resetClient()
     {
+        rt::HttpClient::reset();
         Service::reset();
         RemoteConn::reset();
         AppEventDispatcher::reset();
         ServiceAnalysis::reset(false);
     }
 
-    // Runs the event loop until `done` holds or `ms` have passed.
-    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms) return false;
-            QEventLoop loop;
-            QTimer::singleShot(2, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return true;
-    }
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000) { return testsupport::waitFor(done, ms); }
     // Lets the event loop run for `ms` (to show that nothing arrives).
     static void settle(int ms)
     {

@@ -2,6 +2,7 @@
 // A clean process state for the shell tests: session context, buses, fault
 // router, remoting client and a temporary program and storage folder.
 
+#include "support/WaitFor.h"
 #include "entity/ModelAliases.h"
 #include "runtime/storage/Folders.h"
 #include "runtime/storage/SettingsStore.h"
@@ -13,8 +14,10 @@
 #include "shell/EventLocator.h"
 #include "shell/ExceptUtil.h"
 #include "shell/KeyboardManager.h"
+#include "shell/FocusManager.h"
 #include "shell/MachineManager.h"
 #include "shell/TimeOutUtil.h"
+#include "shell/TimeOutUtilCore.h"
 #include "shell/UserManager.h"
 #include "util/update/Assets.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
@@ -61,19 +64,7 @@ protected:
     }
     void TearDown() override { resetShellTestState(); }
 
-    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            QEventLoop loop;
-            QTimer::singleShot(2, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return true;
-    }
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000) { return testsupport::waitFor(done, ms); }
 
     // Copies the bundled pictures into the program folder's "assets" and
     // forgets the pictures looked up so far, so that the screens show them.

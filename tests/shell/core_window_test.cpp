@@ -2,6 +2,8 @@
 // start: the update offer, the font scale, the keyboard lift and the window
 // buttons.
 #include "support/AppFixture.h"
+
+#include "runtime/process/Process.h"
 #include "util/UtilFixture.h"
 
 #include "component/SoftKeyBoardController.h"
@@ -16,7 +18,6 @@
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
-#include "util/update/HttpFetch.h"
 #include "support/UiDriver.h"
 #include "runtime/files/Files.h"
 #include "util/config/LoadConfig.h"
@@ -33,10 +34,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        http = std::make_shared<FakeHttp>(); // the update check stays on this machine
-        HttpFetch::setInstance(http);
-        MySin::setUpdateServer("http://upd.test");
-        LoginSupport::setBrowser([this](const QString& url) {
+        MySin::setUpdateServer(web.url()); // the update check stays on this machine
+        rt::process::setOpener([this](const QString& url) {
             opened << url;
             return true;
         });
@@ -44,7 +43,7 @@ protected:
     void TearDown() override
     {
         ui.reset();
-        LoginSupport::setBrowser(nullptr);
+        rt::process::setOpener(nullptr);
         AppFixture::TearDown();
     }
     void start() { startUi(); }
@@ -56,17 +55,18 @@ protected:
         ASSERT_TRUE(img.save(program + "/assets/" + name));
     }
 
-    std::shared_ptr<FakeHttp> http;
+    LoopbackWeb web;
     QStringList opened;
 };
 
 TEST_F(StartUp, UpdateOfferIsShownAndOpensItsAddressOnOk)
 {
-    const QString url = "http://upd.test/update/" + rt::AppDescriptor::current().id + "/" +
-                        rt::AppDescriptor::current().versionNumber + "/version.json";
-    http->answer(url, "{\"appVersion\":\"0.0.1\",\"profileVersion\":\"1\",\"navigateURL\":\"http://upd.test/get\","
+    const QString path = "/update/" + rt::AppDescriptor::current().id + "/" +
+                         rt::AppDescriptor::current().versionNumber + "/version.json";
+    web.answer(path, "{\"appVersion\":\"0.0.1\",\"profileVersion\":\"1\",\"navigateURL\":\"http://upd.test/get\","
                       "\"descript\":\"修复结账问题\"}");
     start();
+    ASSERT_TRUE(spinUntil([&] { return !boxes().empty(); }));
     // the OK button only
     EXPECT_EQ(boxes(), std::vector{box("当前版本:" + rt::AppDescriptor::current().versionNumber +
                                            "\r\n更新版本:0.0.1\r\n修复结账问题", "版本更新")});
@@ -79,8 +79,8 @@ TEST_F(StartUp, UpdateOfferIsShownAndOpensItsAddressOnOk)
 
 TEST_F(StartUp, FailedUpdateCheckShowsNothing)
 {
-    start(); // the fake answers "Host not found"
-    EXPECT_EQ(http->requested.size(), 1);
+    start(); // nothing published: the server answers 404
+    ASSERT_TRUE(spinUntil([&] { return web.requested.size() == 1 && rt::HttpClient::pendingCount() == 0; }));
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_TRUE(ui->find<LogoutView>());
 }

@@ -10,6 +10,7 @@
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
 #include "shell/LogoutView.h"
+#include "shell/LogoutViewPanel2.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
 #include "shell/UserManager.h"
@@ -110,6 +111,9 @@ TEST_F(QrLoginE2E, ScannedAndConfirmedCodeLogsInToTheCashierPanel)
     ASSERT_TRUE(until([&] { return server->callsTo("setCashier").size() == 1; }));
     EXPECT_EQ(server->callsTo("setCashier")[0].arg(0).toString(), "2");
     EXPECT_EQ(server->callsTo("getCashierData").size(), 2);
+    // the business date read, the server registration is looked up
+    ASSERT_TRUE(until([&] { return server->statements().filter("FROM pos_ip").size() == 1 && Service::num == 0; }));
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(QrLoginE2E, EndingAnswersStopThePollingWithTheirText)

@@ -25,6 +25,7 @@
 #include "theme/IThemeView.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/value/Array.h"
+#include "shell/WorkStationView.h"
 #include "shell/IPopUpPage.h"
 #include "shell/UserDetailView.h"
 #include "util/config/LoadConfig.h"
@@ -34,6 +35,9 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include "shell/LoginStatus.h"
+#include "shell/LoginViewHeaderBar.h"
+#include "shell/LoginViewHomeIcon.h"
 
 namespace {
 

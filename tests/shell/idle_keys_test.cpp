@@ -1,3 +1,4 @@
+#include "component/IKeyboardOpertaionTarget.h"
 #include "ShellFixture.h"
 
 #include "runtime/display/Sprite.h"
@@ -79,7 +80,7 @@ TEST_F(IdleTimer, SecondTimerSendsItsTwoNoticesAtItsLockTime)
     EXPECT_EQ(idles, 0); // the first timer's channel hears nothing of it
 }
 
-class Target : public IKeyboardOpertaionTarget {
+class Target : public widgets::IKeyboardOpertaionTarget {
 public:
     std::vector<unsigned> keys;
     void keyDown(unsigned k) override { keys.push_back(k); }

@@ -9,6 +9,9 @@
 #include "component/CusTextInput.h"
 
 #include "event/AppEvent.h"
+#include "entity/SysOption.h"
+#include "util/cache/EntityManager.h"
+#include "util/cache/SysOptionUtil.h"
 #include "ruvo/event/UIEvent.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -86,7 +89,11 @@ TEST_F(LockScreen, IdleLockThenRightAndWrongPasswords)
     EXPECT_FALSE(ui->find<TimeOutLock>());
     const auto checks = server->callsTo("getPassWordCheck");
     ASSERT_EQ(checks.size(), 2);
+    EXPECT_EQ(checks[1].destination, "posSystemFacade");
+    ASSERT_EQ(checks[1].args.size(), 3u);
+    EXPECT_EQ(checks[1].arg(0).toString(), UserManager::getUserId());
     EXPECT_EQ(checks[1].arg(1).toString(), "ADMIN");
+    EXPECT_EQ(checks[1].arg(2).toString(), "123456");
 }
 
 TEST_F(LockScreen, TakeoverByAnotherUserKeepsTheShift)
@@ -108,6 +115,36 @@ TEST_F(LockScreen, TakeoverByAnotherUserKeepsTheShift)
     EXPECT_TRUE(TimeOutUtil::armed() || EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::IDLE_TIMES).isEmpty());
     ui->stepFrames(2);
     EXPECT_FALSE(ui->find<TimeOutLock>());
+}
+
+// With the role-discount option on, a takeover asks posRoleDiscountsFacade
+// for the role's discounts (no arguments) and keeps the answer.
+TEST_F(LockScreen, TakeoverLoadsTheRoleDiscountsWhenTheOptionIsOn)
+{
+    ASSERT_TRUE(enterHome());
+    auto option = std::make_shared<model::SysOption>();
+    option->setId("9002");
+    option->setHotelGroupId("1");
+    option->setHotelId("11");
+    option->setCatalog("pos");
+    option->setItem("roleDiscounts");
+    option->setSetValue("T");
+    EntityManager::getInstance().save(*option);
+    ASSERT_EQ(SysOptionUtil::getSysOptionByCatalogItem("pos", "roleDiscounts"), "T");
+    StaticVar::posRoleDiscounts.reset();
+    server->clearRecords();
+    auto lock = TimeOutLock::open();
+    ui->stepFrames(2);
+    lock->userField()->setText("WANG");
+    lock->passwordField()->setText("a+b&c=d");
+    lock->unlock();
+    ASSERT_TRUE(until([&] { return StaticVar::posRoleDiscounts || !boxes().empty(); }));
+    ASSERT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_EQ(StaticVar::roleDiscounts, "T");
+    const auto calls = server->callsTo("getPosRoleDiscountsFromRpos");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].destination, "posRoleDiscountsFacade");
+    EXPECT_TRUE(calls[0].args.empty());
 }
 
 // The user field comes with its text selected; "刷卡登录" swaps the user and

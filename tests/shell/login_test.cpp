@@ -7,6 +7,8 @@
 #include "service/vo/RemoteResults.h"
 #include "shell/LoginConstant.h"
 #include "shell/LoginUtil.h"
+#include "shell/CardLoginUtil.h"
+#include "shell/LoginUtil4QrCode.h"
 
 namespace {
 

@@ -1,5 +1,9 @@
 #include "ShellFixture.h"
 
+#include "shell/MachineManagerContainer.h"
+#include "shell/NetWorkInfoUtil.h"
+#include "shell/UUIDUtil.h"
+
 namespace {
 
 std::vector<NetIface> sample()

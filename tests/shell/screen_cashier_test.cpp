@@ -33,6 +33,9 @@ protected:
         auto ws = std::make_shared<model::WorkStation>();
         ws->setCode("WS'01");
         UserManager::setWorkStation(ws);
+        // the server's station row of that workstation, on both outlets
+        server->db().exec("INSERT INTO pos_station (hotel_group_id, hotel_id, code, pccodes) VALUES (1, 11, ?, '100,200')",
+                          {rt::Value("WS'01")});
         cashier = rt::make<LogoutViewPanel2>();
         cashier->setWidth(300);
         cashier->setHeight(450);
@@ -89,7 +92,7 @@ TEST_F(CashierPanel, ShiftPreselectedForTheTimeOfDay)
                  {QTime(3, 5), "0305", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hhmm);
-        LogoutViewPanel2::timeOfDay = [t = c.time] { return t; };
+        setWorkstationClock(c.time);
         loadShifts(c.code);
         EXPECT_EQ(cashier->list()->dataLength(), 4);
         EXPECT_EQ(selectedCode(), c.code);
@@ -106,7 +109,7 @@ TEST_F(CashierPanel, ConfirmSetsTheShiftAndLogsIn)
 {
     int logins = 0;
     AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGIN, [&](rt::Event&) { ++logins; });
-    LogoutViewPanel2::timeOfDay = [] { return QTime(3, 0); }; // no shift window
+    setWorkstationClock(QTime(3, 0)); // no shift window
     loadShifts();
     ASSERT_EQ(selectedCode(), "");
     ASSERT_TRUE(ui->click(ui->findByText("确定", cashier.get())));
@@ -174,7 +177,7 @@ TEST_F(CashierPanel, ShiftListAsACollectionAndTheDefaultShiftInEveryRowForm)
         {"collections of one", rt::Value(rt::ArrayCollection::make({rt::Value(rt::ArrayCollection::make({rt::Value("3")}))}))},
         {"objects of one", rt::Value(rt::ArrayCollection::make({one(rt::Value("3"))}))},
     };
-    LogoutViewPanel2::timeOfDay = [] { return QTime(3, 0); };
+    setWorkstationClock(QTime(3, 0));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
         cashier->list()->setSelectedIndex(-1);
@@ -226,7 +229,7 @@ TEST_F(CashierPanel, RegistrationRows)
         StaticVar::serverUrl = "OLD-URL";
         StaticVar::isCloud = true;
         server->scriptAnswer("getDataBySql", c.rows);
-        LogoutViewPanel2::afterBizDate(rt::Clock::wall());
+        LogoutViewPanel2::afterBizDate(seedBizDate());
         ASSERT_TRUE(until([&] { return StaticVar::serverCode != "OLD" || !boxes().empty(); }));
         EXPECT_EQ(StaticVar::serverCode, c.code);
         EXPECT_EQ(StaticVar::serverUrl, c.url);

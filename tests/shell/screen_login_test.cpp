@@ -3,6 +3,9 @@
 // before a password login, and the slide between the login and cashier panels.
 #include "support/AppFixture.h"
 
+#include "runtime/process/Process.h"
+#include "shell/HandListRenderer3.h"
+
 #include "shell/ExceptUtil.h"
 #include "shell/LoginSupport.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
@@ -193,7 +196,7 @@ TEST_F(LoginScreen, VersionCheckBeforeAPasswordLogin)
         };
         ui->answerAll("确定");
         QStringList opened;
-        LoginSupport::setBrowser([&](const QString& url) {
+        rt::process::setOpener([&](const QString& url) {
             opened << url;
             return true;
         });
@@ -208,7 +211,9 @@ TEST_F(LoginScreen, VersionCheckBeforeAPasswordLogin)
         EXPECT_EQ(seen[0].query, "appcode=noltforpad");
         EXPECT_TRUE(seen[0].body.isEmpty());
         waitFor([] { return false; }, 100);
-        EXPECT_EQ(boxes(), onlyBox(c.offered ? "发现新版本，是否立即更新" : ""));
+        // without an offer the login goes on to this server's login centre,
+        // which answers nothing: a refusal without a text of its own
+        EXPECT_EQ(boxes(), c.offered ? onlyBox("发现新版本，是否立即更新") : onlyBox("登录失败", "错误提示"));
         EXPECT_EQ(loginPosts(), c.offered ? 0 : 1);
         if (c.offered) {
             // OK opens the download address in the browser

@@ -11,7 +11,8 @@
 #include "service/vo/RemoteResults.h"
 #include "shell/LoginSupport.h"
 #include "shell/LoginView.h"
-#include "shell/LogoutView.h"
+#include "shell/LogoutViewPanel1.h"
+#include "shell/LogoutViewPanel2.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
 #include "shell/EventLocator.h"
@@ -187,18 +188,17 @@ TEST_F(Screens, CashierFollowUpWarnsOfDateAndMissingRegistration)
     loginAs("ADMIN");
     Service::session_invalid = false;
     server->scriptAnswer("getDataBySql", rt::Value::array({}));
-    // the business day is read in the hotel's zone, whatever the workstation's zone
-    const QTimeZone hotelZone(8 * 3600);
-    const QDate hotelToday(2026, 12, 27);
-    ui->clock().setWall(QDateTime(hotelToday, QTime(14, 0), hotelZone));
-    LogoutViewPanel2::afterBizDate(QDateTime(hotelToday, QTime(0, 0), hotelZone));
+    // calendar days of the workstation's zone
+    const QDate today(2026, 12, 27);
+    ui->clock().setWall(QDateTime(today, QTime(14, 0), Qt::LocalTime));
+    LogoutViewPanel2::afterBizDate(QDateTime(today, QTime(0, 0), Qt::LocalTime));
     ui->stepFrame();
     EXPECT_FALSE(boxShown("本地日期和营业日期不一致，请及时夜审！"));
     ASSERT_TRUE(until([&] { return !boxes().empty(); }));
     EXPECT_EQ(boxes(), std::vector{box("服务未注册,请检查pos_ip表设置!", "提示")});
     ASSERT_TRUE(answer("确定"));
     server->scriptAnswer("getDataBySql", rt::Value::array({}));
-    LogoutViewPanel2::afterBizDate(QDateTime(hotelToday.addDays(-1), QTime(0, 0), hotelZone));
+    LogoutViewPanel2::afterBizDate(QDateTime(today.addDays(-1), QTime(0, 0), Qt::LocalTime));
     ui->stepFrame();
     EXPECT_EQ(boxes(), std::vector{box("本地日期和营业日期不一致，请及时夜审！", "提示")});
     ASSERT_TRUE(until([&] { return boxes().size() == 2; }));

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "shell/UserManagerContainer.h"
 
 #include <stdexcept>
 

@@ -14,6 +14,7 @@
 // fresh installation does; `listAllCachedTables` has the server list every
 // table the client caches; `stepMs` is the test time one turn of until() runs.
 
+#include "support/WaitFor.h"
 #include "entity/ModelAliases.h"
 #include "entity/User.h"
 #include "entity/Hotel.h"
@@ -22,6 +23,7 @@
 #include "event/AppEvent.h"
 #include "component/CusTextInput.h"
 #include "component/LoadingView.h"
+#include "component/SoftKeyBoardItem.h"
 #include "component/ViewContainer.h"
 #include "posserver/PosServer.h"
 #include "runtime/core/Make.h"
@@ -33,6 +35,10 @@
 #include "shell/AssetImage.h"
 #include "shell/LoginView.h"
 #include "shell/LogoutView.h"
+#include "shell/LogoutViewLoginPanel.h"
+#include "shell/LogoutViewPanel1.h"
+#include "shell/LogoutViewPanel2.h"
+#include "shell/ServerSettingView.h"
 #include "shell/MainView.h"
 #include "shell/NoltForPad.h"
 #include "shell/UserManager.h"
@@ -114,8 +120,6 @@ protected:
             RemoteConn::endpoint = server->endpoint();
         }
         LogoutViewPanel1::skipVersionCheck = true;
-        // 14:00 lies in the window of the second shift of the seed ("中班", 11:00-17:00)
-        LogoutViewPanel2::timeOfDay = [] { return QTime(14, 0); };
         views::installViews();
         if (startWindow)
             startUi();
@@ -133,13 +137,27 @@ protected:
         UiDriver::Options o;
         if (!withWindow) {
             ui = std::make_unique<UiDriver>(o);
+            setWorkstationClock();
             return;
         }
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
         ui = std::make_unique<UiDriver>(o);
-        // the seed's business day, at 14:00 in the hotel's zone (the second shift)
-        ui->clock().setWall(QDateTime(QDate(2026, 12, 27), QTime(14, 0), QTimeZone(8 * 3600)));
+        setWorkstationClock();
         ui->advance(600);
+    }
+    // The business date the test server answers: the seed's day at 00:00 in
+    // the hotel's zone (UTC+8).
+    QDateTime seedBizDate() const
+    {
+        QDateTime d = QDateTime::fromString(server->seed().value("bizDate").toString(), "yyyy-MM-dd HH:mm:ss");
+        d.setTimeZone(QTimeZone(8 * 3600));
+        return d;
+    }
+    // The workstation's clock at 14:00 on the business day as the workstation
+    // reads it: in the window of the seed's second shift ("中班", 11:00-17:00).
+    void setWorkstationClock(const QTime& time = QTime(14, 0))
+    {
+        ui->clock().setWall(QDateTime(seedBizDate().toLocalTime().date(), time, Qt::LocalTime));
     }
     // Builds the window again (e.g. after installAssets, so that every
     // picture is looked up anew); the session and settings stay.
@@ -159,20 +177,7 @@ protected:
         LoadConfig::orvyContext = server->context();
     }
 
-    // Runs the event loop (real time) until done or ms pass.
-    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            QEventLoop loop;
-            QTimer::singleShot(2, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return true;
-    }
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000) { return testsupport::waitFor(done, ms); }
     // Runs the network and the test clock (stepMs per turn) until done.
     bool until(const std::function<bool()>& done, int ms = 10000)
     {
@@ -221,6 +226,17 @@ protected:
         const bool hit = ui->answer(label);
         ui->stepFrames(2);
         return hit;
+    }
+    // Taps the on-screen key with that label.
+    void tapKey(const QString& label)
+    {
+        for (auto& k : ui->findAll<widgets::SoftKeyBoardItem>())
+            if (k->label() == label) {
+                ASSERT_TRUE(ui->click(k)) << label.toStdString();
+                ui->stepFrames(2);
+                return;
+            }
+        FAIL() << "no key " << label.toStdString();
     }
     // A box as the operator reads it.
     static Box box(const QString& text, const QString& title = QString(),

@@ -62,26 +62,32 @@ TEST_F(AssetsTest, PackEntriesAreWrittenOnlyUnderAssets)
 
 TEST_F(AssetsTest, CheckAndUpdateThroughTheList)
 {
-    auto http = std::make_shared<FakeHttp>();
-    HttpFetch::setInstance(http);
-    AssetsUtil::setListUrl("http://assets/nolt/assetsupdate.xml");
+    LoopbackWeb web;
+    AssetsUtil::setListUrl(web.url("/nolt/assetsupdate.xml"));
     const QByteArray list = "<list xmlns=\"urn:a\"><versionNumber>3</versionNumber><url>pack.zip</url></list>";
-    http->answer("http://assets/nolt/assetsupdate.xml", list);
+    web.answer("/nolt/assetsupdate.xml", list);
     rt::ZipWriter w;
     w.add("assets/check.png", "v3");
-    http->answer("http://assets/nolt/pack.zip", w.finish());
+    web.answer("/nolt/pack.zip", w.finish());
     AssetsUtil& a = AssetsUtil::getInstance();
     QStringList events;
     for (const QString& t : {model::AssetsEvent::CHECK_RESULT, model::AssetsEvent::UPDATE_RESULT,
                              model::AssetsEvent::UPDATE_FAULT, model::AssetsEvent::UPDATE_PROGRESS})
         a.addEventListener(t, [&events, t](rt::Event&) { events << t; });
     a.check();
+    ASSERT_TRUE(spinUntil([&] { return events.size() == 1; }));
     EXPECT_TRUE(a.available); // no local list yet
     a.update();
-    EXPECT_EQ(events, QStringList({"checkResult", "updateProgress", "updateResult"}));
+    ASSERT_TRUE(spinUntil([&] { return events.contains("updateResult") || events.contains("updateFault"); }));
+    EXPECT_EQ(events.first(), "checkResult");
+    EXPECT_EQ(events.last(), "updateResult");
+    EXPECT_TRUE(events.contains("updateProgress"));
     EXPECT_EQ(Assets::getFile("check.png"), storage + "/assets/check.png");
+    events.clear();
     a.check();
+    ASSERT_TRUE(spinUntil([&] { return events.size() == 1; }));
     EXPECT_FALSE(a.available);
+    EXPECT_EQ(web.requested, QStringList({"/nolt/assetsupdate.xml", "/nolt/pack.zip", "/nolt/assetsupdate.xml"}));
 }
 
 } // namespace

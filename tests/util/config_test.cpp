@@ -26,7 +26,7 @@ TEST_F(ConfigTest, CurrentLayoutFillsEveryField)
     EXPECT_EQ(LoadConfig::orvyContext, "pos");
     EXPECT_EQ(LoadConfig::orvyLoginContext, "orvyLogin");
     EXPECT_EQ(RemoteConn::requestTimeout, 30);
-    EXPECT_EQ(HttpFetch::defaultIdleTimeoutMs(), 600000); // taken before the file is read
+    EXPECT_EQ(rt::HttpClient::defaultIdleTimeoutMs(), 600000); // taken before the file is read
     EXPECT_EQ(LoadConfig::defaultMinSpeed, 1);
     EXPECT_EQ(LoadConfig::orvyPlatformURL, "http://10.0.0.1:8080/");
     EXPECT_TRUE(LoadConfig::isTrain);

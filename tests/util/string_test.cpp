@@ -1,6 +1,11 @@
+#include "util/SQLHelper.h"
 #include "util/StringUtils.h"
+#include "util/lang/Language.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -97,6 +102,41 @@ TEST(StringUtils, Validators)
     EXPECT_TRUE(StringUtils::isSQLIllegalWrod("1; drop"));
     EXPECT_TRUE(StringUtils::isSQLIllegalWrod(QString::fromUtf8("a；b")));
     EXPECT_FALSE(StringUtils::isSQLIllegalWrod("A1"));
+}
+
+// Every validator judges the whole text: a line feed or other character
+// after the valid part is not swallowed by the end anchor.
+TEST(StringUtils, ValidatorsJudgeTheWholeText)
+{
+    const auto sqlNumber = [](const QString& s) {
+        try {
+            return SqlText::number(s) == s;
+        } catch (const std::invalid_argument&) {
+            return false;
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> accepts;
+        QString valid;
+    };
+    const Case cases[] = {
+        {"isNumeric", StringUtils::isNumeric, "5"},
+        {"isNumeric", StringUtils::isNumeric, "-3E+2"},
+        {"isEmailAddress", StringUtils::isEmailAddress, "a.b@host.cn"},
+        {"SqlText::number", sqlNumber, "5"},
+        {"SqlText::number", sqlNumber, "-12.50"},
+        {"Language::isSafeCode", Language::isSafeCode, "zh_CN"},
+        {"Language::isSafeFileName", Language::isSafeFileName, "zh_CN.xml"},
+    };
+    const QString tails[] = {"\n", "\r\n", "\r", "\n\n", " ", QString(QChar(0x2028))};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.accepts(c.valid)) << c.name << " " << c.valid.toStdString();
+        for (const auto& tail : tails) {
+            EXPECT_FALSE(c.accepts(c.valid + tail)) << c.name << " accepts a tail after " << c.valid.toStdString();
+            EXPECT_FALSE(c.accepts(tail + c.valid)) << c.name << " accepts a head before " << c.valid.toStdString();
+        }
+    }
 }
 
 } // namespace

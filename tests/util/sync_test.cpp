@@ -70,6 +70,8 @@ public:
     int calls = 0;
     bool failList = false;
     QStringList downloaded;
+    // The clock reading at each download request.
+    std::vector<double> downloadTimes;
 
     void findAllCodeCaches(Result ok, Fault fault) override
     {
@@ -86,6 +88,7 @@ public:
             return;
         }
         downloaded << name;
+        downloadTimes.push_back(rt::Clock::now());
         ok(downloads.value(name, rt::Value::null()));
     }
     std::shared_ptr<model::CodeCache> serverPayVersion;
@@ -318,6 +321,71 @@ TEST_F(SyncTest, PaymentCodesOfOneHotelAreRefreshedWhenTheirVersionIsNewer)
     s->asyncCodeTransaction("7");
     EXPECT_EQ(count("CodeTransaction", "7"), 1);
     EXPECT_EQ(localVersion("pay7"), QString::number(version(6).toMSecsSinceEpoch()));
+}
+
+TEST_F(SyncTest, EveryStepWaits200msOnTheClock)
+{
+    source->versions = {entry("a", kSys, version(1)), entry("b", kCode, version(1)),
+                        entry("c", "com.zarvelle.entity.Other", version(1))};
+    QStringList log;
+    auto s = SyncDBUtil::create();
+    const double t0 = clock.now();
+    auto at = [&] { return QString::number(clock.now() - t0); };
+    for (const QString& type : {SyncDBUtil::SYNC_START, SyncDBUtil::SYNC_PROCESS, SyncDBUtil::SYNC_SUCCESS,
+                                SyncDBUtil::SYNC_ERROR})
+        s->addEventListener(type, [&, type](rt::Event&) { log << type + "@" + at(); });
+    s->run();
+    EXPECT_EQ(log, QStringList({"syncStart@0"}));
+    clock.advance(199);
+    EXPECT_TRUE(source->downloadTimes.empty()) << "a download before the pause ended";
+    clock.advance(1);
+    ASSERT_EQ(source->downloadTimes.size(), 1u);
+    EXPECT_EQ(source->downloadTimes[0] - t0, 200);
+    clock.advance(199);
+    EXPECT_EQ(source->downloadTimes.size(), 1u);
+    clock.advance(1001);
+    EXPECT_EQ(source->downloaded, QStringList({kSys, kCode}));
+    ASSERT_EQ(source->downloadTimes.size(), 2u);
+    EXPECT_EQ(source->downloadTimes[1] - t0, 400);
+    // A passed-over entry and the closing step wait as long as a download.
+    EXPECT_EQ(log, QStringList({"syncStart@0", "syncProcess@200", "syncProcess@400", "syncProcess@600",
+                                "syncSuccess@800"}));
+}
+
+// "last_is_train" holds the training mode of the last run: a run in the other
+// mode forgets every cached version, so everything downloads again.
+TEST_F(SyncTest, ASwitchOfTrainingModeDropsTheVersionTable)
+{
+    source->versions = {entry("a", kIp, version(1)), entry("b", kCode, version(1))};
+    struct Case {
+        const char* lastIsTrain;
+        bool isTrain;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"true", false, true},  {"false", true, true},  {"true", true, false},
+        {"false", false, false}, {"", false, false},    {"", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("last_is_train \"%1\", training %2").arg(c.lastIsTrain).arg(c.isTrain).toStdString());
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::LAST_IS_TRAIN, "");
+        LoadConfig::isTrain = false;
+        ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+        ASSERT_EQ(localVersion("a"), QString::number(version(1).toMSecsSinceEpoch()));
+
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::LAST_IS_TRAIN, c.lastIsTrain);
+        LoadConfig::isTrain = c.isTrain;
+        source->downloaded.clear();
+        ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+        if (c.dropped) {
+            EXPECT_EQ(source->downloaded, QStringList({kIp, kCode}));
+            // Dropped again at the closing step: no version survives the run.
+            EXPECT_FALSE(EntityManager::getInstance().findAll(model::CodeCache::staticInfo()));
+        } else {
+            EXPECT_TRUE(source->downloaded.isEmpty());
+            EXPECT_EQ(localVersion("b"), QString::number(version(1).toMSecsSinceEpoch()));
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "event/AppEvent.h"
 #include "event/UpdateEvent.h"
 #include "runtime/core/AppDescriptor.h"
+#include "service/RemoteConn.h"
 #include "runtime/files/Files.h"
 #include "runtime/process/Process.h"
 #include "runtime/time/Clock.h"
@@ -69,8 +70,6 @@ protected:
     void SetUp() override
     {
         UtilFixture::SetUp();
-        http = std::make_shared<FakeHttp>();
-        HttpFetch::setInstance(http);
         rt::process::setStarter([this](const QString& p, const QStringList&) {
             started << p;
             return true;
@@ -83,24 +82,36 @@ protected:
                                          if (acceptPrompt)
                                              ok();
                                      }});
-        StaticVar::setOrvyPlatformURL("http://srv:8080");
+        StaticVar::setOrvyPlatformURL(web.url());
     }
     void TearDown() override
     {
         rt::process::setStarter({});
         UtilFixture::TearDown();
     }
+    // Runs a check to its end (the mask removed, or the prompt answered and
+    // the download ended).
+    void check()
+    {
+        const int removes = masks.count("remove");
+        VersionUpdateManager::checkVersionUpdate();
+        ASSERT_TRUE(spinUntil([&] { return masks.count("remove") > removes && !downloading(); }));
+    }
+    bool downloading() const
+    {
+        return !masks.isEmpty() && masks.last().startsWith("Version Downloading");
+    }
     void publish(const QString& version, const QString& air, const QString& name = "setup.exe")
     {
-        http->answer(versionFile, QString("<?xml version=\"1.0\"?><application xmlns=\"urn:x\"><versionNumber>%1"
+        web.answer(versionFile, QString("<?xml version=\"1.0\"?><application xmlns=\"urn:x\"><versionNumber>%1"
                                           "</versionNumber><versionLabel>v%1</versionLabel><airUrl>%2</airUrl>"
                                           "<airName>%3</airName></application>")
                                       .arg(version, air, name)
                                       .toUtf8());
     }
 
-    const QString versionFile = "http://srv:8080/noltforpc/versionupdate.xml";
-    std::shared_ptr<FakeHttp> http;
+    const QString versionFile = "/noltforpc/versionupdate.xml";
+    LoopbackWeb web;
     QStringList started, masks, prompts;
     int quits = 0;
     bool acceptPrompt = false;
@@ -110,30 +121,30 @@ protected:
 TEST_F(VersionTest, EqualVersionsAllowTheLoginAndADifferentOneIsOffered)
 {
     publish(rt::AppDescriptor::current().versionNumber, "");
-    VersionUpdateManager::checkVersionUpdate();
+    check();
     EXPECT_FALSE(VersionUpdateManager::versionInvalid);
     EXPECT_EQ(masks, QStringList({"Version Checking -1", "remove"}));
     EXPECT_TRUE(prompts.isEmpty());
 
     publish("0.9.0", "SETUP.exe");
-    VersionUpdateManager::checkVersionUpdate();
+    check();
     EXPECT_TRUE(VersionUpdateManager::versionInvalid);
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].contains(QString::fromUtf8("最新版本:v0.9.0")));
-    EXPECT_EQ(VersionUtil::getInstance().airUrl, "http://srv:8080/noltforpc/SETUP.exe");
+    EXPECT_EQ(VersionUtil::getInstance().airUrl, web.url("/noltforpc/SETUP.exe"));
 
     publish("2.0", "HTTP://cdn/x.exe");
-    VersionUpdateManager::checkVersionUpdate();
+    check();
     EXPECT_EQ(VersionUtil::getInstance().airUrl, "HTTP://cdn/x.exe");
 }
 
 TEST_F(VersionTest, CheckFaultsKeepTheVerdict)
 {
     VersionUpdateManager::versionInvalid = true;
-    VersionUpdateManager::checkVersionUpdate(); // nothing published
+    check(); // nothing published
     EXPECT_TRUE(VersionUpdateManager::versionInvalid);
-    http->answer(versionFile, "not xml <");
-    VersionUpdateManager::checkVersionUpdate();
+    web.answer(versionFile, "not xml <");
+    check();
     EXPECT_TRUE(VersionUpdateManager::versionInvalid);
     EXPECT_EQ(masks.count("remove"), 2);
 }
@@ -144,7 +155,7 @@ TEST_F(VersionTest, AnEmptyInstallerAddressIsADownloadFault)
     acceptPrompt = true;
     int faults = 0;
     VersionUtil::getInstance().addEventListener(model::UpdateEvent::DOWNLAOD_FAULT, [&](rt::Event&) { ++faults; });
-    VersionUpdateManager::checkVersionUpdate();
+    check();
     EXPECT_EQ(faults, 1);
     EXPECT_EQ(masks.last(), "remove"); // the download mask does not stay up
 }
@@ -154,17 +165,17 @@ TEST_F(VersionTest, OnlyASignedInstallerIsStarted)
     KeyPair keys;
     const QByteArray installer("MZ installer body");
     publish("9.9.9", "setup.exe", "../../evil/setup.exe");
-    http->answer("http://srv:8080/noltforpc/setup.exe", installer);
-    http->answer("http://srv:8080/noltforpc/setup.exe.sig", keys.sign("something else"));
+    web.answer("/noltforpc/setup.exe", installer);
+    web.answer("/noltforpc/setup.exe.sig", keys.sign("something else"));
     acceptPrompt = true;
 
     EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY, keys.publicKey);
-    VersionUpdateManager::checkVersionUpdate();
+    check();
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(VersionUtil::getInstance().savedFile.isEmpty()); // the unverified file is deleted
 
-    http->answer("http://srv:8080/noltforpc/setup.exe.sig", keys.sign(installer));
-    VersionUpdateManager::checkVersionUpdate();
+    web.answer("/noltforpc/setup.exe.sig", keys.sign(installer));
+    check();
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started[0].endsWith("/setup.exe"));
     EXPECT_FALSE(started[0].contains(".."));
@@ -174,23 +185,49 @@ TEST_F(VersionTest, OnlyASignedInstallerIsStarted)
 
     // Without a key in the settings nothing is started.
     EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY, "");
-    VersionUpdateManager::checkVersionUpdate();
+    check();
     EXPECT_EQ(started.size(), 1);
+}
+
+TEST_F(VersionTest, TheVersionFileWaitsForTheIdleTimeOutOfPlainHttp)
+{
+    // No time-out of its own: a server that stays silent is given up after
+    // 600,000 ms without data, whatever the remoting time-out says.
+    web.silent << versionFile;
+    rt::files::writeText(program + "/config.xml", "<root><orvyPlatformURL>" + web.url() +
+                                                      "</orvyPlatformURL><requestTimeout>30</requestTimeout></root>");
+    LoadConfig::load();
+    EXPECT_EQ(RemoteConn::requestTimeout, 30);
+    int faults = 0;
+    VersionUtil::getInstance().addEventListener(model::UpdateEvent::CHECK_FAULT, [&](rt::Event&) { ++faults; });
+    VersionUpdateManager::checkVersionUpdate();
+    ASSERT_TRUE(spinUntil([&] { return web.requested.size() == 1; }));
+    clock.advance(599999);
+    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(masks.last(), "Version Checking -1");
+    clock.advance(1);
+    EXPECT_EQ(faults, 1);
+    EXPECT_EQ(masks.last(), "remove");
+    EXPECT_EQ(rt::HttpClient::pendingCount(), 0);
 }
 
 TEST_F(VersionTest, StartupCheckPrompts)
 {
-    MySin::setUpdateServer("http://upd");
-    const QString url = "http://upd/update/com.zarvelle.noltforpc/" + rt::AppDescriptor::current().versionNumber +
-                        "/version.json";
+    MySin::setUpdateServer(web.url());
+    const QString path = "/update/com.zarvelle.noltforpc/" + rt::AppDescriptor::current().versionNumber +
+                         "/version.json";
+    const QString url = web.url(path);
     QList<MySin::Prompt> ok, bad;
     auto run = [&] {
         ok.clear();
         bad.clear();
+        const int asked = web.requested.size();
         MySin::getInstance().erase([&](const MySin::Prompt& p) { ok << p; }, [&](const MySin::Prompt& p) { bad << p; });
+        // the answer has been handled once the next turn after it ran
+        ASSERT_TRUE(spinUntil([&] { return web.requested.size() > asked && rt::HttpClient::pendingCount() == 0; }));
     };
     const QString cur = rt::AppDescriptor::current().versionNumber;
-    http->answer(url, QString("{\"appVersion\":\"%1\",\"profileVersion\":\"2025\",\"navigateURL\":\"http://d\"}")
+    web.answer(path, QString("{\"appVersion\":\"%1\",\"profileVersion\":\"2025\",\"navigateURL\":\"http://d\"}")
                           .arg(cur)
                           .toUtf8());
     run(); // no version.json: only the program version counts
@@ -201,14 +238,14 @@ TEST_F(VersionTest, StartupCheckPrompts)
     ASSERT_EQ(ok.size(), 1);
     EXPECT_EQ(ok[0].title, QString::fromUtf8("证书更新"));
 
-    http->answer(url, "{\"appVersion\":\"0.1\",\"profileVersion\":\"2025\",\"navigateURL\":\"http://d\"}");
+    web.answer(path, "{\"appVersion\":\"0.1\",\"profileVersion\":\"2025\",\"navigateURL\":\"http://d\"}");
     run();
     ASSERT_EQ(ok.size(), 1);
     EXPECT_EQ(ok[0].title, QString::fromUtf8("版本更新"));
     EXPECT_EQ(ok[0].descript, QString::fromUtf8("当前版本:") + cur + QString::fromUtf8("\r\n更新版本:0.1\r\n"));
     EXPECT_EQ(ok[0].url, "http://d");
 
-    http->answer(url, "{\"appVersion\":\"0.1\",\"profileVersion\":\"\",\"navigateURL\":\"http://d\"}");
+    web.answer(path, "{\"appVersion\":\"0.1\",\"profileVersion\":\"\",\"navigateURL\":\"http://d\"}");
     run();
     ASSERT_EQ(bad.size(), 1);
     EXPECT_EQ(bad[0].title, QString::fromUtf8("更新失败"));

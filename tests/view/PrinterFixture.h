@@ -13,6 +13,9 @@
 #include "view/setting/PrinterColumnsRenderer.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "theme/Theme.h"
+#include "shell/LoginStatus.h"
+#include "shell/LoginViewHeaderBar.h"
+#include "shell/LoginViewHomeIcon.h"
 
 class PrinterFixture : public testsupport::AppFixture {
 protected:

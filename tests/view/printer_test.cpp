@@ -29,6 +29,19 @@ QStringList filler(int number, int columns)
 
 class PrinterPopUp : public PrinterFixture {};
 
+// Rows read from the server's database, as texts.
+Rows ticketRows(const fake::PosDatabase::Result& r)
+{
+    Rows out;
+    for (const auto& row : r.rows) {
+        QStringList cells;
+        for (const rt::Value& v : row)
+            cells << text(v);
+        out.push_back(cells);
+    }
+    return out;
+}
+
 TEST_F(PrinterPopUp, OpensFromTheStatusBarAndShowsBothTabs)
 {
     auto* p = openByIcon();
@@ -261,13 +274,24 @@ TEST_F(PrinterPopUp, CancellingAllOfAPrinterOrTheChosenTickets)
     press("否");
     EXPECT_TRUE(server->callsTo("updateDataBySql").isEmpty());
 
+    // the printer's tickets on the server: two waiting, one printed yesterday
+    const QString ticketsOfP01 =
+        "SELECT id, isprint, IFNULL(class1, '') FROM pos_dishcard WHERE printer = 'P01' ORDER BY id";
+    const auto before = server->db().query(ticketsOfP01);
+    ASSERT_EQ(before.rows.size(), 3u);
+    EXPECT_EQ(ticketRows(before), (Rows{{"7001", "F", ""}, {"7002", "F", ""}, {"7005", "T", ""}}));
+
     clickButton(p->cancelButton());
     const int loads = server->callsTo("getPosDishcardList").size();
     press("是");
     ASSERT_EQ(server->callsTo("updateDataBySql").size(), 1);
     EXPECT_EQ(text(server->callsTo("updateDataBySql")[0].arg(0)),
               "UPDATE pos_dishcard SET isprint = 'T',class1 = 'X' WHERE hotel_group_id = 1 AND hotel_id = 11 "
-              "AND printer = 'P01'");
+              "AND printer = 'P01' AND isprint = 'F'");
+    // only the waiting ones are cancelled; the printed ticket keeps its record
+    EXPECT_EQ(ticketRows(server->db().query(ticketsOfP01)),
+              (Rows{{"7001", "T", "X"}, {"7002", "T", "X"}, {"7005", "T", ""}}));
+    EXPECT_EQ(server->db().scalar("SELECT COUNT(*) FROM pos_dishcard WHERE class1 = 'X'").toInt(), 2);
     EXPECT_EQ(boxes(), std::vector{box("取消成功", "提示")});
     EXPECT_EQ(server->callsTo("getPosDishcardList").size(), loads + 1);
     EXPECT_EQ(server->callsTo("getDataBySql").size(), 1);   // printers not reloaded
@@ -429,8 +453,8 @@ TEST_P(PrinterPopUpLiterals, AreQuotedOrRefused)
 INSTANTIATE_TEST_SUITE_P(
     Hostile, PrinterPopUpLiterals,
     ::testing::Values(
-        LiteralCase{"11", "P'9", "hotel_id = '11'", "hotel_id = 11 AND printer = 'P''9'"},
-        LiteralCase{"11", "x\\' OR 1=1 --", "hotel_id = '11'", "AND printer = 'x\\\\'' OR 1=1 --'"},
+        LiteralCase{"11", "P'9", "hotel_id = '11'", "hotel_id = 11 AND printer = 'P''9' AND isprint = 'F'"},
+        LiteralCase{"11", "x\\' OR 1=1 --", "hotel_id = '11'", "AND printer = 'x\\\\'' OR 1=1 --' AND isprint = 'F'"},
         LiteralCase{"11 OR 1=1", "P01", "hotel_id = '11 OR 1=1'", ""},
         LiteralCase{"-11", "P01", "hotel_id = '-11'", ""}));
 

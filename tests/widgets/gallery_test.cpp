@@ -110,8 +110,8 @@ TEST_F(GalleryTest, PickerAndPagedList)
     field->setDataProvider(dishes(8));
     field->setItemRendererClass(ruvo::ComponentClass::of<HandListRenderer>());
     field->setItemRendererHeaderClass(ruvo::ComponentClass::of<CodeListHeaderRenderer>());
-    field->listWidth = 360;
-    field->listHeight = 420;
+    field->setListWidth(360);
+    field->setListHeight(420);
     field->setX(20);
     field->setY(400);
     ui.root().addChild(field);

@@ -382,6 +382,12 @@ TEST_F(DropDownTest, PickAndConfirmShowsLabel)
     ASSERT_TRUE(ui.click(panel->cancelButton()));
     EXPECT_FALSE(panel->isPopUp());
     EXPECT_EQ(changes, 1);
+    // The picker's size follows the field at its next commit.
+    f->setListWidth(320);
+    f->setListHeight(360);
+    flush();
+    EXPECT_DOUBLE_EQ(panel->width(), 320);
+    EXPECT_DOUBLE_EQ(panel->height(), 360);
 }
 
 TEST_F(DropDownTest, SqlLoadsRowsAndOlderAnswersAreDropped)

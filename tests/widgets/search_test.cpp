@@ -149,4 +149,54 @@ TEST_F(SearchTest, PaymentCodesFromTheCache)
     EXPECT_EQ(empty->dataProvider()->length(), 0u);
 }
 
+// The search box stands in the blue title band, 5 px below the panel's top
+// and centred; the first row of choices below the band takes its own taps.
+TEST_F(SearchTest, SearchBoxLiesInTheTitleBand)
+{
+    ui.stepFrames(2);
+    const QPointF at = panel->localToGlobal(QPointF(0, 0));
+    const QPointF box = panel->searchInput->localToGlobal(QPointF(0, 0));
+    EXPECT_EQ(panel->width(), 450);
+    EXPECT_EQ(box.y() - at.y(), 5);
+    EXPECT_EQ(box.x() - at.x(), (450 - panel->searchInput->width()) / 2);
+    EXPECT_LE(box.y() + panel->searchInput->height(), at.y() + panel->headerHeight());
+    ui.savePng(QStringLiteral("widgets_picker_search_band"));
+
+    // The top strip of the middle cell of the first row, where the box lay
+    // when it was put into the content.
+    std::shared_ptr<HandListRenderer> middle;
+    for (auto& c : ui.findAll<HandListRenderer>(panel))
+        if (ui.isShown(c.get()) && c->label()->text() == QStringLiteral("银行卡"))
+            middle = c;
+    ASSERT_TRUE(middle);
+    const QPointF top = middle->localToGlobal(QPointF(middle->width() / 2, 3));
+    EXPECT_GE(top.y(), at.y() + panel->headerHeight());
+    ui.clickAt(top.x(), top.y());
+    EXPECT_FALSE(panel->searchInput->contains(ui.stage().focus()));
+    ASSERT_TRUE(ui.click(panel->okButton()));
+    EXPECT_EQ(field->selectedIndex(), 1);
+
+    // The box itself takes a tap and searches what is typed.
+    field->open();
+    ui.stepFrames(2);
+    ASSERT_TRUE(ui.click(panel->searchInput));
+    ui.type(QStringLiteral("宝"));
+    ui.advance(250);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("支付宝")});
+}
+
+// The picker's size is a property of the field: set while the picker is
+// shown, it takes effect at the next commit.
+TEST_F(SearchTest, ListSizeIsCommittedToThePicker)
+{
+    EXPECT_EQ(field->listWidth(), 450);
+    EXPECT_EQ(field->listHeight(), 400);
+    EXPECT_EQ(panel->width(), 450);
+    field->setListWidth(360);
+    field->setListHeight(480);
+    ui.stepFrames(2);
+    EXPECT_EQ(panel->width(), 360);
+    EXPECT_EQ(panel->height(), 480);
+}
+
 } // namespace

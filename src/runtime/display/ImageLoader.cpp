@@ -1,15 +1,11 @@
 #include "runtime/display/ImageLoader.h"
 
-#include "runtime/core/Uncaught.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/time/Timer.h"
 
-#include <QCoreApplication>
+#include "runtime/net/HttpClient.h"
+
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QUrl>
 #include <set>
 
@@ -24,7 +20,7 @@ public:
     bool cancelled = false;
     bool finished = false;
     TimeoutId timeout = 0;
-    QPointer<QNetworkReply> reply;
+    std::shared_ptr<HttpCall> call;
 
     void cancel() override;
     bool pending() const override { return !cancelled && !finished; }
@@ -44,8 +40,8 @@ void Load::cancel()
     cancelled = true;
     if (timeout)
         clearTimeout(timeout);
-    if (reply)
-        reply->abort();
+    if (call)
+        call->cancel();
     loads().erase(shared_from_this());
 }
 
@@ -70,14 +66,6 @@ void Load::complete(const QByteArray& bytes, const QString& error)
         fail(error);
 }
 
-QNetworkAccessManager* network()
-{
-    static QPointer<QNetworkAccessManager> nam;
-    if (!nam && QCoreApplication::instance())
-        nam = new QNetworkAccessManager(QCoreApplication::instance());
-    return nam;
-}
-
 // A load with its callbacks, kept in loads() until it completes or is cancelled.
 std::shared_ptr<Load> startLoad(ImageLoader::Done done, ImageLoader::Fail fail)
 {
@@ -98,26 +86,17 @@ std::shared_ptr<ImageLoadHandle> ImageLoader::load(const QString& pathOrUrl, Don
     const QUrl url(pathOrUrl);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        QNetworkAccessManager* nam = network();
-        if (!nam) {
-            l->timeout = setTimeout([weak] { if (auto s = weak.lock()) s->complete({}, QStringLiteral("no network")); }, 0);
-            return l;
-        }
-        QNetworkRequest req(url);
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkReply* reply = nam->get(req);
-        l->reply = reply;
-        QObject::connect(reply, &QNetworkReply::finished, reply, [weak, reply] {
-            reply->deleteLater();
+        HttpRequest req(pathOrUrl);
+        req.noCache = false;
+        l->call = HttpClient::get(req, [weak](const HttpResult& r) {
             auto s = weak.lock();
             if (!s)
                 return;
-            guarded([&] {
-                if (reply->error() != QNetworkReply::NoError)
-                    s->complete({}, reply->errorString());
-                else
-                    s->complete(reply->readAll(), QString());
-            });
+            s->call.reset();
+            if (r.ok())
+                s->complete(r.body, QString());
+            else
+                s->complete({}, r.errorText.isEmpty() ? QStringLiteral("load failed") : r.errorText);
         });
         return l;
     }

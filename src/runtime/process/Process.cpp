@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QUrl>
 
 namespace rt::process {
@@ -25,6 +26,11 @@ std::function<bool(const QString&)>& opener()
 bool canStartProcesses()
 {
     return true;
+}
+
+bool isWindows()
+{
+    return QSysInfo::productType().toLower().contains(QLatin1String("win"));
 }
 
 bool start(const QString& program, const QStringList& args)

@@ -12,6 +12,9 @@ namespace rt::process {
 // Whether this platform can start native programs.
 bool canStartProcesses();
 
+// Whether the program runs on Windows.
+bool isWindows();
+
 // Starts program with args, detached. False when it could not be started.
 bool start(const QString& program, const QStringList& args = {});
 

@@ -2,6 +2,7 @@
 
 #include "runtime/amf/AmfPacket.h"
 #include "runtime/core/Trace.h"
+#include "runtime/net/NetworkAccess.h"
 #include "runtime/value/ClassRegistry.h"
 
 #include <QNetworkAccessManager>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <deque>
 
 namespace rt {
@@ -77,7 +79,6 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     int requests = 0;
 
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
-    std::unique_ptr<QNetworkAccessManager> nam;
     std::deque<PendingPtr> queue;
     std::vector<PendingPtr> inflight;
     QPointer<QNetworkReply> reply;
@@ -173,16 +174,25 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             return;
         }
 
-        if (!nam) nam = std::make_unique<QNetworkAccessManager>();
         QNetworkRequest req{QUrl(uri)};
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         inflight = std::move(batch);
         ++requests;
-        QNetworkReply* r = nam->post(req, bytes);
+        QNetworkReply* r = NetworkAccess::manager().post(req, bytes);
         reply = r;
         auto self = shared_from_this();
         QObject::connect(r, &QNetworkReply::finished, context.get(), [self, r] { self->finished(r); });
+        // A reply deleted before it finished (the network manager was reset)
+        // takes its calls with it: they are dropped without an answer.
+        std::weak_ptr<Impl> weakSelf = self;
+        QObject::connect(r, &QObject::destroyed, context.get(), [weakSelf] {
+            auto me = weakSelf.lock();
+            if (!me || me->reply) return;
+            for (auto& p : me->inflight) settle(p);
+            me->inflight.clear();
+            if (me->connectTimer) me->connectTimer->stop();
+        });
         QObject::connect(r, &QNetworkReply::metaDataChanged, context.get(), [self, r] {
             if (self->reply == r && self->connectTimer) self->connectTimer->stop();
         });
@@ -219,6 +229,19 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
         dropReply(r);
         for (auto& p : batch) deliverFault(p, ErrorMessage::make(code, string, detail));
         scheduleFlush();
+    }
+
+    // Forgets every call without answering it.
+    void abandon()
+    {
+        for (auto& p : queue) settle(p);
+        queue.clear();
+        for (auto& p : inflight) settle(p);
+        if (reply) dropReply(reply);
+        inflight.clear();
+        // the pending flush goes with the old context
+        flushScheduled = false;
+        context = std::make_unique<QObject>();
     }
 
     void timedOut(const PendingPtr& p)
@@ -343,10 +366,31 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     }
 };
 
+namespace {
+// Every channel whose state is alive (a call under way keeps it alive after
+// its owner has gone).
+std::vector<std::weak_ptr<void>>& liveChannels()
+{
+    static std::vector<std::weak_ptr<void>> all;
+    return all;
+}
+} // namespace
+
 Channel::Channel(const QString& id, const QString& uri) : d(std::make_shared<Impl>())
 {
     d->id = id;
     d->uri = uri;
+    auto& all = liveChannels();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<void>& w) { return w.expired(); }),
+              all.end());
+    all.push_back(d);
+}
+
+void Channel::dropAllCalls()
+{
+    const auto all = liveChannels();
+    for (const auto& w : all)
+        if (auto p = w.lock()) std::static_pointer_cast<Impl>(p)->abandon();
 }
 
 Channel::~Channel() = default;

@@ -54,6 +54,11 @@ public:
     // HTTP requests posted so far (tests and statistics).
     int requestCount() const;
 
+    // Drops every call of every channel still waiting for its answer, queued
+    // or in flight, without answering it (the program's state is being reset:
+    // nobody is left to read the answers).
+    static void dropAllCalls();
+
 private:
     struct Impl;
     std::shared_ptr<Impl> d;

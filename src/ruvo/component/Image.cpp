@@ -1,6 +1,5 @@
 #include "ruvo/component/Image.h"
 
-#include <QPainter>
 #include <algorithm>
 
 #include "ruvo/core/RuvoUI.h"

@@ -95,9 +95,19 @@ void Panel::updateDisplayList()
 
 void Panel::setChildrenApplication()
 {
-    if (headerDisplay)
-        headerDisplay->setApplication(application());
-    contentDisplay->setApplication(application());
+    // The header, the content group and the panel's own children.
+    UIComponent::setChildrenApplication();
+    if (contentDisplay->parent() != this)
+        contentDisplay->setApplication(application());
+}
+
+std::shared_ptr<rt::DisplayObject> Panel::addOwnChild(const std::shared_ptr<rt::DisplayObject>& child)
+{
+    // The container's own count: numChildren() is the content's.
+    int n = static_cast<int>(children().size());
+    if (child && child->parent() == this)
+        --n;
+    return UIComponent::addChildAt(child, n);
 }
 
 std::shared_ptr<rt::DisplayObject> Panel::addChild(const std::shared_ptr<rt::DisplayObject>& child)

@@ -48,6 +48,11 @@ protected:
     void updateDisplayList() override;
     void setChildrenApplication() override;
 
+    // Adds a child of the panel itself, above the header and the content
+    // group, placed in panel coordinates (addChild puts children into the
+    // content group).
+    std::shared_ptr<rt::DisplayObject> addOwnChild(const std::shared_ptr<rt::DisplayObject>& child);
+
     std::shared_ptr<Label> headerDisplay;
     std::shared_ptr<Group> contentDisplay;
 

@@ -3,7 +3,7 @@
 #include "runtime/files/Files.h"
 #include "runtime/sql/Sql.h"
 #include "runtime/storage/Folders.h"
-#include "util/update/HttpFetch.h"
+#include "runtime/net/HttpClient.h"
 #include "util/cache/LocalDBUtil.h"
 #include "util/config/RemoteSettings.h"
 #include "util/XmlNode.h"
@@ -96,7 +96,7 @@ void LoadConfig::load(const std::function<void()>& callback)
 
     // 1. The idle time-out of plain HTTP requests, from the remoting time-out
     //    as it stands before the file is read.
-    HttpFetch::setDefaultIdleTimeoutMs(RemoteSettings::requestTimeout() * 1000);
+    rt::HttpClient::setDefaultIdleTimeoutMs(RemoteSettings::requestTimeout() * 1000);
 
     // 2. Read and parse.
     const QString path = rt::Folders::programDir() + QStringLiteral("/config.xml");

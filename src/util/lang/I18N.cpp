@@ -13,7 +13,7 @@ bool I18N::init(const QString& locale)
 {
     QString code = locale.isEmpty() ? QStringLiteral("zh_CN") : locale;
     // A locale code is letters, digits and "_" only: it names a file in one folder.
-    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression safe(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
     if (!safe.match(code).hasMatch())
         return false;
     QFile f(rt::Folders::programDir() + QStringLiteral("/assets/i18n/") + code + QStringLiteral(".xml"));

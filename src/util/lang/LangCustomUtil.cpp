@@ -2,12 +2,12 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/storage/Folders.h"
 #include "service/RemoteConn.h"
 #include "util/lang/LangResource.h"
 #include "util/lang/Language.h"
 #include "util/config/LoadConfig.h"
-#include "util/update/TimeoutLoader.h"
 
 #include <QDir>
 #include <QUrl>
@@ -15,10 +15,30 @@
 QString LangCustomUtil::hotelOrGroupCode;
 
 namespace {
-std::shared_ptr<TimeoutLoader>& loader()
+// The request under way; a new one abandons it.
+std::shared_ptr<rt::HttpCall>& current()
 {
-    static std::shared_ptr<TimeoutLoader> l;
-    return l;
+    static std::shared_ptr<rt::HttpCall> c;
+    return c;
+}
+
+void abandon()
+{
+    if (current())
+        current()->cancel();
+    current().reset();
+}
+
+// A GET of the text at url within 10,000 ms; a time-out counts as an I/O error.
+void fetch(const QString& url, std::function<void(const rt::HttpResult&)> done)
+{
+    abandon();
+    rt::HttpRequest r(url);
+    r.timeoutMs = 10000;
+    current() = rt::HttpClient::get(r, [done](const rt::HttpResult& result) {
+        current().reset();
+        done(result);
+    });
 }
 
 QString base()
@@ -38,10 +58,13 @@ void drop()
 
 void download(const QString& code)
 {
-    auto l = loader();
-    l->onComplete = [](const QByteArray& data) {
+    fetch(base() + QStringLiteral("/update/custom?hotelOrGroupCode=") + query(code), [](const rt::HttpResult& r) {
+        if (!r.ok()) {
+            drop();
+            return;
+        }
         QString error;
-        auto doc = XmlNode::parse(QString::fromUtf8(data), &error);
+        auto doc = XmlNode::parse(r.text(), &error);
         if (!doc) {
             rt::trace(QStringLiteral("custom strings not XML: ") + error);
             drop();
@@ -54,9 +77,7 @@ void download(const QString& code)
             rt::trace(QStringLiteral("custom strings not written: ") + path);
             drop();
         }
-    };
-    l->onIoError = [](const QString&) { drop(); };
-    l->load(base() + QStringLiteral("/update/custom?hotelOrGroupCode=") + query(code));
+    });
 }
 } // namespace
 
@@ -77,17 +98,18 @@ std::shared_ptr<XmlNode> LangCustomUtil::getXml(const QString& fileName)
 
 void LangCustomUtil::init(const QString& localeCode)
 {
-    if (!loader())
-        loader() = std::make_shared<TimeoutLoader>();
-    loader()->close();
+    abandon();
     if (hotelOrGroupCode.isEmpty() || localeCode != QLatin1String("zh_CN")) {
         drop();
         return;
     }
     const QString code = hotelOrGroupCode;
-    auto l = loader();
-    l->onComplete = [code](const QByteArray& data) {
-        const QString version = QString::fromUtf8(data);
+    fetch(base() + QStringLiteral("/update/custom/version?hotelOrGroupCode=") + query(code), [code](const rt::HttpResult& r) {
+        if (!r.ok()) {
+            drop();
+            return;
+        }
+        const QString version = r.text();
         if (version.isEmpty()) {
             drop();
             return;
@@ -100,13 +122,11 @@ void LangCustomUtil::init(const QString& localeCode)
             }
         }
         download(code);
-    };
-    l->onIoError = [](const QString&) { drop(); };
-    l->load(base() + QStringLiteral("/update/custom/version?hotelOrGroupCode=") + query(code));
+    });
 }
 
 void LangCustomUtil::reset()
 {
     hotelOrGroupCode.clear();
-    loader().reset();
+    abandon();
 }

@@ -42,13 +42,13 @@ void Language::setLocaleChain(const QStringList& c)
 
 bool Language::isSafeCode(const QString& code)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
     return re.match(code).hasMatch();
 }
 
 bool Language::isSafeFileName(const QString& name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)?$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)?")));
     return re.match(name).hasMatch();
 }
 
@@ -155,7 +155,7 @@ bool Language::saveLocales(const QString& code, const QVector<LocaleKeyValue>& k
     auto doc = readXml(path);
     if (!doc)
         return false;
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
+    static const QRegularExpression name(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_.-]*")));
     for (const auto& kv : keyValues) {
         if (!name.match(kv.key).hasMatch())
             continue; // not an element name: would corrupt the file

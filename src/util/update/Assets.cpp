@@ -5,8 +5,8 @@
 #include "runtime/files/Files.h"
 #include "runtime/files/Zip.h"
 #include "runtime/storage/Folders.h"
+#include "runtime/net/HttpClient.h"
 #include "util/update/AssetPack.h"
-#include "util/update/HttpFetch.h"
 #include "util/XmlNode.h"
 
 #include <QFileInfo>
@@ -105,14 +105,14 @@ void AssetsUtil::check()
     latestVersionNumber = QStringLiteral("");
     const QString url = listUrl();
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
-    HttpFetch::instance()->get(url, [weak](const HttpFetch::Result& r) {
+    rt::HttpClient::get(url, [weak](const rt::HttpResult& r) {
         auto p = weak.lock();
         if (!p)
             return;
         auto& self = static_cast<AssetsUtil&>(*p);
-        auto root = r.ok ? XmlNode::parse(QString::fromUtf8(r.body)) : nullptr;
+        auto root = r.ok() ? XmlNode::parse(r.text()) : nullptr;
         if (!root) {
-            rt::trace(QStringLiteral("[AssetsUtil] asset list not available: ") + r.error);
+            rt::trace(QStringLiteral("[AssetsUtil] asset list not available: ") + r.errorText);
             self.send(model::AssetsEvent::CHECK_FAULT);
             return;
         }
@@ -120,7 +120,7 @@ void AssetsUtil::check()
             const XmlNode* c = root->childInOwnNamespace(QString::fromLatin1(n));
             return c ? c->text.trimmed() : QStringLiteral("");
         };
-        self.listText_ = QString::fromUtf8(r.body);
+        self.listText_ = r.text();
         self.latestVersionNumber = text("versionNumber");
         self.latestVersionLabel = text("versionLabel");
         self.description = text("description");
@@ -181,15 +181,17 @@ void AssetsUtil::update()
         url = list.left(list.lastIndexOf(QLatin1Char('/')) + 1) + url;
     }
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
-    HttpFetch::instance()->get(
-        url,
-        [weak](const HttpFetch::Result& r) {
+    rt::HttpRequest req(url);
+    req.maxBytes = 512LL << 20;
+    rt::HttpClient::get(
+        req,
+        [weak](const rt::HttpResult& r) {
             auto p = weak.lock();
             if (!p)
                 return;
             auto& self = static_cast<AssetsUtil&>(*p);
-            if (!r.ok || !self.applyPack(r.body)) {
-                rt::trace(QStringLiteral("[AssetsUtil] asset pack not applied: ") + r.error);
+            if (!r.ok() || !self.applyPack(r.body)) {
+                rt::trace(QStringLiteral("[AssetsUtil] asset pack not applied: ") + r.errorText);
                 self.send(model::AssetsEvent::UPDATE_FAULT);
                 return;
             }

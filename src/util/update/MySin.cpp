@@ -4,7 +4,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
 #include "runtime/storage/Folders.h"
-#include "util/update/HttpFetch.h"
+#include "runtime/net/HttpClient.h"
 #include "util/update/UpdateAnswer.h"
 
 #include <QJsonDocument>
@@ -43,6 +43,12 @@ MySin& MySin::getInstance()
     if (!instanceSlot())
         instanceSlot().reset(new MySin());
     return *instanceSlot();
+}
+
+MySin::~MySin()
+{
+    if (call_)
+        call_->cancel();
 }
 
 void MySin::reset()
@@ -96,9 +102,12 @@ void MySin::erase(Callback success, Callback error)
         base.chop(1);
     const QString url = base + QStringLiteral("/update/") + localAppId + QLatin1Char('/') + localAppVersion +
                         QStringLiteral("/version.json");
-    HttpFetch::instance()->get(url, [this, url, success, fail](const HttpFetch::Result& r) {
-        if (!r.ok) {
-            fail({QStringLiteral("更新失败"), r.error, url});
+    if (call_)
+        call_->cancel();
+    call_ = rt::HttpClient::get(url, [this, url, success, fail](const rt::HttpResult& r) {
+        call_.reset();
+        if (!r.ok()) {
+            fail({QStringLiteral("更新失败"), r.errorText, url});
             return;
         }
         QString why;

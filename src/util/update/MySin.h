@@ -5,6 +5,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+namespace rt {
+class HttpCall;
+}
 
 class MySin {
 public:
@@ -28,6 +33,9 @@ public:
     QString localAppId, localAppVersion, localProfileVersion;
     QString remoteAppVersion, remoteProfileVersion, remoteDescript, remoteNavigateURL;
 
+    ~MySin();
+
 private:
     MySin() = default;
+    std::shared_ptr<rt::HttpCall> call_;   // the check under way
 };

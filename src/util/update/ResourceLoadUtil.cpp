@@ -2,9 +2,11 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/storage/Folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 std::unique_ptr<ResourceLoadUtil>& holder()
@@ -12,11 +14,26 @@ std::unique_ptr<ResourceLoadUtil>& holder()
     static std::unique_ptr<ResourceLoadUtil> p;
     return p;
 }
+
+constexpr int kListTimeoutMs = 10000;
+constexpr int kFileTimeoutMs = 15000;
+
+rt::HttpRequest request(const QString& url, int timeoutMs)
+{
+    rt::HttpRequest r(url);
+    r.timeoutMs = timeoutMs;
+    return r;
+}
 } // namespace
 
-ResourceLoadUtil::ResourceLoadUtil()
-    : listLoader_(std::make_unique<TimeoutLoader>(10000)), fileLoader_(std::make_unique<TimeoutLoader>(15000))
+ResourceLoadUtil::ResourceLoadUtil() = default;
+
+ResourceLoadUtil::~ResourceLoadUtil()
 {
+    if (listCall_)
+        listCall_->cancel();
+    if (fileCall_)
+        fileCall_->cancel();
 }
 
 ResourceLoadUtil& ResourceLoadUtil::getInstance()
@@ -74,16 +91,19 @@ void ResourceLoadUtil::check()
     position_ = 0;
     queue_.clear();
     readLocalList();
-    listLoader_->onComplete = [this](const QByteArray& data) {
-        const QString text = QString::fromUtf8(data);
-        auto doc = XmlNode::parse(text);
+    if (listCall_)
+        listCall_->cancel();
+    listCall_ = rt::HttpClient::get(request(remoteResourceXmlUrl, kListTimeoutMs), [this](const rt::HttpResult& r) {
+        listCall_.reset();
+        // a time-out is an I/O error
+        auto doc = r.ok() ? XmlNode::parse(r.text()) : nullptr;
         if (!doc) {
-            ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_FAULT));
+            model::ResourceLoadEvent e(model::ResourceLoadEvent::CHECK_FAULT);
             dispatchEvent(e);
             return;
         }
         published_ = doc;
-        publishedText_ = text;
+        publishedText_ = r.text();
         latestVersionNumber = doc->attribute(QStringLiteral("version"));
         description = doc->attribute(QStringLiteral("description"));
         force = doc->attribute(QStringLiteral("force")) == QLatin1String("true");
@@ -94,16 +114,11 @@ void ResourceLoadUtil::check()
             available = true;
             force = true;
         }
-        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_RESULT));
+        model::ResourceLoadEvent e(model::ResourceLoadEvent::CHECK_RESULT);
         e.available = available;
         e.force = force;
         dispatchEvent(e);
-    };
-    listLoader_->onIoError = [this](const QString&) {
-        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::CHECK_FAULT));
-        dispatchEvent(e);
-    };
-    listLoader_->load(remoteResourceXmlUrl);
+    });
 }
 
 void ResourceLoadUtil::update()
@@ -124,27 +139,40 @@ void ResourceLoadUtil::step()
         ++position_;
         if (!sf.needSync)
             continue;
-        ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::UPDATE_PROGRESS));
+        model::ResourceLoadEvent e(model::ResourceLoadEvent::UPDATE_PROGRESS);
         e.name = sf.name;
         e.progressValue = static_cast<int>(position_ * 100LL / queue_.size());
         dispatchEvent(e);
-        fileLoader_->onComplete = [this, sf](const QByteArray& data) {
-            if (storageFile.isEmpty()) {
-                rt::trace(QStringLiteral("No Storage Directory"));
-            } else if (auto path = ResourceList::target(storageFile, sf.dirname, sf.name)) {
-                QFile::remove(*path);
-                if (!rt::files::writeAll(*path, data))
-                    rt::trace(QStringLiteral("not written: ") + *path);
-            } else {
-                rt::trace(QStringLiteral("refused outside the storage folder: ") + sf.dirname + QLatin1Char('/') + sf.name);
-            }
-            step();
+        // Written in place only when the whole file arrived; a file that
+        // would lie outside the storage folder is fetched and dropped.
+        std::optional<QString> target;
+        if (!storageFile.isEmpty())
+            target = ResourceList::target(storageFile, sf.dirname, sf.name);
+        auto done = [this, sf](const rt::HttpResult& r) {
+            fileCall_.reset();
+            fetched(sf, r.ok());
         };
-        fileLoader_->onIoError = [this](const QString&) { step(); };
-        fileLoader_->load(sf.url);
+        if (target) {
+            QDir().mkpath(QFileInfo(*target).absolutePath());
+            fileCall_ = rt::HttpClient::download(request(sf.url, kFileTimeoutMs), *target, done);
+        } else {
+            fileCall_ = rt::HttpClient::get(request(sf.url, kFileTimeoutMs), done);
+        }
         return;
     }
     finish();
+}
+
+void ResourceLoadUtil::fetched(const SF& sf, bool ok)
+{
+    // a failed or timed-out file is passed over
+    if (ok) {
+        if (storageFile.isEmpty())
+            rt::trace(QStringLiteral("No Storage Directory"));
+        else if (!ResourceList::target(storageFile, sf.dirname, sf.name))
+            rt::trace(QStringLiteral("refused outside the storage folder: ") + sf.dirname + QLatin1Char('/') + sf.name);
+    }
+    step();
 }
 
 void ResourceLoadUtil::finish()
@@ -153,6 +181,6 @@ void ResourceLoadUtil::finish()
     const QString path = localResourceXmlUrl();
     if (!path.isEmpty() && !rt::files::writeAll(path, publishedText_.toUtf8()))
         rt::trace(QStringLiteral("resource list not written: ") + path);
-    ResourceLoadEvent e(QString::fromLatin1(ResourceLoadEvent::UPDATE_RESULT));
+    model::ResourceLoadEvent e(model::ResourceLoadEvent::UPDATE_RESULT);
     dispatchEvent(e);
 }

@@ -3,10 +3,9 @@
 // the program folder's "assets/locale/language"), and bringing the storage
 // copies up to date from a published resource list ("resource.xml").
 
-#include "runtime/events/Event.h"
+#include "event/ResourceLoadEvent.h"
 #include "runtime/events/EventDispatcher.h"
 #include "util/update/ResourceList.h"
-#include "util/update/TimeoutLoader.h"
 #include "util/XmlNode.h"
 
 #include <QString>
@@ -14,18 +13,9 @@
 
 #include <memory>
 
-class ResourceLoadEvent : public rt::Event {
-public:
-    static constexpr const char* CHECK_RESULT = "checkResult";
-    static constexpr const char* CHECK_FAULT = "checkFault";
-    static constexpr const char* UPDATE_PROGRESS = "updateProgress";
-    static constexpr const char* UPDATE_RESULT = "updateResult";
-    explicit ResourceLoadEvent(const QString& type) : rt::Event(type) {}
-    bool available = false;
-    bool force = false;
-    QString name;
-    int progressValue = 0;
-};
+namespace rt {
+class HttpCall;
+}
 
 class ResourceLoadUtil : public rt::EventDispatcher {
 public:
@@ -51,6 +41,7 @@ public:
 private:
     ResourceLoadUtil();
     void step();
+    void fetched(const SF& sf, bool ok);
     void finish();
     void readLocalList();
 
@@ -59,6 +50,11 @@ private:
     QString publishedText_;
     QVector<SF> queue_;
     int position_ = 0;
-    std::unique_ptr<TimeoutLoader> listLoader_;
-    std::unique_ptr<TimeoutLoader> fileLoader_;
+    // The list request and the file request under way; both time out as
+    // I/O errors do (10,000 and 15,000 ms).
+    std::shared_ptr<rt::HttpCall> listCall_;
+    std::shared_ptr<rt::HttpCall> fileCall_;
+
+public:
+    ~ResourceLoadUtil() override;
 };

@@ -7,10 +7,10 @@
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/Signature.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/process/Process.h"
 #include "runtime/time/Timer.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
-#include "util/update/HttpFetch.h"
 #include "util/config/StaticVar.h"
 #include "util/update/VersionFile.h"
 
@@ -99,22 +99,23 @@ void VersionUtil::fault(const QString& type, const QString& why)
 
 void VersionUtil::checkVersion()
 {
-    trace(QStringLiteral("check ") + updateURL);
+    trace(QStringLiteral("check ") + rt::HttpClient::traceAddress(updateURL));
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
-    HttpFetch::instance()->get(updateURL, [weak](const HttpFetch::Result& r) {
+    // No time-out of its own: the process-wide idle time-out of plain HTTP applies.
+    rt::HttpClient::get(updateURL, [weak](const rt::HttpResult& r) {
         auto p = weak.lock();
         if (!p)
             return;
         auto& self = static_cast<VersionUtil&>(*p);
-        if (!r.ok) {
-            self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("check failed: ") + r.error);
+        if (!r.ok()) {
+            self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("check failed: ") + r.errorText);
             return;
         }
         const rt::AppDescriptor& d = rt::AppDescriptor::current();
         self.curVersionNumber = d.versionNumber;
         self.curVersionLable = d.versionLabel;
         QString error;
-        const auto file = VersionFile::parse(QString::fromUtf8(r.body), self.updateURL, &error);
+        const auto file = VersionFile::parse(r.text(), self.updateURL, &error);
         if (!file) {
             self.fault(model::UpdateEvent::CHECK_FAULT, QStringLiteral("version file unreadable: ") + error);
             return;
@@ -141,39 +142,8 @@ void VersionUtil::download()
         fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("no installer address"));
         return;
     }
-    send(model::UpdateEvent::PROGRESS, 0);
-    std::weak_ptr<EventDispatcher> weak = weak_from_this();
-    const QString url = airUrl;
-    HttpFetch::instance()->get(
-        url,
-        [weak, url](const HttpFetch::Result& r) {
-            auto p = weak.lock();
-            if (!p)
-                return;
-            auto& self = static_cast<VersionUtil&>(*p);
-            if (!r.ok) {
-                self.fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("download failed: ") + r.error);
-                return;
-            }
-            const QByteArray installer = r.body;
-            HttpFetch::instance()->get(url + QStringLiteral(".sig"), [weak, installer](const HttpFetch::Result& s) {
-                auto p2 = weak.lock();
-                if (!p2)
-                    return;
-                static_cast<VersionUtil&>(*p2).finishDownload(installer, s.ok ? s.body : QByteArray());
-            });
-        },
-        [weak](qint64 got, qint64 total) {
-            auto p = weak.lock();
-            if (!p)
-                return;
-            const int pct = total > 0 ? int(got * 100 / total) : 0;
-            static_cast<VersionUtil&>(*p).send(model::UpdateEvent::PROGRESS, pct);
-        });
-}
-
-void VersionUtil::finishDownload(const QByteArray& installer, const QByteArray& signature)
-{
+    // The installer goes into a folder of our own: under the last part of
+    // airName, else under a new temporary file's name.
     QString path;
     if (!airName.isEmpty()) {
         const QString dir = rt::files::createTempDir(QStringLiteral("nolt-update"));
@@ -185,17 +155,51 @@ void VersionUtil::finishDownload(const QByteArray& installer, const QByteArray& 
         if (t.open())
             path = t.fileName();
     }
-    if (path.isEmpty() || !rt::files::writeAll(path, installer)) {
+    if (path.isEmpty()) {
         fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("cannot save the installer"));
         return;
     }
+    send(model::UpdateEvent::PROGRESS, 0);
+    std::weak_ptr<EventDispatcher> weak = weak_from_this();
+    const QString url = airUrl;
+    rt::HttpClient::download(
+        url, path,
+        [weak, url, path](const rt::HttpResult& r) {
+            auto p = weak.lock();
+            if (!p)
+                return;
+            auto& self = static_cast<VersionUtil&>(*p);
+            if (!r.ok()) {
+                QFile::remove(path);
+                self.fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("download failed: ") + r.errorText);
+                return;
+            }
+            rt::HttpClient::get(url + QStringLiteral(".sig"), [weak, path](const rt::HttpResult& s) {
+                auto p2 = weak.lock();
+                if (!p2)
+                    return;
+                static_cast<VersionUtil&>(*p2).finishDownload(path, s.ok() ? s.body : QByteArray());
+            });
+        },
+        [weak](qint64 got, qint64 total) {
+            auto p = weak.lock();
+            if (!p)
+                return;
+            const int pct = total > 0 ? int(got * 100 / total) : 0;
+            static_cast<VersionUtil&>(*p).send(model::UpdateEvent::PROGRESS, pct);
+        });
+}
+
+void VersionUtil::finishDownload(const QString& path, const QByteArray& signature)
+{
     savedFile = path;
     trace(QStringLiteral("saved ") + path);
     send(model::UpdateEvent::DOWNLOAD_RESULT);
     if (debugRuntime)
         return;
     const QString key = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY);
-    if (!rt::signature::verifyEd25519(installer, rt::signature::decodeSignature(signature), key)) {
+    const auto installer = rt::files::readAll(path);
+    if (!installer || !rt::signature::verifyEd25519(*installer, rt::signature::decodeSignature(signature), key)) {
         QFile::remove(path);
         savedFile.clear();
         fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("installer signature not valid; not started"));

@@ -48,7 +48,7 @@ private:
     VersionUtil();
     void fault(const QString& type, const QString& why);
     void send(const QString& type, int progress = 0);
-    void finishDownload(const QByteArray& installer, const QByteArray& signature);
+    void finishDownload(const QString& path, const QByteArray& signature);
 };
 
 // Runs the check with the busy mask and the prompt, and keeps the verdict.

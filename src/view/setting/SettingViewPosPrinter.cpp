@@ -56,7 +56,7 @@ QString text(const rt::Value& v)
 
 bool digitsOnly(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     return re.match(s).hasMatch();
 }
 
@@ -128,8 +128,9 @@ QString SettingViewPosPrinter::cancelAllSql(const QString& printerCode)
     if (!digitsOnly(group) || !digitsOnly(hotel))
         return QString();
     try {
+        // only the tickets still waiting: a printed ticket keeps its record
         return QStringLiteral("UPDATE pos_dishcard SET isprint = 'T',class1 = 'X' WHERE hotel_group_id = %1 "
-                              "AND hotel_id = %2 AND printer = %3")
+                              "AND hotel_id = %2 AND printer = %3 AND isprint = 'F'")
             .arg(group, hotel, SqlText::literal(printerCode));
     } catch (const std::invalid_argument&) {
         return QString();

@@ -48,7 +48,7 @@ public:
 
     // The query of the hotel's printers; the hotel ids as quoted literals.
     static QString printerSql();
-    // The update that cancels every ticket of a printer; "" when the session's
+    // The update that cancels every waiting (not printed) ticket of a printer; "" when the session's
     // hotel ids are not plain digits or the code cannot be written as a literal.
     static QString cancelAllSql(const QString& printerCode);
 

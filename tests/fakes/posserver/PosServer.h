@@ -1,12 +1,16 @@
 #pragma once
 // The test POS server on loopback: the login centre, the version service,
 // the reachability probe and the AMF endpoint "<context>/messagebroker/amf".
-// It answers every operation the client calls from a seed data set (JSON in
-// seed/), keeps the bills it is sent, and lets a test script an answer, a
-// delay or a fault for one call, script a raw HTTP answer for one request,
-// and read back the calls it received.
+// Its state lives in an SQLite database with the server's tables (PosDatabase,
+// schema and rows in seed/); the operations of each destination (one file per
+// destination in destinations/) read and write those tables, and the SQL text
+// clients send runs on it in the server's dialect. An operation without a
+// handler answers a fault naming it. A test can script an answer, a delay or
+// a fault for one call, script a raw HTTP answer for one request, read back
+// the calls and the SQL statements it received, and read or change the rows.
 
 #include "posserver/HttpServer.h"
+#include "posserver/PosDatabase.h"
 
 #include "runtime/remoting/Messages.h"
 #include "runtime/value/Value.h"
@@ -43,7 +47,7 @@ public:
     ~PosServer();
 
     // Listens on 127.0.0.1 (port 0: any free port) with the seed at `seedPath`
-    // (empty: the seed beside the sources).
+    // (empty: the seed beside the sources) on a fresh database.
     bool start(quint16 port = 0, const QString& seedPath = {});
     void stop();
     quint16 port() const { return http_.port(); }
@@ -71,6 +75,21 @@ public:
     // The cache register lists every table the client caches (twelve, the
     // unseeded ones empty) instead of only the five seeded ones.
     void setListAllCachedTables(bool all) { allCachedTables_ = all; }
+    bool listAllCachedTables() const { return allCachedTables_; }
+
+    // How lists travel in answers: plain AMF arrays (the default) or wrapped
+    // in "flex.messaging.io.ArrayCollection", as a Java server sends them
+    // (every list of every answer, scripted ones and cache payloads too).
+    // The environment's POS_LIST_ENCODING=collection chooses the second.
+    enum class ListEncoding { Array, ArrayCollection };
+    void setListEncoding(ListEncoding e) { listEncoding_ = e; }
+    ListEncoding listEncoding() const { return listEncoding_; }
+    // `v` with its lists in the chosen encoding (a copy when they change).
+    rt::Value encodeLists(const rt::Value& v) const;
+    // A single-column statement answers its values themselves (the default,
+    // as the server does); true: each as an array of one value.
+    void setSingleColumnRowsWrapped(bool wrapped) { singleColumnWrapped_ = wrapped; }
+    bool singleColumnRowsWrapped() const { return singleColumnWrapped_; }
 
     // QR-code login. generateQRCode hands out a new code (with a small PNG);
     // getLoginStatus answers `pendingStatus` until poll number `scanAfter`,
@@ -86,7 +105,11 @@ public:
         QString finalStatus = QStringLiteral("success");
     };
     void setQrScript(const QrScript& s) { qr_ = s; }
-    int qrPolls() const { return qrPolls_; }
+    int qrPolls() const { return session_.qrPolls; }
+
+    // Called with every HTTP request before it is answered (a test on the
+    // test clock may step the clock there, as if the answer took that long).
+    void setRequestObserver(std::function<void(const HttpRequest&)> f) { observer_ = std::move(f); }
 
     // ---- what arrived
     const QList<Call>& calls() const { return calls_; }
@@ -95,14 +118,36 @@ public:
     const QList<FormPost>& loginPosts() const { return loginPosts_; }
     void clearRecords();
 
+    // Every SQL text received (getDataBySql, updateDataBySql, SQL filters), in order.
+    const QStringList& statements() const { return statements_; }
+    // Runs a client's statement text on the database (recorded in
+    // statements()); throws std::runtime_error with the database's message.
+    PosDatabase::Result runClientSql(const QString& text, PosDatabase::Mode mode);
+
     // ---- state
+    // The seed file: "version", "navigateurl", "bizDate" and the table rows.
     const QJsonObject& seed() const { return seed_; }
+    PosDatabase& db() { return db_; }
     // The header of a bill the server holds (nullptr when unknown).
-    std::shared_ptr<rt::Object> billMaster(const QString& accnt) const;
-    int billLineCount(const QString& accnt) const;
-    // The kitchen tickets the server holds (seed "dishcards"); cancelling sets
-    // isprint "T" and class1 "X".
-    const std::vector<std::shared_ptr<rt::Object>>& dishcards() const { return dishcards_; }
+    std::shared_ptr<rt::Object> billMaster(const QString& accnt);
+    int billLineCount(const QString& accnt);
+    // The business date of the seed (a UTC instant of the hotel's midnight).
+    QDateTime bizDate() const;
+    static QString defaultSchemaPath();
+
+    // ---- for the destination handlers: the session state beyond the tables
+    struct Session {
+        std::map<QString, QString> tokens;        // login token -> user code
+        QString shift = QStringLiteral("1");
+        int seq = 100;
+        QString qrId;
+        int qrPolls = 0;
+        std::map<QString, QString> qrConfirmed;   // upper-case user code -> one-time code
+        QString userCode;                         // the user of the last session opened
+    };
+    Session& session() { return session_; }
+    const QrScript& qrScript() const { return qr_; }
+    void recordStatement(const QString& sql) { statements_.append(sql); }
 
     // AMF answer of a whole request body (used by the HTTP handler; public for benchmarks).
     QByteArray answerAmf(const QByteArray& body);
@@ -117,28 +162,21 @@ private:
         rt::Value extended;
         int delayMs = 0;
     };
-    struct Bill {
-        std::shared_ptr<rt::Object> master;
-        std::vector<std::shared_ptr<rt::Object>> details, orders, accounts;
-    };
     HttpResponse route(const HttpRequest& req);
     HttpResponse loginCentre(const HttpRequest& req);
     rt::Value dispatch(const Call& call, std::shared_ptr<rt::ErrorMessage>* fault);
-    void installHandlers();
     bool takeScript(const QString& dest, const QString& op, Scripted::Kind kind, Scripted* out);
-
-    // seed helpers
-    rt::Value record(const QString& alias, const QJsonObject& o) const;
-    rt::Value records(const QString& alias, const QString& seedKey) const;
-    rt::Value userDtoFor(const QJsonObject& user) const;
-    QJsonObject userByCode(const QString& code) const;
-    rt::Value billDto(const QString& accnt) const;
-    QString nextAccnt();
+    QString userForLogin(const QString& user, const QString& password, const QString& hotelCode, bool checkPassword);
 
     QString context_;
+    std::function<void(const HttpRequest&)> observer_;
     bool allCachedTables_ = false;
+    ListEncoding listEncoding_ = ListEncoding::Array;
+    bool singleColumnWrapped_ = false;
     HttpServer http_;
     QJsonObject seed_;
+    PosDatabase db_;
+    QStringList statements_;
     std::map<QString, Handler> handlers_;   // "destination#operation"
     std::deque<Scripted> scripts_;
     struct RawHttp { int status; QByteArray body; int delayMs; };
@@ -147,15 +185,8 @@ private:
     QList<Call> calls_;
     QList<FormPost> loginPosts_;
     int amfRequests_ = 0;
-    std::map<QString, Bill> bills_;
-    std::vector<std::shared_ptr<rt::Object>> dishcards_;
-    std::map<QString, QString> tokens_;     // token -> user code
-    QString shift_ = QStringLiteral("1");
-    int seq_ = 100;
+    Session session_;
     QrScript qr_;
-    QString qrId_;
-    int qrPolls_ = 0;
-    std::map<QString, QString> qrConfirmed_; // upper-case user code -> one-time code
 };
 
 } // namespace fake

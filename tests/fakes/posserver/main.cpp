@@ -1,4 +1,5 @@
-// The test POS server as a program: posserver_main [--port N] [--seed FILE] [--context NAME]
+// The test POS server as a program:
+// posserver_main [--port N] [--seed FILE] [--context NAME] [--lists array|arraycollection]
 //
 // posserver_main --write-settings DIR --url URL writes the server address URL
 // into the client's "nolt_pc" settings store under the storage folder DIR
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     quint16 port = 8080;
     QString seed;
     QString context = QStringLiteral("pos");
-    QString settingsDir, url;
+    QString settingsDir, url, lists;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--port")) port = quint16(args[i + 1].toUInt());
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--context")) context = args[i + 1];
         else if (args[i] == QLatin1String("--write-settings")) settingsDir = args[i + 1];
         else if (args[i] == QLatin1String("--url")) url = args[i + 1];
+        else if (args[i] == QLatin1String("--lists")) lists = args[i + 1];
     }
     if (!settingsDir.isEmpty()) {
         if (url.isEmpty()) {
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
     }
     fake::PosServer server(context);
     server.setListAllCachedTables(true);
+    if (lists.compare(QLatin1String("arraycollection"), Qt::CaseInsensitive) == 0)
+        server.setListEncoding(fake::PosServer::ListEncoding::ArrayCollection);
     if (!server.start(port, seed)) {
         QTextStream(stderr) << "posserver: cannot start on port " << port << "\n";
         return 1;

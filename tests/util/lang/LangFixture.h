@@ -1,6 +1,6 @@
 #pragma once
 // Clean language state over temporary program and storage folders, with a
-// fake HTTP client that can also stay silent.
+// loopback web server for the downloads.
 
 #include "../UtilFixture.h"
 #include "runtime/files/Files.h"
@@ -11,22 +11,6 @@
 #include "util/update/ResourceLoadUtil.h"
 #include "service/RemoteConn.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
-class SilentHttp : public FakeHttp {
-public:
-    QStringList silent; // requests that never answer
-    void get(const QString& url, Done done, Progress progress) override
-    {
-        if (silent.contains(url)) {
-            requested << url;
-            return;
-        }
-        FakeHttp::get(url, std::move(done), std::move(progress));
-    }
-};
-
 inline void resetLangState()
 {
     LangResource::reset();
@@ -36,27 +20,14 @@ inline void resetLangState()
     ResourceLoadUtil::reset();
 }
 
-// Runs the event loop until cond holds or ms pass.
-template <class Cond>
-bool spinUntil(Cond cond, int ms = 2000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return cond();
-}
-
 class LangFixture : public UtilFixture {
 protected:
     void SetUp() override
     {
         UtilFixture::SetUp();
         resetLangState();
-        http = std::make_shared<SilentHttp>();
-        HttpFetch::setInstance(http);
         savedUrl = RemoteConn::url;
-        RemoteConn::url = QStringLiteral("http://pos.test/");
+        RemoteConn::url = web.url("/");
     }
     void TearDown() override
     {
@@ -68,6 +39,6 @@ protected:
     {
         ASSERT_TRUE(rt::files::writeAll(program + "/" + rel, data));
     }
-    std::shared_ptr<SilentHttp> http;
+    LoopbackWeb web;
     QString savedUrl;
 };

@@ -1,11 +1,12 @@
 #include "LangFixture.h"
 
-#include "util/update/TimeoutLoader.h"
+#include "runtime/core/Trace.h"
+#include "runtime/time/Clock.h"
 
 namespace {
 
-const QString kVersionUrl = QStringLiteral("http://pos.test/pos/update/custom/version?hotelOrGroupCode=H%26G%201");
-const QString kCustomUrl = QStringLiteral("http://pos.test/pos/update/custom?hotelOrGroupCode=H%26G%201");
+const QString kVersionUrl = QStringLiteral("/pos/update/custom/version?hotelOrGroupCode=H%26G%201");
+const QString kCustomUrl = QStringLiteral("/pos/update/custom?hotelOrGroupCode=H%26G%201");
 
 class LangCustomTest : public LangFixture {
 protected:
@@ -27,17 +28,18 @@ TEST_F(LangCustomTest, OtherLocaleOrNoCodeSendsNothingAndDrops)
     LangCustomUtil::hotelOrGroupCode.clear();
     LangCustomUtil::init("zh_CN");
     EXPECT_EQ(LangResource::getVal("hello"), QStringLiteral("main"));
-    EXPECT_TRUE(http->requested.isEmpty());
+    spinUntil([] { return false; }, 100);
+    EXPECT_TRUE(web.requested.isEmpty());
 }
 
 TEST_F(LangCustomTest, DownloadsKeepsACopyAndReusesIt)
 {
-    http->answer(kVersionUrl, "7");
-    http->answer(kCustomUrl, "<Strings><version>7</version><hello>custom</hello><bye></bye></Strings>");
+    web.answer(kVersionUrl, "7");
+    web.answer(kCustomUrl, "<Strings><version>7</version><hello>custom</hello><bye></bye></Strings>");
     LangCustomUtil::init("zh_CN");
     ASSERT_TRUE(spinUntil([&] { return LangResource::getVal("hello") == "custom"; }));
     EXPECT_EQ(LangResource::getVal("bye"), QStringLiteral("main bye")); // an empty custom text does not hide
-    EXPECT_EQ(http->requested, QStringList({kVersionUrl, kCustomUrl}));
+    EXPECT_EQ(web.requested, QStringList({kVersionUrl, kCustomUrl}));
     auto copy = rt::files::readText(customFile());
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->contains("<hello>custom</hello>"));
@@ -45,10 +47,11 @@ TEST_F(LangCustomTest, DownloadsKeepsACopyAndReusesIt)
 
     // same version: the local copy, no second request
     LangResource::initCustom(nullptr);
-    http->requested.clear();
+    web.requested.clear();
     LangCustomUtil::init("zh_CN");
     ASSERT_TRUE(spinUntil([&] { return LangResource::getVal("hello") == "custom"; }));
-    EXPECT_EQ(http->requested, QStringList({kVersionUrl}));
+    spinUntil([] { return false; }, 100);
+    EXPECT_EQ(web.requested, QStringList({kVersionUrl}));
 }
 
 TEST_F(LangCustomTest, FailuresDropTheCustomLayer)
@@ -59,43 +62,29 @@ TEST_F(LangCustomTest, FailuresDropTheCustomLayer)
     };
     const Case cases[] = {{nullptr, nullptr}, {"", nullptr}, {"8", "not xml <"}, {"8", nullptr}};
     for (const auto& c : cases) {
-        http->answers.clear();
+        web.answers.clear();
         if (c.version)
-            http->answer(kVersionUrl, c.version);
+            web.answer(kVersionUrl, c.version);
         if (c.body)
-            http->answer(kCustomUrl, c.body);
+            web.answer(kCustomUrl, c.body);
         LangResource::initCustom(XmlNode::parse("<Strings><hello>custom</hello></Strings>"));
         LangCustomUtil::init("zh_CN");
         EXPECT_TRUE(spinUntil([&] { return LangResource::getVal("hello") == "main"; })) << (c.version ? c.version : "-");
     }
 }
 
-TEST(TimeoutLoaderTest, ATimeOutLooksLikeAnIoErrorAndALateAnswerIsIgnored)
+TEST_F(LangCustomTest, AServerSilentForTenSecondsIsLikeAnUnreachableOne)
 {
-    struct Late : HttpFetch {
-        Done pending;
-        void get(const QString&, Done done, Progress) override { pending = std::move(done); }
-    };
-    auto late = std::make_shared<Late>();
-    HttpFetch::setInstance(late);
-    TimeoutLoader loader(30);
-    int complete = 0, errors = 0;
-    QString errorText = "x";
-    loader.onComplete = [&](const QByteArray&) { ++complete; };
-    loader.onIoError = [&](const QString& t) { ++errors; errorText = t; };
-    loader.load("http://slow.test/a");
-    EXPECT_TRUE(spinUntil([&] { return errors == 1; }));
-    EXPECT_EQ(errorText, QString());
-    HttpFetch::Result r;
-    r.ok = true;
-    late->pending(r);
-    EXPECT_EQ(complete, 0);
-
-    // only web addresses are fetched
-    loader.load("file:///etc/passwd");
-    EXPECT_TRUE(spinUntil([&] { return errors == 2; }));
-    EXPECT_EQ(complete, 0);
-    HttpFetch::reset();
+    rt::TestClock clock;
+    web.silent << kVersionUrl;
+    LangResource::initCustom(XmlNode::parse("<Strings><hello>custom</hello></Strings>"));
+    LangCustomUtil::init("zh_CN");
+    ASSERT_TRUE(spinUntil([&] { return web.requested.size() == 1; }));
+    clock.advance(9999);
+    EXPECT_EQ(LangResource::getVal("hello"), QStringLiteral("custom"));
+    clock.advance(1);
+    EXPECT_EQ(LangResource::getVal("hello"), QStringLiteral("main"));
+    EXPECT_EQ(rt::HttpClient::pendingCount(), 0);
 }
 
 class ResourceLoadTest : public LangFixture {
@@ -105,7 +94,7 @@ protected:
         LangFixture::SetUp();
         auto& r = ResourceLoadUtil::getInstance();
         r.storageFile = storage + "/lang";
-        r.remoteResourceXmlUrl = "http://res.test/pub/resource.xml";
+        r.remoteResourceXmlUrl = web.url("/pub/resource.xml");
     }
     static QByteArray list(const char* version, const QList<std::array<const char*, 4>>& files)
     {
@@ -125,23 +114,25 @@ TEST_F(ResourceLoadTest, FirstUpdateFetchesEverythingWithProgressByPosition)
     EXPECT_EQ(r.getFile("missing.xml"), QString());
     EXPECT_EQ(r.getFile(""), QString());
 
-    http->answer("http://res.test/pub/resource.xml",
-                 list("2", {{"Language.xml", "1", "", "Language.xml"},
-                            {"en_US.xml", "1", "i18n", "http://other.test/en_US.xml"},
-                            {"evil.xml", "1", "../..", "evil.xml"},
-                            {"ja_JP.xml", "1", "i18n", "https://other.test/ja_JP.xml"},
-                            {"zh_TW.xml", "1", "", "zh_TW.xml"}}));
-    http->answer("https://other.test/ja_JP.xml", "<Strings/>");
-    http->answer("http://res.test/pub/Language.xml", "<languages>new</languages>");
-    http->answer("http://other.test/en_US.xml", "<Strings/>");
-    http->answer("http://res.test/pub/evil.xml", "evil");
+    const QByteArray other = web.url("/other/").toUtf8();
+    const QByteArray secure = QByteArray("https://127.0.0.1:1/other/ja_JP.xml");
+    web.answer("/pub/resource.xml", list("2", {{"Language.xml", "1", "", "Language.xml"},
+                                               {"en_US.xml", "1", "i18n", other + "en_US.xml"},
+                                               {"evil.xml", "1", "../..", "evil.xml"},
+                                               {"ja_JP.xml", "1", "i18n", secure.constData()},
+                                               {"zh_TW.xml", "1", "", "zh_TW.xml"}}));
+    web.answer("/pub/Language.xml", "<languages>new</languages>");
+    web.answer("/other/en_US.xml", "<Strings/>");
+    web.answer("/pub/evil.xml", "evil");
+    rt::TraceCapture trace;
     // zh_TW.xml fails: passed over
     QStringList events;
     QList<int> progress;
     bool available = false, force = false;
-    for (const char* t : {ResourceLoadEvent::CHECK_RESULT, ResourceLoadEvent::CHECK_FAULT,
-                          ResourceLoadEvent::UPDATE_PROGRESS, ResourceLoadEvent::UPDATE_RESULT})
-        r.addEventListener(QString::fromLatin1(t), [&](rt::Event& e) {
+    using model::ResourceLoadEvent;
+    for (const QString& t : {ResourceLoadEvent::CHECK_RESULT, ResourceLoadEvent::CHECK_FAULT,
+                             ResourceLoadEvent::UPDATE_PROGRESS, ResourceLoadEvent::UPDATE_RESULT})
+        r.addEventListener(t, [&](rt::Event& e) {
             auto& ev = static_cast<ResourceLoadEvent&>(e);
             events << ev.type();
             if (ev.type() == "updateProgress")
@@ -160,7 +151,9 @@ TEST_F(ResourceLoadTest, FirstUpdateFetchesEverythingWithProgressByPosition)
     EXPECT_EQ(progress, QList<int>({20, 40, 60, 80, 100}));
     EXPECT_EQ(*rt::files::readText(storage + "/lang/Language.xml"), QStringLiteral("<languages>new</languages>"));
     EXPECT_TRUE(rt::files::exists(storage + "/lang/i18n/en_US.xml"));
-    EXPECT_TRUE(rt::files::exists(storage + "/lang/i18n/ja_JP.xml")); // a secure address as it stands
+    // a secure address is asked as it stands (nothing answers it here)
+    EXPECT_TRUE(trace.contains(QStringLiteral("GET ") + QString::fromLatin1(secure)));
+    EXPECT_FALSE(rt::files::exists(storage + "/lang/i18n/ja_JP.xml"));
     EXPECT_FALSE(rt::files::exists(storage + "/evil.xml"));
     EXPECT_FALSE(rt::files::exists(dir.path() + "/home/evil.xml"));
     EXPECT_TRUE(rt::files::exists(storage + "/lang/resource.xml"));
@@ -171,18 +164,18 @@ TEST_F(ResourceLoadTest, FirstUpdateFetchesEverythingWithProgressByPosition)
     // same version again: nothing to do; a changed entry only is fetched
     events.clear();
     progress.clear();
-    http->answer("http://res.test/pub/resource.xml",
-                 list("3", {{"Language.xml", "1", "", "Language.xml"}, {"zh_TW.xml", "2", "", "zh_TW.xml"}}));
-    http->answer("http://res.test/pub/zh_TW.xml", "<Strings/>");
+    web.answer("/pub/resource.xml",
+               list("3", {{"Language.xml", "1", "", "Language.xml"}, {"zh_TW.xml", "2", "", "zh_TW.xml"}}));
+    web.answer("/pub/zh_TW.xml", "<Strings/>");
     r.check();
     ASSERT_TRUE(spinUntil([&] { return events.contains("checkResult"); }));
     EXPECT_TRUE(available);
     EXPECT_FALSE(force);
-    http->requested.clear();
+    web.requested.clear();
     r.update();
     ASSERT_TRUE(spinUntil([&] { return events.contains("updateResult"); }));
     EXPECT_EQ(progress, QList<int>({100}));
-    EXPECT_EQ(http->requested, QStringList({"http://res.test/pub/zh_TW.xml"}));
+    EXPECT_EQ(web.requested, QStringList({"/pub/zh_TW.xml"}));
 }
 
 TEST_F(ResourceLoadTest, BadOrMissingListRaisesCheckFault)
@@ -190,15 +183,16 @@ TEST_F(ResourceLoadTest, BadOrMissingListRaisesCheckFault)
     auto& r = ResourceLoadUtil::getInstance();
     int faults = 0;
     r.addEventListener("checkFault", [&](rt::Event&) { ++faults; });
-    r.check(); // unreachable
+    r.check(); // not published
     EXPECT_TRUE(spinUntil([&] { return faults == 1; }));
-    http->answer("http://res.test/pub/resource.xml", "<oops");
+    web.answer("/pub/resource.xml", "<oops");
     r.check();
     EXPECT_TRUE(spinUntil([&] { return faults == 2; }));
     r.remoteResourceXmlUrl.clear();
-    http->requested.clear();
+    web.requested.clear();
     r.check();
-    EXPECT_TRUE(http->requested.isEmpty());
+    spinUntil([] { return false; }, 100);
+    EXPECT_TRUE(web.requested.isEmpty());
 }
 
 } // namespace

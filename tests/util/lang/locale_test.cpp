@@ -111,7 +111,7 @@ TEST_F(LanguageTest, ListsAndLoadsLocales)
     EXPECT_EQ(LangResource::getVal("hello"), QStringLiteral("Hello"));
     EXPECT_FALSE(Language::load(QStringLiteral("zh_TW")));
     EXPECT_EQ(LangResource::getVal("hello"), QStringLiteral("Hello")); // unchanged
-    EXPECT_TRUE(http->requested.isEmpty()); // no hotel code: no custom strings asked
+    EXPECT_TRUE(web.requested.isEmpty()); // no hotel code: no custom strings asked
 
     EXPECT_TRUE(Language::isChinese());
     EXPECT_EQ(Language::getCurrentLocaleValue("hello"), QStringLiteral(""));

@@ -1,0 +1,6 @@
+#pragma once
+
+class IGlobelManager {
+public:
+    virtual ~IGlobelManager() = default;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The destinations the test POS server answers, each installed from its own file.
+
+namespace fake {
+class PosServer;
+class PosDatabase;
+}
+
+namespace fake::destinations {
+
+void installSsoAppFacade(PosServer& s);           // ssoAppFacadeService
+void installPlumoraMainFacade(PosServer& s);      // plumoraMainFacadeService (QR login)
+void installPosTableFacade(PosServer& s);         // posTableFacade
+void installPosResFacade(PosServer& s);           // posResFacade
+void installPosMasterFacade(PosServer& s);        // posMasterFacade
+void installPosPluFacade(PosServer& s);           // posPluFacade
+void installPosSystemFacade(PosServer& s);        // posSystemFacade
+void installPosPrinterFacade(PosServer& s);       // posPrinterFacade
+void installCodeCacheFacade(PosServer& s);        // codeCacheFacadeService
+void installSysOptionFacade(PosServer& s);        // sysOptionFacadeService
+void installPosRoleDiscountsFacade(PosServer& s); // posRoleDiscountsFacade
+void installWorkStationStatusFacade(PosServer& s); // workStationStatusFacadeService
+// The server procedures clients CALL through updateDataBySql.
+void installProcedures(PosDatabase& db);
+
+inline void installAll(PosServer& s)
+{
+    installSsoAppFacade(s);
+    installPlumoraMainFacade(s);
+    installPosTableFacade(s);
+    installPosResFacade(s);
+    installPosMasterFacade(s);
+    installPosPluFacade(s);
+    installPosSystemFacade(s);
+    installPosPrinterFacade(s);
+    installCodeCacheFacade(s);
+    installSysOptionFacade(s);
+    installPosRoleDiscountsFacade(s);
+    installWorkStationStatusFacade(s);
+}
+
+} // namespace fake::destinations

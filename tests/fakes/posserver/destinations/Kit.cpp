@@ -1,0 +1,70 @@
+#include "posserver/destinations/Kit.h"
+
+#include <QTimeZone>
+
+namespace fake::kit {
+
+rt::Value sqlRows(const PosServer& server, const PosDatabase::Result& r)
+{
+    std::vector<rt::Value> rows;
+    rows.reserve(r.rows.size());
+    const bool bare = r.columns.size() == 1 && !server.singleColumnRowsWrapped();
+    for (const auto& row : r.rows) rows.push_back(bare ? row[0] : rt::Value::array(row));
+    return rt::Value::array(std::move(rows));
+}
+
+} // namespace fake::kit
+
+namespace fake::bills {
+
+using namespace kit;
+
+std::shared_ptr<rt::Object> master(PosDatabase& db, const QString& accnt)
+{
+    return db.record(kEntity + QStringLiteral("PosMaster"), QStringLiteral("SELECT * FROM pos_master WHERE accnt = ?"),
+                     {rt::Value(accnt)});
+}
+
+rt::Value dto(PosDatabase& db, const QString& accnt)
+{
+    if (!master(db, accnt)) return rt::Value::null();
+    const rt::Value a(accnt);
+    const auto details = db.records(kEntity + QStringLiteral("PosDetail"),
+                                    QStringLiteral("SELECT * FROM pos_detail WHERE accnt = ? ORDER BY id"), {a});
+    const auto orders = db.records(kEntity + QStringLiteral("PosOrder"),
+                                   QStringLiteral("SELECT * FROM pos_order WHERE accnt = ? ORDER BY id"), {a});
+    const auto accounts = db.records(kEntity + QStringLiteral("PosAccount"),
+                                     QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? ORDER BY id"), {a});
+    rt::Decimal amount = rt::Decimal::parse(QStringLiteral("0")), credit = amount;
+    for (const auto& d : details) amount += dec(d->get(QStringLiteral("amount")));
+    for (const auto& o : orders) amount += dec(o->get(QStringLiteral("amount")));
+    for (const auto& x : accounts) credit += dec(x->get(QStringLiteral("credit")));
+    db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, credit = ? WHERE accnt = ?"),
+            {rt::Value(amount.toFixed(2)), rt::Value(credit.toFixed(2)), a});
+    const auto m = master(db, accnt);
+    auto dto = rt::Object::make(kDto + QStringLiteral("PosMasterDto"));
+    dto->setDynamic(false);
+    dto->setSealed(QStringLiteral("posMaster"), rt::Value(m));
+    dto->setSealed(QStringLiteral("list1"), list(details));
+    dto->setSealed(QStringLiteral("list2"), list(orders));
+    dto->setSealed(QStringLiteral("list3"), list(accounts));
+    dto->setSealed(QStringLiteral("accnts"), accnt);
+    dto->setSealed(QStringLiteral("tablenos"), text(m->get(QStringLiteral("tableno"))));
+    dto->setSealed(QStringLiteral("amount"), amount.toFixed(2));
+    dto->setSealed(QStringLiteral("srvamount"), QStringLiteral("0.00"));
+    dto->setSealed(QStringLiteral("taxamount"), QStringLiteral("0.00"));
+    dto->setSealed(QStringLiteral("dscamount"), QStringLiteral("0.00"));
+    dto->setSealed(QStringLiteral("credit"), credit.toFixed(2));
+    return rt::Value(dto);
+}
+
+QString nextAccnt(PosServer& server)
+{
+    const QString day = server.bizDate().toTimeZone(QTimeZone(8 * 3600)).toString(QStringLiteral("yyMMdd"));
+    for (;;) {
+        const QString accnt = QStringLiteral("P%1%2").arg(day).arg(++server.session().seq, 4, 10, QLatin1Char('0'));
+        if (!master(server.db(), accnt)) return accnt;
+    }
+}
+
+} // namespace fake::bills
