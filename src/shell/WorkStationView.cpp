@@ -6,7 +6,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "ruvo/layout/VerticalLayout.h"
 #include "ruvo/manager/PopUpManager.h"
-#include "service/Service.h"
+#include "service/WorkStationStatusFacadeService.h"
 #include "shell/ShellAlert.h"
 #include "shell/UserManager.h"
 
@@ -59,11 +59,9 @@ void WorkStationView::save()
         return;
     }
     std::weak_ptr<rt::DisplayObject> self = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
-    auto s = Service::create(QStringLiteral("workStationStatusFacadeService"), [self](rt::ResultEvent&) {
-        if (auto p = self.lock())
-            ruvo::PopUpManager::removePopUp(p.get());
-    });
-    s->call(QStringLiteral("updateWorkStationDescript"),
-            {rt::Value(UserManager::getWorkStationId()), rt::Value(description), rt::Value(nullptr), rt::Value(person),
-             rt::Value(phone)});
+    WorkStationStatusFacadeService::updateWorkStationDescript(
+        UserManager::getWorkStationId(), description, QString(), person, phone, [self](rt::ResultEvent&) {
+            if (auto p = self.lock())
+                ruvo::PopUpManager::removePopUp(p.get());
+        });
 }

@@ -4,17 +4,20 @@
 #include "RemotingFixture.h"
 
 #include "entity/PosMaster.h"
+#include "entity/PosRes.h"
 #include "entity/User.h"
 #include "service/CodeCacheFacadeService.h"
 #include "service/PosCodeFacade.h"
 #include "service/PosMasterFacade.h"
 #include "service/PosPrinterFacade.h"
+#include "service/PosServerVersionAutoUpdateFacade.h"
 #include "service/PosPluFacade.h"
 #include "service/PosResFacade.h"
 #include "service/PosSycFacade.h"
 #include "service/PosSystemFacade.h"
 #include "service/PosTableFacade.h"
 #include "service/SysOptionFacadeService.h"
+#include "service/WorkStationStatusFacadeService.h"
 #include "service/facade/BillFacadeService.h"
 #include "service/facade/PosPluFacade.h"
 #include "service/facade/PosRoleDiscountsFacade.h"
@@ -88,6 +91,77 @@ TEST_F(RemotingTest, FacadesSendDestinationOperationAndArgumentsInOrder)
                                                     QStringLiteral("A01"), QStringLiteral("催菜"));
          }, "posMasterFacade", "updateKitchenMsgBatch",
          {s("P1"), s("3"), s("C"), QStringLiteral("[s:11,s:12]"), s("A01"), s("A01"), s("催菜")}},
+        {"updateTableNoByAccnt", [] {
+             PosMasterFacade::updateTableNoByAccnt(QStringLiteral("2026-12-27"), QStringLiteral("P1"), QStringLiteral("1"),
+                                                   QStringLiteral("A05"), QStringLiteral("A06"));
+         }, "posMasterFacade", "updateTableNoByAccnt", {s("2026-12-27"), s("P1"), s("1"), s("A05"), s("A06")}},
+        {"updatePosAccntSyncByPosMasterChanged", [] {
+             PosMasterFacade::updatePosAccntSyncByPosMasterChanged(QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("P1"));
+         }, "posMasterFacade", "updatePosAccntSyncByPosMasterChanged", {s("1"), s("11"), s("P1")}},
+        {"updateMasterByLink", [] {
+             PosMasterFacade::updateMasterByLink(QStringLiteral("P2,"), QStringLiteral("P2,P3,"), QStringLiteral("P1"),
+                                                 QStringLiteral(""));
+         }, "posMasterFacade", "updateMasterByLink", {s("P2,"), s("P2,P3,"), s("P1"), s("")}},
+        {"getCodeDetailHistory", [] {
+             auto res = std::make_shared<model::PosRes>();
+             res->setAccnt(QStringLiteral("R2612270001"));
+             PosSystemFacade::getCodeDetailHistory(QStringLiteral("PosRes"), res);
+         }, "posSystemFacade", "getCodeDetailHistory", {s("PosRes"), QStringLiteral("o:com.zarvelle.entity.PosRes")}},
+        {"getPosBillDtoByAccnt", [] { service::PosPluFacade::getPosBillDtoByAccnt(QStringLiteral("P1"), QStringLiteral("A02")); },
+         "posPluFacade", "getPosBillDtoByAccnt", {s("P1"), s("A02")}},
+        // workstation register and the local server's self-update
+        {"hungWorkStation", [] { WorkStationStatusFacadeService::hungWorkStation(); },
+         "workStationStatusFacadeService", "hungWorkStation", {}},
+        {"runWorkStation", [] { WorkStationStatusFacadeService::runWorkStation(); },
+         "workStationStatusFacadeService", "runWorkStation", {}},
+        {"runWorkStationNoLogintime", [] { WorkStationStatusFacadeService::runWorkStationNoLogintime(); },
+         "workStationStatusFacadeService", "runWorkStationNoLogintime", {}},
+        {"listWorkStationStatusDto", [] { WorkStationStatusFacadeService::listWorkStationStatusDto(); },
+         "workStationStatusFacadeService", "listWorkStationStatusDto", {}},
+        {"listAuditWorkStationStatusDto", [] { WorkStationStatusFacadeService::listAuditWorkStationStatusDto(); },
+         "workStationStatusFacadeService", "listAuditWorkStationStatusDto", {}},
+        {"listInterfaceWorkStationStatusDto", [] { WorkStationStatusFacadeService::listInterfaceWorkStationStatusDto(); },
+         "workStationStatusFacadeService", "listInterfaceWorkStationStatusDto", {}},
+        {"listStationCountDto", [day] { WorkStationStatusFacadeService::listStationCountDto(day, QDateTime()); },
+         "workStationStatusFacadeService", "listStationCountDto", {QStringLiteral("d"), QStringLiteral("null")}},
+        {"listStationCountDtoByCode", [day] {
+             WorkStationStatusFacadeService::listStationCountDtoByCode(day, day, QStringLiteral("POS01"), QStringLiteral("1"));
+         }, "workStationStatusFacadeService", "listStationCountDtoByCode",
+         {QStringLiteral("d"), QStringLiteral("d"), s("POS01"), s("1")}},
+        {"listStationDetail", [day] {
+             WorkStationStatusFacadeService::listStationDetail(day, day, QStringLiteral("ADMIN"), QStringLiteral("杭州"),
+                                                               QStringLiteral("POS01"), QStringLiteral("1"),
+                                                               QStringLiteral("10.0.0.2"), QStringLiteral("1.2.3.4"),
+                                                               QStringLiteral("0"), QStringLiteral("20"));
+         }, "workStationStatusFacadeService", "listStationDetail",
+         {QStringLiteral("d"), QStringLiteral("d"), s("ADMIN"), s("杭州"), s("POS01"), s("1"), s("10.0.0.2"), s("1.2.3.4"),
+          s("0"), s("20")}},
+        {"countStationDetail", [day] {
+             WorkStationStatusFacadeService::countStationDetail(day, day, QStringLiteral("ADMIN"), QStringLiteral(""),
+                                                                QStringLiteral("POS01"), QStringLiteral("1"), QString(),
+                                                                QStringLiteral("1.2.3.4"));
+         }, "workStationStatusFacadeService", "countStationDetail",
+         {QStringLiteral("d"), QStringLiteral("d"), s("ADMIN"), s(""), s("POS01"), s("1"), QStringLiteral("null"), s("1.2.3.4")}},
+        {"listStationDetailCount", [day] {
+             WorkStationStatusFacadeService::listStationDetailCount(day, day, QStringLiteral("ADMIN"), QStringLiteral(""),
+                                                                    QStringLiteral("POS01"), QStringLiteral("1"),
+                                                                    QStringLiteral("10.0.0.2"), QStringLiteral(""),
+                                                                    QStringLiteral("J"), QStringLiteral("M"));
+         }, "workStationStatusFacadeService", "listStationDetailCount",
+         {QStringLiteral("d"), QStringLiteral("d"), s("ADMIN"), s(""), s("POS01"), s("1"), s("10.0.0.2"), s(""), s("J"), s("M")}},
+        {"updateWorkStationDescript", [] {
+             WorkStationStatusFacadeService::updateWorkStationDescript(QStringLiteral("501"), QStringLiteral("吧台"), QString(),
+                                                                       QStringLiteral("李"), QStringLiteral("123"));
+         }, "workStationStatusFacadeService", "updateWorkStationDescript",
+         {s("501"), s("吧台"), QStringLiteral("null"), s("李"), s("123")}},
+        {"updateFilesBackup", [] { PosServerVersionAutoUpdateFacade::updateFilesBackup(); },
+         "posServerVersionAutoUpdateFacade", "updateFilesBackup", {}},
+        {"getDownLoadServerVersion", [] { PosServerVersionAutoUpdateFacade::getDownLoadServerVersion(); },
+         "posServerVersionAutoUpdateFacade", "getDownLoadServerVersion", {}},
+        {"updateDownLoadLocalServerVersion", [] { PosServerVersionAutoUpdateFacade::updateDownLoadLocalServerVersion(); },
+         "posServerVersionAutoUpdateFacade", "updateDownLoadLocalServerVersion", {}},
+        {"getDownLoadLocalServerVersion", [] { PosServerVersionAutoUpdateFacade::getDownLoadLocalServerVersion(); },
+         "posServerVersionAutoUpdateFacade", "getDownLoadLocalServerVersion", {}},
         // ordering and checkout
         {"updateCheckOut", [] {
              service::PosPluFacade::updateCheckOut(QStringLiteral("0"), bill(), QStringLiteral("A02"), QStringLiteral("P1"),

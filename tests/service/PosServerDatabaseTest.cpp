@@ -174,7 +174,7 @@ TEST_F(PosServerDatabase, RowsComeAsTheServerSendsThem)
     // counts are numbers; nothing found is an empty list
     a = query("SELECT COUNT(*) FROM pos_master WHERE sta IN ('I','C')");
     EXPECT_TRUE(a.result.asArray()->at(0).isNumeric());
-    EXPECT_EQ(a.result.asArray()->at(0).toNumber(), 1);
+    EXPECT_EQ(a.result.asArray()->at(0).toNumber(), 5);
     a = query("SELECT code, descript FROM pos_printer WHERE code = 'none'");
     ASSERT_TRUE(a.result.asArray() != nullptr);
     EXPECT_EQ(a.result.asArray()->length(), 0u);

@@ -143,11 +143,14 @@ TEST_F(QrLoginE2E, EndingAnswersStopThePollingWithTheirText)
         }
         pollOnce(1);
         pollOnce(2);
+        // the ending answer is read: its caption and box are shown
+        const QStringList box = QString(c.box).isEmpty() ? QStringList() : QStringList{c.box};
+        until([&] { return p->caption() == c.caption && boxTexts() == box; }, 5000);
         ui->advance(3000);
         ui->stepFrames(2);
         EXPECT_EQ(statusCalls(), 2);
         EXPECT_EQ(p->caption(), c.caption);
-        EXPECT_EQ(boxTexts(), QString(c.box).isEmpty() ? QStringList() : QStringList{c.box});
+        EXPECT_EQ(boxTexts(), box);
         EXPECT_TRUE(server->loginPosts().isEmpty());
     }
 }

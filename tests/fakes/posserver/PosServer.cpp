@@ -161,6 +161,19 @@ void PosServer::clearRecords()
 
 std::shared_ptr<rt::Object> PosServer::billMaster(const QString& accnt) { return bills::master(db_, accnt); }
 
+void PosServer::markOpenBill(const QString& accnt, const QString& pcrec, const QString& mode, const QString& userCode,
+                             const QString& stationCode, const QString& stationDes)
+{
+    db_.insertRow(QStringLiteral("pos_selected_object"),
+                  {{QStringLiteral("accnt"), rt::Value(accnt)},
+                   {QStringLiteral("pcrec"), rt::Value(pcrec)},
+                   {QStringLiteral("mode"), rt::Value(mode)},
+                   {QStringLiteral("user_code"), rt::Value(userCode)},
+                   {QStringLiteral("station_code"), rt::Value(stationCode)},
+                   {QStringLiteral("station_des"), rt::Value(stationDes)},
+                   {QStringLiteral("create_datetime"), rt::Value(QDateTime::currentDateTimeUtc())}});
+}
+
 int PosServer::billLineCount(const QString& accnt)
 {
     return db_.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM pos_detail WHERE accnt = ?1) + "

@@ -125,6 +125,10 @@ public:
     PosDatabase::Result runClientSql(const QString& text, PosDatabase::Mode mode);
 
     // ---- state
+    // A mark that a user at a workstation has the bill open (what
+    // savePosSelectedObject records; a test plants other users' marks).
+    void markOpenBill(const QString& accnt, const QString& pcrec, const QString& mode, const QString& userCode,
+                      const QString& stationCode, const QString& stationDes);
     // The seed file: "version", "navigateurl", "bizDate" and the table rows.
     const QJsonObject& seed() const { return seed_; }
     PosDatabase& db() { return db_; }
@@ -144,6 +148,12 @@ public:
         int qrPolls = 0;
         std::map<QString, QString> qrConfirmed;   // upper-case user code -> one-time code
         QString userCode;                         // the user of the last session opened
+        // the local server's self-update: a downloaded version waits to be
+        // applied; backups made and versions applied so far
+        bool localVersionReady = false;
+        int backups = 0;
+        int localUpdates = 0;
+        std::map<QString, QString> stationStates; // workstation code -> "R" run, "H" hung, "E" exited
     };
     Session& session() { return session_; }
     const QrScript& qrScript() const { return qr_; }

@@ -20,6 +20,7 @@ void installCodeCacheFacade(PosServer& s);        // codeCacheFacadeService
 void installSysOptionFacade(PosServer& s);        // sysOptionFacadeService
 void installPosRoleDiscountsFacade(PosServer& s); // posRoleDiscountsFacade
 void installWorkStationStatusFacade(PosServer& s); // workStationStatusFacadeService
+void installPosServerVersionAutoUpdateFacade(PosServer& s); // posServerVersionAutoUpdateFacade
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -37,6 +38,7 @@ inline void installAll(PosServer& s)
     installSysOptionFacade(s);
     installPosRoleDiscountsFacade(s);
     installWorkStationStatusFacade(s);
+    installPosServerVersionAutoUpdateFacade(s);
 }
 
 } // namespace fake::destinations

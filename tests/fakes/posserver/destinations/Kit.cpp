@@ -1,5 +1,7 @@
 #include "posserver/destinations/Kit.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimeZone>
 
 namespace fake::kit {
@@ -11,6 +13,26 @@ rt::Value sqlRows(const PosServer& server, const PosDatabase::Result& r)
     const bool bare = r.columns.size() == 1 && !server.singleColumnRowsWrapped();
     for (const auto& row : r.rows) rows.push_back(bare ? row[0] : rt::Value::array(row));
     return rt::Value::array(std::move(rows));
+}
+
+Caller caller(PosServer& server, const PosServer::Call& call)
+{
+    Caller who;
+    const rt::Value header = call.headers ? call.headers->get(QStringLiteral("userDto")) : rt::Value();
+    const QJsonObject dto = QJsonDocument::fromJson(text(header).toUtf8()).object();
+    who.userCode = dto.value(QStringLiteral("user")).toObject().value(QStringLiteral("code")).toString();
+    who.stationCode = dto.value(QStringLiteral("workStation")).toObject().value(QStringLiteral("code")).toString();
+    if (who.userCode.isEmpty()) who.userCode = server.session().userCode;
+    const auto station =
+        who.stationCode.isEmpty()
+            ? server.db().query(QStringLiteral("SELECT code, descript FROM work_station ORDER BY id LIMIT 1"))
+            : server.db().query(QStringLiteral("SELECT code, descript FROM work_station WHERE code = ?"),
+                                {rt::Value(who.stationCode)});
+    if (!station.rows.empty()) {
+        who.stationCode = text(station.rows[0][0]);
+        who.stationDes = text(station.rows[0][1]);
+    }
+    return who;
 }
 
 } // namespace fake::kit

@@ -41,6 +41,15 @@ inline rt::Value anon(std::initializer_list<std::pair<const char*, rt::Value>> f
 // of several columns as arrays.
 rt::Value sqlRows(const PosServer& server, const PosDatabase::Result& r);
 
+// Who sent a call: the user and workstation of its identity header, or,
+// without one, the user of the last session and the hotel's first workstation.
+struct Caller {
+    QString userCode;
+    QString stationCode;
+    QString stationDes;
+};
+Caller caller(PosServer& server, const PosServer::Call& call);
+
 } // namespace fake::kit
 
 namespace fake::bills {

@@ -85,15 +85,34 @@ void installPosPluFacade(PosServer& s)
         }
         return QString();
     });
+    // the print data of a bill, with its table and outlet names
     s.setHandler(plu, QStringLiteral("getPosBillDtoByAccnt"), [&s](const PosServer::Call& c) -> rt::Value {
-        auto m = bills::master(s.db(), text(c.arg(0)));
+        PosDatabase& db = s.db();
+        auto m = bills::master(db, text(c.arg(0)));
         if (!m) return rt::Value::null();
+        const QString table = text(c.arg(1)).isEmpty() ? text(m->get(QStringLiteral("tableno"))) : text(c.arg(1));
+        const auto t = db.query(QStringLiteral("SELECT descript, descript_en FROM pos_pccode_table WHERE code = ?"),
+                                {rt::Value(table)});
+        const auto p = db.query(QStringLiteral("SELECT descript, descript_en FROM pos_pccode WHERE code = ?"),
+                                {m->get(QStringLiteral("pccode"))});
+        auto cell = [](const PosDatabase::Result& r, std::size_t i) { return str(r.rows.empty() ? QString() : text(r.rows[0][i])); };
         return anon({{"accnt", m->get(QStringLiteral("accnt"))},
-                     {"tableNo", m->get(QStringLiteral("tableno"))},
+                     {"tableNo", str(table)},
+                     {"tableDesc", cell(t, 0)},
+                     {"tableDescEn", cell(t, 1)},
                      {"pccode", m->get(QStringLiteral("pccode"))},
+                     {"pcDesc", cell(p, 0)},
+                     {"pcDescEn", cell(p, 1)},
                      {"billNo", m->get(QStringLiteral("billno"))},
+                     {"couser", str(text(m->get(QStringLiteral("createUser"))))},
+                     {"cashier", str(text(m->get(QStringLiteral("shift"))))},
+                     {"bizDate", m->get(QStringLiteral("bizDate"))},
                      {"num", rt::Value(text(m->get(QStringLiteral("gsts"))).toDouble())},
-                     {"lastpnum", rt::Value(0)}});
+                     {"market", str(text(m->get(QStringLiteral("market"))))},
+                     {"marketDesc", str(QString())},
+                     {"source", str(text(m->get(QStringLiteral("source"))))},
+                     {"sourceDesc", str(QString())},
+                     {"lastpnum", rt::Value(text(m->get(QStringLiteral("lastpnum"))).toInt())}});
     });
 
     // one more or one less of a line

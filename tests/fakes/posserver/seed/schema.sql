@@ -1339,3 +1339,12 @@ CREATE TABLE wechat_pos_master (
   modify_datetime DATETIME
 );
 
+
+-- the time warnings of open bills: "W" raised, "X" cancelled
+CREATE TABLE pos_warning (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  accnt VARCHAR(255),
+  sta VARCHAR(255)
+);
