@@ -1,17 +1,8 @@
 #include "component/AppViewNavigator.h"
 
-#include "event/ViewEvent.h"
-#include "runtime/display/Graphics.h"
+#include "component/ViewNotices.h"
 
 namespace widgets {
-
-namespace {
-void notify(ruvo::UIComponent* view, const QString& type)
-{
-    if (view)
-        view->dispatchEvent(std::make_shared<rt::Event>(type));
-}
-} // namespace
 
 ruvo::UIComponent* AppViewNavigator::show(const ruvo::ComponentClass* viewClass)
 {
@@ -23,73 +14,6 @@ ruvo::UIComponent* AppViewNavigator::show(const ruvo::ComponentClass* viewClass)
     auto* view = ruvo::ViewNavigator::show(viewClass);
     notify(view, VIEW_SHOW);
     return view;
-}
-
-std::vector<ViewData>& ViewContainer::viewDatas()
-{
-    static std::vector<ViewData> trail;
-    return trail;
-}
-
-ViewContainer::~ViewContainer()
-{
-    // An entry must never outlive its navigator.
-    auto& t = viewDatas();
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i].viewNavigator == this) {
-            t.erase(t.begin() + long(i), t.end());
-            break;
-        }
-}
-
-ruvo::UIComponent* ViewContainer::show(const ruvo::ComponentClass* viewClass)
-{
-    if (!viewClass)
-        return nullptr;
-    if (auto* cur = currentView(); cur && viewClass->isInstance(cur))
-        return cur;
-    notify(currentView(), VIEW_HIDE);
-    auto& t = viewDatas();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const bool hit = isRoot ? t[i].viewNavigator == this : t[i].viewClass == viewClass;
-        if (hit) {
-            t.erase(t.begin() + long(i), t.end());
-            break;
-        }
-    }
-    t.push_back(ViewData{this, viewClass});
-    auto keep = sharedFromThis();
-    auto* view = ruvo::ViewNavigator::show(viewClass);
-    notify(view, VIEW_SHOW);
-    dispatchEvent(std::make_shared<model::ViewEvent>(model::ViewEvent::SHOW, true, false));
-    return view;
-}
-
-ruvo::UIComponent* ViewContainer::restore(const ruvo::ComponentClass* viewClass)
-{
-    return ruvo::ViewNavigator::show(viewClass);
-}
-
-ruvo::UIComponent* ViewContainer::restoreToRoot()
-{
-    const auto trail = viewDatas();
-    for (const auto& d : trail) {
-        if (!d.viewNavigator)
-            continue;
-        if (d.viewNavigator->isRoot)
-            return d.viewNavigator->show(d.viewClass);
-        d.viewNavigator->restore(d.viewClass);
-    }
-    return nullptr;
-}
-
-void CusTitleLabel::updateDisplayList()
-{
-    CusLabel::updateDisplayList();
-    auto& g = graphics();
-    g.beginFill(0xFFFFFF, 0);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
 }
 
 } // namespace widgets

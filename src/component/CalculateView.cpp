@@ -1,90 +1,15 @@
 #include "component/CalculateView.h"
 
-#include "component/CusTextInput.h"
-#include "component/PressTracking.h"
+#include "component/CalculateImage.h"
+#include "component/CalculatorRenderer.h"
+#include "component/IOperationInput.h"
 #include "component/WidgetServices.h"
 #include "ruvo/event/UIEvent.h"
-#include "ruvo/layout/TileLayout.h"
-#include "runtime/display/Graphics.h"
+#include "ruvo/layout/PaddedLayout.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TextEvent.h"
-#include "theme/Theme.h"
 
 namespace widgets {
-
-namespace {
-void drawCell(rt::Graphics& g, double w, double h, unsigned fill)
-{
-    g.clear();
-    g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 1);
-    g.beginFill(fill, 1);
-    g.drawRect(0, 0, w, h);
-    g.endFill();
-    g.lineStyle();
-}
-} // namespace
-
-CalculatorRenderer::CalculatorRenderer()
-{
-    setFontSize(30);
-    setBold(true);
-    setMouseChildren(false);
-    trackPress(this);
-}
-
-void CalculatorRenderer::setIsDown(bool v)
-{
-    if (v == m_isDown)
-        return;
-    m_isDown = v;
-    invalidateDisplayList();
-}
-
-void CalculatorRenderer::updateDisplayList()
-{
-    ruvo::ButtonGroupButton::updateDisplayList();
-    drawCell(graphics(), width(), height(), m_isDown ? Theme::THEME_COLOR_BLUE : useGray ? 0xECECEC : 0xFFFFFF);
-}
-
-CalculateImage::CalculateImage()
-{
-    setMouseChildren(false);
-    trackPress(this);
-}
-
-void CalculateImage::setIsDown(bool v)
-{
-    if (v == m_isDown)
-        return;
-    m_isDown = v;
-    invalidateDisplayList();
-}
-
-void CalculateImage::createChildren()
-{
-    ruvo::UIComponent::createChildren();
-    m_image = rt::make<ruvo::Image>();
-    m_image->setWidth(40);
-    m_image->setHeight(40);
-    addChild(m_image);
-}
-
-void CalculateImage::commitProperties()
-{
-    ruvo::UIComponent::commitProperties();
-    if (m_image)
-        m_image->setSource(m_source);
-}
-
-void CalculateImage::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    if (m_image) {
-        m_image->setX((width() - 40) / 2);
-        m_image->setY((height() - 40) / 2);
-    }
-    drawCell(graphics(), width(), height(), m_isDown ? Theme::THEME_COLOR_BLUE : 0xECECEC);
-}
 
 CalculateView::CalculateView()
 {

@@ -1,27 +1,12 @@
 #include "component/CheckOutItem.h"
 
-#include "component/WidgetServices.h"
+#include "component/TileIcons.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/value/Value.h"
 #include "theme/Theme.h"
 
 namespace widgets {
-
-namespace {
-QString asset(const char* name)
-{
-    return WidgetServices::get().getFileUrl(QString::fromLatin1(name));
-}
-
-// A press tints the icon blue; the release or leaving restores it.
-void pressTint(ruvo::Image* icon)
-{
-    icon->addEventListener(rt::MouseEvent::MOUSE_DOWN, [icon](rt::Event&) { icon->setTint(Theme::THEME_COLOR_BLUE); });
-    icon->addEventListener(rt::MouseEvent::MOUSE_UP, [icon](rt::Event&) { icon->setTint(std::nullopt); });
-    icon->addEventListener(rt::MouseEvent::ROLL_OUT, [icon](rt::Event&) { icon->setTint(std::nullopt); });
-}
-} // namespace
 
 CheckOutItem::CheckOutItem()
 {
@@ -82,49 +67,6 @@ void CheckOutItem::updateDisplayList()
     g.lineStyle(2, m_selected ? Theme::THEME_COLOR_BLUE : Theme::DEFAULT_COLOR_GRAY, 1);
     g.drawRect(2, 2, width() - 4, height() - 4);
     g.lineStyle();
-}
-
-CancelItem::CancelItem()
-{
-    setWidth(170);
-    setHeight(66);
-    addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { selected = !selected; });
-}
-
-void CancelItem::createChildren()
-{
-    ruvo::UIComponent::createChildren();
-    m_close = rt::make<ruvo::Image>();
-    m_close->setWidth(25);
-    m_close->setHeight(25);
-    m_close->setX(10);
-    m_close->setY(10);
-    m_close->addEventListener(rt::MouseEvent::CLICK,
-                              [this](rt::Event&) { dispatchEvent(std::make_shared<rt::Event>(CANCEL_ITEM_EVENT)); });
-    pressTint(m_close.get());
-    addChild(m_close);
-    apply();
-}
-
-void CancelItem::setShowPic(bool v)
-{
-    m_showPic = v;
-    apply();
-}
-
-void CancelItem::apply()
-{
-    if (!m_close)
-        return;
-    if (m_showPic) {
-        m_close->setSource(asset("checkoutitem_close.png"));
-        m_close->setX((height() - 25) / 2);
-        m_close->setY((height() - 25) / 2);
-        m_close->setVisible(true);
-    } else {
-        m_close->setSource(ruvo::ImageSource());
-        m_close->setVisible(false);
-    }
 }
 
 } // namespace widgets

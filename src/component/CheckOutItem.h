@@ -1,15 +1,16 @@
 #pragma once
-// Payment tiles with a close icon that asks for the cancellation of the line.
+// A payment tile with a close icon that asks for the cancellation of the line.
+
 #include <QString>
 #include <memory>
 
-#include "component/ThemeButton.h"
+#include "component/CusLabel.h"
 #include "ruvo/component/Image.h"
+#include "ruvo/core/UIComponent.h"
 
 namespace widgets {
 
 inline const QString COUT_ITEM_EVENT = QStringLiteral("coutItemEvent");
-inline const QString CANCEL_ITEM_EVENT = QStringLiteral("cancelItemEvent");
 
 class CheckOutItem : public ruvo::UIComponent {
 public:
@@ -37,21 +38,6 @@ private:
     bool m_selected = false;
     std::shared_ptr<ruvo::Image> m_flag, m_close;
     std::shared_ptr<CusLabel> m_noteLabel, m_priceLabel;
-};
-
-class CancelItem : public ruvo::UIComponent {
-public:
-    CancelItem();
-    bool showPic() const { return m_showPic; }
-    void setShowPic(bool v);
-    bool selected = false;
-    ruvo::Image* closeIcon() const { return m_close.get(); }
-protected:
-    void createChildren() override;
-private:
-    void apply();
-    bool m_showPic = false;
-    std::shared_ptr<ruvo::Image> m_close;
 };
 
 } // namespace widgets

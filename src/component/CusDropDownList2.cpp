@@ -1,156 +1,14 @@
 #include "component/CusDropDownList2.h"
 
-#include "component/CusDropDownList.h"
-#include "component/WidgetServices.h"
+#include <algorithm>
+
+#include "component/DropDownData.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/value/Object.h"
 
 namespace widgets {
-
-// ---------------------------------------------------------------- picker
-
-DropDownListPanel2::DropDownListPanel2()
-{
-    setWidth(300);
-    setHeight(420);
-}
-
-DropDownListPanel2::~DropDownListPanel2()
-{
-    *m_alive = false;
-    if (m_timer)
-        rt::clearTimeout(m_timer);
-}
-
-void DropDownListPanel2::setColumnsAndPaddings(int cols, double pl, double pt, double pr, double pb, double gap)
-{
-    set(m_columns, cols);
-    set(m_pl, pl);
-    set(m_pt, pt);
-    set(m_pr, pr);
-    set(m_pb, pb);
-    set(m_gap, gap);
-}
-
-void DropDownListPanel2::createChildren()
-{
-    PagedPanelBase::createChildren();
-    m_cancel = rt::make<NoButton>();
-    m_cancel->setLabel(QStringLiteral("取消"));
-    m_cancel->setWidth(90);
-    m_cancel->setHeight(35);
-    m_cancel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
-        leaveSearch();
-        ruvo::PopUpManager::removePopUp(this);
-    });
-    m_bottom->addChild(m_cancel);
-    m_ok = rt::make<YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->setWidth(90);
-    m_ok->setHeight(35);
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
-    m_bottom->addChild(m_ok);
-    searchInput = rt::make<SearchTextInput>();
-    searchInput->setHeight(30);
-    searchInput->clearEnabled = false;
-    searchInput->addEventListener(ruvo::UIEvent::CHANGE, this, &DropDownListPanel2::onSearchChange);
-    // The box lies in the title band, above the content area.
-    addOwnChild(searchInput);
-}
-
-void DropDownListPanel2::commitProperties()
-{
-    PagedPanelBase::commitProperties();
-    m_useSearch = false;
-}
-
-void DropDownListPanel2::updateDisplayList()
-{
-    PagedPanelBase::updateDisplayList();
-    const double cw = contentWidth(), ch = contentHeight();
-    placeListAndBand(ch - 80, 80);
-    m_cancel->setX(cw - 20 - 90);
-    m_cancel->setY((80 - 35) / 2);
-    m_ok->setX(m_cancel->x() - 10 - 90);
-    m_ok->setY((80 - 35) / 2);
-    searchInput->setX((width() - searchInput->width()) / 2);
-    searchInput->setY(headerHeight() - 35);
-}
-
-void DropDownListPanel2::onSearchChange(rt::Event&)
-{
-    if (m_timer)
-        rt::clearTimeout(m_timer);
-    std::weak_ptr<bool> alive = m_alive;
-    m_timer = rt::setTimeout(
-        [this, alive] {
-            if (auto a = alive.lock(); a && *a) {
-                m_timer = 0;
-                search();
-            }
-        },
-        200);
-}
-
-void DropDownListPanel2::search()
-{
-    const QString needle = searchInput->text();
-    if (needle.isEmpty()) {
-        m_list->setDataProvider(m_data);
-        m_useSearch = false;
-        return;
-    }
-    auto kept = rt::Array::make();
-    if (m_data) {
-        for (std::size_t i = 0; i < m_data->length(); ++i) {
-            rt::Value copy = m_data->at(i).deepCopy();
-            auto o = copy.asObject();
-            if (!o)
-                continue;
-            o->set(QStringLiteral("realIndex"), rt::Value(int(i)));
-            auto holds = [&](const QString& f) {
-                if (!o->has(f))
-                    return false;
-                const QString v = o->get(f).toString();
-                return !v.isEmpty() && v.contains(needle, Qt::CaseSensitive);
-            };
-            if (holds(m_labelField) || holds(QStringLiteral("code")) || holds(QStringLiteral("descript")))
-                kept->push(copy);
-        }
-    }
-    m_list->setDataProvider(kept);
-    m_useSearch = true;
-}
-
-void DropDownListPanel2::leaveSearch()
-{
-    m_useSearch = false;
-    if (m_timer)
-        rt::clearTimeout(m_timer);
-    m_timer = 0;
-    searchInput->setText(QString());
-}
-
-void DropDownListPanel2::confirm()
-{
-    if (m_useSearch) {
-        auto idx = std::make_shared<std::vector<int>>();
-        for (const auto& item : m_list->selectedItems())
-            if (auto o = item.asObject(); o && o->has(QStringLiteral("realIndex")))
-                idx->push_back(o->get(QStringLiteral("realIndex")).toInt());
-        m_pickedIndices = idx;
-        m_pickedIndex = idx->empty() ? -1 : idx->front();
-    } else {
-        m_pickedIndex = m_list->selectedIndex();
-        m_pickedIndices = m_list->selectedIndices();
-    }
-    leaveSearch();
-    dispatchEvent(std::make_shared<ruvo::UIEvent>(ruvo::UIEvent::CHANGE));
-}
-
-// ---------------------------------------------------------------- field
 
 CusDropDownList2::CusDropDownList2()
 {
@@ -284,21 +142,6 @@ void CusDropDownList2::close()
 {
     if (m_panel)
         ruvo::PopUpManager::removePopUp(m_panel.get());
-}
-
-void CusDropDownList3::createChildren()
-{
-    auto data = rt::Array::make();
-    const rt::Value codes = WidgetServices::get().getCodeTranSaction();
-    if (auto arr = codes.asArray())
-        for (const auto& c : arr->items()) {
-            auto o = rt::Object::make();
-            o->set(QStringLiteral("code"), c.get(QStringLiteral("code")));
-            o->set(QStringLiteral("descript"), c.get(QStringLiteral("descript")));
-            data->push(rt::Value(o));
-        }
-    m_data = data;
-    CusDropDownList2::createChildren();
 }
 
 } // namespace widgets

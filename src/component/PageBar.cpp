@@ -1,20 +1,12 @@
 #include "component/PageBar.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "component/WidgetServices.h"
-#include "ruvo/component/IItemRenderer.h"
-#include "ruvo/component/ItemRenderer.h"
 #include "ruvo/event/UIEvent.h"
-#include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/value/Object.h"
 
 namespace widgets {
-
-// ---------------------------------------------------------------- PageBar
 
 PageBar::PageBar()
 {
@@ -98,93 +90,6 @@ void PageBar::turn(int delta)
         return;
     list->setCurrentPage(list->currentPage() + delta);
     invalidateProperties();
-}
-
-// ---------------------------------------------------------------- AppPageList
-
-AppPageList::AppPageList()
-{
-    addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
-        auto* cell = dynamic_cast<ruvo::IItemRenderer*>(e.target());
-        clickIndex = cell ? cell->index() : -1;
-    });
-}
-
-void AppPageList::updateDisplayList()
-{
-    ruvo::PageList::updateDisplayList();
-    auto& g = graphics();
-    g.beginFill(0xFFFFFF, 0);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
-}
-
-// ---------------------------------------------------------------- keyboard list
-
-void PageListWithKeyboardOperation::keyDown(unsigned keyCode)
-{
-    const int sel = selectedIndex();
-    const int cols = columns();
-    int target;
-    switch (keyCode) {
-    case 37: target = sel - 1; break;
-    case 39: target = sel + 1; break;
-    case 38: target = sel - cols; break;
-    case 40: target = sel + cols; break;
-    case 13: {
-        auto e = std::make_shared<ruvo::UIEvent>(ruvo::UIEvent::CHANGE);
-        dispatchEvent(e);
-        return;
-    }
-    default: return;
-    }
-    const int last = dataLength() - 1;
-    if (target < 0 || target > last)
-        return;
-    setCurrentPage(target / (cols * rows()) + 1);
-    setSelectedIndex(target);
-}
-
-// ---------------------------------------------------------------- two-level list
-
-ListSupportLevel::ListSupportLevel()
-{
-    setItemRendererClass(ruvo::ComponentClass::of<ruvo::DefaultItemRenderer>());
-    setLabelField(QStringLiteral("descript"));
-    addEventListener(ruvo::UIEvent::CHANGE, this, &ListSupportLevel::onChange, false, 1000000);
-}
-
-void ListSupportLevel::setDataProvider(const std::shared_ptr<rt::Array>& v)
-{
-    oldData = v;
-    ruvo::PageList::setDataProvider(v);
-}
-
-void ListSupportLevel::onChange(rt::Event& e)
-{
-    const rt::Value row = selectedItem();
-    auto o = row.asObject();
-    if (!o || !o->has(QStringLiteral("child")))
-        return;
-    e.stopImmediatePropagation();
-    if (!oldData)
-        return;
-    if (currentOpenItem == row) {
-        currentOpenItem = rt::Value();
-        ruvo::PageList::setDataProvider(rt::Array::make(oldData->items()));
-        return;
-    }
-    auto shown = rt::Array::make();
-    for (const auto& item : oldData->items()) {
-        shown->push(item);
-        if (item == row) {
-            if (auto kids = o->get(QStringLiteral("child")).asArray())
-                for (const auto& k : kids->items())
-                    shown->push(k.deepCopy());
-        }
-    }
-    currentOpenItem = row;
-    ruvo::PageList::setDataProvider(shown);
 }
 
 } // namespace widgets

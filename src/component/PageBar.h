@@ -1,9 +1,9 @@
 #pragma once
-// The pager row and the program's paged lists.
+// The pager row of a paged list.
+
 #include <memory>
 
-#include "component/IKeyboardOpertaionTarget.h"
-#include "component/ThemeButton.h"
+#include "component/CusLabel.h"
 #include "ruvo/component/Group.h"
 #include "ruvo/component/Image.h"
 #include "ruvo/component/PageList.h"
@@ -32,31 +32,5 @@ private:
     std::shared_ptr<ruvo::Image> m_pre, m_next;
     std::shared_ptr<CusLabel> m_label;
 };
-
-class AppPageList : public ruvo::PageList {
-public:
-    AppPageList();
-    int clickIndex = 0;
-protected:
-    // Also takes presses on its empty area.
-    void updateDisplayList() override;
-};
-
-class PageListWithKeyboardOperation : public ruvo::PageList, public IKeyboardOpertaionTarget {
-public:
-    void keyDown(unsigned keyCode) override;
-};
-
-class ListSupportLevel : public ruvo::PageList {
-public:
-    ListSupportLevel();
-    void setDataProvider(const std::shared_ptr<rt::Array>& v) override;
-    std::shared_ptr<rt::Array> oldData;
-    rt::Value currentOpenItem;
-private:
-    void onChange(rt::Event& e);
-};
-
-class CusPageList : public ruvo::PageList {};
 
 } // namespace widgets

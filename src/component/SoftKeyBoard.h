@@ -1,79 +1,16 @@
 #pragma once
-// The on-screen keyboard of touch terminals and its process-wide hub.
-#include <QString>
-#include <functional>
-#include <memory>
-#include <vector>
+// The on-screen keyboard of touch terminals.
 
-#include "component/ThemeButton.h"
-#include "ruvo/component/Group.h"
+#include <memory>
+
+#include "component/SoftKeyBoardLeft.h"
+#include "component/SoftKeyBoardRight.h"
+#include "ruvo/core/UIComponent.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace widgets {
 
 class ISoftKeyBoardInput;
-
-class SoftKeyBoardController : public rt::EventDispatcher {
-public:
-    static SoftKeyBoardController* getInstance();
-    static void reset();
-    bool capsLock() const { return m_capsLock; }
-    // Every assignment sends "capsLock".
-    void setCapsLock(bool v);
-private:
-    bool m_capsLock = true;
-    static inline std::shared_ptr<SoftKeyBoardController> s_instance;
-};
-
-class SoftKeyBoardItem : public NoButton {
-public:
-    SoftKeyBoardItem();
-    unsigned code = 0;
-    void setCodeString(const QString& v);
-    QString codeString() const { return m_codeString; }
-private:
-    void relabel();
-    QString m_codeString;
-};
-
-class SoftKeyBoardBlock : public ruvo::Group {
-public:
-    struct Key { const char* label; unsigned code; double width; };
-    explicit SoftKeyBoardBlock(std::vector<Key> keys);
-    const std::vector<std::shared_ptr<SoftKeyBoardItem>>& items() const { return m_items; }
-protected:
-    void createChildren() override;
-private:
-    void onKey(rt::Event& e);
-    std::vector<Key> m_keys;
-    std::vector<std::shared_ptr<SoftKeyBoardItem>> m_items;
-};
-
-class SoftKeyBoardLeft : public SoftKeyBoardBlock {
-public:
-    SoftKeyBoardLeft();
-};
-
-class SoftKeyBoardRight : public SoftKeyBoardBlock {
-public:
-    SoftKeyBoardRight();
-};
-
-// Moves the window content up by the keyboard's moveY on "softKeyBoardOpen" and
-// back on "softKeyBoardClose", while the keyboard keeps its top at y 478 of the
-// window. When the lifted content holds the keyboard (the main class lifts its
-// whole root, pop-up layer included), the keyboard is moved down inside it by
-// the same amount. The main class installs it once it is on the stage.
-class SoftKeyBoardLift {
-public:
-    // Puts the content at a lift in window units (0: none). By default the
-    // content's y becomes minus the lift.
-    using Place = std::function<void(double lift)>;
-    static void install(const std::shared_ptr<rt::DisplayObject>& content, Place place = {});
-    // The lift in force, in window units (0 while there is none).
-    static double amount();
-    static void reset();
-};
 
 class SoftKeyBoard : public ruvo::UIComponent {
 public:

@@ -1,18 +1,6 @@
 #include "component/TitleTextInput.h"
 
-#include "ruvo/core/Internal.h"
-#include "ruvo/event/UIEvent.h"
-
 namespace widgets {
-
-void TitleRowBase::applyTitle(ruvo::Label& l)
-{
-    l.setFontSize(m_titleFontSize);
-    l.setText(m_label.isNull() ? QStringLiteral("") : m_label);
-    l.setColor(m_titleColor);
-    l.setBold(m_titleBlod);
-    l.setTextAlign(m_titleTextAlign);
-}
 
 TitleTextInput::TitleTextInput()
 {
@@ -109,118 +97,6 @@ void TitleTextInput::updateDisplayList()
         textinput->setX(m_titleWidth);
         textinput->setWidth(width() - m_titleWidth);
         textinput->setHeight(height());
-    }
-}
-
-TitleTextArea::TitleTextArea()
-{
-    setWidth(300);
-    setHeight(120);
-}
-
-QString TitleTextArea::text() const
-{
-    return textinput ? textinput->text() : m_text;
-}
-
-void TitleTextArea::setText(const QString& v)
-{
-    const bool notEmpty = !m_text.isNull() && m_text != QLatin1String("null") && !m_text.trimmed().isEmpty();
-    if (v == m_text && notEmpty)
-        return;
-    m_text = v;
-    invalidateProperties();
-}
-
-void TitleTextArea::createChildren()
-{
-    ruvo::UIComponent::createChildren();
-    if (!labelDisplay)
-        labelDisplay = rt::make<CusLabel>();
-    addChild(labelDisplay);
-    if (!textinput)
-        textinput = rt::make<CusTextArea>();
-    addChild(textinput);
-}
-
-void TitleTextArea::commitProperties()
-{
-    ruvo::UIComponent::commitProperties();
-    if (labelDisplay)
-        applyTitle(*labelDisplay);
-    if (textinput) {
-        textinput->setText(m_text.isNull() ? QStringLiteral("") : m_text);
-        textinput->setFontSize(m_contentFontSize);
-        textinput->setColor(m_contentColor);
-        textinput->setBold(m_contentBlod);
-        textinput->setTextAlign(m_contentTextAlign);
-        textinput->setEditable(m_editable);
-        textinput->setDisplayAsPassword(m_displayAsPassword);
-    }
-}
-
-void TitleTextArea::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    if (labelDisplay) {
-        labelDisplay->setX(0);
-        labelDisplay->setY(0);
-        labelDisplay->setWidth(m_titleWidth);
-    }
-    if (textinput) {
-        textinput->setX(m_titleWidth);
-        textinput->setWidth(width() - m_titleWidth);
-        textinput->setHeight(height());
-    }
-}
-
-TitleLabel::TitleLabel()
-{
-    setWidth(300);
-    setHeight(40);
-}
-
-QString TitleLabel::text() const
-{
-    return contentLabel ? contentLabel->text() : m_text;
-}
-
-void TitleLabel::createChildren()
-{
-    ruvo::UIComponent::createChildren();
-    labelDisplay = rt::make<CusLabel>();
-    addChild(labelDisplay);
-    contentLabel = rt::make<CusLabel>();
-    contentLabel->setWordWrap(true);
-    contentLabel->addEventListener(ruvo::UIEvent::RESIZE, this, &TitleLabel::contentLabel_resizeHandler);
-    addChild(contentLabel);
-}
-
-void TitleLabel::commitProperties()
-{
-    ruvo::UIComponent::commitProperties();
-    if (labelDisplay)
-        applyTitle(*labelDisplay);
-    if (contentLabel) {
-        contentLabel->setText(m_text.isNull() ? QStringLiteral("") : m_text);
-        contentLabel->setFontSize(m_contentFontSize);
-        contentLabel->setColor(m_contentColor);
-        contentLabel->setBold(m_contentBlod);
-        contentLabel->setTextAlign(m_contentTextAlign);
-    }
-}
-
-void TitleLabel::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    if (labelDisplay) {
-        labelDisplay->setWidth(m_titleWidth);
-        labelDisplay->setHeight(height());
-    }
-    if (contentLabel) {
-        ruvo::internal::_width(*contentLabel) = width() - m_titleWidth;
-        contentLabel->setX(m_titleWidth);
-        contentLabel->setY((height() - contentLabel->height()) / 2);
     }
 }
 

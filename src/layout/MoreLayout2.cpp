@@ -1,6 +1,6 @@
 #include "layout/MoreLayout2.h"
 
-#include "component/ThemeButton.h"
+#include "component/YesButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 

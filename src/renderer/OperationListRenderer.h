@@ -2,7 +2,7 @@
 // A cell of the home screen's module rail: the module's picture over its
 // name, drawn as a rounded blue box while selected.
 
-#include "renderer/HandListRenderer.h"
+#include "renderer/ThemedItemRenderer.h"
 
 namespace ruvo {
 class Image;

@@ -1,5 +1,6 @@
 #pragma once
-// Column cells of tabular rows and headers.
+// A column cell of a tabular row.
+
 #include "component/ThemeButton.h"
 
 namespace widgets {
@@ -12,26 +13,6 @@ protected:
     void measure() override;
     void updateDisplayList() override;
     virtual bool bordered() const { return false; }
-};
-
-class RendererItemHeader : public ThemeButton {
-public:
-    RendererItemHeader();
-protected:
-    void updateDisplayList() override;
-    virtual bool bordered() const { return false; }
-};
-
-class RendererItem2 : public RendererItem {
-protected:
-    bool bordered() const override { return true; }
-};
-
-class RendererItemHeader2 : public RendererItemHeader {
-public:
-    RendererItemHeader2();
-protected:
-    bool bordered() const override { return true; }
 };
 
 } // namespace widgets

@@ -1,7 +1,8 @@
 #pragma once
 // The first button style of the login screens.
 
-#include "component/ThemeButton.h"
+#include "component/NoButton.h"
+#include "component/YesButton.h"
 
 // Plain rectangle in the theme blue with a white label; white with a black
 // label while pressed.

@@ -1,6 +1,7 @@
 #include "shell/LoginCardViewPanel.h"
 
 #include "component/CusTextInput.h"
+#include "component/IconTextInput.h"
 #include "event/CardLoginEvent.h"
 #include "ruvo/event/UIEvent.h"
 #include "shell/LoginFields.h"

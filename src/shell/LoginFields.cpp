@@ -1,6 +1,6 @@
 #include "shell/LoginFields.h"
 
-#include "component/CusTextInput.h"
+#include "component/IconTextInput.h"
 #include "runtime/display/Graphics.h"
 #include "util/update/Assets.h"
 

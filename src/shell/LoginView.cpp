@@ -1,8 +1,8 @@
 #include "shell/LoginView.h"
 
-#include "component/AppViewNavigator.h"
-#include "component/CusTextInput.h"
-#include "component/ThemeButton.h"
+#include "component/AppSearchTextInput.h"
+#include "component/CusTitleLabel.h"
+#include "component/ViewContainer.h"
 #include "entity/PosIp.h"
 #include "event/AppEvent.h"
 #include "event/ViewEvent.h"
@@ -41,7 +41,6 @@ widgets::ViewContainer* s_nav = nullptr;
 bool s_workStationChecked = false;
 
 } // namespace
-
 
 // ---- LoginView ----
 LoginView::LoginView()

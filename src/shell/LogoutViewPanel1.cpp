@@ -1,6 +1,7 @@
 #include "shell/LogoutViewPanel1.h"
 
 #include "component/CusTextInput.h"
+#include "component/IconTextInput.h"
 #include "dto/UserDto.h"
 #include "event/AppEvent.h"
 #include "event/CardLoginEvent.h"

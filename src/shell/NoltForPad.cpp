@@ -3,8 +3,9 @@
 #include "shell/KeyboardManager.h"
 #include "shell/FocusManager.h"
 
-#include "component/CusAlert.h"
-#include "component/SoftKeyBoard.h"
+#include "component/LoadingView.h"
+#include "component/SoftKeyBoardController.h"
+#include "component/SoftKeyBoardLift.h"
 #include "entity/QRCodeRSDto.h"
 #include "event/AppEvent.h"
 #include "event/SoftKeyBoardEvent.h"
@@ -25,7 +26,6 @@
 #include "shell/TimeOutUtil.h"
 #include "shell/UserManager.h"
 #include "util/update/MySin.h"
-
 
 NoltForPad::NoltForPad()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "component/ThemeButton.h"
+#include "component/NoButton.h"
 
 // The second button style of the login screens: a plain rectangle, white with
 // a grey one-pixel border and a black label; theme blue with a white label

@@ -1,6 +1,7 @@
 #include "shell/ServerSettingView.h"
 
 #include "component/CusTextInput.h"
+#include "component/YesButton.h"
 #include "runtime/events/MouseEvent.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/manager/PopUpManager.h"

@@ -3,8 +3,7 @@
 #include "shell/AssetImage.h"
 #include "util/update/Assets.h"
 
-#include "component/CusTextInput.h"
-#include "component/ThemeButton.h"
+#include "component/IocnLockTextInput.h"
 #include "dto/UserDto.h"
 #include "event/LoginEvent.h"
 #include "ruvo/event/UIEvent.h"

@@ -1,7 +1,7 @@
 #include "shell/WorkStationView.h"
 
-#include "component/ThemeButton.h"
 #include "component/TitleTextInput.h"
+#include "component/YesButton.h"
 #include "runtime/core/Make.h"
 #include "runtime/events/MouseEvent.h"
 #include "ruvo/layout/VerticalLayout.h"

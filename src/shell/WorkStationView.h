@@ -1,6 +1,6 @@
 #pragma once
 
-#include "component/ThemeButton.h"
+#include "component/CusPanel.h"
 
 #include <memory>
 

@@ -3,7 +3,9 @@
 #include "support/AppFixture.h"
 
 #include "component/CusDropDownList2.h"
+#include "component/LoadingView.h"
 #include "component/SoftKeyBoard.h"
+#include "component/SoftKeyBoardItem.h"
 #include "runtime/value/Object.h"
 #include "service/PosSystemFacade.h"
 

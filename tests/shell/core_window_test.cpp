@@ -6,8 +6,8 @@
 #include "runtime/process/Process.h"
 #include "util/UtilFixture.h"
 
-#include "component/AppViewNavigator.h"
-#include "component/SoftKeyBoard.h"
+#include "component/SoftKeyBoardController.h"
+#include "component/ViewContainer.h"
 #include "event/SoftKeyBoardEvent.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/core/RuvoUI.h"

@@ -8,12 +8,11 @@
 #include "shell/UserManager.h"
 #include "service/Service.h"
 
-#include "component/CusAlert.h"
+#include "component/LoadingView.h"
 #include "dto/UserDto.h"
 #include "ruvo/component/Alert.h"
 #include "ruvo/component/List.h"
 #include "shell/LoginView.h"
-
 
 namespace {
 

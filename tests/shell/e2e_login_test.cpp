@@ -2,9 +2,7 @@
 // buttons, against the test POS server on loopback.
 #include "support/AppFixture.h"
 
-#include "component/AppViewNavigator.h"
-#include "component/CusAlert.h"
-#include "component/CusTextInput.h"
+#include "component/LoadingView.h"
 #include "event/AppEvent.h"
 #include "posserver/PosServer.h"
 #include "ruvo/component/List.h"

@@ -3,8 +3,6 @@
 // confirmed on the phone after a few status polls, and the cashier panel opens.
 #include "support/AppFixture.h"
 
-#include "component/AppViewNavigator.h"
-#include "component/CusTextInput.h"
 #include "posserver/PosServer.h"
 #include "ruvo/component/DropDownList.h"
 #include "ruvo/component/List.h"

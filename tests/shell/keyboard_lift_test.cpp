@@ -5,6 +5,8 @@
 
 #include "component/CusTextInput.h"
 #include "component/SoftKeyBoard.h"
+#include "component/SoftKeyBoardLift.h"
+#include "component/ViewContainer.h"
 #include "runtime/core/AppDescriptor.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 

@@ -6,6 +6,7 @@
 #include "shell/TimeOutLock.h"
 #include "shell/TimeOutUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "component/CusTextInput.h"
 
 #include "event/AppEvent.h"
 #include "entity/SysOption.h"

@@ -10,7 +10,8 @@
 #include "shell/LoginSupport.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 
-#include "component/CusAlert.h"
+#include "component/CusTextInput.h"
+#include "component/LoadingView.h"
 #include "event/AppEvent.h"
 #include "event/ShowErrorMegWndEvent.h"
 #include "posserver/HttpServer.h"

@@ -1,7 +1,6 @@
 #include "support/AppFixture.h"
 
-#include "component/AppViewNavigator.h"
-#include "component/CusTextInput.h"
+#include "component/LoadingView.h"
 #include "dto/UserDto.h"
 #include "event/CommonEvent.h"
 #include "ruvo/component/List.h"
@@ -10,7 +9,6 @@
 #include "runtime/value/Array.h"
 #include "service/ServiceAnalysis.h"
 #include "service/vo/RemoteResults.h"
-#include "component/CusAlert.h"
 #include "shell/LoginSupport.h"
 #include "shell/LoginView.h"
 #include "shell/LogoutViewPanel1.h"

@@ -4,14 +4,13 @@
 
 #include "support/AppFixture.h"
 
-#include "component/CusAlert.h"
-#include "component/PageBar.h"
 #include "component/WidgetServices.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/component/ButtonGroup.h"
+#include "ruvo/component/PageList.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "view/ViewInstall.h"
-#include "view/setting/PrinterRenderers.h"
+#include "view/setting/PrinterColumnsRenderer.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "theme/Theme.h"
 #include "shell/LoginStatus.h"

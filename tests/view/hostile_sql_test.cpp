@@ -6,6 +6,7 @@
 
 #include "PrinterFixture.h"
 
+#include "component/AppPageList.h"
 #include "posserver/SqlDialect.h"
 #include "service/PosSystemFacade.h"
 #include "shell/LogoutView.h"

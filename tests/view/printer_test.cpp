@@ -1,5 +1,7 @@
 #include "PrinterFixture.h"
 
+#include "component/AppPageList.h"
+#include "component/PageBar.h"
 #include "entity/PosDishcard.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"

@@ -7,10 +7,6 @@
 #include <QFileInfo>
 
 #include "support/UiDriver.h"
-#include "component/AppViewNavigator.h"
-#include "component/CusAlert.h"
-#include "component/CusTextInput.h"
-#include "component/SoftKeyBoard.h"
 #include "component/WidgetServices.h"
 #include "ruvo/animation/Juggler.h"
 #include "theme/ThemeManager.h"

@@ -8,6 +8,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "component/CusAlert.h"
+#include "component/CusAlertWithFunction.h"
+#include "component/CusTextInput.h"
+#include "component/LoadingView.h"
 
 #include <cmath>
 

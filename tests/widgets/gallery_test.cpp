@@ -3,10 +3,15 @@
 
 #include <QImage>
 
+#include "component/AppPageList.h"
 #include "component/CalculateView.h"
+#include "component/CusAlert.h"
 #include "component/CusDropDownList.h"
+#include "component/LoadingView.h"
 #include "component/PageBar.h"
+#include "component/SoftKeyBoard.h"
 #include "component/TitleTextInput.h"
+#include "renderer/CodeListHeaderRenderer.h"
 #include "renderer/HandListRenderer.h"
 #include "runtime/value/Object.h"
 #include "ruvo/manager/PopUpManager.h"

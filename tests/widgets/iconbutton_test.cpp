@@ -1,7 +1,10 @@
 // Icon buttons, the checkout image button and the details tag.
 #include "WidgetFixture.h"
 
-#include "component/IconButtons.h"
+#include "component/Arrow.h"
+#include "component/CheckoutButton.h"
+#include "component/IconButton.h"
+#include "component/IconClickButton.h"
 #include "runtime/display/Stage.h"
 
 using namespace widgets;

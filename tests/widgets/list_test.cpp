@@ -1,8 +1,15 @@
 // Pager, paged lists, list cells and the drop-down field.
 #include "WidgetFixture.h"
 
+#include "component/AppPageList.h"
 #include "component/CusDropDownList.h"
+#include "component/ListSupportLevel.h"
 #include "component/PageBar.h"
+#include "component/PageListWithKeyboardOperation.h"
+#include "renderer/BaseListRenderer.h"
+#include "renderer/CodeListOperationHeaderRenderer.h"
+#include "renderer/CodeListOperationRenderer.h"
+#include "renderer/CodeListRenderer.h"
 #include "renderer/HandListRenderer.h"
 #include "ruvo/component/ItemRenderer.h"
 #include "ruvo/component/Label.h"

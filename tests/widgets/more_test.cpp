@@ -1,6 +1,7 @@
 // Wheel list and the button group with a "更多" button.
 #include "WidgetFixture.h"
 
+#include "component/ButtonGroupWithMore.h"
 #include "component/ListWithMouseWheel.h"
 #include "ruvo/component/ItemRenderer.h"
 #include "ruvo/event/UIEvent.h"

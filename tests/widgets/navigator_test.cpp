@@ -1,10 +1,16 @@
 // Screen navigators, the breadcrumb trail, the palette registry and themed buttons.
 #include "WidgetFixture.h"
 
-#include "component/ThemeButton.h"
+#include "component/AppViewNavigator.h"
+#include "component/CusAlert.h"
+#include "component/NoButton.h"
+#include "component/ViewContainer.h"
+#include "component/ViewNotices.h"
+#include "component/YesButton.h"
 #include "event/ViewEvent.h"
 #include "runtime/display/BitmapData.h"
 #include "theme/Theme.h"
+#include "ruvo/component/Group.h"
 #include "ruvo/manager/PopUpManager.h"
 
 using namespace widgets;

@@ -1,7 +1,10 @@
 // Selection panels, the remark picker, the SQL code list and the overflow toolbar.
 #include "WidgetFixture.h"
 
-#include "component/SelectionPanels.h"
+#include "component/DropDownListPanel3.h"
+#include "component/DropDownListPanel4.h"
+#include "component/NoButton.h"
+#include "component/SQLListPanel.h"
 #include "event/ChangeTableEvent.h"
 #include "layout/MoreLayout2.h"
 #include "renderer/HandListRenderer.h"

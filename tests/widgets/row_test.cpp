@@ -2,6 +2,7 @@
 #include "WidgetFixture.h"
 
 #include "component/TitleDropDownList.h"
+#include "component/TitleDropDownList2.h"
 #include "runtime/value/Object.h"
 
 using namespace widgets;

@@ -2,6 +2,8 @@
 #include "WidgetFixture.h"
 
 #include "component/CusDropDownList2.h"
+#include "component/CusDropDownList3.h"
+#include "component/DropDownListPanel2.h"
 #include "renderer/HandListRenderer.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/event/UIEvent.h"

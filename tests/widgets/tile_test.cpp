@@ -1,6 +1,7 @@
 // Payment tiles.
 #include "WidgetFixture.h"
 
+#include "component/CancelItem.h"
 #include "component/CheckOutItem.h"
 
 using namespace widgets;

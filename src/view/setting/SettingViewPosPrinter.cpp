@@ -1,8 +1,11 @@
 #include "view/setting/SettingViewPosPrinter.h"
 
+#include "component/AppPageList.h"
 #include "component/CusAlert.h"
+#include "component/NoButton.h"
 #include "component/PageBar.h"
-#include "component/ThemeButton.h"
+#include "component/ThemeButtonGroupButton.h"
+#include "component/YesButton.h"
 #include "entity/PosDishcard.h"
 #include "ruvo/component/ButtonGroup.h"
 #include "ruvo/event/UIEvent.h"
@@ -16,7 +19,12 @@
 #include "shell/UserManager.h"
 #include "theme/Theme.h"
 #include "util/SQLHelper.h"
-#include "view/setting/PrinterRenderers.h"
+#include "view/setting/PrintLeftHeaderRenderer.h"
+#include "view/setting/PrintListLeftRenderer.h"
+#include "view/setting/PrintListRightRenderer.h"
+#include "view/setting/PrintRightHeaderRenderer.h"
+#include "view/setting/PrinterListHeaderRenderer.h"
+#include "view/setting/PrinterListRenderer.h"
 #include "view/setting/PrinterRow.h"
 
 #include <QRegularExpression>

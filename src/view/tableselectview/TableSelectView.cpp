@@ -1,7 +1,7 @@
 #include "view/tableselectview/TableSelectView.h"
 
-#include "component/AppViewNavigator.h"
-#include "component/IconButtons.h"
+#include "component/IconButton.h"
+#include "component/ViewContainer.h"
 #include "event/ViewEvent.h"
 #include "ruvo/component/Image.h"
 #include "ruvo/component/Label.h"

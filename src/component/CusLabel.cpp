@@ -1,0 +1,10 @@
+#include "component/CusLabel.h"
+
+namespace widgets {
+
+CusLabel::CusLabel()
+{
+    setFontSize(15);
+}
+
+} // namespace widgets

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "component/SoftKeyBoardBlock.h"
+
+namespace widgets {
+
+class SoftKeyBoardLeft : public SoftKeyBoardBlock {
+public:
+    SoftKeyBoardLeft();
+};
+
+} // namespace widgets

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "component/SoftKeyBoardBlock.h"
+
+namespace widgets {
+
+class SoftKeyBoardRight : public SoftKeyBoardBlock {
+public:
+    SoftKeyBoardRight();
+};
+
+} // namespace widgets

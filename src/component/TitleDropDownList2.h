@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "component/CusDropDownList2.h"
+#include "component/TitleDropDownRow.h"
+
+namespace widgets {
+
+class TitleDropDownList2 : public TitleDropDownRow<CusDropDownList2> {
+public:
+    TitleDropDownList2();
+    void setTitle(const QString& v) { if (v == m_title) return; m_title = v; invalidateProperties(); }
+    void setColumns(int v) { if (v == m_columns) return; m_columns = v; invalidateProperties(); }
+    void setPaddingLeft(double v) { if (v == m_pl) return; m_pl = v; invalidateProperties(); }
+    void setPaddingTop(double v) { if (v == m_pt) return; m_pt = v; invalidateProperties(); }
+    void setPaddingRight(double v) { if (v == m_pr) return; m_pr = v; invalidateProperties(); }
+    void setPaddingBottom(double v) { if (v == m_pb) return; m_pb = v; invalidateProperties(); }
+    void setGap(double v) { if (v == m_gap) return; m_gap = v; invalidateProperties(); }
+    void setHeaderHeight(double v) { if (v == m_headerHeight) return; m_headerHeight = v; invalidateProperties(); }
+    bool isOpen = true;
+    int initialValue(const QString& code);
+protected:
+    void commitProperties() override;
+    bool ownText(QString& out) const override;
+private:
+    QString m_title;
+    int m_columns = 3;
+    double m_pl = 20, m_pt = 20, m_pr = 20, m_pb = 20, m_gap = 5, m_headerHeight = 40;
+};
+
+} // namespace widgets

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "component/YesButton.h"
+
+namespace widgets {
+
+class YesButtonReadCardEvent : public YesButton {};
+
+} // namespace widgets

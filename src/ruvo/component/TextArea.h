@@ -1,3 +1,0 @@
-#pragma once
-
-#include "ruvo/component/TextInput.h"
