@@ -1,6 +1,6 @@
 #include "posInterface/IntSocketUtil.h"
 
-#include "component/CusAlert.h"
+#include "component/CusAlertCore.h"
 #include "event/IntServerEvent.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/EventDispatcher.h"
