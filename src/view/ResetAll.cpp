@@ -2,6 +2,7 @@
 
 #include "component/WidgetState.h"
 #include "posInterface/IntSocketUtil.h"
+#include "posInterface/PrinterUtil.h"
 #include "ruvo/core/ToolkitState.h"
 #include "runtime/core/RuntimeState.h"
 #include "service/ServiceState.h"
@@ -17,6 +18,7 @@ void resetAll()
     TableSelectView::reset();
     ScreenRegistry::reset();
     IntSocketUtil::reset();
+    PrinterUtil::reset();
     resetShellState();
     resetUtilState();
     resetServiceState();

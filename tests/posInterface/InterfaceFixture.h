@@ -3,6 +3,7 @@
 // state: temporary settings folders, a test clock for the queue's pacing,
 // and the workstation settings of every service host pointing at the fake.
 
+#include "StoreFixture.h"
 #include "support/WaitFor.h"
 #include "interfaceservice/InterfaceService.h"
 
@@ -19,16 +20,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class InterfaceFixture : public ::testing::Test {
+class InterfaceFixture : public StoreFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        resetAll();
-        QDir().mkpath(dir.path() + "/program");
-        QDir().mkpath(dir.path() + "/storage");
-        rt::Folders::setProgramDir(dir.path() + "/program");
-        rt::Folders::setStorageDir(dir.path() + "/storage");
+        StoreFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(service.listen());
         for (const QString& key : {IntSocketUtil::SYS_PRINT_SERVER, IntSocketUtil::SYS_MEMBERCARD_SERVER,
                                    IntSocketUtil::SYS_POS303, IntSocketUtil::SYS_CARD_SERVER,
@@ -48,13 +46,11 @@ protected:
         resetAll();
         service.close();
     }
-    void resetAll()
+    void resetAll() override
     {
         IntSocketUtil::reset();
-        resetUtilState();
         RemoteConn::reset();
-        rt::SettingsStore::reset();
-        rt::Folders::reset();
+        StoreFixture::resetAll();
     }
 
     // Runs the event loop until the fake has received n frames.
@@ -70,7 +66,6 @@ protected:
         IntSocketUtil::registerHandler(code, this, [this, code](const QString& body) { replies << body; });
     }
 
-    QTemporaryDir dir;
     rt::TestClock clock;
     fake::InterfaceService service;
     QStringList replies;

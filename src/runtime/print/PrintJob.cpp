@@ -1,5 +1,7 @@
 #include "runtime/print/PrintJob.h"
 
+#include "runtime/display/BitmapData.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -7,6 +9,11 @@
 #include <QDir>
 
 namespace rt {
+
+void PrintJob::addPage(const BitmapData& page)
+{
+    m_pages.append(page.image());
+}
 
 QStringList PrintJob::printerNames() { return QPrinterInfo::availablePrinterNames(); }
 

@@ -11,11 +11,14 @@ class QPrinter;
 
 namespace rt {
 
+class BitmapData;
+
 class PrintJob {
 public:
     explicit PrintJob(QString title = {}) : m_title(std::move(title)) {}
 
     void addPage(const QImage& page) { m_pages.append(page); }
+    void addPage(const BitmapData& page);
     qsizetype pageCount() const { return m_pages.size(); }
 
     // Prints `copies` copies on the printer of that name ("" for the
