@@ -60,7 +60,7 @@ TEST(Base64Encoder, LineFeedAfterEvery76Characters)
         int lineFeeds;
         bool endsWithLineFeed;
     } cases[] = {
-        {56, 0, false}, {57, 1, true}, {58, 1, false}, {114, 2, true}, {1000, 17, false},
+        {54, 0, false}, {56, 1, true}, {57, 1, true}, {58, 1, false}, {114, 2, true}, {1000, 17, false},
     };
     for (const auto& c : cases) {
         QByteArray bytes;
