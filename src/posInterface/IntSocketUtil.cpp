@@ -10,7 +10,6 @@
 #include "util/config/EncryptedLocalStoreUtil.h"
 
 #include <QJsonDocument>
-#include <QTimer>
 
 #include <deque>
 #include <map>
@@ -88,10 +87,11 @@ void sweepLater()
     if (s.sweepQueued)
         return;
     s.sweepQueued = true;
-    QTimer::singleShot(0, [] {
+    // after the current turn: a socket may be retired from inside its own notice
+    rt::setTimeout([] {
         state().sweepQueued = false;
         state().retired.clear();
-    });
+    }, 0);
 }
 
 // Takes the socket out of the table and closes it.
@@ -445,6 +445,8 @@ void IntSocketUtil::reset()
     for (const auto& [key, sock] : sockets)
         retire(sock);
     s.intMap.clear();
+    s.retired.clear();
+    s.sweepQueued = false;
     s.handlers.clear();
     s.cmdList.clear();
     s.isSending = false;
