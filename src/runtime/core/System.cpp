@@ -1,5 +1,6 @@
 #include "runtime/core/System.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -9,6 +10,12 @@
 #include <unistd.h>
 
 namespace rt {
+
+void System::quit()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::quit();
+}
 
 namespace {
 // Pages of (virtual size, resident) from /proc/self/statm.

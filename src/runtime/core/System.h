@@ -12,6 +12,8 @@ struct System {
     static std::uint64_t freeMemory();
     // Bytes of memory free on the machine (0 when unknown).
     static std::uint64_t machineFreeMemory();
+    // Ends the program's event loop (nothing happens without one).
+    static void quit();
 };
 
 struct Capabilities {

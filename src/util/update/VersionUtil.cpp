@@ -3,6 +3,7 @@
 #include "event/AppEvent.h"
 #include "event/UpdateEvent.h"
 #include "service/AppEventDispatcher.h"
+#include "runtime/core/System.h"
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
@@ -14,7 +15,6 @@
 #include "util/config/StaticVar.h"
 #include "util/update/VersionFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -215,8 +215,8 @@ void VersionUtil::finishDownload(const QString& path, const QByteArray& signatur
         [] {
             if (VersionUtil::quitProgram)
                 VersionUtil::quitProgram();
-            else if (QCoreApplication::instance())
-                QCoreApplication::quit();
+            else
+                rt::System::quit();
         },
         200);
 }
