@@ -9,11 +9,14 @@
 // is not UTF-8 — puts the reader in the failed state, for good: the
 // connection cannot be trusted to be in step any more.
 //
-// Each byte is looked at once, so feeding a stream one byte at a time costs
+// Each byte is looked at once and copied once into a buffer that keeps its
+// storage between reads, so feeding a stream one byte at a time costs about
 // the same as feeding it whole.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class IntFrameReader {
 public:
@@ -22,11 +25,12 @@ public:
 
     // Appends the bytes and cuts every complete frame; returns their bodies
     // in order. Returns nothing once failed().
-    QStringList feed(const QByteArray& bytes);
+    QStringList feed(const QByteArray& bytes) { return feed(bytes.constData(), bytes.size()); }
+    QStringList feed(const char* bytes, qsizetype size);
     bool failed() const { return m_failed; }
     QString failure() const { return m_failure; }
     // Bytes held for a frame not yet complete.
-    qsizetype pending() const { return m_buffer.size() - m_start; }
+    qsizetype pending() const { return qsizetype(m_buffer.size()) - m_start; }
     void clear();
 
     // The frame for a body: "C", its length in UTF-16 units, ":" and the body, as UTF-8.
@@ -36,7 +40,7 @@ private:
     bool readHeader();
     void fail(const char* why);
 
-    QByteArray m_buffer;
+    std::vector<char> m_buffer;   // what has arrived and is not cut yet
     qsizetype m_start = 0;       // where the current frame begins
     qsizetype m_scan = 0;        // next byte to look at
     bool m_inBody = false;

@@ -1,6 +1,9 @@
 #include "posInterface/IntSocketUtil.h"
 
 #include "component/CusAlertCore.h"
+#include "posInterface/PosMisService.h"
+#include "posInterface/PrintUtil.h"
+#include "posInterface/ReadCardHandle.h"
 #include "event/IntServerEvent.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/EventDispatcher.h"
@@ -268,11 +271,12 @@ bool IntSocketUtil::refuseBar(const QStringList& fields)
     return false;
 }
 
-void IntSocketUtil::sendFields(const QString& handler, const QStringList& fields)
+bool IntSocketUtil::sendFields(const QString& handler, const QStringList& fields)
 {
     if (refuseBar(fields))
-        return;
+        return false;
     sendCmd(handler, fields.join(SPLIT_CHAR));
+    return true;
 }
 
 void IntSocketUtil::scanIdCard(const QString& type, const QString& count, const QString& workstation,
@@ -300,12 +304,12 @@ void IntSocketUtil::printReport(const QString& hotelGroupId, const QString& hote
                        RemoteConn::endpoint});
 }
 
-void IntSocketUtil::printBill(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
+bool IntSocketUtil::printBill(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
                               const QString& workStationCode, const QString& userCode, const QString& billDataId,
                               const QString& billCode, const QString& listMetaCode, const QString& filterSql,
                               const QJsonObject& params, const QString& laguage, const QString& printCount)
 {
-    sendFields(PRINT, {QStringLiteral("2"), hotelGroupId, hotelId, workStationId, workStationCode, userCode,
+    return sendFields(PRINT, {QStringLiteral("2"), hotelGroupId, hotelId, workStationId, workStationCode, userCode,
                        billDataId, billCode, listMetaCode, filterSql,
                        QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact)), laguage, printCount,
                        RemoteConn::endpoint});
@@ -453,4 +457,9 @@ void IntSocketUtil::reset()
     s.curCmd = {};
     s.waitingFor = nullptr;
     s.dispatcher->removeAllEventListeners();
+    // the callers' state that lives with the client
+    ReadCardHandle::reset();
+    PosMisService::reset();
+    ReadCardHandleAuto::reset();
+    PrintUtil::reset();
 }

@@ -68,7 +68,8 @@ public:
     static void printReport(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
                             const QString& userCode, const QString& reportCode, const QString& listMetaCode,
                             const QString& filterSql, const QJsonObject& paramMap);
-    static void printBill(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
+    // True when the request was queued (false: refused for a "|").
+    static bool printBill(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
                           const QString& workStationCode, const QString& userCode, const QString& billDataId,
                           const QString& billCode, const QString& listMetaCode, const QString& filterSql,
                           const QJsonObject& params, const QString& laguage, const QString& printCount);
@@ -107,5 +108,5 @@ public:
 
 private:
     static bool refuseBar(const QStringList& fields);
-    static void sendFields(const QString& handler, const QStringList& fields);
+    static bool sendFields(const QString& handler, const QStringList& fields);
 };
