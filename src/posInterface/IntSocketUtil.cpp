@@ -1,6 +1,7 @@
 #include "posInterface/IntSocketUtil.h"
 
 #include "component/CusAlertCore.h"
+#include "posInterface/IntSocketUtilForAutoVipReadUtil.h"
 #include "posInterface/PosMisService.h"
 #include "posInterface/PrintUtil.h"
 #include "posInterface/ReadCardHandle.h"
@@ -162,16 +163,9 @@ void deliver(const std::shared_ptr<IntSocket>& sock, const QStringList& bodies)
 std::shared_ptr<IntSocket> openSocket(const Cmd& cmd, const QString& key)
 {
     ClientState& s = state();
-    const QStringList pieces = key.split(QLatin1Char(':'));
-    const QString host = pieces.value(0);
-    int port = IntSocketUtil::kDefaultPort;
-    if (pieces.size() == 3) {
-        bool ok = false;
-        port = pieces.at(1).toInt(&ok);
-        if (!ok || port <= 0 || port > 65535)
-            port = 0;
-    }
-    if (host.isEmpty() || port == 0) {
+    QString host;
+    int port = 0;
+    if (!IntSocketUtil::hostAndPort(key, &host, &port)) {
         widgets::CusAlertCore::show(QStringLiteral("no such address: ") + key);
         return nullptr;
     }
@@ -338,18 +332,36 @@ void IntSocketUtil::doorCard(const QString& handerType, const QString& rmno, con
     sendFields(DOORCARD, fields);
 }
 
+QStringList IntSocketUtil::memCardFields(const QString& handerType, const QString& port, const QString& rate,
+                                         const QString& sector, const QString& pwd, const QString& data,
+                                         const QString& ksdata)
+{
+    if (handerType == QLatin1String("5"))
+        return {handerType, data, ksdata};
+    QStringList fields = {handerType, port, rate, sector, pwd};
+    if (!data.isEmpty())
+        fields << data;
+    return fields;
+}
+
 void IntSocketUtil::memCard(const QString& handerType, const QString& port, const QString& rate,
                             const QString& sector, const QString& pwd, const QString& data, const QString& ksdata)
 {
-    QStringList fields;
-    if (handerType == QLatin1String("5")) {
-        fields = {handerType, data, ksdata};
-    } else {
-        fields = {handerType, port, rate, sector, pwd};
-        if (!data.isEmpty())
-            fields << data;
+    sendFields(MEMCARD, memCardFields(handerType, port, rate, sector, pwd, data, ksdata));
+}
+
+bool IntSocketUtil::hostAndPort(const QString& key, QString* host, int* port)
+{
+    const QStringList pieces = key.split(QLatin1Char(':'));
+    *host = pieces.value(0);
+    *port = kDefaultPort;
+    if (pieces.size() == 3) {
+        bool ok = false;
+        *port = pieces.at(1).toInt(&ok);
+        if (!ok || *port <= 0 || *port > 65535)
+            return false;
     }
-    sendFields(MEMCARD, fields);
+    return !host->isEmpty();
 }
 
 void IntSocketUtil::policeInfo(const QStringList& fields13)
@@ -460,6 +472,7 @@ void IntSocketUtil::reset()
     // the callers' state that lives with the client
     ReadCardHandle::reset();
     PosMisService::reset();
+    IntSocketUtilForAutoVipReadUtil::reset();
     ReadCardHandleAuto::reset();
     PrintUtil::reset();
 }

@@ -103,10 +103,20 @@ public:
     static qsizetype queued();
     static bool sending();
 
+    // The fields of a member-card request of that kind (shared with the
+    // quick cashier's client).
+    static QStringList memCardFields(const QString& handerType, const QString& port, const QString& rate,
+                                     const QString& sector, const QString& pwd, const QString& data,
+                                     const QString& ksdata);
+    // True, with the notice, when a field holds "|".
+    static bool refuseBar(const QStringList& fields);
+    // Host and port of an address key: with three pieces the second is the
+    // port, else kDefaultPort; false for a key that names no address.
+    static bool hostAndPort(const QString& key, QString* host, int* port);
+
     // Closes every socket and forgets queue, registrations and listeners.
     static void reset();
 
 private:
-    static bool refuseBar(const QStringList& fields);
     static bool sendFields(const QString& handler, const QStringList& fields);
 };

@@ -13,30 +13,37 @@ void send(const char* operation, std::vector<rt::Value> args, ResultHandler succ
                    std::move(success), std::move(fault));
 }
 
+// The ticket lists of a card on a business day: (serverType, cardNo, bizDate).
+void byDay(const char* operation, const QString& serverType, const QString& cardNo, const QDateTime& bizDate,
+           ResultHandler success, FaultHandler fault)
+{
+    send(operation, {text(serverType), text(cardNo), date(bizDate)}, std::move(success), std::move(fault));
+}
+
 } // namespace
 
 void TolvarTicketV2Facade::getTickets_PQ1(const QString& serverType, const QString& cardNo, const QDateTime& bizDate,
                                           ResultHandler success, FaultHandler fault)
 {
-    send("getTickets_PQ1", {text(serverType), text(cardNo), date(bizDate)}, std::move(success), std::move(fault));
+    byDay("getTickets_PQ1", serverType, cardNo, bizDate, std::move(success), std::move(fault));
 }
 
 void TolvarTicketV2Facade::getTickets_PQ2(const QString& serverType, const QString& cardNo, const QDateTime& bizDate,
                                           ResultHandler success, FaultHandler fault)
 {
-    send("getTickets_PQ2", {text(serverType), text(cardNo), date(bizDate)}, std::move(success), std::move(fault));
+    byDay("getTickets_PQ2", serverType, cardNo, bizDate, std::move(success), std::move(fault));
 }
 
 void TolvarTicketV2Facade::getTickets_DKQ(const QString& serverType, const QString& cardNo, const QDateTime& bizDate,
                                           ResultHandler success, FaultHandler fault)
 {
-    send("getTickets_DKQ", {text(serverType), text(cardNo), date(bizDate)}, std::move(success), std::move(fault));
+    byDay("getTickets_DKQ", serverType, cardNo, bizDate, std::move(success), std::move(fault));
 }
 
 void TolvarTicketV2Facade::getTickets_JF(const QString& serverType, const QString& cardNo, const QDateTime& bizDate,
                                          ResultHandler success, FaultHandler fault)
 {
-    send("getTickets_JF", {text(serverType), text(cardNo), date(bizDate)}, std::move(success), std::move(fault));
+    byDay("getTickets_JF", serverType, cardNo, bizDate, std::move(success), std::move(fault));
 }
 
 void TolvarTicketV2Facade::getTickets_FP(const QString& serverType, const QString& cardNo, ResultHandler success,

@@ -6,6 +6,7 @@
 #include "InterfaceFixture.h"
 
 #include "posInterface/IntFrameReader.h"
+#include "posInterface/IntSocketUtilForAutoVipReadUtil.h"
 #include "posInterface/ReadCardHandle.h"
 #include "runtime/core/Trace.h"
 
@@ -156,6 +157,71 @@ TEST_F(CardRead, NeitherTheSectorKeyNorTheCardTextReachTheTrace)
     ASSERT_FALSE(trace.lines().isEmpty());
     for (const QString& secret : {"5A17C3E90B4D", "6200123456789012", "49121010000", "GOLD"})
         EXPECT_FALSE(trace.contains(secret)) << secret.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+using AutoClient = InterfaceFixture;
+
+TEST_F(AutoClient, TheQuickCashiersConversationStaysOpenAndHandsOnEveryCard)
+{
+    using Auto = IntSocketUtilForAutoVipReadUtil;
+    QStringList cards, autoErrors;
+    Auto::remove("208");
+    Auto::registerHandler("208", this, [&](const QString& card) { cards << (card.isNull() ? "<absent>" : card); });
+    Auto::dispatcher().addEventListener(model::IntServerEvent::typeFor("208"), [&](rt::Event& e) {
+        autoErrors << static_cast<model::IntServerEvent&>(e).msg;
+    });
+    Auto::memCard("4", "1", "115200", "4", ReadCardHandle::sectorKey(), "");
+    ASSERT_TRUE(waitFor([&] { return cards.size() == 1; }));
+    EXPECT_EQ(service.frames().at(0).raw, QByteArray("C29:208|4|1|115200|4|5A17C3E90B4D"));
+    EXPECT_EQ(cards, QStringList{"8800000012345678"});
+    EXPECT_FALSE(IntSocketUtil::registered("208")) << "the shared client is not involved";
+
+    // the reader reports cards by itself on the open conversation
+    service.pushFrame("208|SUCCESS|读卡成功|8800000099");
+    ASSERT_TRUE(waitFor([&] { return cards.size() == 2; }));
+    service.pushFrame("208|FAILED|读卡失败|读卡器未连接");
+    service.pushFrame("208|SUCCESS|ok");
+    ASSERT_TRUE(waitFor([&] { return cards.size() == 3; }));
+    EXPECT_EQ(cards, (QStringList{"8800000012345678", "8800000099", "<absent>"}));
+    EXPECT_EQ(service.connectionCount(), 1);
+
+    Auto::remove("208");
+    ASSERT_TRUE(received(2));
+    EXPECT_EQ(service.frames().at(1).raw, QByteArray("C5:close"));
+    EXPECT_FALSE(Auto::registered("208"));
+    EXPECT_TRUE(autoErrors.isEmpty());
+
+    service.setRefusing(true);
+    clock.advance(IntSocketUtil::kPaceMs);
+    Auto::memCard("4", "1", "115200", "4", ReadCardHandle::sectorKey(), "");
+    ASSERT_TRUE(waitFor([&] { return !autoErrors.isEmpty(); }));
+    EXPECT_EQ(autoErrors, QStringList{"请检查" + Auto::addressKey("208") + "服务是否开启"});
+    EXPECT_TRUE(errors.isEmpty()) << "nothing on the shared client's dispatcher";
+}
+
+TEST(AutoClientFraming, EachArrivalIsCutOnItsOwn)
+{
+    using Auto = IntSocketUtilForAutoVipReadUtil;
+    struct Case {
+        QString arrival;
+        QStringList bodies;
+    };
+    const Case cases[] = {
+        {"C14:208|SUCCESS||1", {"208|SUCCESS||1"}},
+        {"T14:208|SUCCESS||1", {"208|SUCCESS||1"}},
+        {"C14:208|SUCCESS||1C14:208|SUCCESS||2", {"208|SUCCESS||1", "208|SUCCESS||2"}},
+        {"C14:208|SUCCESS|", {}},                          // the rest would come in the next arrival
+        {"208|SUCCESS||1", {}},                            // no header
+        {"C:208", {}},
+        {"C99999999:208", {}},
+        {"C6:208|卡号", {"208|卡号"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Auto::cut(c.arrival), c.bodies) << c.arrival.toStdString();
 }
 
 } // namespace
