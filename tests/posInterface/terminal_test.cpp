@@ -5,11 +5,17 @@
 
 #include "DeviceFixture.h"
 
+#include "entity/PosSignRequisitions.h"
+#include "entity/SysOption.h"
 #include "posInterface/PosEvent.h"
 #include "posInterface/Vyt2MisService2.h"
 #include "posInterface/Vyt2MisSt.h"
 #include "runtime/core/Make.h"
 #include "runtime/events/InputSwitch.h"
+#include "runtime/value/Array.h"
+#include "service/PosSignRequisitionsFacadeService.h"
+#include "util/cache/EntityManager.h"
+#include "util/cache/SysOptionUtil.h"
 
 #include <functional>
 
@@ -289,6 +295,78 @@ TEST(TerminalDealTime, TheReplysDateAndTimeOnTopOfNow)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PosMisService::dealDatetime(c.date, c.time, now), c.expected) << c.date.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TerminalTest, WithTheAmountCheckSwitchedOffAnAmountOneCentOffIsStored)
+{
+    auto option = std::make_shared<model::SysOption>();
+    option->setId("9001");
+    option->setHotelGroupId("1");
+    option->setHotelId("11");
+    option->setCatalog("pos");
+    option->setItem("vyt2pay_amount_check");
+    option->setSetValue("F");
+    option->set("isHalt", rt::Value("F"));
+    EntityManager::getInstance().save(*option);
+    ASSERT_EQ(SysOptionUtil::getSysOptionByCatalogItem("pos", "vyt2pay_amount_check"), "F");
+    service.setTerminal(Terminal::AmountMismatch);
+    pay(purchase());
+    ASSERT_TRUE(heard(1));
+    EXPECT_TRUE(events.at(0).startsWith("save_sign:"));
+    const auto rows = vouchers().rows;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][4].toString(), "12.35") << "the voucher keeps the amount the terminal took";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TerminalTest, AStoredVoucherIsFoundByEveryFilledFieldOfTheFilter)
+{
+    pay(purchase());
+    ASSERT_TRUE(heard(1));
+    ui->advance(IntSocketUtil::kPaceMs);
+    pay(purchase("8.00"));
+    ASSERT_TRUE(heard(2));
+    ASSERT_EQ(vouchers().rows.size(), 2u);
+    const QString first = events.at(0).section(':', 1);
+    struct Case {
+        const char* what;
+        QString accnt, voucherNo, accntType;
+        int found;
+    };
+    const Case cases[] = {
+        {"the cancelled line's voucher", "P2612270001", first, "P", 1},
+        {"the bill's vouchers", "P2612270001", QString(), "P", 2},
+        {"another bill", "P2612279999", first, "P", 0},
+        {"another account type", "P2612270001", first, "F", 0},
+    };
+    for (const Case& c : cases) {
+        auto filter = std::make_shared<model::PosSignRequisitions>();
+        filter->setHotelGroupId(UserManager::getHotelGroupId());
+        filter->setHotelId(UserManager::getHotelId());
+        filter->setAccnt(c.accnt);
+        filter->setAccntType(c.accntType);
+        if (!c.voucherNo.isNull())
+            filter->setVoucherNo(c.voucherNo);
+        int found = -1;
+        QString response;
+        PosSignRequisitionsFacadeService::findPosSignRequisitions(filter, [&](rt::ResultEvent& e) {
+            const auto rows = e.result().asArray();
+            found = rows ? int(rows->length()) : -1;
+            if (found == 1)
+                response = rows->items().at(0).asObject()->get("response").toString();
+        });
+        ASSERT_TRUE(until([&] { return found >= 0; })) << c.what;
+        EXPECT_EQ(found, c.found) << c.what;
+        if (c.found == 1)
+            EXPECT_TRUE(response.startsWith("05^")) << c.what << ": the stored reply a void sends back";
+    }
 }
 
 } // namespace

@@ -314,3 +314,25 @@ TEST_F(RemotingTest, IdsThatDoNotFitThirtyTwoBitsAreRefusedNotWrapped)
     settle(150);
     EXPECT_TRUE(server->calls().isEmpty());
 }
+
+TEST_F(RemotingTest, ATicketPaymentIsReversedOnlyForAPaymentLineTheServerHolds)
+{
+    // a ticket payment line of a bill
+    const qint64 line = server->db().insertRow(QStringLiteral("pos_account"),
+                                               {{QStringLiteral("hotel_group_id"), rt::Value(1)},
+                                                {QStringLiteral("hotel_id"), rt::Value(11)},
+                                                {QStringLiteral("accnt"), rt::Value(QStringLiteral("P2612270001"))},
+                                                {QStringLiteral("paycode"), rt::Value(QStringLiteral("9501"))},
+                                                {QStringLiteral("reason"), rt::Value(QStringLiteral("M-T"))},
+                                                {QStringLiteral("credit"), rt::Value(QStringLiteral("30.00"))}});
+    bool reversed = false, refused = false;
+    TolvarTicketV2Facade::strickTickets(line, QStringLiteral("ADMIN"), [&](rt::ResultEvent&) { reversed = true; });
+    TolvarTicketV2Facade::strickTickets(999999, QStringLiteral("ADMIN"), [](rt::ResultEvent&) {},
+                                        [&](rt::FaultEvent*) { refused = true; });
+    ASSERT_TRUE(waitFor([&] { return reversed && refused; }));
+    const auto log = server->db().query(QStringLiteral("SELECT action, acc_id, user_code FROM tolvar_ticket_log"));
+    ASSERT_EQ(log.rows.size(), 1u);
+    EXPECT_EQ(log.rows[0][0].toString(), QStringLiteral("strike"));
+    EXPECT_EQ(qint64(log.rows[0][1].toNumber()), line);
+    EXPECT_EQ(log.rows[0][2].toString(), QStringLiteral("ADMIN"));
+}
