@@ -25,8 +25,8 @@ public:
 
     // Starts one read; replaces the callback of an earlier read of this class.
     static void readPhysicCard(DealFunction dealFunction);
-    // The third comma-separated piece, unless the text has fewer than three
-    // pieces or an empty fourth one: then the whole text.
+    // The third comma-separated field, unless the text has fewer than three
+    // fields or an empty fourth one: then the whole text.
     static QString cardNumberPart(const QString& cardText);
     // The sector key of the setting, or nothing when it is not 12 hex digits.
     static QString sectorKey();
