@@ -31,6 +31,7 @@ void IntFrameReader::fail(const char* why)
     m_buffer.clear();
     m_buffer.shrink_to_fit();
     m_start = m_scan = m_bodyStart = 0;
+    m_inBody = false;
 }
 
 bool IntFrameReader::readHeader()
@@ -79,7 +80,7 @@ bool IntFrameReader::readHeader()
     return false;
 }
 
-QStringList IntFrameReader::feed(const char* bytes, qsizetype size)
+QStringList IntFrameReader::cut(const char* bytes, qsizetype size)
 {
     QStringList bodies;
     if (m_failed || size <= 0)
@@ -138,8 +139,10 @@ QStringList IntFrameReader::feed(const char* bytes, qsizetype size)
         m_need = need;
         m_lo = lo;
         m_hi = hi;
-        if (units < m_length || need > 0)
+        if (units < m_length || need > 0) {
+            m_short = need + (m_length - units);
             break;   // the rest of the body is still to come
+        }
         if (units > m_length) {
             fail("frame length splits a character");
             return bodies;
