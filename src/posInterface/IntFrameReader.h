@@ -12,10 +12,12 @@
 // Each byte is looked at once and copied once into a buffer that keeps its
 // storage between reads. Every UTF-8 character takes at least one byte per
 // UTF-16 unit it counts for, so a body cannot be complete before as many
-// bytes as its missing units have arrived: until then a read that ends
-// between characters only appends, and the body is looked at (and its
-// UTF-8 checked) in one pass when it can be whole. Feeding a
-// stream one byte at a time thus costs about the same as feeding it whole.
+// bytes as its missing units have arrived: until then a read only appends,
+// and the body is looked at (and its UTF-8 checked) in steps of the fewest
+// bytes that could end it. A header's length is judged once its ":" has
+// come. What is refused thus depends only on the bytes, never on how they
+// were split between reads, and feeding a stream one byte at a time costs
+// about the same as feeding it whole.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -42,10 +44,11 @@ public:
                 m_buffer.insert(m_buffer.end(), bytes, bytes + size);
             return {};
         }
-        // A length digit after the prefix only waits for the ":" (the
-        // digits are checked then, or when there are too many of them).
-        if (!m_inBody && size == 1 && m_scan > m_start && static_cast<unsigned char>(*bytes - '0') <= 9 &&
-            qsizetype(m_buffer.size()) - m_start < kMaxDigits) {
+        // A header's prefix, or a byte of its length, only waits for the
+        // ":" (the length is judged then, or when there is no room left).
+        const qsizetype header = qsizetype(m_buffer.size()) - m_start;
+        if (!m_inBody && size == 1 && !m_failed &&
+            (header == 0 ? *bytes == 'C' || *bytes == 'T' : *bytes != ':' && header < 1 + kMaxDigits)) {
             m_buffer.push_back(*bytes);
             return {};
         }
@@ -73,7 +76,7 @@ private:
     qint64 m_length = 0;         // declared body length
     qint64 m_units = 0;          // units of the body seen so far
     int m_need = 0;              // continuation bytes still due for the current character
-    qint64 m_wait = 0;           // in a body, between characters: fewest bytes still to come that can end it
+    qint64 m_wait = 0;           // in a body: bytes still to come before it is looked at again
     unsigned char m_lo = 0x80;   // range of the next continuation byte
     unsigned char m_hi = 0xBF;
     bool m_failed = false;

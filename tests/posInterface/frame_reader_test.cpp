@@ -107,7 +107,7 @@ TEST(IntFrameReader, WhatIsNotAFrameIsRefusedForGood)
         {"longer than the limit", "C1048577:", {}},
         {"a header that never ends", "C123456789", {}},
         {"a stray continuation byte", "C2:a\x80", {}},
-        {"a lead byte cut short", "C2:\xE6\x89" "a", {}},
+        {"a lead byte cut short", "C2:\xE6\x89" "ab", {}},
         {"a byte that is never UTF-8", "C1:\xFF", {}},
         {"an overlong form", "C1:\xE0\x80\xAF", {}},
         {"a surrogate in UTF-8", "C1:\xED\xA0\x80", {}},
@@ -125,6 +125,15 @@ TEST(IntFrameReader, WhatIsNotAFrameIsRefusedForGood)
             got += bytewise.feed(QByteArray(1, b));
         EXPECT_EQ(got, c.before) << c.what << ", byte by byte";
         EXPECT_TRUE(bytewise.failed()) << c.what << ", byte by byte";
+        // Cut short anywhere, the bytes get the same verdict in one read
+        // and byte by byte.
+        for (qsizetype n = 0; n <= c.bytes.size(); ++n) {
+            IntFrameReader one, each;
+            one.feed(c.bytes.left(n));
+            for (qsizetype i = 0; i < n; ++i)
+                each.feed(c.bytes.mid(i, 1));
+            EXPECT_EQ(one.failed(), each.failed()) << c.what << ", first " << n << " bytes";
+        }
     }
 }
 
