@@ -139,14 +139,17 @@ void HaveOrderListRenderer::updateDisplayList()
         l.setHeight(std::max(0.0, lh));
     };
     place(*m_number, 0, (h - 20) / 2, NUMBER_WIDTH, 20);
-    // the name in the middle of the row, or above the cooking note
-    place(*m_name, nameX, cook ? h - 18 - 20 : (h - 20) / 2, NAME_WIDTH, 20);
+    // the name in the middle of the row, or above the cooking note; a tag
+    // stands over the start of the column and the name follows it
+    const double nameY = cook ? h - 18 - 20 : (h - 20) / 2;
+    const double tagW = m_flag->visible() ? m_flag->width() + 4 : 0;
+    place(*m_name, nameX + tagW, nameY, NAME_WIDTH - tagW, 20);
     place(*m_cook, nameX, h - 18, NAME_WIDTH, 18);
     m_cook->setVisible(cook);
     place(*m_quantity, quantityX, (h - 34) / 2, QUANTITY_WIDTH, 34);
     place(*m_amount, amountX, (h - 20) / 2, w - amountX, 20);
     m_flag->setX(nameX);
-    m_flag->setY(0);
+    m_flag->setY(nameY - 2);
 }
 
 QString HaveOrderListRenderer::numberText() const { return m_number ? m_number->text() : QString(); }

@@ -10,6 +10,7 @@ HaveOrderListRendererFlag::HaveOrderListRendererFlag()
     setWidth(20);
     setHeight(20);
     setFontSize(12);
+    setBold(true);
     setColor(0xFFFFFF);
     setTextAlign(QStringLiteral("center"));
     setMouseEnabled(false);

@@ -23,6 +23,8 @@ std::shared_ptr<ruvo::Label> makeLabel(int fontSize, bool bold = false)
     auto l = rt::make<ruvo::Label>();
     l->setFontSize(fontSize);
     l->setBold(bold);
+    l->setColor(0x333333);
+    l->setTextAlign(QStringLiteral("left"));
     l->setMouseEnabled(false);
     return l;
 }
@@ -235,7 +237,7 @@ void OrderViewTableHeader::updateDisplayList()
     auto& bg = m_box->graphics();
     bg.clear();
     bg.lineStyle(2, 0xFFFFFF, 1);
-    bg.beginFill(0xFFFFFF, 0.15);
+    bg.beginFill(widgets::Theme::THEME_COLOR_BLUE, 1);
     bg.drawRoundRect(1, 1, kBox - 2, kBox - 2, 12, 12);
     bg.endFill();
     bg.lineStyle();
@@ -248,7 +250,6 @@ void OrderViewTableHeader::updateDisplayList()
         l->setY(top + lineH * row++);
         l->setWidth(std::max(0.0, w - textX - 10));
         l->setHeight(lineH);
-        l->setColor(0xFFFFFF);
     }
     // the state badge and, under it, the outlet and table name, from the right edge
     const double cx = w - 10 - kBadgeRadius, cy = (m_showDetail ? 10 : 25) + kBadgeRadius;
@@ -261,11 +262,11 @@ void OrderViewTableHeader::updateDisplayList()
     m_sta->setY(cy - 15);
     m_sta->setWidth(2 * kBadgeRadius);
     m_sta->setHeight(30);
+    // on the line of the table count, which is short
     m_outletTable->setX(w - 10 - 140);
-    m_outletTable->setY(cy + kBadgeRadius + 6);
+    m_outletTable->setY(top + lineH * 3);
     m_outletTable->setWidth(140);
-    m_outletTable->setHeight(20);
-    m_outletTable->setColor(0xFFFFFF);
+    m_outletTable->setHeight(lineH);
 }
 
 } // namespace views
