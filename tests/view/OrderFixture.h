@@ -21,6 +21,7 @@
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
+#include "shell/ISearchView.h"
 #include "shell/LoginView.h"
 #include "shell/ScreenRegistry.h"
 #include "util/cache/EntityManager.h"
@@ -33,8 +34,10 @@
 
 // Plays the menu browser: remembers what the screen hands it and chooses a
 // dish of the seed's menu as a tap would.
-class MenuStandIn : public ruvo::UIComponent, public views::IOrderMenu {
+class MenuStandIn : public ruvo::UIComponent, public views::IOrderMenu, public ISearchView {
 public:
+    void doSearch(const QString& key) override { searches << key; }
+    QStringList searches;
     void setMasterType(const QString& v) override { calls << "masterType=" + v; }
     void setPcCode(const QString& v) override { calls << "pcCode=" + v; }
     void setAccnt(const QString& v) override { calls << "accnt=" + v; }

@@ -4,7 +4,10 @@
 // the way back home after a send.
 #include "OrderFixture.h"
 
+#include "component/AppSearchTextInput.h"
 #include "component/AppViewNavigator.h"
+#include "component/CusTextArea.h"
+#include "component/DropDownListPanel4.h"
 #include "component/YesButton.h"
 #include "renderer/HandListRenderer6.h"
 #include "ruvo/component/ButtonGroup.h"
@@ -75,6 +78,50 @@ TEST_F(OrderScreen, OpensABillWithSentLinesFirstAndUnsentLinesInRed)
               "ON a.hotel_group_id = b.hotel_group_id AND a.hotel_id = b.hotel_id AND a.pccode = b.code "
               "WHERE a.hotel_group_id = 1 AND a.hotel_id = 11 AND a.code = 'C01'");
     EXPECT_FALSE(ui->savePng("order_screen_sent_and_unsent").isEmpty());
+}
+
+// The home frame's search box reaches the menu through the order screen; a
+// load empties it and gives it the focus for the next search.
+TEST_F(OrderScreen, TheSearchTextGoesToTheMenu)
+{
+    auto* v = open("P2612270001", "A02");
+    ASSERT_TRUE(v);
+    auto* search = widgets::AppSearchTextInput::getInstance();
+    ASSERT_TRUE(ui->click(search));
+    ui->type("gb");
+    ui->stepFrames(2);
+    EXPECT_EQ(menu(v)->searches.last(), "gb");
+    menu(v)->tap("0101");
+    settle();
+    EXPECT_EQ(search->text(), "");
+}
+
+// A click on the remark field opens the hotel's remarks; the chosen ones
+// and the typed text become the remark.
+TEST_F(OrderScreen, TheRemarkPickerFillsTheRemark)
+{
+    auto* v = open("P2612270001", "A02");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(ui->click(v->remarkField()));
+    settle();
+    auto picker = ui->find<widgets::DropDownListPanel4>();
+    ASSERT_TRUE(picker && picker->isPopUp());
+    EXPECT_EQ(picker->title(), "整单备注");
+    EXPECT_EQ(picker->y(), 80);
+    EXPECT_EQ(text(server->callsTo("getDataBySql").last().arg(0)),
+              "SELECT code,descript FROM code_base WHERE hotel_group_id = 1 AND hotel_id = 11 AND parent_code = 'pos_remark'");
+    EXPECT_FALSE(ui->savePng("order_remark_picker").isEmpty());
+    // the cells of the remarks, in the order chosen
+    for (const char* remark : {"不要葱", "少辣"}) {
+        auto label = ui->findByText(remark, picker.get());
+        ASSERT_TRUE(label && label->parent()) << remark;
+        ASSERT_TRUE(ui->click(label->parent())) << remark;
+        ui->stepFrames(2);
+    }
+    ASSERT_TRUE(ui->click(picker->okButton()));
+    ui->stepFrames(2);
+    EXPECT_FALSE(picker->isPopUp());
+    EXPECT_EQ(v->remarkText(), "不要葱,少辣");
 }
 
 TEST_F(OrderScreen, TappedDishesBecomeUnsentLinesAtTheEnd)

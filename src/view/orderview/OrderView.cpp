@@ -17,6 +17,7 @@
 #include "ruvo/component/Group.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/component/PageList.h"
+#include "ruvo/core/Application.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/display/Graphics.h"
@@ -142,30 +143,44 @@ std::shared_ptr<rt::Array> OrderView::orderedLines(const model::PosMasterDto& dt
     return out;
 }
 
-OrderView::Totals OrderView::totalsOf(const rt::Array& lines)
+void OrderView::LineSums::add(const rt::Value& line)
 {
-    if (lines.length() == 0)
-        return {QStringLiteral("0"), QStringLiteral("0")};
     using model::bill::dec;
-    rt::Decimal quantity, amount;
-    for (const rt::Value& l : lines.items()) {
-        quantity += dec(field(l, QStringLiteral("number"))).round(2);
-        amount += dec(field(l, QStringLiteral("amount"))).round(2);
-        // service charge and discount count for sent lines only
-        if (!unsentLine(l))
-            amount += dec(field(l, QStringLiteral("srv"))).round(2) - dec(field(l, QStringLiteral("dsc"))).round(2);
-    }
-    return {model::bill::fixed2(quantity), model::bill::fixed2(amount)};
+    ++lines;
+    quantity += dec(field(line, QStringLiteral("number"))).round(2);
+    amount += dec(field(line, QStringLiteral("amount"))).round(2);
+    // service charge and discount count for sent lines only
+    if (unsentLine(line))
+        ++unsent;
+    else
+        amount += dec(field(line, QStringLiteral("srv"))).round(2) - dec(field(line, QStringLiteral("dsc"))).round(2);
 }
 
-QStringList OrderView::orderingButtons(const rt::Array& lines)
+QString OrderView::LineSums::quantityText() const
 {
-    if (lines.length() == 0)
+    return lines == 0 ? QStringLiteral("0") : model::bill::fixed2(quantity);
+}
+
+QString OrderView::LineSums::amountText() const
+{
+    return lines == 0 ? QStringLiteral("0") : model::bill::fixed2(amount);
+}
+
+QStringList OrderView::LineSums::orderingButtons() const
+{
+    if (lines == 0)
         return {kPrint, kCheck, kGuests};
-    for (const rt::Value& l : lines.items())
-        if (unsentLine(l))
-            return {kPrint, kConfirm, kCancel, kGuests, kBatch};
+    if (unsent > 0)
+        return {kPrint, kConfirm, kCancel, kGuests, kBatch};
     return {kPrint, kCheck, kGuests, kBatch};
+}
+
+OrderView::LineSums OrderView::sumsOf(const rt::Array& lines)
+{
+    LineSums sums;
+    for (const rt::Value& l : lines.items())
+        sums.add(l);
+    return sums;
 }
 
 // ---- building ----
@@ -251,7 +266,7 @@ void OrderView::createChildren()
             closePanel();
     });
     showMenu();
-    setButtons(orderingButtons(*m_lines));
+    setButtons(m_sums.orderingButtons());
 }
 
 void OrderView::updateDisplayList()
@@ -412,15 +427,15 @@ void OrderView::recomputeAndReload()
 void OrderView::setLines(const std::shared_ptr<rt::Array>& lines)
 {
     m_lines = lines;
+    m_sums = sumsOf(*m_lines);
     m_list->setDataProvider(m_lines);
     refreshTotals();
 }
 
 void OrderView::refreshTotals()
 {
-    const Totals t = totalsOf(*m_lines);
-    m_sumQuantity->setText(t.quantity);
-    m_sumAmount->setText(t.amount);
+    m_sumQuantity->setText(m_sums.quantityText());
+    m_sumAmount->setText(m_sums.amountText());
 }
 
 QString OrderView::totalQuantityText() const { return m_sumQuantity ? m_sumQuantity->text() : QString(); }
@@ -436,7 +451,7 @@ void OrderView::setRemarkText(const QString& v)
 
 void OrderView::initBtn()
 {
-    setButtons(orderingButtons(*m_lines));
+    setButtons(m_sums.orderingButtons());
     refreshTotals();
     if (!touchOrdering()) {
         auto* search = widgets::AppSearchTextInput::getInstance();
@@ -561,8 +576,10 @@ void OrderView::savePosOrderResult(const rt::Value& answer)
     const auto added = answer.asArray();
     if (added)
         for (const rt::Value& v : added->items())
-            if (v.as<model::PosOrder>())
+            if (v.as<model::PosOrder>()) {
                 m_lines->push(v);
+                m_sums.add(v);
+            }
     m_list->setDataProvider(m_lines);
     std::weak_ptr<int> alive = m_alive;
     callLater([this, alive] {
@@ -775,11 +792,10 @@ void OrderView::cancelUnsent()
 void OrderView::checkOut()
 {
     closePanel();
-    for (const rt::Value& l : m_lines->items())
-        if (unsentLine(l)) {
-            alert(QStringLiteral("还有未下单菜项，不能结账！"));
-            return;
-        }
+    if (m_sums.unsent > 0) {
+        alert(QStringLiteral("还有未下单菜项，不能结账！"));
+        return;
+    }
     if (m_dto && model::bill::anyBlocksCheckout(m_dto->placedLines())) {
         alert(model::bill::timingBlocksCheckoutMessage());
         return;
@@ -820,11 +836,13 @@ void OrderView::remarkClick()
     m_remarkPicker->setTitle(QStringLiteral("整单备注"));
     m_remarkPicker->setAllowMultipleSelection(true);
     m_remarkPicker->setLabelField(QStringLiteral("descript"));
+    // centred across the window, at y 80
+    if (auto* app = ruvo::PopUpManager::application())
+        m_remarkPicker->setX((app->width() - m_remarkPicker->width()) / 2);
+    m_remarkPicker->setY(80);
     if (!m_remarkPicker->isPopUp())
         ruvo::PopUpManager::addPopUp(m_remarkPicker, nullptr, false, true);
     m_remarkPicker->setSql(sql);
-    ruvo::PopUpManager::centerPopUp(m_remarkPicker);
-    m_remarkPicker->setY(80);
 }
 
 } // namespace views

@@ -8,6 +8,7 @@
 
 #include "component/IKeyboardOpertaionTarget.h"
 #include "dto/PosMasterDto.h"
+#include "runtime/value/Decimal.h"
 #include "ruvo/core/UIComponent.h"
 #include "shell/ISearchView.h"
 #include "shell/ITitleView.h"
@@ -87,6 +88,7 @@ public:
     QString remarkText() const;
     void setRemarkText(const QString& v);
     ruvo::PageList* lineList() const { return m_list.get(); }
+    widgets::CusTextArea* remarkField() const { return m_remark.get(); }
     OrderViewTableHeader* header() const { return m_header.get(); }
     widgets::AppViewNavigator* rightNavigator() const { return m_nav.get(); }
     ConfirmOrderView* confirmPopUp() const { return m_confirm.get(); }
@@ -102,14 +104,22 @@ public:
     // The order of a bill's lines on this screen: plain lines by tnumber
     // then id, then the set-menu lines by inumber then tnumber.
     static std::shared_ptr<rt::Array> orderedLines(const model::PosMasterDto& dto);
-    struct Totals {
-        QString quantity;
-        QString amount;
+    // The running sums of the shown lines: kept up to date line by line, so
+    // that a dish added to a long bill costs what it costs on a short one.
+    struct LineSums {
+        rt::Decimal quantity;
+        rt::Decimal amount;
+        std::size_t lines = 0;
+        std::size_t unsent = 0;
+        // One more line: its quantity and amount (a sent line with its
+        // service charge less its discount), each rounded to two decimals.
+        void add(const rt::Value& line);
+        QString quantityText() const;   // "0" without lines
+        QString amountText() const;     // "0" without lines
+        // The buttons of ordering mode for these lines.
+        QStringList orderingButtons() const;
     };
-    // Quantity and amount of the shown lines ("0" and "0" without lines).
-    static Totals totalsOf(const rt::Array& lines);
-    // The buttons of ordering mode for the lines shown.
-    static QStringList orderingButtons(const rt::Array& lines);
+    static LineSums sumsOf(const rt::Array& lines);
     // The statement that sets one unsent line's flag1; "" when the id is not
     // a number (nothing is sent then).
     static QString lineFlag1Sql(const QString& id, const QString& flag1);
@@ -168,6 +178,7 @@ private:
     std::shared_ptr<model::PosMasterDto> m_dto;
     std::shared_ptr<model::PosMaster> m_posMaster;
     std::shared_ptr<rt::Array> m_lines;
+    LineSums m_sums;
     bool m_isNowOrder = true;
     bool m_isNowsum = false;
     bool m_isTotal = false;
