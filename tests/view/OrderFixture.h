@@ -8,6 +8,7 @@
 #include "support/AppFixture.h"
 
 #include "component/AppViewNavigator.h"
+#include "component/IKeyboardOpertaionTarget.h"
 #include "component/LoadingView.h"
 #include "component/YesButton.h"
 #include "runtime/events/MouseEvent.h"
@@ -34,10 +35,15 @@
 
 // Plays the menu browser: remembers what the screen hands it and chooses a
 // dish of the seed's menu as a tap would.
-class MenuStandIn : public ruvo::UIComponent, public views::IOrderMenu, public ISearchView {
+class MenuStandIn : public ruvo::UIComponent,
+                    public views::IOrderMenu,
+                    public ISearchView,
+                    public widgets::IKeyboardOpertaionTarget {
 public:
     void doSearch(const QString& key) override { searches << key; }
+    void keyDown(unsigned keyCode) override { keys.push_back(keyCode); }
     QStringList searches;
+    std::vector<unsigned> keys;
     void setMasterType(const QString& v) override { calls << "masterType=" + v; }
     void setPcCode(const QString& v) override { calls << "pcCode=" + v; }
     void setAccnt(const QString& v) override { calls << "accnt=" + v; }

@@ -10,9 +10,11 @@
 #include "component/DropDownListPanel4.h"
 #include "component/YesButton.h"
 #include "renderer/HandListRenderer6.h"
+#include "shell/KeyboardManager.h"
 #include "ruvo/component/ButtonGroup.h"
 #include "ruvo/component/Label.h"
 #include "view/orderview/ConfirmOrderView.h"
+#include "shell/LoginViewHomeIcon.h"
 #include "view/tableselectview/TableSelectView.h"
 
 namespace {
@@ -81,11 +83,17 @@ TEST_F(OrderScreen, OpensABillWithSentLinesFirstAndUnsentLinesInRed)
 }
 
 // The home frame's search box reaches the menu through the order screen; a
-// load empties it and gives it the focus for the next search.
-TEST_F(OrderScreen, TheSearchTextGoesToTheMenu)
+// load empties it and gives it the focus for the next search. With keyboard
+// ordering on, key presses drive the menu's grid.
+TEST_F(OrderScreen, TheSearchTextAndTheKeysGoToTheMenu)
 {
+    LoadConfig::isUseKeyBoard = "T";
     auto* v = open("P2612270001", "A02");
     ASSERT_TRUE(v);
+    EXPECT_TRUE(KeyboardManager::operationEnabled);
+    EXPECT_EQ(KeyboardManager::operationTarget, static_cast<widgets::IKeyboardOpertaionTarget*>(v));
+    KeyboardManager::route(40);
+    EXPECT_EQ(menu(v)->keys, std::vector<unsigned>{40});
     auto* search = widgets::AppSearchTextInput::getInstance();
     ASSERT_TRUE(ui->click(search));
     ui->type("gb");
@@ -626,6 +634,20 @@ TEST_F(OrderScreen, AfterASendWithOrderToTablemapTheHomeScreenIsBack)
     EXPECT_TRUE(dynamic_cast<views::TableSelectView*>(LoginView::viewNavigator()->currentView()));
     EXPECT_EQ(server->callsTo("deletePosSelectedObject").size(), 1);
     EXPECT_EQ(db("SELECT COUNT(*) FROM pos_selected_object WHERE accnt = 'P2612270006'"), (Rows{{"0"}}));
+}
+
+// The home icon leaves the bill: this workstation's marks are gone.
+TEST_F(OrderScreen, TheHomeIconEndsTheBillsMark)
+{
+    auto* v = open("P2612270006", "C01");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(db("SELECT COUNT(*) FROM pos_selected_object WHERE accnt = 'P2612270006'"), (Rows{{"1"}}));
+    ASSERT_TRUE(ui->click(frame->homeIcon()));
+    settle();
+    EXPECT_TRUE(dynamic_cast<views::TableSelectView*>(LoginView::viewNavigator()->currentView()));
+    EXPECT_EQ(server->callsTo("deletePosSelectedObject").size(), 1);
+    EXPECT_EQ(db("SELECT COUNT(*) FROM pos_selected_object WHERE accnt = 'P2612270006'"), (Rows{{"0"}}));
+    EXPECT_FALSE(testsupport::UiDriver::isShown(v));
 }
 
 } // namespace

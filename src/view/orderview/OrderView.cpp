@@ -306,9 +306,9 @@ void OrderView::showMenu()
     const auto* cls = ScreenRegistry::find(kMenu);
     if (!cls)
         return;
-    const bool first = !m_nav->currentView() || !cls->isInstance(m_nav->currentView());
     auto* view = m_nav->show(cls);
-    if (!view || !first || view->hasEventListener(IOrderMenu::FOOD_CHANGED))
+    keyboardSwitch();
+    if (!view || view->hasEventListener(IOrderMenu::FOOD_CHANGED))
         return;
     if (auto* m = dynamic_cast<IOrderMenu*>(view)) {
         const QString columns = EncryptedLocalStoreUtil::getItem(QStringLiteral("PLU_COLUMNS"));
