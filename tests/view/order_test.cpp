@@ -650,4 +650,72 @@ TEST_F(OrderScreen, TheHomeIconEndsTheBillsMark)
     EXPECT_FALSE(testsupport::UiDriver::isShown(v));
 }
 
+// 上移 and 下移 swap a set-menu component with its neighbour component and
+// store both; a neighbour that is no component refuses.
+TEST_F(OrderScreen, SetMenuComponentsMoveAmongThemselves)
+{
+    struct Line {
+        const char* descript;
+        const char* flag;
+        const char* inumber;
+        const char* tnumber;
+    };
+    const Line lines[] = {{"套餐", "1000000000", "0", "1"}, {"凉菜拼", "0000000001", "1", "1"}, {"热菜拼", "0000000001", "1", "2"}};
+    for (const auto& l : lines)
+        server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)},
+                                              {"hotel_id", rt::Value(11)},
+                                              {"accnt", rt::Value(QString("P2612270002"))},
+                                              {"code", rt::Value(QString("0201"))},
+                                              {"descript", rt::Value(QString(l.descript))},
+                                              {"number", rt::Value(QString("1"))},
+                                              {"price", rt::Value(QString("0"))},
+                                              {"amount", rt::Value(QString("0"))},
+                                              {"orderno", rt::Value(QString("1"))},
+                                              {"flag", rt::Value(QString(l.flag))},
+                                              {"inumber", rt::Value(QString(l.inumber))},
+                                              {"tnumber", rt::Value(QString(l.tnumber))}});
+    auto* v = open("P2612270002", "A05");
+    ASSERT_TRUE(v);
+    auto names = [&] {
+        QStringList out;
+        for (const auto& r : rows(v))
+            if (!r[1].isEmpty())
+                out << r[1];
+        return out;
+    };
+    EXPECT_EQ(names(), (QStringList{"拍黄瓜", "套餐", "**凉菜拼", "**热菜拼"}));
+    auto& used = *v->lineList()->helper().usedItemRenderers;
+    ASSERT_TRUE(ui->click(used[3]));
+    settle();
+    auto* p = dynamic_cast<PanelStandIn*>(v->operationPanel());
+    ASSERT_TRUE(p);
+    p->raise("upDetail");
+    settle();
+    const auto stored = server->callsTo("updateCode");
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].destination, "posCodeFacade");
+    EXPECT_EQ((QStringList{text(stored[0].arg(0).get("descript")), text(stored[0].arg(0).get("tnumber"))}),
+              (QStringList{"热菜拼", "1"}));
+    EXPECT_EQ((QStringList{text(stored[1].arg(0).get("descript")), text(stored[1].arg(0).get("tnumber"))}),
+              (QStringList{"凉菜拼", "2"}));
+    EXPECT_EQ(db("SELECT descript, tnumber FROM pos_detail WHERE accnt = 'P2612270002' AND inumber = '1' ORDER BY id"),
+              (Rows{{"凉菜拼", "2"}, {"热菜拼", "1"}}));
+    EXPECT_EQ(names(), (QStringList{"拍黄瓜", "套餐", "**热菜拼", "**凉菜拼"}));
+    EXPECT_EQ(v->lineList()->selectedIndex(), 2);
+    EXPECT_TRUE(p->isPopUp());
+
+    // the set menu's head above is no component; nothing is below the last line
+    p->raise("upDetail");
+    ui->stepFrames(2);
+    EXPECT_EQ(boxes(), onlyBox("本菜品上一菜品不是明细菜,不可以继续上移", "提示"));
+    answer();
+    v->lineList()->setSelectedIndex(3);
+    p->raise("downDetail");
+    ui->stepFrames(2);
+    EXPECT_EQ(boxes(), onlyBox("本菜品已经在最底部或者下一菜品不是明细菜,不可以继续下移", "提示"));
+    answer();
+    settle();
+    EXPECT_EQ(server->callsTo("updateCode").size(), 2);
+}
+
 } // namespace

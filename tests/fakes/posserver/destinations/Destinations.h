@@ -21,6 +21,7 @@ void installSysOptionFacade(PosServer& s);        // sysOptionFacadeService
 void installPosRoleDiscountsFacade(PosServer& s); // posRoleDiscountsFacade
 void installWorkStationStatusFacade(PosServer& s); // workStationStatusFacadeService
 void installPosServerVersionAutoUpdateFacade(PosServer& s); // posServerVersionAutoUpdateFacade
+void installPosCodeFacade(PosServer& s);          // posCodeFacade
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -39,6 +40,7 @@ inline void installAll(PosServer& s)
     installPosRoleDiscountsFacade(s);
     installWorkStationStatusFacade(s);
     installPosServerVersionAutoUpdateFacade(s);
+    installPosCodeFacade(s);
 }
 
 } // namespace fake::destinations
