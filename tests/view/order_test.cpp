@@ -718,4 +718,23 @@ TEST_F(OrderScreen, SetMenuComponentsMoveAmongThemselves)
     EXPECT_EQ(server->callsTo("updateCode").size(), 2);
 }
 
+// A hung bill takes dishes, but sending them needs the right for hung bills.
+TEST_F(OrderScreen, AHungBillIsSentOnlyWithTheRightForHungBills)
+{
+    auto* v = open("P2612270005", "L02", "200");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->header()->staText(), "S");
+    menu(v)->tap("0301");
+    settle();
+    EXPECT_EQ(v->buttonLabels(), kSendButtons);
+    clickButton(v, "确认下单");
+    EXPECT_EQ(boxes(), onlyBox("您的权限不足！\n权限代码：pos!posCashier!SstaChange 权限描述：S单操作", "提示信息:"));
+    answer();
+    EXPECT_FALSE(v->confirmPopUp() && v->confirmPopUp()->isPopUp());
+    grant("ADMIN", "pos!posCashier!SstaChange");
+    clickButton(v, "确认下单");
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    ASSERT_TRUE(v->confirmPopUp() && v->confirmPopUp()->isPopUp());
+}
+
 } // namespace
