@@ -486,6 +486,7 @@ TEST_F(OrderScreen, TheLinePanelGetsTheLineAndItsEventsActOnTheBill)
     EXPECT_FALSE(p->isPopUp());
     EXPECT_EQ(v->lineList()->selectedIndex(), -1);
     EXPECT_EQ(rows(v)[1], (QStringList{"2", "鱼香肉丝", "1.00\n32.00/份", "32.00", "", "red", "stroke"}));
+    EXPECT_FALSE(ui->savePng("order_screen_no_ticket_line").isEmpty());
     ASSERT_TRUE(ui->click(used[1]));
     settle();
     p->raise("recoverPosDish");
