@@ -33,6 +33,8 @@
 
 #include <QStringList>
 
+#include <map>
+
 // Plays the menu browser: remembers what the screen hands it and chooses a
 // dish of the seed's menu as a tap would.
 class MenuStandIn : public ruvo::UIComponent,
@@ -222,6 +224,25 @@ protected:
             out.push_back(p);
         }
         return out;
+    }
+
+    // A sent line of a bill in the server's database: a plain dish of the
+    // seed with the given columns over it.
+    void addSentLine(const QString& accnt, const std::map<QString, QString>& columns)
+    {
+        std::map<QString, rt::Value> row{{"hotel_group_id", rt::Value(1)},
+                                         {"hotel_id", rt::Value(11)},
+                                         {"accnt", rt::Value(accnt)},
+                                         {"code", rt::Value(QString("0201"))},
+                                         {"descript", rt::Value(QString("拍黄瓜"))},
+                                         {"number", rt::Value(QString("1"))},
+                                         {"price", rt::Value(QString("12"))},
+                                         {"amount", rt::Value(QString("12"))},
+                                         {"unit", rt::Value(QString("份"))},
+                                         {"orderno", rt::Value(QString("1"))}};
+        for (const auto& [column, value] : columns)
+            row[column] = rt::Value(value);
+        server->db().insertRow("pos_detail", row);
     }
 
     static QString text(const rt::Value& v) { return v.isNullOrUndefined() ? QString() : v.toString(); }

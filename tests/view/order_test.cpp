@@ -168,17 +168,7 @@ TEST_F(OrderScreen, TappedDishesBecomeUnsentLinesAtTheEnd)
 TEST_F(OrderScreen, ADishAddedToALongBillShowsTheLastPageNumberedOn)
 {
     for (int i = 0; i < 14; ++i)
-        server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(QString("P2612270001"))},
-                                              {"code", rt::Value(QString("0201"))},
-                                              {"descript", rt::Value(QString("拍黄瓜"))},
-                                              {"number", rt::Value(QString("1"))},
-                                              {"price", rt::Value(QString("12"))},
-                                              {"amount", rt::Value(QString("12"))},
-                                              {"unit", rt::Value(QString("份"))},
-                                              {"orderno", rt::Value(QString("1"))},
-                                              {"tnumber", rt::Value(QString::number(i + 1))}});
+        addSentLine("P2612270001", {{"tnumber", QString::number(i + 1)}});
     auto* v = open("P2612270001", "A02");
     ASSERT_TRUE(v);
     EXPECT_EQ(v->lineList()->currentPage(), 1);
@@ -587,23 +577,16 @@ TEST_F(OrderScreen, LineCellsShowNamesTagsAmountsAndCookingNotes)
         {"套餐明细", "0000000001", "0000000000", "3", "2", "2", "0", "", {"**套餐明细", "25.00", ""}},
     };
     for (const auto& l : lines)
-        server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(QString("P2612270002"))},
-                                              {"code", rt::Value(QString("0201"))},
-                                              {"descript", rt::Value(QString(l.descript))},
-                                              {"number", rt::Value(QString("2"))},
-                                              {"price", rt::Value(QString("12.5"))},
-                                              {"amount", rt::Value(QString("12"))},
-                                              {"unit", rt::Value(QString("份"))},
-                                              {"orderno", rt::Value(QString("1"))},
-                                              {"flag", rt::Value(QString(l.flag))},
-                                              {"flag1", rt::Value(QString(l.flag1))},
-                                              {"inumber", rt::Value(QString(l.inumber))},
-                                              {"tnumber", rt::Value(QString(l.tnumber))},
-                                              {"anumber", rt::Value(QString(l.anumber))},
-                                              {"srv0", rt::Value(QString(l.srv0))},
-                                              {"cook", rt::Value(QString(l.cook))}});
+        addSentLine("P2612270002", {{"descript", l.descript},
+                                    {"number", "2"},
+                                    {"price", "12.5"},
+                                    {"flag", l.flag},
+                                    {"flag1", l.flag1},
+                                    {"inumber", l.inumber},
+                                    {"tnumber", l.tnumber},
+                                    {"anumber", l.anumber},
+                                    {"srv0", l.srv0},
+                                    {"cook", l.cook}});
     option("show_amount_package_detail", "T");
     auto* v = open("P2612270002", "A05");
     ASSERT_TRUE(v);
@@ -663,18 +646,12 @@ TEST_F(OrderScreen, SetMenuComponentsMoveAmongThemselves)
     };
     const Line lines[] = {{"套餐", "1000000000", "0", "1"}, {"凉菜拼", "0000000001", "1", "1"}, {"热菜拼", "0000000001", "1", "2"}};
     for (const auto& l : lines)
-        server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(QString("P2612270002"))},
-                                              {"code", rt::Value(QString("0201"))},
-                                              {"descript", rt::Value(QString(l.descript))},
-                                              {"number", rt::Value(QString("1"))},
-                                              {"price", rt::Value(QString("0"))},
-                                              {"amount", rt::Value(QString("0"))},
-                                              {"orderno", rt::Value(QString("1"))},
-                                              {"flag", rt::Value(QString(l.flag))},
-                                              {"inumber", rt::Value(QString(l.inumber))},
-                                              {"tnumber", rt::Value(QString(l.tnumber))}});
+        addSentLine("P2612270002", {{"descript", l.descript},
+                                    {"price", "0"},
+                                    {"amount", "0"},
+                                    {"flag", l.flag},
+                                    {"inumber", l.inumber},
+                                    {"tnumber", l.tnumber}});
     auto* v = open("P2612270002", "A05");
     ASSERT_TRUE(v);
     auto names = [&] {
