@@ -21,6 +21,8 @@ void installSysOptionFacade(PosServer& s);        // sysOptionFacadeService
 void installPosRoleDiscountsFacade(PosServer& s); // posRoleDiscountsFacade
 void installWorkStationStatusFacade(PosServer& s); // workStationStatusFacadeService
 void installPosServerVersionAutoUpdateFacade(PosServer& s); // posServerVersionAutoUpdateFacade
+void installPosCodeFacade(PosServer& s);          // posCodeFacade
+void installPosSycFacade(PosServer& s);           // posSycFacade
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -39,6 +41,8 @@ inline void installAll(PosServer& s)
     installPosRoleDiscountsFacade(s);
     installWorkStationStatusFacade(s);
     installPosServerVersionAutoUpdateFacade(s);
+    installPosCodeFacade(s);
+    installPosSycFacade(s);
 }
 
 } // namespace fake::destinations
