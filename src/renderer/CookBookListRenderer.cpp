@@ -8,16 +8,6 @@
 
 namespace widgets {
 
-namespace {
-QString field(const rt::Value& v, const QString& f)
-{
-    if (!hasField(v, f))
-        return QString();
-    const rt::Value x = v.get(f);
-    return x.isNullOrUndefined() ? QString() : x.toString();
-}
-} // namespace
-
 CookBookListRenderer::CookBookListRenderer()
 {
     setWidth(120);
@@ -34,7 +24,7 @@ QString CookBookListRenderer::priceLine(const rt::Value& dish)
     rt::Decimal price = rt::Decimal::fromValue(dish.get(QStringLiteral("price")));
     if (price.isNaN())
         price = rt::Decimal(0);
-    return price.toFixed(2) + QLatin1Char('/') + field(dish, QStringLiteral("unit"));
+    return price.toFixed(2) + QLatin1Char('/') + fieldText(dish, QStringLiteral("unit"));
 }
 
 void CookBookListRenderer::createChildren()
@@ -58,7 +48,7 @@ void CookBookListRenderer::commitProperties()
 {
     ThemedItemRenderer::commitProperties();
     const bool dish = m_data.isObject();
-    m_name->setText(dish ? field(m_data, QStringLiteral("descript")) : QString());
+    m_name->setText(dish ? fieldText(m_data, QStringLiteral("descript")) : QString());
     m_price->setText(dish ? priceLine(m_data) : QString());
 }
 
@@ -80,12 +70,12 @@ void CookBookListRenderer::updateDisplayList()
     const double half = height() / 2;
     m_name->setWidth(width() - 6);
     m_name->setX(3);
-    m_name->setHeight(20);
-    m_name->setY(half - 20);
+    m_name->setHeight(19);
+    m_name->setY(std::max(3.0, half - 18));
     m_price->setWidth(width() - 6);
     m_price->setX(3);
     m_price->setHeight(18);
-    m_price->setY(half + 1);
+    m_price->setY(half + 2);
 }
 
 } // namespace widgets

@@ -27,14 +27,8 @@ void ItemRendererForCategory2::createChildren()
 void ItemRendererForCategory2::commitProperties()
 {
     ThemedItemRenderer::commitProperties();
-    const auto field = [this](const QString& f) {
-        if (!hasField(m_data, f))
-            return QString();
-        const rt::Value v = m_data.get(f);
-        return v.isNullOrUndefined() ? QString() : v.toString();
-    };
-    m_child = !field(QStringLiteral("pluCode")).isEmpty();
-    m_label->setText(field(QStringLiteral("descript")));
+    m_child = !fieldText(m_data, QStringLiteral("pluCode")).isEmpty();
+    m_label->setText(fieldText(m_data, QStringLiteral("descript")));
     m_label->setFontSize(m_child ? 12 : 14);
     invalidateDisplayList();
 }

@@ -28,14 +28,7 @@ void OrderViewButtonBarButton::createChildren()
 void OrderViewButtonBarButton::commitProperties()
 {
     ThemedItemRenderer::commitProperties();
-    QString t;
-    if (hasField(m_data, QStringLiteral("descript"))) {
-        const rt::Value v = m_data.get(QStringLiteral("descript"));
-        t = v.isNullOrUndefined() ? QString() : v.toString();
-    } else if (m_data.isString()) {
-        t = m_data.asString();
-    }
-    m_label->setText(t);
+    m_label->setText(m_data.isString() ? m_data.asString() : fieldText(m_data, QStringLiteral("descript")));
 }
 
 void OrderViewButtonBarButton::updateDisplayList()

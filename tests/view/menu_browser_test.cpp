@@ -21,6 +21,7 @@
 #include "util/config/LoadConfig.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
+#include "view/tableselectview/TableSelectView.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ TEST_F(MenuBrowser, SearchMatchesHelpCodeCodeScanCodeOrNameIgnoringCase)
         EXPECT_EQ(browser->categoryList->selectedIndex(), 1);
     }
     browser->doSearch("gb");
+    ui->stepFrames(2);
     EXPECT_FALSE(ui->savePng("menu_browser_search").isEmpty());
     // an empty search brings the whole list back, a missing one changes nothing
     browser->doSearch("");
@@ -226,11 +228,51 @@ TEST_F(MenuBrowser, ATapChoosesTheDishWithItsDefaultQuantity)
     tapDish("0302");   // the highlighted dish counts again
     tapDish("0306");   // its quantity starts at 0
     EXPECT_EQ(chosen, (std::vector<Choice>{{"0302", "1"}, {"0302", "1"}, {"0306", "0"}}));
+    // an open dish outside keyboard ordering is chosen like any other
+    tapCategory("热菜");
+    tapDish("0199");
+    EXPECT_EQ(chosen.back(), (Choice{"0199", "1"}));
     // a timed dish goes to the timed-dish form, which is not there yet
     tapCategory("茶饮");
     tapDish("0801");
-    EXPECT_EQ(chosen.size(), 3u);
+    EXPECT_EQ(chosen.size(), 4u);
     EXPECT_TRUE(boxes().empty());
+
+    // back to the table map: this station's bill marks go
+    server->markOpenBill("P2612270001", "", "CHECK", "ADMIN", "WS01", "前台一号");
+    ASSERT_TRUE(ui->click(browser->backButton()));
+    settle();
+    EXPECT_EQ(server->callsTo("deletePosSelectedObject").size(), 1);
+    EXPECT_TRUE(ScreenRegistry::isA(LoginView::viewNavigator()->currentView(), "TableSelectView"));
+    EXPECT_TRUE(ScreenRegistry::isA(views::TableSelectView::viewNavigator()->currentView(), "TableSelectViewTableView"));
+}
+
+TEST_F(MenuBrowser, LevelModeShowsMenuBooksThatOpenOnTheirCategories)
+{
+    setOption("pos", "plu_use_level", "T");
+    auto levelHost = rt::make<ruvo::ViewNavigator>();
+    levelHost->setX(264);
+    levelHost->setY(80);
+    levelHost->setWidth(760);
+    levelHost->setHeight(640);
+    ruvo::PopUpManager::removePopUp(host.get());
+    ruvo::PopUpManager::addPopUp(levelHost);
+    // a browser built now reads the option
+    auto* level = dynamic_cast<OrderViewSelectView*>(
+        levelHost->show(ruvo::ComponentClass::of<OrderViewSelectView>()));
+    ASSERT_TRUE(level && level != browser);
+    ASSERT_TRUE(level->levelMode());
+    browser = level;
+    load();
+    EXPECT_EQ(categories(), (QStringList{"所有", "推荐菜", "中餐菜谱", "酒水单"}));
+    EXPECT_EQ(dishes().size(), 46);
+    EXPECT_EQ(fieldOf(browser->recommended(), "code").size(), 6);
+    tapCategory("酒水单");
+    EXPECT_EQ(categories(), (QStringList{"所有", "推荐菜", "中餐菜谱", "酒水单", "酒水", "茶饮"}));
+    EXPECT_EQ(dishes().size(), 46);   // opening a menu book leaves the grid
+    tapCategory("茶饮");
+    EXPECT_EQ(dishes(), (QStringList{"0801", "0802", "0803", "0804"}));
+    ruvo::PopUpManager::removePopUp(levelHost.get());
 }
 
 TEST_F(MenuBrowser, TheInlineKeypadHandsOverOnlyANumber)

@@ -31,6 +31,7 @@
 #include "shell/LoginView.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/UserManager.h"
+#include "theme/Theme.h"
 #include "util/SQLHelper.h"
 #include "util/StringUtils.h"
 #include "util/cache/PosIpUtil.h"
@@ -216,6 +217,11 @@ void OrderViewSelectView::updateDisplayList()
     ruvo::UIComponent::updateDisplayList();
     const double w = width(), h = height();
     const double listH = std::max(0.0, h - 100);
+    auto& bg = graphics();
+    bg.clear();
+    bg.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
+    bg.drawRect(0, 0, w, h);
+    bg.endFill();
     categoryList->setX(0);
     categoryList->setY(0);
     categoryList->setWidth(140);

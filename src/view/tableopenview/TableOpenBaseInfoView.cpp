@@ -122,8 +122,11 @@ void TableOpenBaseInfoView::createChildren()
     idNoBody = rt::make<ruvo::Label>();
     idNoBody->setText(QStringLiteral("新开单"));
     idNoBody->setFontSize(14);
+    idNoBody->setTextAlign(QStringLiteral("left"));
     addRow(QStringLiteral("订单号:"), false, idNoBody);
+    idNoBody->setX(idNoBody->x() + 8);
     idNoBody->setY(idNoBody->y() + 6);
+    idNoBody->setHeight(22);
 
     tableNoBody = rt::make<widgets::CusTextInput>();
     tableNoBody->setUseSoftKeyBoard(false);

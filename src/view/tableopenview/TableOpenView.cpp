@@ -168,25 +168,8 @@ bool TableOpenView::copyCheckPasses() const
 
 void TableOpenView::orderClick()
 {
-    if (m_opening)
-        return;
-    const QString right = UserPosAuthUtil::checkUserPosAuthByCode(QStringLiteral("pos!posOrder!order"));
-    if (right != QLatin1String("1")) {
-        widgets::CusAlert::show(right, kInfoTitle);
-        return;
-    }
-    if (!copyCheckPasses())
-        return;
-    if (m_info->tableNoBody->text().isEmpty()) {
-        widgets::CusAlert::show(QStringLiteral("请先选择桌号！"), kInfoTitle);
-        return;
-    }
-    doType = QStringLiteral("1");
-    if (const QString missing = missingRequired(); !missing.isEmpty()) {
-        widgets::CusAlert::show(missing, kInfoTitle);
-        return;
-    }
-    save();
+    if (!m_opening)
+        startOpening(QStringLiteral("1"), QStringLiteral("pos!posOrder!order"));
 }
 
 void TableOpenView::openClick()
@@ -197,9 +180,14 @@ void TableOpenView::openClick()
         widgets::CusAlert::show(QStringLiteral("服务注册错误,请检查pos_ip表设置!"), kTitle);
         return;
     }
-    const QString right = UserPosAuthUtil::checkUserPosAuthByCode(QStringLiteral("pos!posOrder!create"));
-    if (right != QLatin1String("1")) {
-        widgets::CusAlert::show(right, kInfoTitle);
+    startOpening(QStringLiteral("2"), QStringLiteral("pos!posOrder!create"));
+}
+
+void TableOpenView::startOpening(const QString& button, const QString& right)
+{
+    const QString allowed = UserPosAuthUtil::checkUserPosAuthByCode(right);
+    if (allowed != QLatin1String("1")) {
+        widgets::CusAlert::show(allowed, kInfoTitle);
         return;
     }
     if (!copyCheckPasses())
@@ -208,7 +196,7 @@ void TableOpenView::openClick()
         widgets::CusAlert::show(QStringLiteral("请先选择桌号！"), kInfoTitle);
         return;
     }
-    doType = QStringLiteral("2");
+    doType = button;
     if (const QString missing = missingRequired(); !missing.isEmpty()) {
         widgets::CusAlert::show(missing, kInfoTitle);
         return;

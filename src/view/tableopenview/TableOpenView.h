@@ -64,6 +64,8 @@ protected:
 
 private:
     bool copyCheckPasses() const;
+    // The checks both buttons make, then the save started by that button.
+    void startOpening(const QString& button, const QString& right);
     void save();
     void saved(const QString& answer);
     void completeHeader(const QString& accnt, const rt::Value& stored);
