@@ -284,6 +284,14 @@ TEST_F(MenuBrowser, TheInlineKeypadHandsOverOnlyANumber)
     ASSERT_TRUE(browser->keypadShown());
     EXPECT_EQ(browser->keypadInput()->label(), "宫保鸡丁：");
     EXPECT_EQ(browser->keypadInput()->text(), "1");
+    // the captioned input tells of changes by hand only
+    int edits = 0;
+    browser->keypadInput()->addEventListener("textInput", [&](rt::Event&) { ++edits; });
+    browser->keypadInput()->setText("1");
+    ui->stepFrames(2);
+    EXPECT_EQ(edits, 0);
+    key("3");
+    EXPECT_EQ(edits, 1);
     EXPECT_FALSE(ui->savePng("menu_browser_keypad").isEmpty());
     struct Case {
         QStringList keys;
