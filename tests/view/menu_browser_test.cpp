@@ -370,6 +370,12 @@ TEST_F(MenuBrowser, TheQuantityPanelOfKeyboardOrdering)
     ASSERT_TRUE(ui->click(panel->cancelButton()));
     ui->stepFrames(2);
     EXPECT_FALSE(panel->isPopUp());
+    // Esc in the quantity input cancels as well
+    tapDish("0102");
+    ASSERT_TRUE(panel->isPopUp());
+    ui->key(27);
+    ui->stepFrames(2);
+    EXPECT_FALSE(panel->isPopUp());
     EXPECT_EQ(chosen, expected);
 }
 

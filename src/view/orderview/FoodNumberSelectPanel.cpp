@@ -7,6 +7,7 @@
 #include "component/YesButton.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/event/UIEvent.h"
+#include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 
 #include <QRegularExpression>
@@ -67,6 +68,11 @@ void FoodNumberSelectPanel::createChildren()
     numInput->setY(50);
     addChild(numInput);
     numInput->textinput->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { ok(); }, false, 0, this);
+    // Esc cancels, as the refusal message tells
+    numInput->textinput->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) {
+        if (static_cast<rt::KeyboardEvent&>(e).keyCode == 27)
+            cancel();
+    }, false, 0, this);
 
     m_ok = rt::make<widgets::YesButton>();
     m_ok->setLabel(QStringLiteral("确定"));
