@@ -408,14 +408,13 @@ void OrderViewSelectView::dishTapped()
     const QString quantity = model::PluFlag::startsAtZero(flag) ? QStringLiteral("0") : QStringLiteral("1");
     dishNum = quantity;
     if (model::PluFlag::isTimedDish(flag)) {
-        openPopUp(QStringLiteral("TimingFoodControlView"), [this](ruvo::UIComponent&) {
-            dispatchEvent(std::make_shared<rt::Event>(FOOD_DETAIL));
-        });
+        openPopUp(QStringLiteral("TimingFoodControlView"),
+                  [this] { dispatchEvent(std::make_shared<rt::Event>(FOOD_DETAIL)); });
         return;
     }
     if (LoadConfig::isUseKeyBoard == QLatin1String("T")) {
         if (model::PluFlag::isOpenDish(flag))
-            openPopUp(QStringLiteral("OpenFoodOrderView"), [this](ruvo::UIComponent&) { raiseFoodChanged(); });
+            openPopUp(QStringLiteral("OpenFoodOrderView"), [this] { raiseFoodChanged(); });
         else
             openQuantityPanel(dish, quantity);
         return;
@@ -427,7 +426,28 @@ void OrderViewSelectView::dishTapped()
     raiseFoodChanged();
 }
 
-void OrderViewSelectView::openPopUp(const QString& name, const std::function<void(ruvo::UIComponent&)>& entered)
+void OrderViewSelectView::openModal(const std::shared_ptr<ruvo::UIComponent>& f, const std::function<void()>& entered)
+{
+    // listened to for this opening only
+    std::weak_ptr<int> alive = m_alive;
+    auto ids = std::make_shared<std::vector<rt::ListenerId>>();
+    auto done = [f, ids, alive, entered, this](bool enter) {
+        f->removeEventListener(ruvo::UIEvent::ENTER, (*ids)[0]);
+        f->removeEventListener(ruvo::UIEvent::CLOSE, (*ids)[1]);
+        ruvo::PopUpManager::removePopUp(f.get());
+        if (alive.expired())
+            return;
+        focusSearch();
+        if (enter && entered)
+            entered();
+    };
+    ids->push_back(f->addEventListener(ruvo::UIEvent::ENTER, [done](rt::Event&) { done(true); }));
+    ids->push_back(f->addEventListener(ruvo::UIEvent::CLOSE, [done](rt::Event&) { done(false); }));
+    ruvo::PopUpManager::addPopUp(f, nullptr, true);
+    ruvo::PopUpManager::centerPopUp(f.get());
+}
+
+void OrderViewSelectView::openPopUp(const QString& name, const std::function<void()>& entered)
 {
     auto& form = forms()[name];
     if (!form)
@@ -436,53 +456,21 @@ void OrderViewSelectView::openPopUp(const QString& name, const std::function<voi
         forms().erase(name);
         return;
     }
-    auto f = form;
-    std::weak_ptr<int> alive = m_alive;
-    auto ids = std::make_shared<std::vector<rt::ListenerId>>();
-    auto done = [f, ids, alive, this](bool enter, const std::function<void(ruvo::UIComponent&)>& then) {
-        f->removeEventListener(ruvo::UIEvent::ENTER, (*ids)[0]);
-        f->removeEventListener(ruvo::UIEvent::CLOSE, (*ids)[1]);
-        ruvo::PopUpManager::removePopUp(f.get());
-        if (alive.expired())
-            return;
-        focusSearch();
-        if (enter && then)
-            then(*f);
-    };
-    ids->push_back(f->addEventListener(ruvo::UIEvent::ENTER, [done, entered](rt::Event&) { done(true, entered); }));
-    ids->push_back(f->addEventListener(ruvo::UIEvent::CLOSE, [done](rt::Event&) { done(false, {}); }));
-    ruvo::PopUpManager::addPopUp(f, nullptr, true);
-    ruvo::PopUpManager::centerPopUp(f.get());
-    if (auto* page = dynamic_cast<IPopUpPage*>(f.get()))
+    openModal(form, entered);
+    if (auto* page = dynamic_cast<IPopUpPage*>(form.get()))
         page->initPage();
 }
 
 void OrderViewSelectView::openQuantityPanel(const rt::Value& dish, const QString& quantity)
 {
-    auto* panel = FoodNumberSelectPanel::getInstance();
-    panel->pluDec = text(dish.get(QStringLiteral("descript")));
-    panel->pluPrice = text(dish.get(QStringLiteral("price")));
-    panel->num = quantity;
     auto p = FoodNumberSelectPanel::shared();
-    std::weak_ptr<int> alive = m_alive;
-    auto ids = std::make_shared<std::vector<rt::ListenerId>>();
-    auto done = [p, ids, alive, this](bool enter) {
-        const QString typed = p->numInput ? p->numInput->text() : QString();
-        p->removeEventListener(ruvo::UIEvent::ENTER, (*ids)[0]);
-        p->removeEventListener(ruvo::UIEvent::CLOSE, (*ids)[1]);
-        ruvo::PopUpManager::removePopUp(p.get());
-        if (alive.expired())
-            return;
-        focusSearch();
-        if (enter) {
-            dishNum = typed;
-            raiseFoodChanged();
-        }
-    };
-    ids->push_back(p->addEventListener(ruvo::UIEvent::ENTER, [done](rt::Event&) { done(true); }));
-    ids->push_back(p->addEventListener(ruvo::UIEvent::CLOSE, [done](rt::Event&) { done(false); }));
-    ruvo::PopUpManager::addPopUp(p, nullptr, true);
-    ruvo::PopUpManager::centerPopUp(p.get());
+    p->pluDec = text(dish.get(QStringLiteral("descript")));
+    p->pluPrice = text(dish.get(QStringLiteral("price")));
+    p->num = quantity;
+    openModal(p, [this, p] {
+        dishNum = p->numInput->text();
+        raiseFoodChanged();
+    });
     p->setFocus();
 }
 

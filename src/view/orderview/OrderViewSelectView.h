@@ -16,6 +16,7 @@
 #include "runtime/value/Value.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace rt { class Array; class Object; }
@@ -89,7 +90,10 @@ private:
     void showDishes(const std::shared_ptr<rt::Array>& dishes);
     void categoryChanged();
     void dishTapped();
-    void openPopUp(const QString& name, const std::function<void(ruvo::UIComponent&)>& entered);
+    // A modal pop-up, centred, heard on its "ui_enter" and "ui_close" for this
+    // opening; either closes it and gives the focus back to the search box.
+    void openModal(const std::shared_ptr<ruvo::UIComponent>& popUp, const std::function<void()>& entered);
+    void openPopUp(const QString& name, const std::function<void()>& entered);
     void openQuantityPanel(const rt::Value& dish, const QString& quantity);
     void openKeypad(const rt::Value& dish, const QString& quantity);
     void closeKeypad();
