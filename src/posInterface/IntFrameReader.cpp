@@ -1,10 +1,6 @@
 #include "posInterface/IntFrameReader.h"
 
 
-namespace {
-// Enough digits for kMaxBodyUnits, so that a longer run is refused before it is read.
-constexpr int kMaxDigits = 8;
-} // namespace
 
 QByteArray IntFrameReader::frame(const QString& body, char prefix)
 {
@@ -32,6 +28,7 @@ void IntFrameReader::fail(const char* why)
     m_buffer.shrink_to_fit();
     m_start = m_scan = m_bodyStart = 0;
     m_inBody = false;
+    m_wait = 0;
 }
 
 bool IntFrameReader::readHeader()
@@ -83,6 +80,7 @@ bool IntFrameReader::readHeader()
 QStringList IntFrameReader::cut(const char* bytes, qsizetype size)
 {
     QStringList bodies;
+    m_wait = 0;   // set again below when a body stays incomplete
     if (m_failed || size <= 0)
         return bodies;
     if (size == 1)
@@ -140,7 +138,9 @@ QStringList IntFrameReader::cut(const char* bytes, qsizetype size)
         m_lo = lo;
         m_hi = hi;
         if (units < m_length || need > 0) {
-            m_short = need + (m_length - units);
+            // Within a character each byte is checked as it comes; after
+            // one, the rest can wait until it could end the body.
+            m_wait = need > 0 ? 0 : m_length - units;
             break;   // the rest of the body is still to come
         }
         if (units > m_length) {

@@ -57,6 +57,19 @@ TEST(IntFrameReader, EverySplitOfTheStreamGivesTheSameFrames)
     for (char c : all)
         got += bytewise.feed(QByteArray(1, c));
     EXPECT_EQ(got, kBodies);
+    // Three reads: a read that ends one frame and starts the next, then
+    // short reads, is where a reader that skips bytes it cannot cut yet
+    // would go wrong.
+    for (qsizetype i = 0; i <= all.size(); ++i) {
+        for (qsizetype j = i; j <= all.size(); ++j) {
+            IntFrameReader r;
+            QStringList three = r.feed(all.left(i));
+            three += r.feed(all.mid(i, j - i));
+            for (qsizetype k = j; k < all.size(); ++k)
+                three += r.feed(all.mid(k, 1));
+            ASSERT_EQ(three, kBodies) << "reads cut at " << i << " and " << j << ", then byte by byte";
+        }
+    }
 }
 
 TEST(IntFrameReader, APartialFrameWaitsForTheRest)
@@ -106,6 +119,12 @@ TEST(IntFrameReader, WhatIsNotAFrameIsRefusedForGood)
         EXPECT_TRUE(r.failed()) << c.what;
         EXPECT_EQ(r.pending(), 0) << c.what;
         EXPECT_TRUE(r.feed(good).isEmpty()) << c.what << ": nothing is cut after a refusal";
+        IntFrameReader bytewise;
+        QStringList got;
+        for (char b : c.bytes)
+            got += bytewise.feed(QByteArray(1, b));
+        EXPECT_EQ(got, c.before) << c.what << ", byte by byte";
+        EXPECT_TRUE(bytewise.failed()) << c.what << ", byte by byte";
     }
 }
 
