@@ -9,6 +9,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellState.h"
 #include "util/UtilState.h"
+#include "view/orderview/OrderViewSelectView.h"
 #include "view/tableselectview/TableSelectView.h"
 
 namespace views {
@@ -16,6 +17,7 @@ namespace views {
 void resetAll()
 {
     TableSelectView::reset();
+    OrderViewSelectView::reset();
     ScreenRegistry::reset();
     IntSocketUtil::reset();
     PrinterUtil::reset();

@@ -2,7 +2,11 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/orderview/OrderView.h"
+#include "view/orderview/FoodNumberSelectPanel.h"
+#include "view/orderview/OrderViewSelectView.h"
 #include "view/setting/SettingViewPosPrinter.h"
+#include "view/tableopenview/TableOpenExtTableView.h"
+#include "view/tableopenview/TableOpenView.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewBillView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
@@ -15,12 +19,19 @@ void installViews()
     // the home frame's navigator
     ScreenRegistry::add<TableSelectView>(QStringLiteral("TableSelectView"));
     ScreenRegistry::add<OrderView>(QStringLiteral("OrderView"));
+    ScreenRegistry::add<TableOpenView>(QStringLiteral("TableOpenView"));
+    // the menu browser of the order screens' navigators
+    ScreenRegistry::add<OrderViewSelectView>(QStringLiteral("OrderViewSelectView"));
     // the home screen's module screens
     ScreenRegistry::add<TableSelectViewTableView>(QStringLiteral("TableSelectViewTableView"));
     ScreenRegistry::add<TableSelectViewBillView>(QStringLiteral("TableSelectViewBillView"));
     ScreenRegistry::add<TableSelectViewTakeAwayView>(QStringLiteral("TableSelectViewTakeAwayView"));
     // pop-ups opened from the frame
     ScreenRegistry::addPopUp<SettingViewPosPrinter>(QStringLiteral("SettingViewPosPrinter"));
+    ScreenRegistry::addPopUp<TableOpenExtTableView>(QStringLiteral("TableOpenExtTableView"));
+    // the quantity panel is one instance for the process
+    ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
 }
 
 } // namespace views
