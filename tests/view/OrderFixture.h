@@ -264,18 +264,6 @@ protected:
             }
         return out;
     }
-    // Server rows as texts.
-    std::vector<QStringList> db(const QString& sql, const std::vector<rt::Value>& params = {}) const
-    {
-        std::vector<QStringList> out;
-        for (const auto& row : server->db().query(sql, params).rows) {
-            QStringList cells;
-            for (const auto& c : row)
-                cells << text(c);
-            out.push_back(cells);
-        }
-        return out;
-    }
     bool maskShown() const
     {
         auto* mask = widgets::LoadingView::getInstance();

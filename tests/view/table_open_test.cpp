@@ -15,6 +15,10 @@
 #include "ruvo/component/Label.h"
 #include "ruvo/component/NumericStepper.h"
 #include "service/TableMapQuery.h"
+#include "component/AppViewNavigator.h"
+#include "view/orderview/ConfirmOrderView.h"
+#include "view/orderview/OrderView.h"
+#include "view/orderview/OrderViewSelectView.h"
 #include "view/tableopenview/TableOpenBaseInfoView.h"
 #include "view/tableopenview/TableOpenExtTableView.h"
 #include "view/tableopenview/TableOpenView.h"
@@ -22,6 +26,7 @@
 namespace {
 
 using views::TableOpenView;
+using Rows = std::vector<QStringList>;
 
 class TableOpen : public OrderEntryFixture {
 public:
@@ -216,8 +221,51 @@ TEST_F(TableOpen, AnOpeningWithoutChoicesSendsNoUpdateAndOrderNeedsNoRegistratio
     EXPECT_TRUE(server->callsTo("updateCode").isEmpty());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(f->doType, "1");
-    // the order screen is not there yet: the form stays, emptied
     EXPECT_EQ(info(f).tableNoBody->text(), "");
+}
+
+// The road of one order: a free table opened with 点菜, a dish chosen in the
+// order screen's own menu browser, and the line sent to the kitchen.
+TEST_F(TableOpen, OrderOpensTheBillOnTheOrderScreenWhereDishesGoToTheKitchen)
+{
+    auto* f = openForm("A03");
+    press(f->orderButton());
+    ASSERT_TRUE(boxes().empty()) << boxesText();
+    ASSERT_EQ(billsOn("A03").size(), 1u);
+    const QString accnt = text(billsOn("A03")[0]->get("accnt"));
+
+    auto* order = dynamic_cast<views::OrderView*>(LoginView::viewNavigator()->currentView());
+    ASSERT_TRUE(order) << "the order screen shows the new bill";
+    EXPECT_EQ(order->accnt, accnt);
+    EXPECT_EQ(order->tableNo, "A03");
+    auto* menu = dynamic_cast<views::OrderViewSelectView*>(order->rightNavigator()->currentView());
+    ASSERT_TRUE(menu) << "the menu browser stands on the right";
+    EXPECT_EQ(menu->accnt, accnt);
+    EXPECT_EQ(menu->pcCode(), "100");
+
+    const int dish = indexOf(menu->categoryList.get(), "descript", "热菜");
+    ASSERT_GE(dish, 0);
+    clickCell(menu->categoryList.get(), dish);
+    settle();
+    EXPECT_EQ(menu->categoryList->selectedIndex(), dish);
+    const int i = indexOf(menu->foodList.get(), "code", "0101");
+    ASSERT_GE(i, 0);
+    clickCell(menu->foodList.get(), i);
+    settle();
+    ASSERT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_EQ(db("SELECT plu_code, descript, orderno FROM pos_order WHERE accnt = '" + accnt + "'"), (Rows{{"0101", "宫保鸡丁", "0"}}));
+    EXPECT_EQ(order->buttonLabels(), (QStringList{"打印", "确认下单", "取消", "客人清单", "批量处理"}));
+    EXPECT_EQ(menu->categoryList->selectedIndex(), dish) << "the browser stays on its category";
+
+    ASSERT_TRUE(ui->click(order->button("确认下单")));
+    ui->stepFrames(2);
+    ASSERT_TRUE(order->confirmPopUp() && order->confirmPopUp()->isPopUp());
+    ASSERT_TRUE(ui->click(order->confirmPopUp()->okButton()));
+    settle();
+    EXPECT_EQ(db("SELECT COUNT(*) FROM pos_order WHERE accnt = '" + accnt + "'"), (Rows{{"0"}}));
+    EXPECT_EQ(db("SELECT code, orderno FROM pos_detail WHERE accnt = '" + accnt + "'"), (Rows{{"0101", "1"}}));
+    EXPECT_EQ(db("SELECT code, table_code FROM pos_dishcard WHERE accnt = '" + accnt + "'"), (Rows{{"0101", "A03"}}));
+    EXPECT_FALSE(ui->savePng("order_road_sent").isEmpty());
 }
 
 TEST_F(TableOpen, ChecksStopTheOpeningBeforeAnythingIsSent)
