@@ -9,6 +9,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellState.h"
 #include "util/UtilState.h"
+#include "view/ScreenHandover.h"
 #include "view/tableselectview/TableSelectView.h"
 
 namespace views {
@@ -17,6 +18,7 @@ void resetAll()
 {
     TableSelectView::reset();
     ScreenRegistry::reset();
+    ScreenHandover::reset();
     IntSocketUtil::reset();
     PrinterUtil::reset();
     resetShellState();

@@ -1,9 +1,12 @@
 #include "view/ViewInstall.h"
 
 #include "shell/ScreenRegistry.h"
+#include "view/orderview/OrderViewTableInfoReasonView.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewBillView.h"
+#include "view/tableselectview/TableSelectViewChangeTableView.h"
+#include "view/tableselectview/TableSelectViewLinkTableView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/TableSelectViewTakeAwayView.h"
 
@@ -19,6 +22,11 @@ void installViews()
     ScreenRegistry::add<TableSelectViewTakeAwayView>(QStringLiteral("TableSelectViewTakeAwayView"));
     // pop-ups opened from the frame
     ScreenRegistry::addPopUp<SettingViewPosPrinter>(QStringLiteral("SettingViewPosPrinter"));
+    // pop-ups of the table map: linking tables, changing a table, the
+    // reason of a cancelled bill (also opened by the bill header editor)
+    ScreenRegistry::addPopUp<TableSelectViewLinkTableView>(QStringLiteral("TableSelectViewLinkTableView"));
+    ScreenRegistry::addPopUp<TableSelectViewChangeTableView>(QStringLiteral("TableSelectViewChangeTableView"));
+    ScreenRegistry::addPopUp<OrderViewTableInfoReasonView>(QStringLiteral("OrderViewTableInfoReasonView"));
 }
 
 } // namespace views
