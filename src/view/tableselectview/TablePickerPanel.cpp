@@ -10,7 +10,10 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/time/Timer.h"
 #include "runtime/value/Array.h"
+#include "ruvo/component/Label.h"
 #include "ruvo/manager/PopUpManager.h"
+
+#include <algorithm>
 
 namespace views {
 
@@ -37,6 +40,11 @@ TablePickerPanel::~TablePickerPanel() = default;
 void TablePickerPanel::createChildren()
 {
     widgets::CusPanel::createChildren();
+    // the title stands at the left of the title bar, the search input in its middle
+    if (header()) {
+        header()->setTextAlign(QStringLiteral("left"));
+        header()->setFontSize(12);
+    }
     m_search = rt::make<widgets::SearchTextInput>();
     m_search->setPrompt(QStringLiteral("输入桌号"));
     m_search->setWidth(kSearchWidth);
@@ -79,6 +87,10 @@ void TablePickerPanel::updateDisplayList()
     widgets::CusPanel::updateDisplayList();
     const double w = contentWidth() > 0 ? contentWidth() : kWidth;
     const double h = contentHeight() > 0 ? contentHeight() : kHeight - headerHeight();
+    if (header()) {
+        header()->setX(10);
+        header()->setWidth(std::max(0.0, (width() - kSearchWidth) / 2 - 12));
+    }
     if (m_search) {
         m_search->setX((width() - kSearchWidth) / 2);
         m_search->setY((headerHeight() - kSearchHeight) / 2);
