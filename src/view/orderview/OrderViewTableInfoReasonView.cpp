@@ -2,17 +2,16 @@
 
 #include "component/ButtonGroupWithMore.h"
 #include "component/CusAlert.h"
-#include "component/NoButton.h"
-#include "component/YesButton.h"
 #include "event/DetailOpraEventThree.h"
 #include "renderer/HandListRenderer.h"
 #include "runtime/core/Make.h"
-#include "runtime/events/MouseEvent.h"
 #include "runtime/value/Array.h"
+#include "ruvo/component/Button.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/layout/PaddedLayout.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "util/cache/PosIpUtil.h"
+#include "view/PopUpParts.h"
 
 namespace views {
 
@@ -37,13 +36,6 @@ protected:
     }
 };
 
-QString text(const rt::Value& item, const QString& name)
-{
-    if (!item.asObject())
-        return QString();
-    const rt::Value v = item.get(name);
-    return v.isNullOrUndefined() ? QString() : v.toString();
-}
 } // namespace
 
 OrderViewTableInfoReasonView::OrderViewTableInfoReasonView()
@@ -77,14 +69,9 @@ void OrderViewTableInfoReasonView::createChildren()
     m_reasons->setDataProvider(reasons ? reasons : rt::Array::make());
     addChild(m_reasons);
 
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
-    addChild(m_ok);
-    m_cancel = rt::make<widgets::NoButton>();
-    m_cancel->setLabel(QStringLiteral("取消"));
-    m_cancel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-    addChild(m_cancel);
+    const OkCancel buttons = addOkCancel(*this, [this] { confirm(); }, [this] { close(); });
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 }
 
 void OrderViewTableInfoReasonView::updateDisplayList()
@@ -117,7 +104,7 @@ void OrderViewTableInfoReasonView::confirm()
         return;
     }
     auto e = std::make_shared<model::DetailOpraEventThree>(MASTER_REVOKE);
-    e->info = text(chosen, QStringLiteral("code")) + QLatin1Char('/') + text(chosen, QStringLiteral("descript"));
+    e->info = fieldText(chosen, QStringLiteral("code")) + QLatin1Char('/') + fieldText(chosen, QStringLiteral("descript"));
     dispatchEvent(e);
     close();
 }

@@ -1,17 +1,16 @@
 #include "view/tableselectview/TablePickerPanel.h"
 
 #include "component/AppPageList.h"
-#include "component/NoButton.h"
 #include "component/PageBar.h"
 #include "component/SearchTextInput.h"
-#include "component/YesButton.h"
 #include "runtime/core/Make.h"
 #include "runtime/events/KeyboardEvent.h"
-#include "runtime/events/MouseEvent.h"
 #include "runtime/time/Timer.h"
 #include "runtime/value/Array.h"
+#include "ruvo/component/Button.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "view/PopUpParts.h"
 
 #include <algorithm>
 
@@ -72,14 +71,9 @@ void TablePickerPanel::createChildren()
     m_pager->setPageList(m_list);
     addChild(m_pager);
 
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
-    addChild(m_ok);
-    m_cancel = rt::make<widgets::NoButton>();
-    m_cancel->setLabel(QStringLiteral("取消"));
-    m_cancel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-    addChild(m_cancel);
+    const OkCancel buttons = addOkCancel(*this, [this] { confirm(); }, [this] { close(); });
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 }
 
 void TablePickerPanel::updateDisplayList()

@@ -37,6 +37,7 @@
 #include "util/DateUtils.h"
 #include "util/SQLHelper.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "view/PopUpParts.h"
 #include "view/ScreenHandover.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 
@@ -97,14 +98,7 @@ std::vector<RailEntry> railFor()
     return out;
 }
 
-QString textOf(const rt::Value& item, const QString& field)
-{
-    const auto o = item.asObject();
-    if (!o)
-        return QString();
-    const rt::Value v = o->get(field);
-    return v.isNullOrUndefined() ? QString() : v.toString();
-}
+QString textOf(const rt::Value& item, const QString& field) { return views::fieldText(item, field); }
 
 // The screen each rail entry opens, by its registered name.
 struct RailModule {
@@ -340,10 +334,16 @@ void TableSelectView::createChildren()
 
 void TableSelectView::buildFooter()
 {
-    info_ = rt::make<ruvo::Label>();
-    info_->setFontSize(11);
-    info_->setColor(0xFFFFFF);
-    info_->setTextAlign(QStringLiteral("left"));
+    // both lines are white size-11 text
+    const auto footerLine = [this](const QString& align) {
+        auto l = rt::make<ruvo::Label>();
+        l->setFontSize(11);
+        l->setColor(0xFFFFFF);
+        l->setTextAlign(align);
+        addChild(l);
+        return l;
+    };
+    info_ = footerLine(QStringLiteral("left"));
     info_->setWordWrap(true);
     info_->setX(10);
     info_->setWidth(110);
@@ -352,18 +352,13 @@ void TableSelectView::buildFooter()
     const QString day = DateUtils::formatDate(UserManager::bizDate()).replace(QLatin1Char('-'), QLatin1Char('/'));
     info_->setText(UserManager::getWorkStationCode() + QStringLiteral(" | ") + StaticVar::cashierDescript +
                    QStringLiteral(" | ") + day);
-    addChild(info_);
 
-    version_ = rt::make<ruvo::Label>();
-    version_->setFontSize(11);
-    version_->setColor(0xFFFFFF);
-    version_->setTextAlign(QStringLiteral("center"));
+    version_ = footerLine(QStringLiteral("center"));
     version_->setUnderline(true);
     version_->setWidth(125);
     version_->setHeight(18);
     version_->setText(QStringLiteral("版本:") + rt::AppDescriptor::current().versionLabel);
     version_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { versionClick(); });
-    addChild(version_);
 
     update_ = rt::make<LocalServerUpdateIcon>();
     update_->setWidth(50);

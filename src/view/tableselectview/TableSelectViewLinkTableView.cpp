@@ -10,19 +10,13 @@
 #include "service/PosMasterFacade.h"
 #include "service/TableMapQuery.h"
 #include "util/cache/SysOptionUtil.h"
+#include "view/PopUpParts.h"
 #include "view/tableselectview/TableSession.h"
 
 namespace views {
 
 namespace {
-QString fieldOf(const rt::Value& item, const QString& name)
-{
-    const auto o = item.asObject();
-    if (!o)
-        return QString();
-    const rt::Value v = o->get(name);
-    return v.isNullOrUndefined() ? QString() : v.toString();
-}
+QString fieldOf(const rt::Value& item, const QString& name) { return fieldText(item, name); }
 const QString kChoose = QStringLiteral("choose");
 const QString kPcrec = QStringLiteral("pcrec");
 const QString kAccnt = QStringLiteral("accnt");
