@@ -18,7 +18,10 @@ QByteArray IntFrameReader::frame(const QString& body, char prefix)
 
 void IntFrameReader::clear()
 {
+    std::vector<char> storage = std::move(m_buffer);
+    storage.clear();
     *this = IntFrameReader();
+    m_buffer = std::move(storage);   // the storage is kept for the next stream
 }
 
 void IntFrameReader::fail(const char* why)
@@ -26,15 +29,17 @@ void IntFrameReader::fail(const char* why)
     m_failed = true;
     m_failure = QString::fromLatin1(why);
     m_buffer.clear();
+    m_buffer.shrink_to_fit();
     m_start = m_scan = m_bodyStart = 0;
+    m_inBody = false;
 }
 
 bool IntFrameReader::readHeader()
 {
     // m_scan walks the header from m_start; true once the ":" was read.
-    const qsizetype end = m_buffer.size();
+    const qsizetype end = qsizetype(m_buffer.size());
     if (m_scan == m_start) {
-        const char p = m_buffer.at(m_start);
+        const char p = m_buffer[std::size_t(m_start)];
         if (p != 'C' && p != 'T') {
             fail("not a frame header");
             return false;
@@ -43,7 +48,7 @@ bool IntFrameReader::readHeader()
         m_length = 0;
     }
     while (m_scan < end) {
-        const char c = m_buffer.at(m_scan);
+        const char c = m_buffer[std::size_t(m_scan)];
         const qsizetype digits = m_scan - m_start - 1;
         if (c == ':') {
             if (digits == 0) {
@@ -75,22 +80,25 @@ bool IntFrameReader::readHeader()
     return false;
 }
 
-QStringList IntFrameReader::feed(const QByteArray& bytes)
+QStringList IntFrameReader::cut(const char* bytes, qsizetype size)
 {
     QStringList bodies;
-    if (m_failed)
+    if (m_failed || size <= 0)
         return bodies;
-    m_buffer.append(bytes);
+    if (size == 1)
+        m_buffer.push_back(*bytes);
+    else
+        m_buffer.insert(m_buffer.end(), bytes, bytes + size);
     for (;;) {
         if (!m_inBody) {
-            if (m_scan >= m_buffer.size() || !readHeader())
+            if (m_scan >= qsizetype(m_buffer.size()) || !readHeader())
                 break;
         }
         // Count the body's units up to the declared length, checking the
         // UTF-8 as it goes (no overlong forms, no surrogates, nothing past
         // U+10FFFF), so that the body decodes exactly once it is complete.
-        const char* data = m_buffer.constData();
-        const qsizetype end = m_buffer.size();
+        const char* data = m_buffer.data();
+        const qsizetype end = qsizetype(m_buffer.size());
         qsizetype scan = m_scan;
         qint64 units = m_units;
         int need = m_need;
@@ -131,8 +139,10 @@ QStringList IntFrameReader::feed(const QByteArray& bytes)
         m_need = need;
         m_lo = lo;
         m_hi = hi;
-        if (units < m_length || need > 0)
+        if (units < m_length || need > 0) {
+            m_short = need + (m_length - units);
             break;   // the rest of the body is still to come
+        }
         if (units > m_length) {
             fail("frame length splits a character");
             return bodies;
@@ -143,9 +153,12 @@ QStringList IntFrameReader::feed(const QByteArray& bytes)
         m_start = m_scan;
     }
     // Drop what was cut once it outweighs what is kept, so the buffer stays
-    // small without moving bytes on every read.
-    if (m_start > 0 && m_start >= m_buffer.size() - m_start) {
-        m_buffer.remove(0, m_start);
+    // small without moving bytes on every read; its storage stays.
+    if (m_start == qsizetype(m_buffer.size())) {
+        m_buffer.clear();
+        m_scan = m_bodyStart = m_start = 0;
+    } else if (m_start > 0 && m_start >= qsizetype(m_buffer.size()) - m_start) {
+        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + m_start);
         m_scan -= m_start;
         m_bodyStart -= m_start;
         m_start = 0;

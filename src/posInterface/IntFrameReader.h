@@ -9,11 +9,17 @@
 // is not UTF-8 — puts the reader in the failed state, for good: the
 // connection cannot be trusted to be in step any more.
 //
-// Each byte is looked at once, so feeding a stream one byte at a time costs
-// the same as feeding it whole.
+// Each byte is looked at once and copied once into a buffer that keeps its
+// storage between reads. Every UTF-8 character takes at least one byte per
+// UTF-16 unit it counts for, so a body cannot be complete before as many
+// bytes as its missing units have arrived: until then a read only appends,
+// and the body is looked at in one pass when it can be whole. Feeding a
+// stream one byte at a time thus costs about the same as feeding it whole.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class IntFrameReader {
 public:
@@ -22,21 +28,33 @@ public:
 
     // Appends the bytes and cuts every complete frame; returns their bodies
     // in order. Returns nothing once failed().
-    QStringList feed(const QByteArray& bytes);
+    QStringList feed(const QByteArray& bytes) { return feed(bytes.constData(), bytes.size()); }
+    QStringList feed(const char* bytes, qsizetype size)
+    {
+        if (m_inBody && size > 0 && qint64(m_buffer.size() - std::size_t(m_scan)) + size < m_short) {
+            if (size == 1)
+                m_buffer.push_back(*bytes);
+            else
+                m_buffer.insert(m_buffer.end(), bytes, bytes + size);
+            return {};
+        }
+        return cut(bytes, size);
+    }
     bool failed() const { return m_failed; }
     QString failure() const { return m_failure; }
     // Bytes held for a frame not yet complete.
-    qsizetype pending() const { return m_buffer.size() - m_start; }
+    qsizetype pending() const { return qsizetype(m_buffer.size()) - m_start; }
     void clear();
 
     // The frame for a body: "C", its length in UTF-16 units, ":" and the body, as UTF-8.
     static QByteArray frame(const QString& body, char prefix = 'C');
 
 private:
+    QStringList cut(const char* bytes, qsizetype size);
     bool readHeader();
     void fail(const char* why);
 
-    QByteArray m_buffer;
+    std::vector<char> m_buffer;   // what has arrived and is not cut yet
     qsizetype m_start = 0;       // where the current frame begins
     qsizetype m_scan = 0;        // next byte to look at
     bool m_inBody = false;
@@ -44,6 +62,7 @@ private:
     qint64 m_length = 0;         // declared body length
     qint64 m_units = 0;          // units of the body seen so far
     int m_need = 0;              // continuation bytes still due for the current character
+    qint64 m_short = 0;          // fewest bytes past m_scan that can end the body
     unsigned char m_lo = 0x80;   // range of the next continuation byte
     unsigned char m_hi = 0xBF;
     bool m_failed = false;

@@ -175,6 +175,15 @@ void installPosMasterFacade(PosServer& s)
                                    QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? ORDER BY id"),
                                    {rt::Value(accnt)}));
     });
+    // (accnt) the notice after a bill print: counts the print on the bill
+    // (lastpnum); an unknown bill changes nothing. No answer.
+    s.setHandler(master, QStringLiteral("updatePosMasterByAccnt"), [&s](const PosServer::Call& c) -> rt::Value {
+        s.db().exec(QStringLiteral("UPDATE pos_master SET lastpnum = CAST(COALESCE(NULLIF(lastpnum, ''), '0') AS "
+                                   "INTEGER) + 1, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
+                    {rt::Value(caller(s, c).userCode), rt::Value(QDateTime::currentDateTimeUtc()),
+                     rt::Value(text(c.arg(0)))});
+        return rt::Value::null();
+    });
 }
 
 } // namespace fake::destinations
