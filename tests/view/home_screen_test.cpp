@@ -1,6 +1,8 @@
 #include "HomeFixture.h"
 
 #include "component/IconButton.h"
+#include "renderer/OperationListRenderer.h"
+#include "ruvo/component/List.h"
 #include "runtime/core/AppDescriptor.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 
@@ -276,3 +278,98 @@ TEST_F(HomeRequests, UnregisteredScreensOpenNothing)
 }
 
 } // namespace
+
+// ---- the fast-food module ----
+
+class FastFoodStandIn : public ruvo::UIComponent {};
+
+class FastFoodEntry : public HomeFixture {
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        ScreenRegistry::add<FastFoodStandIn>(QStringLiteral("FastFoodView"));
+        LoadConfig::isKc = "T";
+        ASSERT_TRUE(enterHome());
+        settle();
+    }
+    void TearDown() override
+    {
+        LoadConfig::isKc = "F";
+        HomeFixture::TearDown();
+    }
+    void useStation(const QString& code)
+    {
+        auto ws = std::make_shared<model::WorkStation>();
+        ws->setId("77");
+        ws->setCode(code);
+        ws->setDescript("前台");
+        UserManager::setWorkStation(ws);
+    }
+    void tapRail(const QString& label)
+    {
+        for (const auto& c : ui->findAll<OperationListRenderer>())
+            if (c->visible() && c->label() == label) {
+                press(c.get());
+                return;
+            }
+        FAIL() << "no rail cell " << label.toStdString();
+    }
+};
+
+// The station's outlet list must hold the fast-food outlet (a plain
+// substring test); the station's code travels as a quoted literal.
+TEST_F(FastFoodEntry, StationOutletsDecide)
+{
+    const struct {
+        const char* station;
+        const char* outlets;   // planted for the station, nullptr for none
+        bool opens;
+    } cases[] = {
+        {"POS01", nullptr, true},        // the seed's "100,200"
+        {"POS09", "1001", true},         // contains "100"
+        {"POS09", "200", false},
+        {"POS09", "", false},
+        {"NONE", nullptr, false},        // no such station
+        {"X' OR '1'='1", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        server->db().exec("DELETE FROM pos_station WHERE code = 'POS09'");
+        if (c.outlets)
+            server->db().exec("INSERT INTO pos_station (id, hotel_group_id, hotel_id, code, descript, pccodes) "
+                              "VALUES (29, 1, 11, 'POS09', '快餐站', ?)",
+                              {rt::Value(QString::fromUtf8(c.outlets))});
+        useStation(QString::fromUtf8(c.station));
+        LoginView::show(QStringLiteral("TableSelectView"));
+        tapRail("账单");
+        const int before = home()->operationList->selectedIndex();
+        const int statements = server->statements().size();
+        tapRail("快餐");
+        ASSERT_EQ(server->statements().size(), statements + 1) << c.station;
+        EXPECT_EQ(server->statements().back(),
+                  "SELECT pccodes FROM pos_station WHERE hotel_group_id = 1 AND hotel_id = 11 AND code = '" +
+                      QString::fromUtf8(c.station).replace("'", "''") + "'")
+            << c.station;
+        const bool opened = dynamic_cast<FastFoodStandIn*>(LoginView::viewNavigator()->currentView());
+        EXPECT_EQ(opened, c.opens) << c.station;
+        if (c.opens) {
+            EXPECT_TRUE(boxes().empty()) << boxesText();
+        } else {
+            EXPECT_EQ(boxes(), onlyBox("设置的营业点不存在，请重新设置", "提示")) << c.station;
+            // the highlight goes back to the module shown before
+            EXPECT_EQ(home()->operationList->selectedIndex(), before) << c.station;
+            ui->answerAll("确定");
+        }
+    }
+
+    // a session hotel id that is not a number: nothing is sent, and the module is refused
+    testsupport::loginAs("ADMIN", "11 OR 1=1");
+    useStation("POS01");
+    LoginView::show(QStringLiteral("TableSelectView"));
+    const int statements = server->statements().size();
+    const int calls = server->callsTo("getDataBySql").size();
+    tapRail("快餐");
+    EXPECT_EQ(server->statements().size(), statements);
+    EXPECT_EQ(server->callsTo("getDataBySql").size(), calls);
+    EXPECT_EQ(boxes(), onlyBox("设置的营业点不存在，请重新设置", "提示"));
+}
