@@ -39,11 +39,6 @@ TablePickerPanel::~TablePickerPanel() = default;
 void TablePickerPanel::createChildren()
 {
     widgets::CusPanel::createChildren();
-    // the title stands at the left of the title bar, the search input in its middle
-    if (header()) {
-        header()->setTextAlign(QStringLiteral("left"));
-        header()->setFontSize(12);
-    }
     m_search = rt::make<widgets::SearchTextInput>();
     m_search->setPrompt(QStringLiteral("输入桌号"));
     m_search->setWidth(kSearchWidth);
@@ -74,6 +69,16 @@ void TablePickerPanel::createChildren()
     const OkCancel buttons = addOkCancel(*this, [this] { confirm(); }, [this] { close(); });
     m_ok = buttons.ok;
     m_cancel = buttons.cancel;
+}
+
+void TablePickerPanel::commitProperties()
+{
+    widgets::CusPanel::commitProperties();
+    // the title stands at the left of the title bar, the search input in its middle
+    if (header()) {
+        header()->setTextAlign(QStringLiteral("left"));
+        header()->setFontSize(13);
+    }
 }
 
 void TablePickerPanel::updateDisplayList()

@@ -44,6 +44,7 @@ public:
 
 protected:
     void createChildren() override;
+    void commitProperties() override;
     void updateDisplayList() override;
     virtual void load() = 0;
     // Whether a later answer still finds the pop-up.
