@@ -1,6 +1,8 @@
 #include "view/ViewInstall.h"
 
 #include "shell/ScreenRegistry.h"
+#include "view/ScreenHandover.h"
+#include "view/orderview/OrderView.h"
 #include "view/orderview/OrderViewTableInfoReasonView.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "view/tableselectview/TableSelectView.h"
@@ -16,6 +18,8 @@ void installViews()
 {
     // the home frame's navigator
     ScreenRegistry::add<TableSelectView>(QStringLiteral("TableSelectView"));
+    ScreenRegistry::add<OrderView>(QStringLiteral("OrderView"));
+    ScreenHandover::addBill<OrderView>(QStringLiteral("OrderView"));
     // the home screen's module screens
     ScreenRegistry::add<TableSelectViewTableView>(QStringLiteral("TableSelectViewTableView"));
     ScreenRegistry::add<TableSelectViewBillView>(QStringLiteral("TableSelectViewBillView"));

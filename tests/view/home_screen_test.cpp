@@ -1,6 +1,7 @@
 #include "HomeFixture.h"
 
 #include "component/IconButton.h"
+#include "view/orderview/OrderView.h"
 #include "renderer/OperationListRenderer.h"
 #include "ruvo/component/List.h"
 #include "runtime/core/AppDescriptor.h"
@@ -263,18 +264,24 @@ TEST_F(HomeRequests, OrderingWarnsOfOtherUsersOfTheBill)
     EXPECT_EQ(order->pages, 1);
 }
 
-// Until the bill screens are registered, the requests open nothing.
-TEST_F(HomeRequests, UnregisteredScreensOpenNothing)
+// With the screens as the views register them: ordering opens the order
+// screen itself on the row's bill; the split-bill screen, not registered
+// yet, opens nothing.
+TEST_F(HomeRequests, RegisteredScreensOnly)
 {
     ScreenRegistry::reset();
     views::ScreenHandover::reset();
     views::installViews();
     selectOnMap("A02");
-    for (const char* r : {"orderEvent", "coEvent", "splitOrderEvent"}) {
-        request(r);
-        EXPECT_TRUE(dynamic_cast<TableSelectView*>(frameScreen())) << r;
-        EXPECT_TRUE(boxes().empty()) << r << boxesText();
-    }
+    request("splitOrderEvent");
+    EXPECT_TRUE(dynamic_cast<TableSelectView*>(frameScreen()));
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    request("orderEvent");
+    auto* order = dynamic_cast<views::OrderView*>(frameScreen());
+    ASSERT_TRUE(order) << boxesText();
+    EXPECT_EQ(order->accnt, "P2612270001");
+    EXPECT_EQ(order->tableNo, "A02");
+    EXPECT_EQ(order->pcCode, "100");
 }
 
 } // namespace

@@ -24,6 +24,7 @@ void installPosServerVersionAutoUpdateFacade(PosServer& s); // posServerVersionA
 void installPosSignRequisitionsFacade(PosServer& s); // posSignRequisitionsFacadeService (terminal vouchers)
 void installTolvarTicketV2Facade(PosServer& s);     // tolvarTicketV2Facade (tickets)
 void installBillFacade(PosServer& s);               // billFacadeService (bill printers, rendered bills)
+void installPosCodeFacade(PosServer& s);          // posCodeFacade
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -45,6 +46,7 @@ inline void installAll(PosServer& s)
     installPosSignRequisitionsFacade(s);
     installTolvarTicketV2Facade(s);
     installBillFacade(s);
+    installPosCodeFacade(s);
 }
 
 } // namespace fake::destinations
