@@ -10,6 +10,7 @@
 #include "shell/ShellState.h"
 #include "util/UtilState.h"
 #include "view/ScreenHandover.h"
+#include "view/orderview/OrderViewSelectView.h"
 #include "view/tableselectview/TableSelectView.h"
 
 namespace views {
@@ -17,6 +18,7 @@ namespace views {
 void resetAll()
 {
     TableSelectView::reset();
+    OrderViewSelectView::reset();
     ScreenRegistry::reset();
     ScreenHandover::reset();
     IntSocketUtil::reset();

@@ -9,7 +9,8 @@
 //
 // A bill screen takes `accnt`, `tableNo` and `pcCode` and then its init call
 // (`initPage`, or `initPageForCo` for check-out mode where the class has it);
-// a table screen takes `tableData` (the table-map row) and `initPage`.
+// a table screen takes `tableData` (the table-map row, by field or by
+// `setTableData`), an empty `copyTable` where it has one, and `initPage`.
 // Without a registered handover nothing is handed over and the opener is
 // told so (false), with a trace line.
 
@@ -68,11 +69,18 @@ public:
             auto* t = dynamic_cast<T*>(&c);
             if (!t)
                 return false;
-            using Field = std::remove_cvref_t<decltype(t->tableData)>;
-            if constexpr (std::is_assignable_v<Field&, model::TableMapRow>)
-                t->tableData = row;
-            else
-                t->tableData = Field(row.cells());
+            if constexpr (requires { t->setTableData(row); }) {
+                t->setTableData(row);
+            } else {
+                using Field = std::remove_cvref_t<decltype(t->tableData)>;
+                if constexpr (std::is_assignable_v<Field&, model::TableMapRow>)
+                    t->tableData = row;
+                else
+                    t->tableData = Field(row.cells());
+            }
+            // an ordinary opening: no copy marker left from an earlier copy
+            if constexpr (requires { t->copyTable = QString(); })
+                t->copyTable = QStringLiteral("");
             t->initPage();
             return true;
         });

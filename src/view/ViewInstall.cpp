@@ -3,8 +3,12 @@
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
 #include "view/orderview/OrderView.h"
+#include "view/orderview/FoodNumberSelectPanel.h"
+#include "view/orderview/OrderViewSelectView.h"
 #include "view/orderview/OrderViewTableInfoReasonView.h"
 #include "view/setting/SettingViewPosPrinter.h"
+#include "view/tableopenview/TableOpenExtTableView.h"
+#include "view/tableopenview/TableOpenView.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewBillView.h"
 #include "view/tableselectview/TableSelectViewChangeTableView.h"
@@ -20,6 +24,10 @@ void installViews()
     ScreenRegistry::add<TableSelectView>(QStringLiteral("TableSelectView"));
     ScreenRegistry::add<OrderView>(QStringLiteral("OrderView"));
     ScreenHandover::addBill<OrderView>(QStringLiteral("OrderView"));
+    ScreenRegistry::add<TableOpenView>(QStringLiteral("TableOpenView"));
+    ScreenHandover::addTable<TableOpenView>(QStringLiteral("TableOpenView"));
+    // the menu browser of the order screens' navigators
+    ScreenRegistry::add<OrderViewSelectView>(QStringLiteral("OrderViewSelectView"));
     // the home screen's module screens
     ScreenRegistry::add<TableSelectViewTableView>(QStringLiteral("TableSelectViewTableView"));
     ScreenRegistry::add<TableSelectViewBillView>(QStringLiteral("TableSelectViewBillView"));
@@ -31,6 +39,10 @@ void installViews()
     ScreenRegistry::addPopUp<TableSelectViewLinkTableView>(QStringLiteral("TableSelectViewLinkTableView"));
     ScreenRegistry::addPopUp<TableSelectViewChangeTableView>(QStringLiteral("TableSelectViewChangeTableView"));
     ScreenRegistry::addPopUp<OrderViewTableInfoReasonView>(QStringLiteral("OrderViewTableInfoReasonView"));
+    ScreenRegistry::addPopUp<TableOpenExtTableView>(QStringLiteral("TableOpenExtTableView"));
+    // the quantity panel is one instance for the process
+    ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
 }
 
 } // namespace views

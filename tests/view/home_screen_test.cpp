@@ -2,6 +2,7 @@
 
 #include "component/IconButton.h"
 #include "view/orderview/OrderView.h"
+#include "view/tableopenview/TableOpenView.h"
 #include "renderer/OperationListRenderer.h"
 #include "ruvo/component/List.h"
 #include "runtime/core/AppDescriptor.h"
@@ -282,6 +283,14 @@ TEST_F(HomeRequests, RegisteredScreensOnly)
     EXPECT_EQ(order->accnt, "P2612270001");
     EXPECT_EQ(order->tableNo, "A02");
     EXPECT_EQ(order->pcCode, "100");
+
+    LoginView::show(QStringLiteral("TableSelectView"));
+    selectOnMap("A01");
+    request("openTable");
+    auto* form = dynamic_cast<views::TableOpenView*>(frameScreen());
+    ASSERT_TRUE(form) << boxesText();
+    EXPECT_EQ(form->tableData().tableCode(), "A01");
+    EXPECT_EQ(form->copyTable, "");
 }
 
 } // namespace
