@@ -9,6 +9,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellState.h"
 #include "util/UtilState.h"
+#include "view/ScreenHandover.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/tableselectview/TableSelectView.h"
 
@@ -19,6 +20,7 @@ void resetAll()
     TableSelectView::reset();
     OrderViewSelectView::reset();
     ScreenRegistry::reset();
+    ScreenHandover::reset();
     IntSocketUtil::reset();
     PrinterUtil::reset();
     resetShellState();

@@ -286,6 +286,10 @@ protected:
         model::AppEvent in(model::AppEvent::APP_LOGIN);
         AppEventDispatcher::getInstance().dispatchEvent(in);
         ui->stepFrames(2);
+        // the home screen's start-up question (is a local server version
+        // waiting?) is answered before the operator's first touch
+        waitFor([] { return Service::num == 0; });
+        ui->stepFrames(2);
         return ui->find<LoginView>().get();
     }
 

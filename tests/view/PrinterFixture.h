@@ -25,6 +25,9 @@ protected:
         installAssets();
         frame = enterHome();
         ASSERT_TRUE(frame);
+        // the home screen's own question to the local server is answered
+        // before the operator reaches for the printer icon
+        settle();
     }
     void TearDown() override
     {

@@ -2,7 +2,9 @@
 // The table map module as far as the home frame needs it; the map itself
 // replaces this placeholder.
 
+#include "ruvo/component/PageList.h"
 #include "ruvo/core/UIComponent.h"
+#include "runtime/core/Make.h"
 #include "shell/IReloadView.h"
 #include "shell/ITitleView.h"
 
@@ -15,6 +17,9 @@ public:
     void rf() { ++reloads; }
     void reload() override { rf(); }
     int reloads = 0;
+    // The tile grid; its selected item is the selected full row (none without
+    // one). The home screen reads it when it handles the map's requests.
+    std::shared_ptr<ruvo::PageList> tableList = rt::make<ruvo::PageList>();
 };
 
 } // namespace views
