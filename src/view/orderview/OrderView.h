@@ -10,7 +10,6 @@
 #include "dto/PosMasterDto.h"
 #include "runtime/value/Decimal.h"
 #include "ruvo/core/UIComponent.h"
-#include "shell/IBillView.h"
 #include "shell/ISearchView.h"
 #include "shell/ITitleView.h"
 #include "theme/IThemeView.h"
@@ -49,7 +48,6 @@ class OrderView : public ruvo::UIComponent,
                   public ISearchView,
                   public ITitleView,
                   public widgets::IKeyboardOpertaionTarget,
-                  public IBillView,
                   public widgets::IThemeView {
     WIDGETS_THEME_VIEW(ruvo::UIComponent)
 public:
@@ -67,14 +65,6 @@ public:
 
     // Opens the bill `accnt` for ordering.
     void initPage();
-    // Sets the bill, its table and outlet, and opens it for ordering.
-    void showBill(const QString& bill, const QString& table, const QString& outlet) override
-    {
-        accnt = bill;
-        tableNo = table;
-        pcCode = outlet;
-        initPage();
-    }
     // Opens the bill in check-out mode, beside the checkout page
     // "OrderViewCheckOutView"; nothing happens until that page is registered.
     void initPageForCo();

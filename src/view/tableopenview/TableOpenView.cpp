@@ -1,5 +1,7 @@
 #include "view/tableopenview/TableOpenView.h"
 
+#include "view/ScreenHandover.h"
+
 #include "component/CusAlert.h"
 #include "component/CusDropDownList2.h"
 #include "component/CusTextArea.h"
@@ -20,7 +22,6 @@
 #include "service/PosSystemFacade.h"
 #include "service/Service.h"
 #include "shell/ExceptUtil.h"
-#include "shell/IBillView.h"
 #include "shell/LoginView.h"
 #include "shell/UserManager.h"
 #include "shell/UserPosAuthUtil.h"
@@ -339,8 +340,8 @@ void TableOpenView::finish(const QString& accnt)
     const QString pccode = m_sent.pccode;
     if (doType == QLatin1String("1")) {
         dispatchEvent(std::make_shared<rt::Event>(OPEN_SUCCESS));
-        if (auto* bill = dynamic_cast<IBillView*>(LoginView::show(QStringLiteral("OrderView"))))
-            bill->showBill(accnt, table, pccode);
+        const QString order = QStringLiteral("OrderView");
+        ScreenHandover::handBill(order, LoginView::show(order), {accnt, table, pccode});
         clearForm();
         return;
     }
