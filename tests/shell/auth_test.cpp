@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "shell/UserPosAuthUtil.h"
+#include "support/LocalRights.h"
 
 namespace {
 
@@ -16,25 +17,9 @@ protected:
     int next = 0;
     void grant(const QString& user, const QString& code, const QString& hotel = "11")
     {
-        auto g = std::make_shared<model::UserPosAuthUserAuth>();
-        g->setId(QString::number(++next));
-        g->setHotelGroupId("1");
-        g->setHotelId(hotel);
-        g->setUserCode(user);
-        g->setAuthCode(code);
-        EntityManager::getInstance().save(*g);
+        testsupport::grantRight(next, user, code, hotel);
     }
-    void define(const QString& code, const QString& descript)
-    {
-        auto d = std::make_shared<model::UserPosAuth>();
-        d->setId(QString::number(++next));
-        d->setHotelGroupId("1");
-        d->setHotelId("11");
-        d->setCode(code);
-        d->setDescript(descript);
-        d->setAuthFlag("1");
-        EntityManager::getInstance().save(*d);
-    }
+    void define(const QString& code, const QString& descript) { testsupport::defineRight(next, code, descript); }
 };
 
 TEST_F(RightsCheck, GrantedDefinedAndUndefinedCodes)

@@ -6,6 +6,7 @@
 // "foodChanged" and the pop-up's events as they would.
 
 #include "support/AppFixture.h"
+#include "support/LocalRights.h"
 
 #include "component/AppViewNavigator.h"
 #include "component/IKeyboardOpertaionTarget.h"
@@ -150,27 +151,8 @@ protected:
     }
 
     int next = 900000;
-    void grant(const QString& user, const QString& code)
-    {
-        auto g = std::make_shared<model::UserPosAuthUserAuth>();
-        g->setId(QString::number(++next));
-        g->setHotelGroupId("1");
-        g->setHotelId("11");
-        g->setUserCode(user);
-        g->setAuthCode(code);
-        EntityManager::getInstance().save(*g);
-    }
-    void define(const QString& code, const QString& descript)
-    {
-        auto d = std::make_shared<model::UserPosAuth>();
-        d->setId(QString::number(++next));
-        d->setHotelGroupId("1");
-        d->setHotelId("11");
-        d->setCode(code);
-        d->setDescript(descript);
-        d->setAuthFlag("1");
-        EntityManager::getInstance().save(*d);
-    }
+    void grant(const QString& user, const QString& code) { testsupport::grantRight(next, user, code); }
+    void define(const QString& code, const QString& descript) { testsupport::defineRight(next, code, descript); }
     void option(const QString& item, const QString& value)
     {
         auto o = std::make_shared<model::SysOption>();
