@@ -25,6 +25,9 @@ struct WidgetServices {
     std::function<bool(const QString& path)> openWithDefaultProgram;
     // The workstation's on-screen keyboard switch.
     std::function<bool()> useSoftKeyBoard;
+    // The link group of the table selected on the table map ("" for none);
+    // every table tile greys the tiles of that group.
+    std::function<QString()> selectedLinkGroup;
 
     // The installed services (never empty functions: safe defaults).
     static WidgetServices& get();

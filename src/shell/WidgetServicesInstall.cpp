@@ -35,4 +35,5 @@ void installWidgetServices()
         return settings ? settings->value(key).toString() : QString();
     };
     s.useSoftKeyBoard = [] { return StaticVar::useSoftKeyBoard; };
+    s.selectedLinkGroup = [] { return StaticVar::pcrec; };
 }

@@ -10,12 +10,14 @@
 #include "shell/ShellState.h"
 #include "util/UtilState.h"
 #include "view/tableselectview/TableSelectView.h"
+#include "view/tableselectview/TableSelectViewTableView.h"
 
 namespace views {
 
 void resetAll()
 {
     TableSelectView::reset();
+    TableSelectViewTableView::reset();
     ScreenRegistry::reset();
     IntSocketUtil::reset();
     PrinterUtil::reset();
