@@ -25,6 +25,10 @@ protected:
         installAssets();
         frame = enterHome();
         ASSERT_TRUE(frame);
+        // the table map's first load, under the busy mask, is over
+        ASSERT_TRUE(answered("getTableMap", 1));
+        settle();
+        server->clearRecords();
     }
     void TearDown() override
     {

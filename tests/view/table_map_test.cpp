@@ -625,7 +625,10 @@ TEST_F(TableMap, KitchenMessageCopyTableWarningAndReservationDetails)
     EXPECT_EQ(server->db().scalar("SELECT sta FROM pos_warning WHERE accnt = 'P2612270006'").toString(), "X");
     EXPECT_FALSE(tile("C01")->row().hasWarning());
     EXPECT_EQ(map->counts()[4], 0);
-    press("取消预警");
+    // the reload took the button away; the action on the row without a warning
+    EXPECT_FALSE(map->footerLabels().contains("取消预警"));
+    map->cancelWarningAction();
+    ui->stepFrames(2);
     EXPECT_EQ(boxes(), onlyBox("该桌未到预警时间或者已经取消预警", "提示"));
     ASSERT_TRUE(answer());
 
@@ -824,7 +827,7 @@ TEST_P(TableMapTimer, ArmsByTheSettingsAndLoadsOnlyWhileShown)
     EXPECT_EQ(loads(), before + 1);
     // hidden (the order screen in the home frame): the tick is skipped
     LoginView::show<StandIn>();
-    ui->stepFrames(2);
+    settle();
     ASSERT_FALSE(testsupport::UiDriver::isShown(map));
     before = loads();
     ui->advance(GetParam().interval * 2 + 50);

@@ -433,6 +433,8 @@ void TableSelectViewTableView::setFooter(const QStringList& labels)
     if (labels == m_footerLabels)
         return;
     m_footerLabels = labels;
+    // the layout's list of buttons behind "更多..." must not outlive them
+    m_footerLayout->hideButtons.clear();
     m_footer->removeAllChild();
     for (const QString& label : labels) {
         auto b = rt::make<widgets::YesButton>();
