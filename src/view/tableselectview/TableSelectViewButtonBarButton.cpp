@@ -3,6 +3,7 @@
 #include "ruvo/component/Label.h"
 #include "runtime/core/Make.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/display/TextField.h"
 #include "runtime/value/Object.h"
 #include "theme/Theme.h"
 
@@ -35,6 +36,14 @@ QString field(const rt::Value& record, const char* name)
         return QString();
     const rt::Value v = o->get(QString::fromUtf8(name));
     return v.isNullOrUndefined() ? QString() : v.toString();
+}
+
+// The width of a label's text as it stands now.
+double textWidth(ruvo::Label& label)
+{
+    label.validateNow();
+    auto* field = label.textFieldNode();
+    return field ? field->textWidth() + 4 : label.measuredWidth();
 }
 
 } // namespace
@@ -98,14 +107,12 @@ void TableSelectViewButtonBarButton::commitProperties()
     m_text->setText(m_shownLabel);
     m_tip->setText(m_shownTip);
     m_tip->setVisible(m_hasTip);
-    m_text->validateNow();
-    m_tip->validateNow();
 }
 
 void TableSelectViewButtonBarButton::measure()
 {
-    const double label = m_text ? m_text->measuredWidth() : 0;
-    const double tip = m_tip ? m_tip->measuredWidth() : 0;
+    const double label = m_text ? textWidth(*m_text) : 0;
+    const double tip = m_tip ? textWidth(*m_tip) : 0;
     const double w = m_hasTip ? 40 + label + 5 + 10 + tip + 10 + 20 : 40 + label + 20;
     setMeasuredWidth(std::max(70.0, w));
     setMeasuredHeight(40);
@@ -130,13 +137,13 @@ void TableSelectViewButtonBarButton::updateDisplayList()
     g.endFill();
     g.lineStyle();
 
-    const double labelW = m_text->measuredWidth();
+    const double labelW = textWidth(*m_text);
     m_text->setX(40);
     m_text->setY(0);
     m_text->setWidth(labelW);
     m_text->setHeight(height());
     if (m_hasTip) {
-        const double tipW = m_tip->measuredWidth();
+        const double tipW = textWidth(*m_tip);
         const double pillX = 40 + labelW + 5;
         g.beginFill(Theme::TIP_BACKGROUND_COLOR, 1);
         g.drawRoundRect(pillX, (height() - 20) / 2, tipW + 20, 20, 20, 20);
