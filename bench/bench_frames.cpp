@@ -17,7 +17,7 @@
 namespace {
 
 constexpr qsizetype kStreamBytes = 10 * 1024 * 1024;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 const QByteArray& stream()
 {
@@ -50,11 +50,9 @@ qsizetype cutBytewise()
     IntFrameReader r;
     const QByteArray& all = stream();
     qsizetype frames = 0;
-    QByteArray one(1, '\0');
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        one[0] = all.at(i);
-        frames += r.feed(one).size();
-    }
+    const char* bytes = all.constData();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        frames += r.feed(bytes + i, 1).size();
     return frames;
 }
 
@@ -75,16 +73,16 @@ void BM_OneBytePerRead(benchmark::State& state)
 BENCHMARK(BM_OneBytePerRead)->Unit(benchmark::kMillisecond);
 
 template <class F>
-double medianMs(F f)
+double elapsedMs(F f)
 {
-    f();   // warm
-    std::vector<double> ms;
-    for (int i = 0; i < kRounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        benchmark::DoNotOptimize(f());
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
+    QElapsedTimer t;
+    t.start();
+    benchmark::DoNotOptimize(f());
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> ms)
+{
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
 }
@@ -104,7 +102,14 @@ int main(int argc, char** argv)
         std::printf("goal ratio: not measured (the two ways cut different frames)\n");
         return 1;
     }
-    const double whole = medianMs(cutWhole), bytewise = medianMs(cutBytewise);
+    // The two ways take turns, so that a change in the machine's load
+    // between them does not end up in the ratio.
+    std::vector<double> wholeMs, bytewiseMs;
+    for (int i = 0; i < kRounds; ++i) {
+        wholeMs.push_back(elapsedMs(cutWhole));
+        bytewiseMs.push_back(elapsedMs(cutBytewise));
+    }
+    const double whole = median(wholeMs), bytewise = median(bytewiseMs);
     std::printf("%lld frames, %lld bytes; median of %d rounds\n", static_cast<long long>(frames),
                 static_cast<long long>(stream().size()), kRounds);
     std::printf("one read:          %8.1f ms\none byte per read: %8.1f ms\n", whole, bytewise);

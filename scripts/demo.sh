@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# scripts/demo.sh — starts the test POS server on a free loopback port and the
-# PC build against it, with a throwaway settings folder that already holds the
-# server address. Stops the server when the program exits.
+# scripts/demo.sh — starts the test POS server and the fake local interface
+# service (printer, card reader, bank-card terminal) on free loopback ports and
+# the PC build against them, with a throwaway settings folder that already
+# holds the server address and the service hosts. Stops both when the program
+# exits. What the fake service prints goes to its log.
 #
 # Log in with hotel code H001, user ADMIN, password 123456
 # (or staff card STAFF-0001 through "刷卡登录").
@@ -11,20 +13,24 @@
 # starts the touch build instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -n "${DEMO_BUILD:-}" ] || ./scripts/build.sh release posserver_main
+[ -n "${DEMO_BUILD:-}" ] || ./scripts/build.sh release posserver_main interfaceservice_main
 build=${DEMO_BUILD:-build/release}
 server=$build/tests/fakes/posserver/posserver_main
+devices=$build/tests/fakes/interfaceservice/interfaceservice_main
 app=$build/app/${DEMO_APP:-noltforpc}
 seed=tests/fakes/posserver/seed/seed.json
-for f in "$server" "$app"; do
+for f in "$server" "$devices" "$app"; do
   [ -x "$f" ] || { echo "demo: $f is missing (./run.sh builds the program)" >&2; exit 1; }
 done
 
 home=$(mktemp -d "${TMPDIR:-/tmp}/nolt-demo.XXXXXX")
 log="$home/posserver.log"
+devices_log="$home/interfaceservice.log"
 server_pid=
+devices_pid=
 cleanup() {
   if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  if [ -n "$devices_pid" ]; then kill "$devices_pid" 2>/dev/null || true; wait "$devices_pid" 2>/dev/null || true; fi
   if [ -z "${DEMO_KEEP:-}" ]; then rm -rf "$home"; else echo "demo: settings kept in $home"; fi
 }
 trap cleanup EXIT INT TERM
@@ -50,8 +56,23 @@ done
 base=${endpoint%pos/messagebroker/amf}
 echo "demo: test POS server at $base (log $log)"
 
+# the fake local interface service, and the workstation settings naming it
+"$devices" >"$devices_log" 2>&1 &
+devices_pid=$!
+devices_host=
+for _ in $(seq 1 100); do
+  devices_host=$(sed -n 's/^interfaceservice listening at //p' "$devices_log" | head -n1)
+  door_host=$(sed -n 's/^interfaceservice doorcard at //p' "$devices_log" | head -n1)
+  [ -n "$devices_host" ] && [ -n "$door_host" ] && break
+  kill -0 "$devices_pid" 2>/dev/null || { cat "$devices_log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$devices_host" ] || { echo "demo: the interface service did not start" >&2; cat "$devices_log" >&2; exit 1; }
+echo "demo: interface service at $devices_host (log $devices_log)"
+
 mkdir -p "$home/storage" "$home/documents"
 "$server" --write-settings "$home/storage" --url "$base"
+"$devices" --write-settings "$home/storage" --host "$devices_host" --doorcard "$door_host"
 
 export POS_HOME="$home/storage" POS_DOCUMENTS="$home/documents"
 echo "demo: log in with hotel code H001, user ADMIN, password 123456"

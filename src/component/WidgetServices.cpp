@@ -15,6 +15,7 @@ WidgetServices defaults()
     s.readSetting = [](const QString&, const QString&) { return QString(); };
     s.openWithDefaultProgram = [](const QString& path) { return rt::process::openUrl(path); };
     s.useSoftKeyBoard = [] { return false; };
+    s.sysOption = [](const QString&, const QString&) { return QString(); };
     s.selectedLinkGroup = [] { return QString(); };
     return s;
 }

@@ -25,6 +25,8 @@ struct WidgetServices {
     std::function<bool(const QString& path)> openWithDefaultProgram;
     // The workstation's on-screen keyboard switch.
     std::function<bool()> useSoftKeyBoard;
+    // A cached system option of the session's hotel ("" when there is none).
+    std::function<QString(const QString& catalog, const QString& item)> sysOption;
     // The link group of the table selected on the table map ("" for none);
     // every table tile greys the tiles of that group.
     std::function<QString()> selectedLinkGroup;

@@ -1,6 +1,10 @@
 #include "posInterface/IntSocketUtil.h"
 
 #include "component/CusAlertCore.h"
+#include "posInterface/IntSocketUtilForAutoVipReadUtil.h"
+#include "posInterface/PosMisService.h"
+#include "posInterface/PrintUtil.h"
+#include "posInterface/ReadCardHandle.h"
 #include "event/IntServerEvent.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/EventDispatcher.h"
@@ -159,16 +163,9 @@ void deliver(const std::shared_ptr<IntSocket>& sock, const QStringList& bodies)
 std::shared_ptr<IntSocket> openSocket(const Cmd& cmd, const QString& key)
 {
     ClientState& s = state();
-    const QStringList pieces = key.split(QLatin1Char(':'));
-    const QString host = pieces.value(0);
-    int port = IntSocketUtil::kDefaultPort;
-    if (pieces.size() == 3) {
-        bool ok = false;
-        port = pieces.at(1).toInt(&ok);
-        if (!ok || port <= 0 || port > 65535)
-            port = 0;
-    }
-    if (host.isEmpty() || port == 0) {
+    QString host;
+    int port = 0;
+    if (!IntSocketUtil::hostAndPort(key, &host, &port)) {
         widgets::CusAlertCore::show(QStringLiteral("no such address: ") + key);
         return nullptr;
     }
@@ -268,11 +265,12 @@ bool IntSocketUtil::refuseBar(const QStringList& fields)
     return false;
 }
 
-void IntSocketUtil::sendFields(const QString& handler, const QStringList& fields)
+bool IntSocketUtil::sendFields(const QString& handler, const QStringList& fields)
 {
     if (refuseBar(fields))
-        return;
+        return false;
     sendCmd(handler, fields.join(SPLIT_CHAR));
+    return true;
 }
 
 void IntSocketUtil::scanIdCard(const QString& type, const QString& count, const QString& workstation,
@@ -300,12 +298,12 @@ void IntSocketUtil::printReport(const QString& hotelGroupId, const QString& hote
                        RemoteConn::endpoint});
 }
 
-void IntSocketUtil::printBill(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
+bool IntSocketUtil::printBill(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
                               const QString& workStationCode, const QString& userCode, const QString& billDataId,
                               const QString& billCode, const QString& listMetaCode, const QString& filterSql,
                               const QJsonObject& params, const QString& laguage, const QString& printCount)
 {
-    sendFields(PRINT, {QStringLiteral("2"), hotelGroupId, hotelId, workStationId, workStationCode, userCode,
+    return sendFields(PRINT, {QStringLiteral("2"), hotelGroupId, hotelId, workStationId, workStationCode, userCode,
                        billDataId, billCode, listMetaCode, filterSql,
                        QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact)), laguage, printCount,
                        RemoteConn::endpoint});
@@ -334,18 +332,36 @@ void IntSocketUtil::doorCard(const QString& handerType, const QString& rmno, con
     sendFields(DOORCARD, fields);
 }
 
+QStringList IntSocketUtil::memCardFields(const QString& handerType, const QString& port, const QString& rate,
+                                         const QString& sector, const QString& pwd, const QString& data,
+                                         const QString& ksdata)
+{
+    if (handerType == QLatin1String("5"))
+        return {handerType, data, ksdata};
+    QStringList fields = {handerType, port, rate, sector, pwd};
+    if (!data.isEmpty())
+        fields << data;
+    return fields;
+}
+
 void IntSocketUtil::memCard(const QString& handerType, const QString& port, const QString& rate,
                             const QString& sector, const QString& pwd, const QString& data, const QString& ksdata)
 {
-    QStringList fields;
-    if (handerType == QLatin1String("5")) {
-        fields = {handerType, data, ksdata};
-    } else {
-        fields = {handerType, port, rate, sector, pwd};
-        if (!data.isEmpty())
-            fields << data;
+    sendFields(MEMCARD, memCardFields(handerType, port, rate, sector, pwd, data, ksdata));
+}
+
+bool IntSocketUtil::hostAndPort(const QString& key, QString* host, int* port)
+{
+    const QStringList pieces = key.split(QLatin1Char(':'));
+    *host = pieces.value(0);
+    *port = kDefaultPort;
+    if (pieces.size() == 3) {
+        bool ok = false;
+        *port = pieces.at(1).toInt(&ok);
+        if (!ok || *port <= 0 || *port > 65535)
+            return false;
     }
-    sendFields(MEMCARD, fields);
+    return !host->isEmpty();
 }
 
 void IntSocketUtil::policeInfo(const QStringList& fields13)
@@ -453,4 +469,10 @@ void IntSocketUtil::reset()
     s.curCmd = {};
     s.waitingFor = nullptr;
     s.dispatcher->removeAllEventListeners();
+    // the callers' state that lives with the client
+    ReadCardHandle::reset();
+    PosMisService::reset();
+    IntSocketUtilForAutoVipReadUtil::reset();
+    ReadCardHandleAuto::reset();
+    PrintUtil::reset();
 }

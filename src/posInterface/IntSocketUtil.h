@@ -68,7 +68,8 @@ public:
     static void printReport(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
                             const QString& userCode, const QString& reportCode, const QString& listMetaCode,
                             const QString& filterSql, const QJsonObject& paramMap);
-    static void printBill(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
+    // True when the request was queued (false: refused for a "|").
+    static bool printBill(const QString& hotelGroupId, const QString& hotelId, const QString& workStationId,
                           const QString& workStationCode, const QString& userCode, const QString& billDataId,
                           const QString& billCode, const QString& listMetaCode, const QString& filterSql,
                           const QJsonObject& params, const QString& laguage, const QString& printCount);
@@ -102,10 +103,20 @@ public:
     static qsizetype queued();
     static bool sending();
 
+    // The fields of a member-card request of that kind (shared with the
+    // quick cashier's client).
+    static QStringList memCardFields(const QString& handerType, const QString& port, const QString& rate,
+                                     const QString& sector, const QString& pwd, const QString& data,
+                                     const QString& ksdata);
+    // True, with the notice, when a field holds "|".
+    static bool refuseBar(const QStringList& fields);
+    // Host and port of an address key: with three pieces the second is the
+    // port, else kDefaultPort; false for a key that names no address.
+    static bool hostAndPort(const QString& key, QString* host, int* port);
+
     // Closes every socket and forgets queue, registrations and listeners.
     static void reset();
 
 private:
-    static bool refuseBar(const QStringList& fields);
-    static void sendFields(const QString& handler, const QStringList& fields);
+    static bool sendFields(const QString& handler, const QStringList& fields);
 };

@@ -6,6 +6,7 @@
 #include "service/PosSystemFacade.h"
 #include "util/update/Assets.h"
 #include "util/cache/PosIpUtil.h"
+#include "util/cache/SysOptionUtil.h"
 #include "util/config/StaticVar.h"
 
 void installWidgetServices()
@@ -35,5 +36,8 @@ void installWidgetServices()
         return settings ? settings->value(key).toString() : QString();
     };
     s.useSoftKeyBoard = [] { return StaticVar::useSoftKeyBoard; };
+    s.sysOption = [](const QString& catalog, const QString& item) {
+        return SysOptionUtil::getSysOptionByCatalogItem(catalog, item);
+    };
     s.selectedLinkGroup = [] { return StaticVar::pcrec; };
 }

@@ -1,6 +1,7 @@
 #include "view/ViewInstall.h"
 
 #include "shell/ScreenRegistry.h"
+#include "view/orderview/OrderView.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewBillView.h"
@@ -13,6 +14,7 @@ void installViews()
 {
     // the home frame's navigator
     ScreenRegistry::add<TableSelectView>(QStringLiteral("TableSelectView"));
+    ScreenRegistry::add<OrderView>(QStringLiteral("OrderView"));
     // the home screen's module screens
     ScreenRegistry::add<TableSelectViewTableView>(QStringLiteral("TableSelectViewTableView"));
     ScreenRegistry::add<TableSelectViewBillView>(QStringLiteral("TableSelectViewBillView"));

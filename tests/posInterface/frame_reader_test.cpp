@@ -57,6 +57,19 @@ TEST(IntFrameReader, EverySplitOfTheStreamGivesTheSameFrames)
     for (char c : all)
         got += bytewise.feed(QByteArray(1, c));
     EXPECT_EQ(got, kBodies);
+    // Three reads: a read that ends one frame and starts the next, then
+    // short reads, is where a reader that skips bytes it cannot cut yet
+    // would go wrong.
+    for (qsizetype i = 0; i <= all.size(); ++i) {
+        for (qsizetype j = i; j <= all.size(); ++j) {
+            IntFrameReader r;
+            QStringList three = r.feed(all.left(i));
+            three += r.feed(all.mid(i, j - i));
+            for (qsizetype k = j; k < all.size(); ++k)
+                three += r.feed(all.mid(k, 1));
+            ASSERT_EQ(three, kBodies) << "reads cut at " << i << " and " << j << ", then byte by byte";
+        }
+    }
 }
 
 TEST(IntFrameReader, APartialFrameWaitsForTheRest)
@@ -94,7 +107,7 @@ TEST(IntFrameReader, WhatIsNotAFrameIsRefusedForGood)
         {"longer than the limit", "C1048577:", {}},
         {"a header that never ends", "C123456789", {}},
         {"a stray continuation byte", "C2:a\x80", {}},
-        {"a lead byte cut short", "C2:\xE6\x89" "a", {}},
+        {"a lead byte cut short", "C2:\xE6\x89" "ab", {}},
         {"a byte that is never UTF-8", "C1:\xFF", {}},
         {"an overlong form", "C1:\xE0\x80\xAF", {}},
         {"a surrogate in UTF-8", "C1:\xED\xA0\x80", {}},
@@ -106,6 +119,21 @@ TEST(IntFrameReader, WhatIsNotAFrameIsRefusedForGood)
         EXPECT_TRUE(r.failed()) << c.what;
         EXPECT_EQ(r.pending(), 0) << c.what;
         EXPECT_TRUE(r.feed(good).isEmpty()) << c.what << ": nothing is cut after a refusal";
+        IntFrameReader bytewise;
+        QStringList got;
+        for (char b : c.bytes)
+            got += bytewise.feed(QByteArray(1, b));
+        EXPECT_EQ(got, c.before) << c.what << ", byte by byte";
+        EXPECT_TRUE(bytewise.failed()) << c.what << ", byte by byte";
+        // Cut short anywhere, the bytes get the same verdict in one read
+        // and byte by byte.
+        for (qsizetype n = 0; n <= c.bytes.size(); ++n) {
+            IntFrameReader one, each;
+            one.feed(c.bytes.left(n));
+            for (qsizetype i = 0; i < n; ++i)
+                each.feed(c.bytes.mid(i, 1));
+            EXPECT_EQ(one.failed(), each.failed()) << c.what << ", first " << n << " bytes";
+        }
     }
 }
 

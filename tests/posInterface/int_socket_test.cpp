@@ -85,7 +85,7 @@ TEST_F(Routing, AReplyGoesWholeAndOnceToTheHandlerOfItsCode)
     IntSocketUtil::memCard("4", "1", "115200", "4", "5A17C3E90B4D", "");
     ASSERT_TRUE(waitFor([&] { return !replies.isEmpty(); }));
     settle();
-    EXPECT_EQ(replies, QStringList{"208|SUCCESS||8800000012345678"});
+    EXPECT_EQ(replies, QStringList{"208|SUCCESS|读卡成功|8800000012345678"});
 }
 
 TEST_F(Routing, AReplyOfAnotherCodeOrWithoutAHandlerIsDropped)

@@ -3,7 +3,9 @@
 
 #include "RemotingFixture.h"
 
+#include "entity/PosAccount.h"
 #include "entity/PosMaster.h"
+#include "entity/PosSignRequisitions.h"
 #include "entity/PosRes.h"
 #include "entity/User.h"
 #include "service/CodeCacheFacadeService.h"
@@ -14,7 +16,10 @@
 #include "service/PosPluFacade.h"
 #include "service/PosResFacade.h"
 #include "service/PosSycFacade.h"
+#include "service/PlumoraMainFacadeService.h"
+#include "service/PosSignRequisitionsFacadeService.h"
 #include "service/PosSystemFacade.h"
+#include "service/TolvarTicketV2Facade.h"
 #include "service/PosTableFacade.h"
 #include "service/SysOptionFacadeService.h"
 #include "service/WorkStationStatusFacadeService.h"
@@ -231,6 +236,32 @@ TEST_F(RemotingTest, FacadesSendDestinationOperationAndArgumentsInOrder)
          }, "billFacadeService", "getXmlFormat",
          {s("1"), s("801"), QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("n:1"),
           QStringLiteral("null"), s("C")}},
+        // terminal vouchers, tickets and the fan service
+        {"checkDuplicate", [] {
+             PosSignRequisitionsFacadeService::checkDuplicate("1", "11", "10000001", "000001", "000123",
+                                                              "6222021234567890", "R000123");
+         }, "posSignRequisitionsFacadeService", "checkDuplicate",
+         {s("1"), s("11"), s("10000001"), s("000001"), s("000123"), s("6222021234567890"), s("R000123")}},
+        {"save voucher", [] { PosSignRequisitionsFacadeService::save(std::make_shared<model::PosSignRequisitions>()); },
+         "posSignRequisitionsFacadeService", "save", {QStringLiteral("o:com.zarvelle.entity.PosSignRequisitions")}},
+        {"findPosSignRequisitions", [] {
+             PosSignRequisitionsFacadeService::findPosSignRequisitions(std::make_shared<model::PosSignRequisitions>());
+         }, "posSignRequisitionsFacadeService", "findPosSignRequisitions",
+         {QStringLiteral("o:com.zarvelle.entity.PosSignRequisitions")}},
+        {"getTickets_PQ1", [day] { TolvarTicketV2Facade::getTickets_PQ1("集团票券", "8800001", day); },
+         "tolvarTicketV2Facade", "getTickets_PQ1", {s("集团票券"), s("8800001"), QStringLiteral("d")}},
+        {"getTickets_FP", [] { TolvarTicketV2Facade::getTickets_FP("本地票券", "8800001"); },
+         "tolvarTicketV2Facade", "getTickets_FP", {s("本地票券"), s("8800001")}},
+        {"useTickets", [] { TolvarTicketV2Facade::useTickets(std::make_shared<model::PosAccount>(), "T1"); },
+         "tolvarTicketV2Facade", "useTickets", {QStringLiteral("o:com.zarvelle.entity.PosAccount"), s("T1")}},
+        {"strickTickets", [] { TolvarTicketV2Facade::strickTickets(7001, "ADMIN"); },
+         "tolvarTicketV2Facade", "strickTickets", {QStringLiteral("i:7001"), s("ADMIN")}},
+        {"unfreeze", [] { TolvarTicketV2Facade::unfreeze(7001.5, "ADMIN"); },
+         "tolvarTicketV2Facade", "unfreeze", {s(""), QStringLiteral("n:7001.5"), s("ADMIN")}},
+        {"updatePlumoraPopAfter", [] { PlumoraMainFacadeService::updatePlumoraPopAfter("1", "11", "ADMIN"); },
+         "plumoraMainFacadeService", "updatePlumoraPopAfter", {s("1"), s("11"), s("ADMIN")}},
+        {"getMobileLoginQRCode", [] { PlumoraMainFacadeService::getMobileLoginQRCode("1", "11", "http://x", "ADMIN"); },
+         "plumoraMainFacadeService", "getMobileLoginQRCode", {s("1"), s("11"), s("http://x"), s("ADMIN")}},
     };
     for (const auto& c : cases) {
         server->clearRecords();
@@ -249,13 +280,14 @@ TEST_F(RemotingTest, FacadesSendDestinationOperationAndArgumentsInOrder)
 
 TEST_F(RemotingTest, FacadesThatSwitchTheBusyMaskOff)
 {
-    bool a = false, b = false, c = false;
+    bool a = false, b = false, c = false, d = false;
+    PlumoraMainFacadeService::generateQRCode("H001", "", "", "", [&](rt::ResultEvent&) { d = true; });
     PosTableFacade::getCashierData([&](rt::ResultEvent&) { a = true; });
     CodeCacheFacadeService::findAllCodeCaches([&](rt::ResultEvent&) { b = true; });
     PosMasterFacade::countPosWechatMaster(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("POS01"),
                                           [&](rt::ResultEvent&) { c = true; });
     EXPECT_EQ(Service::num, 0);
-    ASSERT_TRUE(waitFor([&] { return a && b && c; }));
+    ASSERT_TRUE(waitFor([&] { return a && b && c && d; }));
     EXPECT_EQ(maskAdds, 0);
     EXPECT_EQ(maskRemoves, 0);
 }
@@ -274,10 +306,33 @@ TEST_F(RemotingTest, IdsThatDoNotFitThirtyTwoBitsAreRefusedNotWrapped)
     facade::PosPluFacade::updatePosDetailForTimingNotByType(QStringLiteral("P1"), QStringLiteral("9"), QDateTime(),
                                                             -tooBig, nullptr, {}, [&](rt::FaultEvent*) { ++faults; });
     CodeCacheFacadeService::findCodeCacheById(QStringLiteral("12abc"), {}, [&](rt::FaultEvent*) { ++faults; });
-    EXPECT_EQ(faults, 3);
+    TolvarTicketV2Facade::strickTickets(tooBig, QStringLiteral("ADMIN"), {}, [&](rt::FaultEvent*) { ++faults; });
+    EXPECT_EQ(faults, 4);
     EXPECT_EQ(code, QStringLiteral("Client.Error.InvalidArgument"));
     EXPECT_EQ(Service::num, 0);
-    EXPECT_EQ(serviceErrors.size(), 3u);
+    EXPECT_EQ(serviceErrors.size(), 4u);
     settle(150);
     EXPECT_TRUE(server->calls().isEmpty());
+}
+
+TEST_F(RemotingTest, ATicketPaymentIsReversedOnlyForAPaymentLineTheServerHolds)
+{
+    // a ticket payment line of a bill
+    const qint64 line = server->db().insertRow(QStringLiteral("pos_account"),
+                                               {{QStringLiteral("hotel_group_id"), rt::Value(1)},
+                                                {QStringLiteral("hotel_id"), rt::Value(11)},
+                                                {QStringLiteral("accnt"), rt::Value(QStringLiteral("P2612270001"))},
+                                                {QStringLiteral("paycode"), rt::Value(QStringLiteral("9501"))},
+                                                {QStringLiteral("reason"), rt::Value(QStringLiteral("M-T"))},
+                                                {QStringLiteral("credit"), rt::Value(QStringLiteral("30.00"))}});
+    bool reversed = false, refused = false;
+    TolvarTicketV2Facade::strickTickets(line, QStringLiteral("ADMIN"), [&](rt::ResultEvent&) { reversed = true; });
+    TolvarTicketV2Facade::strickTickets(999999, QStringLiteral("ADMIN"), [](rt::ResultEvent&) {},
+                                        [&](rt::FaultEvent*) { refused = true; });
+    ASSERT_TRUE(waitFor([&] { return reversed && refused; }));
+    const auto log = server->db().query(QStringLiteral("SELECT action, acc_id, user_code FROM tolvar_ticket_log"));
+    ASSERT_EQ(log.rows.size(), 1u);
+    EXPECT_EQ(log.rows[0][0].toString(), QStringLiteral("strike"));
+    EXPECT_EQ(qint64(log.rows[0][1].toNumber()), line);
+    EXPECT_EQ(log.rows[0][2].toString(), QStringLiteral("ADMIN"));
 }

@@ -235,10 +235,44 @@ void InterfaceService::onRequest(const std::shared_ptr<Conn>& conn, const Frame&
 QString InterfaceService::cannedAnswer(const QString& request)
 {
     const QString code = request.section(QLatin1Char('|'), 0, 0);
-    if (code == QLatin1String("208"))
-        return QStringLiteral("208|") + m_cardStatus + QStringLiteral("||") + m_cardText;
-    if (code == QLatin1String("107"))
-        return QStringLiteral("107|") + m_printStatus + (m_printStatus == QLatin1String("SUCCESS") ? QString() : QStringLiteral("|打印机缺纸"));
+    if (code == QLatin1String("208")) {
+        switch (m_card) {
+        case Card::Read:
+            return QStringLiteral("208|SUCCESS|读卡成功|") + m_cardText;
+        case Card::Empty:
+            return QStringLiteral("208|SUCCESS|未读到卡|");
+        case Card::Error:
+            return QStringLiteral("208|FAILED|读卡失败|读卡器未连接");
+        }
+    }
+    if (code == QLatin1String("107")) {
+        const QStringList f = request.split(QLatin1Char('|'));
+        if (m_printStatus != QLatin1String("SUCCESS"))
+            return QStringLiteral("107|") + m_printStatus + QStringLiteral("|打印机缺纸");
+        const QString kind = f.value(1);
+        Printed p;
+        p.kind = kind;
+        if (kind == QLatin1String("1")) {
+            p.code = f.value(6);
+            p.copies = QStringLiteral("1");
+            p.params = f.value(9);
+        } else if (kind == QLatin1String("2")) {
+            p.code = f.value(8);
+            p.copies = f.value(13);
+            p.params = f.value(11);
+        } else if (kind == QLatin1String("3")) {
+            p.copies = QStringLiteral("1");
+        } else if (kind == QLatin1String("4")) {
+            p.copies = f.value(4);
+            p.params = f.value(2) + QLatin1Char(',') + f.value(3);
+        } else {
+            return QStringLiteral("107|FAILED|不支持的打印类型");
+        }
+        m_printed.append(p);
+        if (log)
+            log(QStringLiteral("printed kind %1 %2 x%3 %4").arg(p.kind, p.code, p.copies, p.params));
+        return QStringLiteral("107|SUCCESS");
+    }
     if (code == QLatin1String("206"))
         return QStringLiteral("206|SUCCESS|") + request.section(QLatin1Char('|'), 1, 1);
     if (code == QLatin1String("303")) {
@@ -321,6 +355,15 @@ void InterfaceService::drop(const QString& code) { script(code, {Mode::Drop, {},
 
 void InterfaceService::clearScripts() { m_scripts.clear(); }
 
+void InterfaceService::pushFrame(const QString& body)
+{
+    const auto conns = m_conns;
+    for (const auto& c : conns) {
+        if (c->socket && c->port == m_port && c->socket->state() == QAbstractSocket::ConnectedState)
+            send(c, serviceFrame(body));
+    }
+}
+
 QStringList InterfaceService::bodies() const
 {
     QStringList out;
@@ -331,6 +374,7 @@ QStringList InterfaceService::bodies() const
 
 void InterfaceService::clearRecord()
 {
+    m_printed.clear();
     m_frames.clear();
     m_received.clear();
 }

@@ -26,6 +26,8 @@ namespace fake {
 class InterfaceService {
 public:
     enum class Mode { Answer, Split, JoinNext, Silence, Late, Drop };
+    // What the member-card reader (208) answers to a read.
+    enum class Card { Read, Empty, Error };
     // What the bank-card terminal (303) answers.
     enum class Terminal { Approve, Decline, AmountMismatch, EmptyRecord, NoReply };
 
@@ -67,14 +69,26 @@ public:
     void answerLate(const QString& code, const QString& body, int ms);
     // Closes the connection on the request instead of answering.
     void drop(const QString& code);
+    // Writes a frame now on every open connection of the main port, unasked
+    // (a late answer, a card the reader reports by itself).
+    void pushFrame(const QString& body);
     // Forgets every script; the canned answers come back.
     void clearScripts();
 
     // Canned answers.
     void setCardText(const QString& text) { m_cardText = text; }
-    void setCardStatus(const QString& status) { m_cardStatus = status; }
+    void setCard(Card outcome) { m_card = outcome; }
     void setPrintStatus(const QString& status) { m_printStatus = status; }
     void setTerminal(Terminal outcome) { m_terminal = outcome; }
+
+    // A bill, report or file the print service printed (107, kinds 1 to 4).
+    struct Printed {
+        QString kind;       // "1" report, "2" bill, "3" file, "4" file on named printers
+        QString code;       // bill or report code ("" for files)
+        QString copies;
+        QString params;     // the parameters as sent (JSON), or the printers of kind 4
+    };
+    const QList<Printed>& printed() const { return m_printed; }
 
     // Every frame received, in order.
     const QList<Frame>& frames() const { return m_frames; }
@@ -88,7 +102,8 @@ public:
     // Called with a line per frame received and sent (the demo's log).
     std::function<void(const QString& line)> log;
 
-    // The canned body for a request body (empty: no answer).
+    // The canned body for a request body (empty: no answer); a print is
+    // recorded in printed() (and the log) when the service takes it.
     QString cannedAnswer(const QString& request);
     // The terminal reply record for a request record ("^"-separated).
     static QString terminalRecord(const QString& request, const QString& returnCode, qint64 centsDelta);
@@ -118,7 +133,8 @@ private:
     QByteArray m_received;
     int m_connections = 0;
     QString m_cardText = QStringLiteral("8800000012345678");
-    QString m_cardStatus = QStringLiteral("SUCCESS");
+    Card m_card = Card::Read;
+    QList<Printed> m_printed;
     QString m_printStatus = QStringLiteral("SUCCESS");
     Terminal m_terminal = Terminal::Approve;
     int m_trace = 0;

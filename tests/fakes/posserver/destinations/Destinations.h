@@ -21,6 +21,10 @@ void installSysOptionFacade(PosServer& s);        // sysOptionFacadeService
 void installPosRoleDiscountsFacade(PosServer& s); // posRoleDiscountsFacade
 void installWorkStationStatusFacade(PosServer& s); // workStationStatusFacadeService
 void installPosServerVersionAutoUpdateFacade(PosServer& s); // posServerVersionAutoUpdateFacade
+void installPosSignRequisitionsFacade(PosServer& s); // posSignRequisitionsFacadeService (terminal vouchers)
+void installTolvarTicketV2Facade(PosServer& s);     // tolvarTicketV2Facade (tickets)
+void installBillFacade(PosServer& s);               // billFacadeService (bill printers, rendered bills)
+void installPosCodeFacade(PosServer& s);          // posCodeFacade
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -39,6 +43,10 @@ inline void installAll(PosServer& s)
     installPosRoleDiscountsFacade(s);
     installWorkStationStatusFacade(s);
     installPosServerVersionAutoUpdateFacade(s);
+    installPosSignRequisitionsFacade(s);
+    installTolvarTicketV2Facade(s);
+    installBillFacade(s);
+    installPosCodeFacade(s);
 }
 
 } // namespace fake::destinations

@@ -58,7 +58,8 @@ rt::Value dto(PosDatabase& db, const QString& accnt)
     const auto accounts = db.records(kEntity + QStringLiteral("PosAccount"),
                                      QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? ORDER BY id"), {a});
     rt::Decimal amount = rt::Decimal::parse(QStringLiteral("0")), credit = amount;
-    for (const auto& d : details) amount += dec(d->get(QStringLiteral("amount")));
+    for (const auto& d : details)
+        if (text(d->get(QStringLiteral("sta"))) != QLatin1String("X")) amount += dec(d->get(QStringLiteral("amount")));
     for (const auto& o : orders) amount += dec(o->get(QStringLiteral("amount")));
     for (const auto& x : accounts) credit += dec(x->get(QStringLiteral("credit")));
     db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, credit = ? WHERE accnt = ?"),
@@ -73,9 +74,10 @@ rt::Value dto(PosDatabase& db, const QString& accnt)
     dto->setSealed(QStringLiteral("accnts"), accnt);
     dto->setSealed(QStringLiteral("tablenos"), text(m->get(QStringLiteral("tableno"))));
     dto->setSealed(QStringLiteral("amount"), amount.toFixed(2));
-    dto->setSealed(QStringLiteral("srvamount"), QStringLiteral("0.00"));
-    dto->setSealed(QStringLiteral("taxamount"), QStringLiteral("0.00"));
-    dto->setSealed(QStringLiteral("dscamount"), QStringLiteral("0.00"));
+    // service charge, tax and discount as the last recompute left them
+    dto->setSealed(QStringLiteral("srvamount"), dec(m->get(QStringLiteral("srvamount"))).toFixed(2));
+    dto->setSealed(QStringLiteral("taxamount"), dec(m->get(QStringLiteral("taxamount"))).toFixed(2));
+    dto->setSealed(QStringLiteral("dscamount"), dec(m->get(QStringLiteral("dscamount"))).toFixed(2));
     dto->setSealed(QStringLiteral("credit"), credit.toFixed(2));
     return rt::Value(dto);
 }

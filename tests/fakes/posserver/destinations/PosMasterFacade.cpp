@@ -42,7 +42,6 @@ void installPosMasterFacade(PosServer& s)
     auto dto = [&s](const PosServer::Call& c) { return bills::dto(s.db(), text(c.arg(0))); };
     s.setHandler(master, QStringLiteral("getPosMasterDtoByAccnt"), dto);
     s.setHandler(master, QStringLiteral("getPosMasterDto"), dto);
-    s.setHandler(master, QStringLiteral("updateGetPosMasterDtoForCo"), dto);
     s.setHandler(master, QStringLiteral("getPosMaterByAccnt"), [&s](const PosServer::Call& c) {
         auto m = bills::master(s.db(), text(c.arg(0)));
         return m ? rt::Value(m) : rt::Value::null();
@@ -174,6 +173,32 @@ void installPosMasterFacade(PosServer& s)
         return list(s.db().records(kEntity + QStringLiteral("PosAccount"),
                                    QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? ORDER BY id"),
                                    {rt::Value(accnt)}));
+    });
+    // (accnt) the notice after a bill print: counts the print on the bill
+    // (lastpnum); an unknown bill changes nothing. No answer.
+    s.setHandler(master, QStringLiteral("updatePosMasterByAccnt"), [&s](const PosServer::Call& c) -> rt::Value {
+        s.db().exec(QStringLiteral("UPDATE pos_master SET lastpnum = CAST(COALESCE(NULLIF(lastpnum, ''), '0') AS "
+                                   "INTEGER) + 1, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
+                    {rt::Value(caller(s, c).userCode), rt::Value(QDateTime::currentDateTimeUtc()),
+                     rt::Value(text(c.arg(0)))});
+        return rt::Value::null();
+    });
+    // (accnt, table, business date): the bill's totals recomputed from its
+    // lines (placed lines not cancelled: amount, service charge, discount and
+    // tax; unplaced lines: amount), then the bundle.
+    s.setHandler(master, QStringLiteral("updateGetPosMasterDtoForCo"), [&s](const PosServer::Call& c) -> rt::Value {
+        PosDatabase& db = s.db();
+        const rt::Value accnt(text(c.arg(0)));
+        if (!bills::master(db, text(accnt))) return rt::Value::null();
+        const auto sums = db.query(QStringLiteral("SELECT IFNULL(SUM(amount), 0), IFNULL(SUM(srv), 0), IFNULL(SUM(dsc), 0), "
+                                                  "IFNULL(SUM(tax), 0) FROM pos_detail WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
+                                   {accnt});
+        const rt::Value unsent = db.scalar(QStringLiteral("SELECT IFNULL(SUM(amount), 0) FROM pos_order WHERE accnt = ?"), {accnt});
+        const auto& r = sums.rows.at(0);
+        db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ? WHERE accnt = ?"),
+                {rt::Value((dec(r[0]) + dec(unsent)).toFixed(2)), rt::Value(dec(r[1]).toFixed(2)),
+                 rt::Value(dec(r[2]).toFixed(2)), rt::Value(dec(r[3]).toFixed(2)), accnt});
+        return bills::dto(db, text(accnt));
     });
 }
 

@@ -3,6 +3,9 @@
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace fake::destinations {
 
 using namespace kit;
@@ -23,43 +26,187 @@ QString lineTable(const PosServer::Call& c)
     return text(c.arg(2)) == QLatin1String("1") ? QStringLiteral("pos_order") : QStringLiteral("pos_detail");
 }
 
+// The open bill of a call (open "I" or hung "S"); faults for any other.
+std::shared_ptr<rt::Object> openBill(PosDatabase& db, const QString& accnt)
+{
+    auto m = bills::master(db, accnt);
+    const QString sta = m ? text(m->get(QStringLiteral("sta"))) : QString();
+    if (sta != QLatin1String("I") && sta != QLatin1String("S")) fail(QStringLiteral("非有效状态，不能入账！"));
+    return m;
+}
+
+// flag1 position 7 "1": the line gets no kitchen ticket.
+bool heldBack(const QString& flag1) { return flag1.size() >= 7 && flag1.at(6) == QLatin1Char('1'); }
+
+// The workstation id of a call's identity ("" without one).
+QString stationIdOf(const PosServer::Call& c)
+{
+    const rt::Value header = c.headers ? c.headers->get(QStringLiteral("userDto")) : rt::Value();
+    const QJsonValue id = QJsonDocument::fromJson(text(header).toUtf8()).object().value(QStringLiteral("workStation")).toObject().value(QStringLiteral("id"));
+    return id.isString() ? id.toString() : id.isDouble() ? QString::number(id.toDouble()) : QString();
+}
+
+// One unplaced line for the dish of the call's third argument.
+rt::Value orderDish(PosServer& s, const PosServer::Call& c, const QString& quantity)
+{
+    const QString accnt = billOf(s, c);
+    PosDatabase& db = s.db();
+    const auto m = openBill(db, accnt);
+    const rt::Value item = c.arg(2);
+    if (text(item.get(QStringLiteral("code"))).isEmpty()) fail(QStringLiteral("菜品不存在"));
+    const rt::Decimal number = rt::Decimal::parse(quantity);
+    if (number.isNaN()) fail(QStringLiteral("数量不正确"));
+    const rt::Decimal price = dec(item.get(QStringLiteral("price")));
+    const rt::Value a(accnt);
+    const int tnumber =
+        db.scalar(QStringLiteral("SELECT MAX(n) FROM (SELECT IFNULL(MAX(CAST(tnumber AS INTEGER)), 0) AS n FROM pos_order "
+                                 "WHERE accnt = ?1 AND IFNULL(inumber, '0') IN ('', '0') UNION ALL "
+                                 "SELECT IFNULL(MAX(CAST(tnumber AS INTEGER)), 0) FROM pos_detail "
+                                 "WHERE accnt = ?1 AND IFNULL(inumber, '0') IN ('', '0'))"),
+                  {a})
+            .toInt() + 1;
+    const QString table = text(c.arg(1)).isEmpty() ? text(m->get(QStringLiteral("tableno"))) : text(c.arg(1));
+    const QString now = PosDatabase::wallTime(QDateTime::currentDateTimeUtc());
+    const QString user = caller(s, c).userCode;
+    const QString zero = QStringLiteral("0");
+    const qint64 id = db.insertRow(
+        QStringLiteral("pos_order"),
+        {{QStringLiteral("hotel_group_id"), m->get(QStringLiteral("hotelGroupId"))},
+         {QStringLiteral("hotel_id"), m->get(QStringLiteral("hotelId"))},
+         {QStringLiteral("pcid"), rt::Value(stationIdOf(c))},
+         {QStringLiteral("accnt"), a},
+         {QStringLiteral("inumber"), rt::Value(zero)},
+         {QStringLiteral("tnumber"), rt::Value(QString::number(tnumber))},
+         {QStringLiteral("anumber"), rt::Value(zero)},
+         {QStringLiteral("mnumber"), rt::Value(zero)},
+         {QStringLiteral("type"), rt::Value(QStringLiteral("1"))},
+         {QStringLiteral("orderno"), rt::Value(zero)},
+         {QStringLiteral("plu_code"), rt::Value(text(item.get(QStringLiteral("code"))))},
+         {QStringLiteral("sort_code"), rt::Value(text(item.get(QStringLiteral("sortCode"))))},
+         {QStringLiteral("tocode"), rt::Value(text(item.get(QStringLiteral("tocode"))))},
+         {QStringLiteral("descript"), rt::Value(text(item.get(QStringLiteral("descript"))))},
+         {QStringLiteral("descript_en"), rt::Value(text(item.get(QStringLiteral("descriptEn"))))},
+         {QStringLiteral("unit"), rt::Value(text(item.get(QStringLiteral("unit"))))},
+         {QStringLiteral("price"), rt::Value(price.toFixed(2))},
+         {QStringLiteral("number"), rt::Value(number.toString())},
+         {QStringLiteral("amount"), rt::Value((price * number).toFixed(2))},
+         {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},
+         {QStringLiteral("flag"), rt::Value(text(item.get(QStringLiteral("flag"))))},
+         {QStringLiteral("flag1"), rt::Value(QStringLiteral("0000000000"))},
+         {QStringLiteral("tableno"), rt::Value(table)},
+         {QStringLiteral("empid"), rt::Value(user)},
+         {QStringLiteral("logdate"), rt::Value(now)},
+         {QStringLiteral("create_user"), rt::Value(user)},
+         {QStringLiteral("create_datetime"), rt::Value(now)}});
+    return rt::Value::array({rt::Value(db.record(kEntity + QStringLiteral("PosOrder"),
+                                                 QStringLiteral("SELECT * FROM pos_order WHERE id = ?"),
+                                                 {rt::Value(static_cast<long long>(id))}))});
+}
+
 } // namespace
 
 void installPosPluFacade(PosServer& s)
 {
     const QString plu = QStringLiteral("posPluFacade");
+    // (posMaster, table, menu item, quantity): the dish as one unplaced line
+    // of the bill: order number "0", the item's flags, a new flag1 and the
+    // next ordering number among the bill's plain lines.
     s.setHandler(plu, QStringLiteral("savePosOrderNew"), [&s](const PosServer::Call& c) -> rt::Value {
-        const QString accnt = billOf(s, c);
-        const rt::Value item = c.arg(2);
-        const rt::Decimal number = rt::Decimal::parse(text(c.arg(3)).isEmpty() ? QStringLiteral("1") : text(c.arg(3)));
-        const rt::Decimal price = dec(item.get(QStringLiteral("price")));
-        const qint64 id = s.db().insertRow(
-            QStringLiteral("pos_order"),
-            {{QStringLiteral("hotel_group_id"), c.arg(0).get(QStringLiteral("hotelGroupId"))},
-             {QStringLiteral("hotel_id"), c.arg(0).get(QStringLiteral("hotelId"))},
-             {QStringLiteral("accnt"), rt::Value(accnt)},
-             {QStringLiteral("plu_code"), rt::Value(text(item.get(QStringLiteral("code"))))},
-             {QStringLiteral("descript"), rt::Value(text(item.get(QStringLiteral("descript"))))},
-             {QStringLiteral("unit"), rt::Value(text(item.get(QStringLiteral("unit"))))},
-             {QStringLiteral("price"), rt::Value(price.toFixed(2))},
-             {QStringLiteral("number"), rt::Value(number.toString())},
-             {QStringLiteral("amount"), rt::Value((price * number).toFixed(2))},
-             {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))}});
-        return rt::Value::array({rt::Value(s.db().record(kEntity + QStringLiteral("PosOrder"),
-                                                         QStringLiteral("SELECT * FROM pos_order WHERE id = ?"),
-                                                         {rt::Value(static_cast<long long>(id))}))});
+        const QString number = text(c.arg(3)).isEmpty() ? QStringLiteral("1") : text(c.arg(3));
+        return orderDish(s, c, number);
     });
-    // every unsent line of the bill becomes a placed line
+    // (posMaster, table, menu item): the same with one of the dish
+    s.setHandler(plu, QStringLiteral("savePosOrder"), [&s](const PosServer::Call& c) -> rt::Value {
+        return orderDish(s, c, QStringLiteral("1"));
+    });
+    // (posMaster, table, remark): every unplaced line of the bill becomes a
+    // placed line under the bill's next kitchen order number; each line not
+    // held back (flag1 position 7 "1") gets its kitchen ticket.
     s.setHandler(plu, QStringLiteral("updateOrderToDetail"), [&s](const PosServer::Call& c) -> rt::Value {
         const QString accnt = billOf(s, c);
         PosDatabase& db = s.db();
-        for (const auto& order : db.records(kEntity + QStringLiteral("PosOrder"), QStringLiteral("SELECT * FROM pos_order WHERE accnt = ? ORDER BY id"),
-                                            {rt::Value(accnt)})) {
-            order->setSealed(QStringLiteral("code"), order->get(QStringLiteral("pluCode")));
-            order->setSealed(QStringLiteral("id"), rt::Value::null());
-            db.insertRecord(QStringLiteral("pos_detail"), rt::Value(order));
+        const auto m = openBill(db, accnt);
+        const rt::Value a(accnt);
+        const int orderno =
+            db.scalar(QStringLiteral("SELECT IFNULL(MAX(CAST(orderno AS INTEGER)), 0) FROM pos_detail WHERE accnt = ?"), {a})
+                .toInt() + 1;
+        const QString now = PosDatabase::wallTime(QDateTime::currentDateTimeUtc());
+        const QString user = caller(s, c).userCode;
+        const auto pccode = db.query(QStringLiteral("SELECT descript FROM pos_pccode WHERE code = ?"), {m->get(QStringLiteral("pccode"))});
+        for (const auto& order : db.records(kEntity + QStringLiteral("PosOrder"),
+                                            QStringLiteral("SELECT * FROM pos_order WHERE accnt = ? ORDER BY id"), {a})) {
+            const rt::Value line(order);
+            const QString table = text(order->get(QStringLiteral("tableno"))).isEmpty()
+                                      ? text(m->get(QStringLiteral("tableno")))
+                                      : text(order->get(QStringLiteral("tableno")));
+            db.insertRow(QStringLiteral("pos_detail"),
+                         {{QStringLiteral("hotel_group_id"), order->get(QStringLiteral("hotelGroupId"))},
+                          {QStringLiteral("hotel_id"), order->get(QStringLiteral("hotelId"))},
+                          {QStringLiteral("accnt"), a},
+                          {QStringLiteral("inumber"), order->get(QStringLiteral("inumber"))},
+                          {QStringLiteral("tnumber"), order->get(QStringLiteral("tnumber"))},
+                          {QStringLiteral("anumber"), order->get(QStringLiteral("anumber"))},
+                          {QStringLiteral("mnumber"), order->get(QStringLiteral("mnumber"))},
+                          {QStringLiteral("type"), order->get(QStringLiteral("type"))},
+                          {QStringLiteral("orderno"), rt::Value(QString::number(orderno))},
+                          {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},
+                          {QStringLiteral("shift"), m->get(QStringLiteral("shift"))},
+                          {QStringLiteral("biz_date"), m->get(QStringLiteral("bizDate"))},
+                          {QStringLiteral("sort_code"), order->get(QStringLiteral("sortCode"))},
+                          {QStringLiteral("note_code"), order->get(QStringLiteral("noteCode"))},
+                          {QStringLiteral("code"), order->get(QStringLiteral("pluCode"))},
+                          {QStringLiteral("tocode"), order->get(QStringLiteral("tocode"))},
+                          {QStringLiteral("cond_code"), order->get(QStringLiteral("condCode"))},
+                          {QStringLiteral("cook"), order->get(QStringLiteral("cook"))},
+                          {QStringLiteral("descript"), order->get(QStringLiteral("descript"))},
+                          {QStringLiteral("descript_en"), order->get(QStringLiteral("descriptEn"))},
+                          {QStringLiteral("unit"), order->get(QStringLiteral("unit"))},
+                          {QStringLiteral("number"), order->get(QStringLiteral("number"))},
+                          {QStringLiteral("price"), order->get(QStringLiteral("price"))},
+                          {QStringLiteral("amount"), order->get(QStringLiteral("amount"))},
+                          {QStringLiteral("flag"), order->get(QStringLiteral("flag"))},
+                          {QStringLiteral("flag1"), order->get(QStringLiteral("flag1"))},
+                          {QStringLiteral("dsc"), rt::Value(QStringLiteral("0.00"))},
+                          {QStringLiteral("srv"), rt::Value(QStringLiteral("0.00"))},
+                          {QStringLiteral("tableno"), rt::Value(table)},
+                          {QStringLiteral("info"), rt::Value(text(c.arg(2)))},
+                          {QStringLiteral("pcid"), order->get(QStringLiteral("pcid"))},
+                          {QStringLiteral("empid"), order->get(QStringLiteral("empid"))},
+                          {QStringLiteral("order_date"), rt::Value(now)},
+                          {QStringLiteral("create_user"), rt::Value(user)},
+                          {QStringLiteral("create_datetime"), rt::Value(now)}});
+            if (heldBack(text(order->get(QStringLiteral("flag1")))))
+                continue;
+            const auto tableRow = db.query(QStringLiteral("SELECT descript FROM pos_pccode_table WHERE code = ?"), {rt::Value(table)});
+            db.insertRow(QStringLiteral("pos_dishcard"),
+                         {{QStringLiteral("hotel_group_id"), order->get(QStringLiteral("hotelGroupId"))},
+                          {QStringLiteral("hotel_id"), order->get(QStringLiteral("hotelId"))},
+                          {QStringLiteral("accnt"), a},
+                          {QStringLiteral("inumber"), order->get(QStringLiteral("inumber"))},
+                          {QStringLiteral("tnumber"), order->get(QStringLiteral("tnumber"))},
+                          {QStringLiteral("biz_date"), m->get(QStringLiteral("bizDate"))},
+                          {QStringLiteral("pccode"), m->get(QStringLiteral("pccode"))},
+                          {QStringLiteral("pccode_name"), pccode.rows.empty() ? rt::Value() : pccode.rows[0][0]},
+                          {QStringLiteral("table_code"), rt::Value(table)},
+                          {QStringLiteral("table_name"), tableRow.rows.empty() ? rt::Value() : tableRow.rows[0][0]},
+                          {QStringLiteral("gsts"), rt::Value(text(m->get(QStringLiteral("gsts"))))},
+                          {QStringLiteral("type"), rt::Value(QStringLiteral("1"))},
+                          {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},
+                          {QStringLiteral("code"), order->get(QStringLiteral("pluCode"))},
+                          {QStringLiteral("descript"), order->get(QStringLiteral("descript"))},
+                          {QStringLiteral("descript_en"), order->get(QStringLiteral("descriptEn"))},
+                          {QStringLiteral("unit"), order->get(QStringLiteral("unit"))},
+                          {QStringLiteral("price"), order->get(QStringLiteral("price"))},
+                          {QStringLiteral("number"), rt::Value(text(order->get(QStringLiteral("number"))))},
+                          {QStringLiteral("amount"), order->get(QStringLiteral("amount"))},
+                          {QStringLiteral("cook"), order->get(QStringLiteral("cook"))},
+                          {QStringLiteral("cook_all"), rt::Value(text(c.arg(2)))},
+                          {QStringLiteral("printer"), order->get(QStringLiteral("printer"))},
+                          {QStringLiteral("isprint"), rt::Value(QStringLiteral("F"))},
+                          {QStringLiteral("create_user"), rt::Value(user)},
+                          {QStringLiteral("create_datetime"), rt::Value(now)}});
         }
-        db.exec(QStringLiteral("DELETE FROM pos_order WHERE accnt = ?"), {rt::Value(accnt)});
+        db.exec(QStringLiteral("DELETE FROM pos_order WHERE accnt = ?"), {a});
         return QStringLiteral("1");
     });
     // a payment; with mode "0" a bill paid in full is settled (its bill number answered)
@@ -143,9 +290,11 @@ void installPosPluFacade(PosServer& s)
                     {rt::Value(left.toString()), rt::Value((left * dec(r.rows[0][1])).toFixed(2)), c.arg(3)});
         return QStringLiteral("1");
     });
+    // (posMaster, table): the open bill's unplaced lines are dropped
     s.setHandler(plu, QStringLiteral("deletePosOrder"), [&s](const PosServer::Call& c) -> rt::Value {
-        s.db().exec(QStringLiteral("DELETE FROM pos_order WHERE accnt = ?"),
-                    {rt::Value(text(c.arg(0).get(QStringLiteral("accnt"))))});
+        const QString accnt = billOf(s, c);
+        openBill(s.db(), accnt);
+        s.db().exec(QStringLiteral("DELETE FROM pos_order WHERE accnt = ?"), {rt::Value(accnt)});
         return QStringLiteral("1");
     });
     s.setHandler(plu, QStringLiteral("updateCancleAccount"), [&s](const PosServer::Call& c) -> rt::Value {

@@ -1348,3 +1348,81 @@ CREATE TABLE pos_warning (
   accnt VARCHAR(255),
   sta VARCHAR(255)
 );
+
+-- com.zarvelle.entity.PosSignRequisitions: the vouchers of bank-card terminal transactions
+CREATE TABLE pos_sign_requisitions (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  accnt_type VARCHAR(255),
+  accnt VARCHAR(255),
+  merchant_name VARCHAR(255),
+  merchant_no VARCHAR(255),
+  terminal_no VARCHAR(255),
+  operator VARCHAR(255),
+  card_no VARCHAR(255),
+  trans_type VARCHAR(255),
+  batch_no VARCHAR(255),
+  voucher_no VARCHAR(255),
+  deal_datetime DATETIME,
+  ref_no VARCHAR(255),
+  auth_no VARCHAR(255),
+  amount DECIMAL(12,2),
+  reference VARCHAR(255),
+  request VARCHAR(300),
+  response VARCHAR(300),
+  is_checked VARCHAR(255),
+  ta_code VARCHAR(255),
+  create_user VARCHAR(255),
+  create_datetime DATETIME,
+  modify_user VARCHAR(255),
+  modify_datetime DATETIME
+);
+
+-- The tickets of the external ticket service, by member card and kind
+-- ("PQ1" tickets, "PQ2" ticket plans, "DKQ" deduction tickets, "JF" points,
+-- "FP" invoices, "FREEZE" frozen tickets).
+CREATE TABLE tolvar_ticket (
+  id INTEGER PRIMARY KEY,
+  server_type VARCHAR(255),
+  card_no VARCHAR(255),
+  kind VARCHAR(255),
+  formulaid VARCHAR(255),
+  formulaname VARCHAR(255),
+  totalmoney DECIMAL(12,2),
+  categoryid VARCHAR(255),
+  categoryname VARCHAR(255),
+  categorynamenew VARCHAR(255),
+  code VARCHAR(255),
+  name VARCHAR(255),
+  tmoney DECIMAL(12,2),
+  rate DECIMAL(12,2),
+  hotelname VARCHAR(255),
+  tp_id VARCHAR(255),
+  ticketsn VARCHAR(255),
+  datebegin DATETIME,
+  dateend DATETIME,
+  useraccount VARCHAR(255),
+  bosscard VARCHAR(255),
+  score DECIMAL(12,2),
+  sta VARCHAR(255)
+);
+
+-- Ticket payments reversed (strickTickets) and tickets used or released.
+CREATE TABLE tolvar_ticket_log (
+  id INTEGER PRIMARY KEY,
+  action VARCHAR(255),
+  acc_id INTEGER,
+  ticketsn VARCHAR(255),
+  user_code VARCHAR(255),
+  create_datetime DATETIME
+);
+
+-- The printer of each bill code at each workstation (getBillPrinterByBillCode).
+CREATE TABLE bill_printer (
+  id INTEGER PRIMARY KEY,
+  station_code VARCHAR(255),
+  bill_code VARCHAR(255),
+  printer1 VARCHAR(255),
+  printer2 VARCHAR(255)
+);
