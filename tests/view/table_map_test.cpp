@@ -13,7 +13,18 @@ using namespace tablemap;
 using model::TableMapRow;
 using views::TableSelectViewTableView;
 
-class TableMap : public TableMapFixture {};
+class TableMap : public TableMapFixture {
+protected:
+    // The reason pop-up hands back a reason and closes, as the real one does.
+    void chooseReason(StandIn* reason, const QString& info)
+    {
+        model::DetailOpraEventThree chosen(QStringLiteral("masterRevokeEvent"));
+        chosen.info = info;
+        reason->dispatchEvent(chosen);
+        ruvo::PopUpManager::removePopUp(reason);
+        settle();
+    }
+};
 
 // ---- loading, tabs and counts
 
@@ -70,8 +81,12 @@ TEST_F(TableMap, EachTabSendsItsStateAndShowsItsRows)
         }
         for (auto* t : tiles()) {
             const TableMapRow& r = t->row();
-            if (c.value == TableSelectViewTableView::FreeTab) EXPECT_TRUE(r.isFree()) << r.tableCode().toStdString();
-            if (c.value == TableSelectViewTableView::WarningTab) EXPECT_TRUE(r.hasWarning());
+            if (c.value == TableSelectViewTableView::FreeTab) {
+                EXPECT_TRUE(r.isFree()) << r.tableCode().toStdString();
+            }
+            if (c.value == TableSelectViewTableView::WarningTab) {
+                EXPECT_TRUE(r.hasWarning());
+            }
         }
         static const char* const names[] = {"all", "free", "reserved", "in_use", "warning", "wechat"};
         ui->savePng(QStringLiteral("tablemap_tab_%1_status%2")
@@ -383,11 +398,7 @@ TEST_F(TableMap, CancellingABillRunsTheThreeSteps)
     map->rf();
     settle();
     const int before = loads();
-    model::DetailOpraEventThree chosen(QStringLiteral("masterRevokeEvent"));
-    chosen.info = QStringLiteral("02/客人取消");
-    reason->dispatchEvent(chosen);
-    ruvo::PopUpManager::removePopUp(reason);   // as the pop-up closes itself
-    settle();
+    chooseReason(reason, "02/客人取消");
     const auto sure = server->callsTo("updateMasterRevoke");
     ASSERT_EQ(sure.size(), 2);
     EXPECT_TRUE(sure[1].arg(0).toBool());
@@ -422,11 +433,7 @@ TEST_F(TableMap, CancelAnswersAndTheOperatorsNo)
     ASSERT_TRUE(reason);
     server->scriptAnswer("updateMasterRevoke", rt::Value(QStringLiteral("账单不是未结状态,不能消单")));
     const int before = loads();
-    model::DetailOpraEventThree chosen(QStringLiteral("masterRevokeEvent"));
-    chosen.info = QStringLiteral("01/点错菜");
-    reason->dispatchEvent(chosen);
-    ruvo::PopUpManager::removePopUp(reason);   // as the pop-up closes itself
-    settle();
+    chooseReason(reason, "01/点错菜");
     EXPECT_EQ(boxes(), onlyBox("消单失败!", "提示"));
     EXPECT_EQ(loads(), before);
     EXPECT_EQ(masterCell("P2612270006", "sta"), "I");

@@ -22,6 +22,8 @@
 #include "shell/ISearchView.h"
 #include "shell/ITitleView.h"
 
+#include "runtime/value/Value.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -136,6 +138,9 @@ public:
     // session's ids are no plain numbers or a key cannot be written as a literal.
     static QString zeroLinesSql(const model::TableMapRow& row);
 
+    // Public fields of a pop-up reached by name, as its opener sets them.
+    using OpenerFields = std::vector<std::pair<QString, rt::Value>>;
+
 protected:
     void createChildren() override;
     void updateDisplayList() override;
@@ -163,6 +168,8 @@ private:
     void revokeConfirmed(const QString& accnt);
     void revokeSure(const QString& accnt, const QString& reason);
     void printFetched(const model::TableMapRow& row);
+    std::optional<model::TableMapRow> openBillRow(const QString& right, const QString& notOpenText);
+    void openForBill(const QString& name, const OpenerFields& fields, const QString& resultEvent);
     void copyOpened(rt::Event& e);
 
     QString m_status;

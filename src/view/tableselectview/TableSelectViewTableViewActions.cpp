@@ -43,7 +43,7 @@ const QString kTitle = QStringLiteral("提示");
 const QString kChooseTable = QStringLiteral("请先选择桌号");
 const QString kNotOpen = QStringLiteral("该桌未开台,请选择其它桌号!");
 
-using Fields = std::vector<std::pair<QString, rt::Value>>;
+using Fields = TableSelectViewTableView::OpenerFields;
 
 void say(const QString& text, const QString& title = kTitle)
 {
@@ -241,27 +241,33 @@ void TableSelectViewTableView::printFetched(const TableMapRow& row)
 
 // ---- 联单 and 换桌
 
-void TableSelectViewTableView::linkAction()
+// The selected table for an action on its open bill: the right held, a
+// table chosen and in use; nullopt (with the message of a refusal) otherwise.
+std::optional<TableMapRow> TableSelectViewTableView::openBillRow(const QString& right, const QString& notOpenText)
 {
-    if (!allowed(QStringLiteral("pos!posCashier!link")))
-        return;
+    if (!allowed(right))
+        return std::nullopt;
     const auto row = selectedRow();
     if (!row) {
         say(kChooseTable);
-        return;
+        return std::nullopt;
     }
     if (notOpen(*row)) {
-        say(QStringLiteral("该桌未开台, 请选择其它桌号!"));
-        return;
+        say(notOpenText);
+        return std::nullopt;
     }
-    if (!row->isInUse())
-        return;
-    const QString name = QStringLiteral("TableSelectViewLinkTableView");
-    auto p = popUp(name, {{QStringLiteral("data"), rt::Value(row->copy().cells())}, {QStringLiteral("isLink"), rt::Value(true)}});
+    return row->isInUse() ? row : std::nullopt;
+}
+
+// A pop-up on the selected bill: owned by the map, not modal, closed by a
+// click outside, centred; its result event reloads the map.
+void TableSelectViewTableView::openForBill(const QString& name, const OpenerFields& fields, const QString& resultEvent)
+{
+    auto p = popUp(name, fields);
     if (!p)
         return;
     std::weak_ptr<int> alive = m_alive;
-    p->addEventListener(QStringLiteral("linkTable"), [this, alive](rt::Event&) {
+    p->addEventListener(resultEvent, [this, alive](rt::Event&) {
         if (!alive.expired())
             load();
     });
@@ -269,34 +275,23 @@ void TableSelectViewTableView::linkAction()
     ruvo::PopUpManager::centerPopUp(p.get());
 }
 
+void TableSelectViewTableView::linkAction()
+{
+    if (const auto row = openBillRow(QStringLiteral("pos!posCashier!link"), QStringLiteral("该桌未开台, 请选择其它桌号!")))
+        openForBill(QStringLiteral("TableSelectViewLinkTableView"),
+                    {{QStringLiteral("data"), rt::Value(row->copy().cells())}, {QStringLiteral("isLink"), rt::Value(true)}},
+                    QStringLiteral("linkTable"));
+}
+
 void TableSelectViewTableView::changeTableAction()
 {
-    if (!allowed(QStringLiteral("pos!posCashier!change")))
-        return;
-    const auto row = selectedRow();
-    if (!row) {
-        say(kChooseTable);
-        return;
-    }
-    if (notOpen(*row)) {
-        say(QStringLiteral("该桌未开台,不允许换台, 请选择其它桌号!"));
-        return;
-    }
-    if (!row->isInUse())
-        return;
-    auto p = popUp(QStringLiteral("TableSelectViewChangeTableView"),
-                   {{QStringLiteral("currentPcocde"), rt::Value(row->pccode())},
-                    {QStringLiteral("oldTableNo"), rt::Value(row->tableCode())},
-                    {QStringLiteral("accnt"), rt::Value(row->accnt())}});
-    if (!p)
-        return;
-    std::weak_ptr<int> alive = m_alive;
-    p->addEventListener(QStringLiteral("changeTableEvent"), [this, alive](rt::Event&) {
-        if (!alive.expired())
-            load();
-    });
-    ruvo::PopUpManager::addPopUp(p, this, false, true);
-    ruvo::PopUpManager::centerPopUp(p.get());
+    if (const auto row = openBillRow(QStringLiteral("pos!posCashier!change"),
+                                     QStringLiteral("该桌未开台,不允许换台, 请选择其它桌号!")))
+        openForBill(QStringLiteral("TableSelectViewChangeTableView"),
+                    {{QStringLiteral("currentPcocde"), rt::Value(row->pccode())},
+                     {QStringLiteral("oldTableNo"), rt::Value(row->tableCode())},
+                     {QStringLiteral("accnt"), rt::Value(row->accnt())}},
+                    QStringLiteral("changeTableEvent"));
 }
 
 // ---- 消单: the bill number is taken at the press and both calls use it
