@@ -13,6 +13,14 @@ bool hasField(const rt::Value& v, const QString& f)
     return o && !f.isEmpty() && o->has(f);
 }
 
+QString fieldText(const rt::Value& v, const QString& f)
+{
+    if (!hasField(v, f))
+        return QString();
+    const rt::Value x = v.get(f);
+    return x.isNullOrUndefined() ? QString() : x.toString();
+}
+
 void drawSeparator(rt::Graphics& g, double w, double h)
 {
     g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 0.5);

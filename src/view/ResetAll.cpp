@@ -9,6 +9,8 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellState.h"
 #include "util/UtilState.h"
+#include "view/ScreenHandover.h"
+#include "view/orderview/OrderViewSelectView.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 
@@ -17,8 +19,10 @@ namespace views {
 void resetAll()
 {
     TableSelectView::reset();
+    OrderViewSelectView::reset();
     TableSelectViewTableView::reset();
     ScreenRegistry::reset();
+    ScreenHandover::reset();
     IntSocketUtil::reset();
     PrinterUtil::reset();
     resetShellState();

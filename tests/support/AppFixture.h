@@ -131,6 +131,19 @@ protected:
         views::resetAll();
     }
 
+    // The test server's rows for a query, as texts ("" for null).
+    std::vector<QStringList> db(const QString& sql, const std::vector<rt::Value>& params = {}) const
+    {
+        std::vector<QStringList> out;
+        for (const auto& row : server->db().query(sql, params).rows) {
+            QStringList cells;
+            for (const auto& c : row)
+                cells << (c.isNullOrUndefined() ? QString() : c.toString());
+            out.push_back(cells);
+        }
+        return out;
+    }
+
     // The main class on a fresh stage, its deferred start-up run.
     void startUi()
     {
@@ -272,6 +285,10 @@ protected:
         UserManager::setWorkStation(ws);
         model::AppEvent in(model::AppEvent::APP_LOGIN);
         AppEventDispatcher::getInstance().dispatchEvent(in);
+        ui->stepFrames(2);
+        // the home screen's start-up question (is a local server version
+        // waiting?) is answered before the operator's first touch
+        waitFor([] { return Service::num == 0; });
         ui->stepFrames(2);
         return ui->find<LoginView>().get();
     }

@@ -94,6 +94,15 @@ TEST_F(QueryTest, CategoriesOfAnOutletComeByMenuBook)
     EXPECT_EQ(codes(PosIpUtil::getPosNotesByPccode("100")), QStringList({"NOCODE", "A", "B"}));
 }
 
+// Only the pad type is left out of the pad lists: a category without a type stays.
+TEST_F(QueryTest, PadCategoriesKeepThoseWithoutACodeType)
+{
+    sort("p1", "A", "1", "PAD-TY");
+    sort("p2", "A", "2", QString());
+    sort("p3", "A", "3");
+    EXPECT_EQ(codes(PosIpUtil::getPosSortAllByPccodeNotePad("A")), QStringList({"p2", "p3"}));
+}
+
 TEST_F(QueryTest, MenuItemsByFlagsAndMainItems)
 {
     plu("m1", "01", "000001000", "2");

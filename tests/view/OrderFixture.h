@@ -52,11 +52,11 @@ public:
     void setTableno(const QString& v) override { calls << "tableno=" + v; }
     void setColumns(int v) override { columns = v; }
     std::shared_ptr<model::PosPluAll> chosenDish() const override { return dish; }
-    QString dishNum() const override { return num; }
-    QString dishDescript() const override { return QString(); }
-    QString dishUnit() const override { return QString(); }
-    QString dishPrice() const override { return QStringLiteral("0"); }
-    QString dishCook() const override { return QString(); }
+    QString chosenNum() const override { return num; }
+    QString chosenDescript() const override { return QString(); }
+    QString chosenUnit() const override { return QString(); }
+    QString chosenPrice() const override { return QStringLiteral("0"); }
+    QString chosenCook() const override { return QString(); }
     std::shared_ptr<model::PosPluAll> getPosPluByCode(const QString& code) const override
     {
         for (const auto& d : menu)
@@ -262,18 +262,6 @@ protected:
                     row << "stroke";
                 out.push_back(row);
             }
-        return out;
-    }
-    // Server rows as texts.
-    std::vector<QStringList> db(const QString& sql, const std::vector<rt::Value>& params = {}) const
-    {
-        std::vector<QStringList> out;
-        for (const auto& row : server->db().query(sql, params).rows) {
-            QStringList cells;
-            for (const auto& c : row)
-                cells << text(c);
-            out.push_back(cells);
-        }
         return out;
     }
     bool maskShown() const

@@ -25,10 +25,11 @@ protected:
         installAssets();
         frame = enterHome();
         ASSERT_TRUE(frame);
-        // the table map's first load, under the busy mask, is over
+        // the table map's first load, under the busy mask, and the home
+        // screen's own question to the local server are answered before the
+        // operator reaches for the printer icon
         ASSERT_TRUE(answered("getTableMap", 1));
         settle();
-        server->clearRecords();
     }
     void TearDown() override
     {

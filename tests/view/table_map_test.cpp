@@ -440,7 +440,6 @@ TEST_F(TableMap, CancelAnswersAndTheOperatorsNo)
 
     // without the reason pop-up registered nothing opens after the question
     ScreenRegistry::reset();
-    views::installViews();
     ui->answerAll("确定");
     rt::TraceCapture trace;
     press("消单");
@@ -586,6 +585,7 @@ TEST_F(TableMap, LinkAndChangeTablePopUpsGetTheirFieldsAndReloadTheMap)
 
 TEST_F(TableMap, PopUpsThatAreNotRegisteredOrTakeNoFieldsOpenNothing)
 {
+    ScreenRegistry::reset();
     ScreenRegistry::addPopUp("TableSelectViewChangeTableView",
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(rt::make<Fieldless>()); });
     clickTile("A02");

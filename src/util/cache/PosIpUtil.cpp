@@ -164,7 +164,7 @@ List PosIpUtil::getPosSortAllByPccode(const QString& pccode)
 List PosIpUtil::getPosSortAllByPccodePad(const QString& pccode)
 {
     SQLHelper sh = scoped(QStringLiteral("SELECT * FROM PosSortAll"));
-    sh.appendSql(kNotHalted + QStringLiteral(" and codeType <> 'PAD-TY' "));
+    sh.appendSql(kNotHalted + QStringLiteral(" and ifnull(codeType, '') <> 'PAD-TY' "));
     if (!pccode.isEmpty()) {
         SQLHelper links = scoped(QStringLiteral("SELECT * FROM PosPccodeNote"));
         links.appendSql(QStringLiteral(" and pccode = ? ") + kNotHalted).insertValue(pccode);
@@ -193,7 +193,7 @@ List PosIpUtil::getPosSortAllByPccodeNote(const QString& noteCodes)
 List PosIpUtil::getPosSortAllByPccodeNotePad(const QString& noteCodes)
 {
     SQLHelper sh = scoped(QStringLiteral("SELECT * FROM PosSortAll"));
-    sh.appendSql(kNotHalted + QStringLiteral(" and codeType <> 'PAD-TY' "));
+    sh.appendSql(kNotHalted + QStringLiteral(" and ifnull(codeType, '') <> 'PAD-TY' "));
     if (!noteCodes.isEmpty())
         sh.appendInSql(QStringLiteral(" and pluCode"), valuesOf(noteCodes.split(QLatin1Char(','))));
     sh.appendSql(QStringLiteral(" ORDER BY listOrder, code"));

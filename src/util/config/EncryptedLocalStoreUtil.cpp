@@ -31,6 +31,7 @@ const QString EncryptedLocalStoreUtil::PRINTER = QStringLiteral("printer");
 const QString EncryptedLocalStoreUtil::FLASHPRINT = QStringLiteral("flashprint");
 const QString EncryptedLocalStoreUtil::NOBORDER = QStringLiteral("noborder");
 const QString EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY = QStringLiteral("update_public_key");
+const QString EncryptedLocalStoreUtil::PRODUCT_SITE = QStringLiteral("productSite");
 
 namespace {
 std::function<QString()>& userCodeFn()

@@ -51,6 +51,9 @@ public:
     // a downloaded installer's signature must check against; empty means
     // no installer is started.
     static const QString UPDATE_PUBLIC_KEY;
+    // The address of the product web site that the home screen's version
+    // line opens; empty means the built-in site.
+    static const QString PRODUCT_SITE;
 
     // Per-user keys: prefix + user code, or the bare prefix when no user
     // code is known.

@@ -28,11 +28,11 @@ public:
     virtual void setColumns(int v) = 0;
     // The dish chosen in the grid (none without a choice).
     virtual std::shared_ptr<model::PosPluAll> chosenDish() const = 0;
-    virtual QString dishNum() const = 0;
-    virtual QString dishDescript() const = 0;
-    virtual QString dishUnit() const = 0;
-    virtual QString dishPrice() const = 0;
-    virtual QString dishCook() const = 0;
+    virtual QString chosenNum() const = 0;
+    virtual QString chosenDescript() const = 0;
+    virtual QString chosenUnit() const = 0;
+    virtual QString chosenPrice() const = 0;
+    virtual QString chosenCook() const = 0;
     // The menu's own record of that code (an empty record when there is none).
     virtual std::shared_ptr<model::PosPluAll> getPosPluByCode(const QString& code) const = 0;
 };

@@ -542,12 +542,12 @@ void OrderView::foodChanged()
     std::shared_ptr<model::PosPluAll> item = dish;
     if (model::bill::flagOn(dish->flag(), model::bill::F_OPEN_DISH) && on(LoadConfig::isUseKeyBoard)) {
         item = dish->cloneAs<model::PosPluAll>();
-        item->setDescript(m->dishDescript());
-        item->setUnit(m->dishUnit());
-        item->setPrice(m->dishPrice());
-        item->setCondgp1(QStringLiteral("#") + m->dishCook());
+        item->setDescript(m->chosenDescript());
+        item->setUnit(m->chosenUnit());
+        item->setPrice(m->chosenPrice());
+        item->setCondgp1(QStringLiteral("#") + m->chosenCook());
     }
-    addDish(item, m->dishNum(), false);
+    addDish(item, m->chosenNum(), false);
 }
 
 void OrderView::addDish(const std::shared_ptr<model::PosPluAll>& item, const QString& quantity, bool one)

@@ -26,6 +26,25 @@
 #include "shell/UserManager.h"
 #include "util/config/LoadConfig.h"
 #include "util/config/StaticVar.h"
+#include "component/CusAlert.h"
+#include "entity/TableMapRow.h"
+#include "runtime/core/AppDescriptor.h"
+#include "ruvo/component/PageList.h"
+#include "service/PosServerVersionAutoUpdateFacade.h"
+#include "service/PosSystemFacade.h"
+#include "shell/LoginSupport.h"
+#include "shell/UserPosAuthUtil.h"
+#include "util/DateUtils.h"
+#include "util/SQLHelper.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "view/PopUpParts.h"
+#include "view/ScreenHandover.h"
+#include "view/tableselectview/TableSelectViewTableView.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <stdexcept>
 
 namespace {
 widgets::ViewContainer* s_nav = nullptr;
@@ -79,14 +98,7 @@ std::vector<RailEntry> railFor()
     return out;
 }
 
-QString textOf(const rt::Value& item, const QString& field)
-{
-    const auto o = item.asObject();
-    if (!o)
-        return QString();
-    const rt::Value v = o->get(field);
-    return v.isNullOrUndefined() ? QString() : v.toString();
-}
+QString textOf(const rt::Value& item, const QString& field) { return views::fieldText(item, field); }
 
 // The screen each rail entry opens, by its registered name.
 struct RailModule {
@@ -100,6 +112,65 @@ const RailModule kModules[] = {
     {&kTickets, "TableSelectViewPosCouponView"}, {&kMall, "TableSelectViewTakeAwayView"},
     {&kQuick, "TableSelectViewFastFoodView"},
 };
+
+const QString kHint = QStringLiteral("提示");
+const QString kMapName = QStringLiteral("TableSelectViewTableView");
+const QString kOrderView = QStringLiteral("OrderView");
+const QString kSplitView = QStringLiteral("SplitBillView");
+const QString kOpenView = QStringLiteral("TableOpenView");
+const QString kOpenSuccess = QStringLiteral("opensucess");
+
+void hint(const QString& text, const QString& title = kHint) { widgets::CusAlert::show(text, title); }
+
+// The update icon of the local POS server: its picture, or, where the
+// picture is not installed, an orange badge with a white arrow up.
+class LocalServerUpdateIcon : public ruvo::UIComponent {
+protected:
+    void createChildren() override
+    {
+        ruvo::UIComponent::createChildren();
+        m_url = Assets::getFileUrl(QStringLiteral("version_update.png"));
+        m_picture = rt::make<ruvo::Image>();
+        if (!m_url.isNull())
+            m_picture->setSource(m_url);
+        m_picture->setMouseEnabled(false);
+        addChild(m_picture);
+    }
+    void updateDisplayList() override
+    {
+        ruvo::UIComponent::updateDisplayList();
+        const double w = width(), h = height();
+        m_picture->setWidth(w);
+        m_picture->setHeight(h);
+        auto& g = graphics();
+        g.clear();
+        // the whole icon takes the click, the picture's clear parts too
+        g.beginFill(0xFFFFFF, 0);
+        g.drawRect(0, 0, w, h);
+        g.endFill();
+        if (!m_url.isNull())
+            return;
+        const double side = std::min(w, h) - 4;
+        const double x = (w - side) / 2, y = (h - side) / 2;
+        g.beginFill(widgets::Theme::TABLE_STATUS_TABLE_WARNING_RED, 1);
+        g.drawRoundRect(x, y, side, side, 8, 8);
+        g.endFill();
+        g.lineStyle(3, widgets::Theme::DEFAULT_COLOR_WHITE, 1);
+        g.moveTo(w / 2, y + side - 5);
+        g.lineTo(w / 2, y + 5);
+        g.moveTo(w / 2 - 6, y + 11);
+        g.lineTo(w / 2, y + 5);
+        g.lineTo(w / 2 + 6, y + 11);
+        g.lineStyle();
+    }
+
+private:
+    QString m_url;
+    std::shared_ptr<ruvo::Image> m_picture;
+};
+
+// The table state read as a number, as the rows are compared ("" and "0" are free).
+double stateOf(const model::TableMapRow& row) { return rt::Value(row.state()).toNumber(); }
 } // namespace
 
 // ---- home screen ----
@@ -211,7 +282,10 @@ void TableSelectView::createChildren()
     operationList->setDataProvider(s_rail);
     operationList->setSelectedIndex(0);
     operationList->setWidth(125);
-    operationList->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { operationChanged(); });
+    operationList->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event& e) {
+        auto* change = dynamic_cast<ruvo::UIEvent*>(&e);
+        operationChanged(change ? change->oldIndex : -1);
+    });
     addChild(operationList);
     // the user button stands in the rail's footer
     user_ = rt::make<widgets::IconButton>();
@@ -225,6 +299,7 @@ void TableSelectView::createChildren()
     user_->setHeight(30);
     user_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { userClick(); });
     addChild(user_);
+    buildFooter();
     nav_ = rt::make<widgets::ViewContainer>();
     nav_->isRoot = true;
     nav_->setX(125);
@@ -244,24 +319,280 @@ void TableSelectView::createChildren()
         auto* t = dynamic_cast<ITitleView*>(nav_->currentView());
         hint_->setText(t ? t->title() : QString());
     });
-    // the table map opens in hotel mode, the bill list otherwise
-    show(LoadConfig::isHotel == QLatin1String("T") ? QStringLiteral("TableSelectViewTableView")
-                                                   : QStringLiteral("TableSelectViewBillView"));
+    // the table map opens in hotel mode, and its requests are answered here;
+    // the bill list otherwise
+    if (LoadConfig::isHotel == QLatin1String("T"))
+        watchMap(show(kMapName));
+    else
+        show(QStringLiteral("TableSelectViewBillView"));
     reSetUserInfo();
     TimeOutUtil::systemManagerIde();
+    // asked once, with the cloud flag as it stands now
+    if (!StaticVar::isCloud)
+        askLocalServerVersion();
 }
 
-void TableSelectView::operationChanged()
+void TableSelectView::buildFooter()
+{
+    // both lines are white size-11 text
+    const auto footerLine = [this](const QString& align) {
+        auto l = rt::make<ruvo::Label>();
+        l->setFontSize(11);
+        l->setColor(0xFFFFFF);
+        l->setTextAlign(align);
+        addChild(l);
+        return l;
+    };
+    info_ = footerLine(QStringLiteral("left"));
+    info_->setWordWrap(true);
+    info_->setX(10);
+    info_->setWidth(110);
+    info_->setHeight(30);
+    info_->setMouseEnabled(false);
+    const QString day = DateUtils::formatDate(UserManager::bizDate()).replace(QLatin1Char('-'), QLatin1Char('/'));
+    info_->setText(UserManager::getWorkStationCode() + QStringLiteral(" | ") + StaticVar::cashierDescript +
+                   QStringLiteral(" | ") + day);
+
+    version_ = footerLine(QStringLiteral("center"));
+    version_->setUnderline(true);
+    version_->setWidth(125);
+    version_->setHeight(18);
+    version_->setText(QStringLiteral("版本:") + rt::AppDescriptor::current().versionLabel);
+    version_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { versionClick(); });
+
+    update_ = rt::make<LocalServerUpdateIcon>();
+    update_->setWidth(50);
+    update_->setHeight(30);
+    update_->setVisible(false);
+    update_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { updateClick(); });
+    addChild(update_);
+}
+
+QString TableSelectView::productPageUrl()
+{
+    QString site = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::PRODUCT_SITE).trimmed();
+    if (site.isEmpty())
+        site = kProductSite;
+    while (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    QUrl url(site + QStringLiteral("/product"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("c"), QStringLiteral("pos"));
+    query.addQueryItem(QStringLiteral("v"), rt::AppDescriptor::current().versionNumber);
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void TableSelectView::versionClick()
+{
+    // opened only when the setting names an http or https site
+    if (!LoginSupport::openUrl(productPageUrl()))
+        rt::trace(QStringLiteral("the product page is not an http or https address: not opened"));
+}
+
+void TableSelectView::askLocalServerVersion()
+{
+    std::weak_ptr<rt::EventDispatcher> self = sharedFromThis();
+    PosServerVersionAutoUpdateFacade::getDownLoadLocalServerVersion([this, self](rt::ResultEvent& e) {
+        const rt::Value& answer = e.result();
+        if (self.expired() || !update_ || answer.isNullOrUndefined() || answer.toString() != QLatin1String("1"))
+            return;
+        update_->setVisible(true);
+        invalidateDisplayList();
+    });
+}
+
+void TableSelectView::updateClick()
+{
+    const QString right = UserPosAuthUtil::checkUserPosAuthByCode(QStringLiteral("pos!posSystem!update"));
+    if (right != QLatin1String("1")) {
+        hint(right, UserPosAuthUtil::ALERT_TITLE);
+        return;
+    }
+    widgets::CusAlert::show(
+        QStringLiteral("是否真的需要升级本地服务,**升级之后将会重启餐饮服务器**，请确保酒店内餐饮系统暂停使用,确定要继续?"),
+        kHint, 4 | 8, nullptr, [](ruvo::UIEvent& e) {
+            if (e.detail != ruvo::UIEvent::OK)
+                return;
+            PosServerVersionAutoUpdateFacade::updateDownLoadLocalServerVersion(
+                [](rt::ResultEvent&) { hint(QStringLiteral("系统升级中,服务器需要重启,请等待几分钟")); });
+        });
+}
+
+void TableSelectView::watchMap(ruvo::UIComponent* map)
+{
+    if (!map)
+        return;
+    map_ = std::static_pointer_cast<ruvo::UIComponent>(map->sharedFromThis());
+    map->addEventListener(QStringLiteral("openTable"), [this](rt::Event&) { openTable(); }, false, 0, this);
+    map->addEventListener(QStringLiteral("orderEvent"), [this](rt::Event&) { orderTable(); }, false, 0, this);
+    map->addEventListener(QStringLiteral("coEvent"), [this](rt::Event&) { checkOutTable(); }, false, 0, this);
+    map->addEventListener(QStringLiteral("splitOrderEvent"), [this](rt::Event&) { splitTable(); }, false, 0, this);
+}
+
+namespace {
+// The selected full row of the map's tile grid; false without one.
+bool mapSelection(const std::weak_ptr<ruvo::UIComponent>& map, model::TableMapRow& row)
+{
+    auto m = std::dynamic_pointer_cast<TableSelectViewTableView>(map.lock());
+    if (!m || !m->tableList)
+        return false;
+    const rt::Value item = m->tableList->selectedItem();
+    if (!item.asArray())
+        return false;
+    row = model::TableMapRow(item);
+    return true;
+}
+} // namespace
+
+void TableSelectView::openTable()
+{
+    model::TableMapRow row;
+    if (!mapSelection(map_, row)) {
+        hint(QStringLiteral("请先选择桌号"));
+        return;
+    }
+    if (row.serverCode() != StaticVar::serverCode) {
+        hint(QStringLiteral("该营业点不归该服务代码[") + StaticVar::serverCode + QStringLiteral("]管辖,不允许开台"));
+        return;
+    }
+    const double state = stateOf(row);
+    if (state == 1) {
+        hint(QStringLiteral("该桌已预定， 请选择其它桌号"));
+        return;
+    }
+    if (state == 2) {
+        hint(QStringLiteral("该桌已开台， 请选择其它桌号"));
+        return;
+    }
+    auto* form = LoginView::show(kOpenView);
+    if (!form)
+        return;
+    form->addEventListener(kOpenSuccess, this, &TableSelectView::openSuccess);
+    ScreenHandover::handTable(kOpenView, form, row);
+}
+
+void TableSelectView::openSuccess(rt::Event&)
+{
+    if (auto* map = dynamic_cast<IReloadView*>(map_.lock().get()))
+        map->reload();
+}
+
+bool TableSelectView::selectedBill(model::TableMapRow& row)
+{
+    if (!mapSelection(map_, row)) {
+        hint(QStringLiteral("请先选择桌号"));
+        return false;
+    }
+    const double state = stateOf(row);
+    if (state == 0 || state == 1) {
+        hint(QStringLiteral("未找到相应的登记单"));
+        return false;
+    }
+    return true;
+}
+
+void TableSelectView::openBill(const QString& name, const model::TableMapRow& row, bool checkOut)
+{
+    auto* screen = LoginView::show(name);
+    if (!screen)
+        return;
+    BillHandover bill;
+    bill.accnt = row.accnt();
+    bill.tableNo = row.tableCode();
+    bill.pcCode = row.pccode();
+    bill.checkOut = checkOut;
+    ScreenHandover::handBill(name, screen, bill);
+}
+
+void TableSelectView::orderTable()
+{
+    model::TableMapRow row;
+    if (!selectedBill(row))
+        return;
+    std::weak_ptr<rt::EventDispatcher> self = sharedFromThis();
+    PosSystemFacade::getPosSelectedObjectByAccnt(row.accnt(), QStringLiteral(""), [this, self, row](rt::ResultEvent& e) {
+        if (self.expired())
+            return;
+        QStringList lines;
+        if (const auto list = e.result().asArray())
+            for (const rt::Value& r : list->items()) {
+                const auto field = [&r](const char* name) { return textOf(r, QString::fromLatin1(name)); };
+                lines << QStringLiteral("用户:  ") + field("userCode") + QStringLiteral("  ( ") + field("stationCode") +
+                             QStringLiteral("-") + field("stationDes") + QStringLiteral(" )  ");
+            }
+        if (lines.isEmpty()) {
+            openBill(kOrderView, row, false);
+            return;
+        }
+        widgets::CusAlert::show(QStringLiteral("请注意,当前单据正在被如下用户操作\r\r") + lines.join(QLatin1Char('\r')) +
+                                    QStringLiteral("\r\r是否继续"),
+                                kHint, 4 | 8, nullptr, [this, self, row](ruvo::UIEvent& close) {
+                                    if (!self.expired() && close.detail == ruvo::UIEvent::OK)
+                                        openBill(kOrderView, row, false);
+                                });
+    });
+}
+
+void TableSelectView::checkOutTable()
+{
+    model::TableMapRow row;
+    if (selectedBill(row))
+        openBill(kOrderView, row, true);
+}
+
+void TableSelectView::splitTable()
+{
+    model::TableMapRow row;
+    if (selectedBill(row))
+        openBill(kSplitView, row, false);
+}
+
+void TableSelectView::operationChanged(int before)
 {
     const QString label = textOf(operationList->selectedItem(), QStringLiteral("label"));
     // fast food opens in the home frame, after the station's outlet check
     if (label == QString::fromUtf8(kFast.label)) {
-        LoginView::show(QStringLiteral("FastFoodView"));
+        fastFoodCheck(before);
         return;
     }
     const QString screen = moduleOf(label);
     if (!screen.isEmpty())
         show(screen);
+}
+
+void TableSelectView::fastFoodCheck(int before)
+{
+    std::weak_ptr<rt::EventDispatcher> self = sharedFromThis();
+    const auto refuse = [this, self, before] {
+        if (self.expired())
+            return;
+        operationList->setSelectedIndex(before);
+        hint(QStringLiteral("设置的营业点不存在，请重新设置"));
+    };
+    QString sql;
+    try {
+        sql = QStringLiteral("SELECT pccodes FROM pos_station WHERE hotel_group_id = ") +
+              SqlText::number(UserManager::getHotelGroupId()) + QStringLiteral(" AND hotel_id = ") +
+              SqlText::number(UserManager::getHotelId()) + QStringLiteral(" AND code = ") +
+              SqlText::literal(UserManager::getWorkStationCode());
+    } catch (const std::invalid_argument&) {
+        // ids that are not numbers or a code that cannot be written: nothing is sent
+        refuse();
+        return;
+    }
+    PosSystemFacade::getDataBySql(sql, [refuse](rt::ResultEvent& e) {
+        const auto rows = e.result().asArray();
+        const rt::Value first = rows && rows->length() > 0 ? rows->at(0) : rt::Value();
+        // a station's outlets, one text; a row wrapped as a list is read the same
+        const rt::Value cell = first.asArray() && first.asArray()->length() > 0 ? first.asArray()->at(0) : first;
+        const QString outlets = cell.isNullOrUndefined() ? QString() : cell.toString();
+        if (outlets.isEmpty() || !outlets.contains(LoadConfig::kcPccode)) {
+            refuse();
+            return;
+        }
+        LoginView::show(QStringLiteral("FastFoodView"));
+    });
 }
 
 void TableSelectView::updateDisplayList()
@@ -282,10 +613,23 @@ void TableSelectView::updateDisplayList()
     graphics().beginFill(0xF2F2F2, 1);
     graphics().drawRect(125, 0, std::max(0.0, width() - 125), height());
     graphics().endFill();
+    // the footer under the module cells: user button, information line,
+    // version line with the update icon beside it
     if (operationList)
-        operationList->setHeight(std::max(0.0, height() - 90));
+        operationList->setHeight(std::max(0.0, height() - 110));
     if (user_)
-        user_->setY(std::max(0.0, height() - 80));
+        user_->setY(std::max(0.0, height() - 104));
+    if (info_)
+        info_->setY(std::max(0.0, height() - 70));
+    if (version_) {
+        version_->setX(0);
+        version_->setY(std::max(0.0, height() - 30));
+        version_->setWidth(update_ && update_->visible() ? 80 : 125);
+    }
+    if (update_) {
+        update_->setX(75);
+        update_->setY(std::max(0.0, height() - 36));
+    }
 }
 
 UserDetailView* TableSelectView::userDetail() { return s_userDetail.get(); }

@@ -13,8 +13,12 @@
 #include <QStringList>
 
 namespace ruvo {
+class Image;
 class Label;
 class List;
+}
+namespace model {
+class TableMapRow;
 }
 namespace widgets {
 class IconButton;
@@ -58,6 +62,25 @@ public:
     widgets::IconButton* userButton() const { return user_.get(); }
     static void reset();
 
+    // Footer: the information line (workstation, shift, business date), the
+    // version line and the update icon of the local POS server.
+    ruvo::Label* infoLine() const { return info_.get(); }
+    ruvo::Label* versionLine() const { return version_.get(); }
+    ruvo::UIComponent* updateIcon() const { return update_.get(); }
+    // The product page the version line opens: the site (workstation setting
+    // "productSite", `kProductSite` when empty) at "/product" with c=pos and
+    // v=the program's version number.
+    static QString productPageUrl();
+    static inline const QString kProductSite = QStringLiteral("https://www.zarvelle.com");
+    void versionClick();
+    void updateClick();
+
+    // The table map's requests, answered from its selected row.
+    void openTable();
+    void orderTable();
+    void checkOutTable();
+    void splitTable();
+
     void selectFirstModule() override;
     ruvo::UIComponent* showModule(const QString& name) override { return show(name); }
     void userChanged() override { reSetUserInfo(); }
@@ -68,7 +91,20 @@ protected:
 
 private:
     std::shared_ptr<widgets::ViewContainer> nav_;
-    void operationChanged();
+    void operationChanged(int before);
+    void fastFoodCheck(int before);
+    void buildFooter();
+    void askLocalServerVersion();
+    void watchMap(ruvo::UIComponent* map);
+    // The map's selected full row when it can be acted on; otherwise shows
+    // the refusal and answers false.
+    bool selectedBill(model::TableMapRow& row);
+    void openBill(const QString& name, const model::TableMapRow& row, bool checkOut);
+    void openSuccess(rt::Event&);
+    std::weak_ptr<ruvo::UIComponent> map_;
+    std::shared_ptr<ruvo::Label> info_;
+    std::shared_ptr<ruvo::Label> version_;
+    std::shared_ptr<ruvo::UIComponent> update_;
     std::shared_ptr<widgets::IconButton> user_;
     std::shared_ptr<ruvo::Label> hint_;
     QString lastSearch_;

@@ -106,7 +106,6 @@ void TableSelectViewTableView::createChildren()
 {
     ruvo::UIComponent::createChildren();
 
-    tableList = rt::make<ruvo::PageList>();
     tableList->setItemRendererClass(ruvo::ComponentClass::of<TableListRenderer>());
     tableList->setColumns(COLUMNS);
     tableList->setRows(ROWS);

@@ -17,7 +17,9 @@
 
 #include "entity/TableMapRow.h"
 #include "service/TableMapQuery.h"
+#include "ruvo/component/PageList.h"
 #include "ruvo/core/UIComponent.h"
+#include "runtime/core/Make.h"
 #include "shell/IReloadView.h"
 #include "shell/ISearchView.h"
 #include "shell/ITitleView.h"
@@ -80,7 +82,7 @@ public:
     void doSearch(const QString& key) override;
 
     // The grid; its selectedItem is the selected full row (an array), or undefined.
-    std::shared_ptr<ruvo::PageList> tableList;
+    std::shared_ptr<ruvo::PageList> tableList = rt::make<ruvo::PageList>();
     std::optional<model::TableMapRow> selectedRow() const;
 
     // ---- what the map shows (read by tests and the home screen)

@@ -25,6 +25,7 @@ void installPosSignRequisitionsFacade(PosServer& s); // posSignRequisitionsFacad
 void installTolvarTicketV2Facade(PosServer& s);     // tolvarTicketV2Facade (tickets)
 void installBillFacade(PosServer& s);               // billFacadeService (bill printers, rendered bills)
 void installPosCodeFacade(PosServer& s);          // posCodeFacade
+void installPosSycFacade(PosServer& s);           // posSycFacade
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -47,6 +48,7 @@ inline void installAll(PosServer& s)
     installTolvarTicketV2Facade(s);
     installBillFacade(s);
     installPosCodeFacade(s);
+    installPosSycFacade(s);
 }
 
 } // namespace fake::destinations

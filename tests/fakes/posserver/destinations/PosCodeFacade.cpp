@@ -1,45 +1,59 @@
-// posCodeFacade: a bill header or line stored over the stored one.
+// posCodeFacade: storing a changed record over the stored one.
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
-
-#include <map>
 
 namespace fake::destinations {
 
 using namespace kit;
 
+namespace {
+
+struct Stored {
+    const char* entity;
+    const char* table;
+};
+// the records the clients send back with updateCode
+const Stored kStored[] = {{"PosMaster", "pos_master"}, {"PosDetail", "pos_detail"}, {"PosOrder", "pos_order"}};
+
+} // namespace
+
 void installPosCodeFacade(PosServer& s)
 {
     const QString code = QStringLiteral("posCodeFacade");
-    // (record): the fields the record carries replace the stored row's of
-    // the same id; a record of another kind, or without a stored row, faults.
+    // (record): its fields that are columns of its table replace the stored
+    // row of the same id; the answer is the record as stored now.
     s.setHandler(code, QStringLiteral("updateCode"), [&s](const PosServer::Call& c) -> rt::Value {
-        const auto o = c.arg(0).asObject();
-        static const std::map<QString, QString> tables{{kEntity + QStringLiteral("PosMaster"), QStringLiteral("pos_master")},
-                                                       {kEntity + QStringLiteral("PosDetail"), QStringLiteral("pos_detail")},
-                                                       {kEntity + QStringLiteral("PosOrder"), QStringLiteral("pos_order")}};
-        const auto table = o ? tables.find(o->className()) : tables.end();
-        if (table == tables.end()) fail(QStringLiteral("不能保存此记录"));
+        auto o = c.arg(0).asObject();
+        if (!o) fail(QStringLiteral("没有要保存的记录"));
+        const QString alias = o->className();
+        const Stored* target = nullptr;
+        for (const auto& t : kStored)
+            if (alias == kEntity + QString::fromLatin1(t.entity)) target = &t;
+        if (!target) fail(QStringLiteral("不支持的记录类型 ") + alias);
+        const QString table = QString::fromLatin1(target->table);
         const rt::Value id(text(o->get(QStringLiteral("id"))));
         PosDatabase& db = s.db();
-        const QStringList known = db.columns(table->second);
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ?").arg(table), {id}).toInt() == 0)
+            fail(QStringLiteral("记录不存在"));
+        const QStringList known = db.columns(table);
         QStringList sets;
         std::vector<rt::Value> values;
         auto take = [&](const QString& field, const rt::Value& v) {
-            const QString column = PosDatabase::columnOf(field);
-            if (column == QLatin1String("id") || !known.contains(column) || v.isUndefined() || v.isArray() || v.isObject())
+            const QString col = PosDatabase::columnOf(field);
+            // an unset field keeps the stored value
+            if (col == QLatin1String("id") || !known.contains(col) || v.isUndefined() || v.isArray() || v.isObject())
                 return;
-            sets << column + QStringLiteral(" = ?");
+            sets << col + QStringLiteral(" = ?");
             values.push_back(v);
         };
         for (const QString& name : o->sealedMembers()) take(name, o->get(name));
         for (const auto& [name, value] : o->dynamicMembers()) take(name, value);
-        if (sets.isEmpty()) fail(QStringLiteral("记录不存在"));
-        values.push_back(id);
-        if (db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table->second, sets.join(QStringLiteral(", "))),
-                    values) == 0)
-            fail(QStringLiteral("记录不存在"));
-        return QStringLiteral("1");
+        if (!sets.isEmpty()) {
+            values.push_back(id);
+            db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, sets.join(QStringLiteral(", "))), values);
+        }
+        auto stored = db.record(alias, QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
+        return stored ? rt::Value(stored) : rt::Value::null();
     });
 }
 

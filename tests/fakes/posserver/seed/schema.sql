@@ -325,7 +325,8 @@ CREATE TABLE pos_ip (
   create_user VARCHAR(255),
   create_datetime DATETIME,
   modify_user VARCHAR(255),
-  modify_datetime DATETIME
+  modify_datetime DATETIME,
+  audit_flag VARCHAR(255)
 );
 
 -- com.zarvelle.entity.PosPrinter
@@ -1425,4 +1426,46 @@ CREATE TABLE bill_printer (
   bill_code VARCHAR(255),
   printer1 VARCHAR(255),
   printer2 VARCHAR(255)
+);
+
+-- the statistics codes an opening may give a bill; pccodes lists the outlets
+-- (comma-separated), empty or null for every outlet
+CREATE TABLE pos_statical_coding (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  code VARCHAR(255),
+  descript VARCHAR(255),
+  pccodes VARCHAR(255),
+  is_halt VARCHAR(255),
+  list_order VARCHAR(255),
+  create_user VARCHAR(255),
+  create_datetime DATETIME,
+  modify_user VARCHAR(255),
+  modify_datetime DATETIME
+);
+
+-- the salesmen, and the hotels they work for ("I" active)
+CREATE TABLE sales_man (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  code VARCHAR(255),
+  name VARCHAR(255),
+  mobile VARCHAR(255),
+  create_user VARCHAR(255),
+  create_datetime DATETIME,
+  modify_user VARCHAR(255),
+  modify_datetime DATETIME
+);
+CREATE TABLE sales_man_business (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  sales_man VARCHAR(255),
+  sta VARCHAR(255),
+  create_user VARCHAR(255),
+  create_datetime DATETIME,
+  modify_user VARCHAR(255),
+  modify_datetime DATETIME
 );
