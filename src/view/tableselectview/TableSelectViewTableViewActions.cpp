@@ -29,6 +29,9 @@
 #include "util/cache/SysOptionUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/StaticVar.h"
+#include "view/tableopenview/TableOpenView.h"
+#include "view/tableselectview/TableSelectViewChangeTableView.h"
+#include "view/tableselectview/TableSelectViewLinkTableView.h"
 
 #include <optional>
 #include <stdexcept>
@@ -58,9 +61,36 @@ bool notOpen(const TableMapRow& row)
 
 // Sets the opener's fields on a pop-up or screen reached by name; false
 // (traced) when it does not take them.
+// The link and change-table pop-ups of this module take their fields directly.
+bool giveKnownFields(ruvo::UIComponent* target, const Fields& fields)
+{
+    auto value = [&](const char* field) {
+        for (const auto& [name, v] : fields)
+            if (name == QLatin1String(field))
+                return v;
+        return rt::Value();
+    };
+    auto text = [&](const char* field) {
+        const rt::Value v = value(field);
+        return v.isNullOrUndefined() ? QString() : v.toString();
+    };
+    if (auto* link = dynamic_cast<TableSelectViewLinkTableView*>(target)) {
+        link->data = value("data");
+        link->isLink = value("isLink").toBool();
+        return true;
+    }
+    if (auto* change = dynamic_cast<TableSelectViewChangeTableView*>(target)) {
+        change->currentPcocde = text("currentPcocde");
+        change->oldTableNo = text("oldTableNo");
+        change->accnt = text("accnt");
+        return true;
+    }
+    return false;
+}
+
 bool giveFields(ruvo::UIComponent* target, const QString& name, const Fields& fields)
 {
-    if (fields.empty())
+    if (fields.empty() || giveKnownFields(target, fields))
         return true;
     auto* f = dynamic_cast<IOpenerFields*>(target);
     if (!f) {
@@ -401,6 +431,13 @@ void TableSelectViewTableView::copyTableAction()
     if (!ScreenRegistry::find(name))
         return;
     auto* form = LoginView::show(name);
+    if (auto* open = dynamic_cast<TableOpenView*>(form)) {
+        open->setTableData(copy);
+        open->copyTable = marker;
+        open->addEventListener(TableOpenView::OPEN_SUCCESS, this, &TableSelectViewTableView::copyOpened);
+        open->initPage();
+        return;
+    }
     if (!form || !giveFields(form, name, {{QStringLiteral("tableData"), rt::Value(copy.cells())},
                                           {QStringLiteral("copyTable"), rt::Value(marker)}}))
         return;
