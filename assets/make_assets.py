@@ -216,4 +216,17 @@ png('close_up.png', 40, 40, strokes(cross, 2, WIN))
 png('close_down.png', 40, 40, strokes(cross, 2, rgb(0xFFFFFF), bg(rgb(RED))))
 png('minimizable_up.png', 40, 40, strokes(dash, 2, WIN))
 png('minimizable_down.png', 40, 40, strokes(dash, 2, rgb(0xFFFFFF), bg(rgb(0x9AA0A6))))
+
+# Table tiles: the marks drawn at the top of a table in use (15 x 15).
+DARK = rgb(0x333333)
+# linked bills: two interlocking rings
+png('link.png', 15, 15, over(ring(5.5, 7.5, 3.5, 1.6, DARK), ring(9.5, 7.5, 3.5, 1.6, DARK)))
+# order marks: a red and a green flag on a pole
+def flag(col):
+    return over(strokes([(3, 2, 3, 14)], 1.6, DARK),
+                lambda x, y: col if 3.5 <= x + .5 <= 13 and 2 <= y + .5 <= 8.5 - abs(x + .5 - 8) * 0.15 else CLEAR)
+png('usered.png', 15, 15, flag(rgb(0xE53935)))
+png('usegreen.png', 15, 15, flag(rgb(0x43A047)))
+# timed dishes: a small clock
+png('timingplu.png', 15, 15, over(ring(7.5, 7.5, 6, 1.5, DARK), strokes([(7.5, 7.5, 7.5, 3.5), (7.5, 7.5, 10.5, 9)], 1.4, DARK)))
 print('assets written to', os.path.normpath(OUT))

@@ -16,6 +16,7 @@ WidgetServices defaults()
     s.openWithDefaultProgram = [](const QString& path) { return rt::process::openUrl(path); };
     s.useSoftKeyBoard = [] { return false; };
     s.sysOption = [](const QString&, const QString&) { return QString(); };
+    s.selectedLinkGroup = [] { return QString(); };
     return s;
 }
 WidgetServices& instance()

@@ -27,6 +27,9 @@ struct WidgetServices {
     std::function<bool()> useSoftKeyBoard;
     // A cached system option of the session's hotel ("" when there is none).
     std::function<QString(const QString& catalog, const QString& item)> sysOption;
+    // The link group of the table selected on the table map ("" for none);
+    // every table tile greys the tiles of that group.
+    std::function<QString()> selectedLinkGroup;
 
     // The installed services (never empty functions: safe defaults).
     static WidgetServices& get();

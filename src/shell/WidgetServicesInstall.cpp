@@ -39,4 +39,5 @@ void installWidgetServices()
     s.sysOption = [](const QString& catalog, const QString& item) {
         return SysOptionUtil::getSysOptionByCatalogItem(catalog, item);
     };
+    s.selectedLinkGroup = [] { return StaticVar::pcrec; };
 }

@@ -12,6 +12,7 @@
 #include "view/ScreenHandover.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/tableselectview/TableSelectView.h"
+#include "view/tableselectview/TableSelectViewTableView.h"
 
 namespace views {
 
@@ -19,6 +20,7 @@ void resetAll()
 {
     TableSelectView::reset();
     OrderViewSelectView::reset();
+    TableSelectViewTableView::reset();
     ScreenRegistry::reset();
     ScreenHandover::reset();
     IntSocketUtil::reset();

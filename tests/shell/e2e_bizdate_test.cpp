@@ -105,7 +105,9 @@ TEST_P(BusinessDay, TheNightAuditBoxFollowsTheCalendarDay)
     ASSERT_EQ(ui->boxes(), std::vector{audit});
     EXPECT_TRUE(ui->visibleTexts(ui->boxes()[0].node.get()).contains(kAuditText));
     ui->savePng(QStringLiteral("night_audit_box"));
-    // shown over the home frame, which stays once the box is answered
+    // shown over the home frame, which stays once the box is answered (after
+    // the table map's first load, whose busy mask takes the pointer)
+    ASSERT_TRUE(answered("getTableMap", 1));
     ASSERT_TRUE(ui->answer("确定"));
     ui->stepFrames(3);
     EXPECT_EQ(ui->boxes(), std::vector<testsupport::Box>{});

@@ -47,7 +47,26 @@ using views::TableSelectViewBillView;
 using views::TableSelectViewTableView;
 using views::TableSelectViewTakeAwayView;
 
-class HomeFrame : public testsupport::AppFixture {};
+// The home frame with the table map's first load over: the load runs under
+// the busy mask, which takes the pointer while shown. Tests of what the frame
+// shows at once, or without the home screen, enter it as the base does.
+class HomeFixture : public testsupport::AppFixture {
+protected:
+    LoginView* enterHome(const QString& workStationDescript = QStringLiteral("前台一号"))
+    {
+        auto* frame = AppFixture::enterHome(workStationDescript);
+        if (frame && LoadConfig::isHotel == QLatin1String("T")) {
+            EXPECT_TRUE(until([&] {
+                auto* mask = widgets::LoadingView::getInstance();
+                return !server->callsTo("getTableMap").isEmpty() && (!mask || !mask->isShown());
+            }));
+            settle();
+        }
+        return frame;
+    }
+};
+
+class HomeFrame : public HomeFixture {};
 
 // A screen that takes the search text.
 class SearchScreen : public ruvo::UIComponent, public ISearchView, public ITitleView {
@@ -77,7 +96,7 @@ QStringList crumbTexts(LoginView* f)
 
 TEST_F(HomeFrame, HeaderClockBreadcrumbAndSearch)
 {
-    auto* frame = enterHome();
+    auto* frame = AppFixture::enterHome();
     ASSERT_TRUE(frame);
     EXPECT_TRUE(dynamic_cast<TableSelectView*>(LoginView::viewNavigator()->currentView()));
     EXPECT_EQ(frame->clock()->text(), "09:59");
@@ -254,7 +273,7 @@ struct RailCase {
     QStringList labels;
 };
 
-class HomeRail : public testsupport::AppFixture, public ::testing::WithParamInterface<RailCase> {};
+class HomeRail : public HomeFixture, public ::testing::WithParamInterface<RailCase> {};
 
 TEST_P(HomeRail, ShowsTheModulesOfTheModeWithTheFirstSelected)
 {
@@ -352,7 +371,7 @@ TEST_F(HomeFrame, RailTapShowsTheModuleAndTheHomeIconSelectsTheFirst)
 
 TEST_F(HomeFrame, WorkstationWithoutDescriptionIsAskedForOne)
 {
-    auto* frame = enterHome("");
+    auto* frame = AppFixture::enterHome("");
     ASSERT_TRUE(frame);
     EXPECT_FALSE(ui->find<WorkStationView>());
     ui->advance(320);
@@ -632,7 +651,7 @@ TEST_F(HomeFrame, WithoutTheHomeScreenTheFrameStaysEmpty)
 {
     ScreenRegistry::reset();
     rt::TraceCapture trace;
-    auto* frame = enterHome();
+    auto* frame = AppFixture::enterHome();
     ASSERT_TRUE(frame);
     EXPECT_FALSE(LoginView::viewNavigator()->currentView());
     EXPECT_FALSE(LoginView::homeView());

@@ -152,6 +152,8 @@ TEST_F(LockScreen, TakeoverLoadsTheRoleDiscountsWhenTheOptionIsOn)
 TEST_F(LockScreen, CardModeAndACardTakeover)
 {
     ASSERT_TRUE(enterHome());
+    // the table map's first load runs under the busy mask, which takes the pointer
+    ASSERT_TRUE(answered("getTableMap", 1));
     StaticVar::cashierCode = "2";
     auto lock = TimeOutLock::open();
     ui->stepFrames(2);

@@ -25,8 +25,10 @@ protected:
         installAssets();
         frame = enterHome();
         ASSERT_TRUE(frame);
-        // the home screen's own question to the local server is answered
-        // before the operator reaches for the printer icon
+        // the table map's first load, under the busy mask, and the home
+        // screen's own question to the local server are answered before the
+        // operator reaches for the printer icon
+        ASSERT_TRUE(answered("getTableMap", 1));
         settle();
     }
     void TearDown() override
