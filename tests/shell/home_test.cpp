@@ -55,13 +55,8 @@ protected:
     LoginView* enterHome(const QString& workStationDescript = QStringLiteral("前台一号"))
     {
         auto* frame = AppFixture::enterHome(workStationDescript);
-        if (frame && LoadConfig::isHotel == QLatin1String("T")) {
-            EXPECT_TRUE(until([&] {
-                auto* mask = widgets::LoadingView::getInstance();
-                return !server->callsTo("getTableMap").isEmpty() && (!mask || !mask->isShown());
-            }));
-            settle();
-        }
+        if (frame)
+            waitForTableMap();
         return frame;
     }
 };

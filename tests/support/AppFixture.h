@@ -131,6 +131,19 @@ protected:
         views::resetAll();
     }
 
+    // The table map's first load over, in hotel mode: it runs under the busy
+    // mask, which takes the pointer while it is shown.
+    void waitForTableMap()
+    {
+        if (LoadConfig::isHotel != QLatin1String("T"))
+            return;
+        EXPECT_TRUE(until([&] {
+            auto* mask = widgets::LoadingView::getInstance();
+            return !server->callsTo("getTableMap").isEmpty() && (!mask || !mask->isShown());
+        }));
+        settle();
+    }
+
     // The test server's rows for a query, as texts ("" for null).
     std::vector<QStringList> db(const QString& sql, const std::vector<rt::Value>& params = {}) const
     {

@@ -68,6 +68,14 @@ protected:
         rt::process::setOpener({});
         AppFixture::TearDown();
     }
+    // The home frame with the table map's first load over.
+    LoginView* enterHome()
+    {
+        auto* frame = AppFixture::enterHome();
+        if (frame)
+            waitForTableMap();
+        return frame;
+    }
 
     // The stand-ins, registered as the views that build these screens
     // register the real ones.

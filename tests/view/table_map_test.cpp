@@ -5,6 +5,10 @@
 
 #include "TableMapFixture.h"
 
+#include "interfaceservice/InterfaceService.h"
+#include "posInterface/IntSocketUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+
 #include "event/DetailOpraEventThree.h"
 
 namespace {
@@ -280,6 +284,9 @@ TEST_F(TableMap, ClickOnTheEmptyPartOfTheGridAndDoubleClicks)
     map->splitAction();
     EXPECT_EQ(heard, (std::vector<QString>{"openTable", "orderEvent", "splitOrderEvent"}));
     heard.clear();
+    // the home screen refuses each without a table
+    while (!boxes().empty() && answer())
+        ;
 
     // a double click selects the tile and runs the first action of its state
     for (const auto& [code, event] : std::vector<std::pair<QString, QString>>{{"A01", "openTable"}, {"A05", "orderEvent"}}) {
@@ -293,6 +300,9 @@ TEST_F(TableMap, ClickOnTheEmptyPartOfTheGridAndDoubleClicks)
         ASSERT_EQ(heard.size(), 1u) << code.toStdString();
         EXPECT_EQ(heard[0], event);
         heard.clear();
+        // the home screen has opened the table's screen: back to the map
+        LoginView::show(QStringLiteral("TableSelectView"));
+        settle();
     }
     // 结账 on a table in use hands it over after the right
     clickTile("A02");
@@ -602,11 +612,31 @@ TEST_F(TableMap, PopUpsThatAreNotRegisteredOrTakeNoFieldsOpenNothing)
         EXPECT_TRUE(ui->findAll<Fieldless>().empty());
         EXPECT_TRUE(boxes().empty());
     }
-    // 打印 without BillUtil traces it
+}
+
+// 打印 reaches the local interface service: the print request with the
+// bill's data, and the print notice to the server once it was queued.
+TEST_F(TableMap, PrintReachesTheLocalInterfaceService)
+{
+    fake::InterfaceService service;
+    ASSERT_TRUE(service.listen());
+    EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
+    EncryptedLocalStoreUtil::setItem("posListNum", "2");
     option("list_print_select", "F");
-    rt::TraceCapture trace;
+    clickTile("A02");
+    ASSERT_TRUE(map->selectedRow());
+    const QString accnt = map->selectedRow()->accnt();
+    server->clearRecords();
     press("打印");
-    EXPECT_TRUE(trace.contains("BillUtil not available"));
+    ASSERT_TRUE(until([&] { return !service.frames().isEmpty(); }));
+    const QString body = service.bodies().value(0);
+    EXPECT_TRUE(body.startsWith("107|")) << body.toStdString();
+    EXPECT_TRUE(body.contains(accnt)) << body.toStdString();
+    EXPECT_TRUE(body.contains("|801|")) << body.toStdString();
+    ASSERT_TRUE(until([&] { return !server->callsTo("updatePosMasterByAccnt").isEmpty(); }));
+    EXPECT_EQ(server->callsTo("updatePosMasterByAccnt")[0].arg(0).toString(), accnt);
+    IntSocketUtil::reset();
+    service.close();
 }
 
 TEST_F(TableMap, KitchenMessageCopyTableWarningAndReservationDetails)

@@ -28,6 +28,7 @@ protected:
         HomeFixture::SetUp();
         ASSERT_TRUE(enterHome());
         settle();
+        server->clearRecords();   // the map's own loads
     }
     // Opens a pop-up of the map as the map does: made anew, its fields set,
     // shown centred (not modal, closed by a click outside); the load follows

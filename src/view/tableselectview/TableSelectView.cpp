@@ -306,19 +306,6 @@ void TableSelectView::createChildren()
     nav_->setY(0);
     addChild(nav_);
     s_nav = nav_.get();
-    // the module screens are placeholders: the name of the shown one stands in the middle
-    hint_ = rt::make<ruvo::Label>();
-    hint_->setFontSize(20);
-    hint_->setColor(0x999999);
-    hint_->setTextAlign(QStringLiteral("center"));
-    hint_->setWidth(200);
-    hint_->setHeight(30);
-    hint_->setMouseEnabled(false);
-    addChild(hint_);
-    nav_->addEventListener(model::ViewEvent::SHOW, [this](rt::Event&) {
-        auto* t = dynamic_cast<ITitleView*>(nav_->currentView());
-        hint_->setText(t ? t->title() : QString());
-    });
     // the table map opens in hotel mode, and its requests are answered here;
     // the bill list otherwise
     if (LoadConfig::isHotel == QLatin1String("T"))
@@ -601,10 +588,6 @@ void TableSelectView::updateDisplayList()
     if (nav_) {
         nav_->setWidth(std::max(0.0, width() - 125));
         nav_->setHeight(height());
-    }
-    if (hint_) {
-        hint_->setX(125 + (width() - 125 - 200) / 2);
-        hint_->setY(height() / 2 - 15);
     }
     graphics().clear();
     graphics().beginFill(0x2B3A4A, 1);

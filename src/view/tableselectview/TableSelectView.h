@@ -106,7 +106,6 @@ private:
     std::shared_ptr<ruvo::Label> version_;
     std::shared_ptr<ruvo::UIComponent> update_;
     std::shared_ptr<widgets::IconButton> user_;
-    std::shared_ptr<ruvo::Label> hint_;
     QString lastSearch_;
 };
 

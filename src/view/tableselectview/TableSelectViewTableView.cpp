@@ -1,5 +1,7 @@
 #include "view/tableselectview/TableSelectViewTableView.h"
 
+#include "posInterface/BillUtil.h"
+
 #include "component/PageBar.h"
 #include "component/WidgetServices.h"
 #include "component/YesButton.h"
@@ -89,8 +91,9 @@ TableSelectViewTableView::PrintBill TableSelectViewTableView::printBill;
 
 void TableSelectViewTableView::reset()
 {
-    printBill = [](int, const QString&, const QString&, const std::shared_ptr<rt::Object>&, const QString&) {
-        rt::trace(QStringLiteral("BillUtil not available"));
+    printBill = [](int copies, const QString& billDataId, const QString& billCode,
+                   const std::shared_ptr<rt::Object>& params, const QString& language) {
+        BillUtil::print(copies, billDataId, billCode, QString(), QString(), params, language);
     };
 }
 

@@ -113,9 +113,8 @@ public:
     // Chooses the tab with this value, as a tap on it does.
     void chooseTab(Tab tab);
 
-    // The print of a bill (BillUtil, built elsewhere): copies, bill data id,
-    // bill code, print data, language. Until it is installed it traces
-    // "BillUtil not available" and prints nothing.
+    // The print of a bill: copies, bill data id, bill code, print data,
+    // language; `BillUtil::print` unless a test puts its own in.
     using PrintBill = std::function<void(int copies, const QString& billDataId, const QString& billCode,
                                          const std::shared_ptr<rt::Object>& params, const QString& language)>;
     static PrintBill printBill;
