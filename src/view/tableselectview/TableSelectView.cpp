@@ -2,7 +2,6 @@
 
 #include "component/IconButton.h"
 #include "component/ViewContainer.h"
-#include "event/ViewEvent.h"
 #include "ruvo/component/Image.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/component/List.h"
