@@ -41,6 +41,17 @@ midnight=$(date -d "$(date +%F) 00:00" +%s)
 bizdate=$(TZ=Asia/Shanghai date -d "@$midnight" '+%F %T')
 sed -E 's/("(bizDate|biz_date)": *")[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}/\1'"$bizdate"'/g' "$seed" >"$home/seed.json"
 seed=$home/seed.json
+# the demo hotel prints bills from the table map (the tests' seed leaves the
+# option unset, which prints nothing)
+python3 - "$seed" <<'PY'
+import json, sys
+path = sys.argv[1]
+data = json.load(open(path, encoding="utf-8"))
+options = data["tables"]["sys_option"] if "tables" in data else data["sys_option"]
+options.append({"id": 79, "hotel_group_id": 1, "hotel_id": 11, "catalog": "pos",
+                "item": "list_print_select", "set_value": "F"})
+json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
+PY
 
 # port 0: the server takes any free port and prints its address
 "$server" --port 0 --seed "$seed" --context pos >"$log" 2>&1 &
