@@ -7,7 +7,10 @@ kind=${1:-release}; shift || true
 jobs=${POS_JOBS:-$(nproc)}
 case "$kind" in
   release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOS_BENCH=ON -DPOS_TESTS=ON) ;;
-  test)    dir=build/test;    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPOS_SANITIZE=ON) ;;
+  # The test tree's programs keep their debug sections compressed: a checkout
+  # then needs a third of the disk, and the symbolizer reads them as they are.
+  test)    dir=build/test;    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPOS_SANITIZE=ON
+                                   -DCMAKE_EXE_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib) ;;
   *) echo "unknown build kind $kind" >&2; exit 2 ;;
 esac
 # A compiler cache, when the machine has one, makes rebuilds of other

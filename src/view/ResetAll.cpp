@@ -10,6 +10,7 @@
 #include "shell/ShellState.h"
 #include "util/UtilState.h"
 #include "view/ScreenHandover.h"
+#include "view/checkoutview/PaymentLineCancel.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
@@ -23,6 +24,7 @@ void resetAll()
     TableSelectViewTableView::reset();
     ScreenRegistry::reset();
     ScreenHandover::reset();
+    PaymentLineCancel::reset();
     IntSocketUtil::reset();
     PrinterUtil::reset();
     resetShellState();
