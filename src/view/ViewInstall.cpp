@@ -2,6 +2,12 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/checkoutview/CheckOutPmsAddView.h"
+#include "view/checkoutview/ModeCardView.h"
+#include "view/checkoutview/ModeCashView.h"
+#include "view/checkoutview/ModeOnlyCashView.h"
+#include "view/checkoutview/PaymentLineCanceller.h"
+#include "view/checkoutview/PriceDetailView.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -43,6 +49,15 @@ void installViews()
     // the quantity panel is one instance for the process
     ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
+    // checkout: the cash and bank-card forms of the form navigator, the
+    // payment info panel, the price and payment detail pop-up and the
+    // payment-line cancellation
+    ScreenRegistry::add<ModeCashView>(QStringLiteral("ModeCashView"));
+    ScreenRegistry::add<ModeOnlyCashView>(QStringLiteral("ModeOnlyCashView"));
+    ScreenRegistry::add<ModeCardView>(QStringLiteral("ModeCardView"));
+    ScreenRegistry::add<CheckOutPmsAddView>(QStringLiteral("CheckOutPmsAddView"));
+    ScreenRegistry::addPopUp<PriceDetailView>(QStringLiteral("PriceDetailView"));
+    PaymentLineCanceller::install();
 }
 
 } // namespace views
