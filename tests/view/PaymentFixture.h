@@ -32,6 +32,8 @@ protected:
         OrderEntryFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // the business day as the workstation's calendar reads it
+        UserManager::setBizDate(QDateTime(seedBizDate().date(), QTime(0, 0)));
         ASSERT_TRUE(terminal.listen());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, terminal.hostText());
         addBill(kBill, "A02", "88.50");
@@ -76,7 +78,8 @@ protected:
                                          {"descript", rt::Value(QString("支票"))}, {"credit", rt::Value(QString("10.00"))},
                                          {"sta", rt::Value(QString("I"))},
                                          {"sign", rt::Value(QString("00000000000000000000"))},
-                                         {"create_user", rt::Value(QString("ADMIN"))}};
+                                         {"create_user", rt::Value(QString("ADMIN"))},
+                                         {"create_datetime", rt::Value(QDateTime(seedBizDate().date(), QTime(12, 30, 5)))}};
         for (const auto& [k, v] : columns)
             row[k] = k == "id" ? rt::Value(v.toLongLong()) : rt::Value(v);
         return server->db().insertRow("pos_account", row);

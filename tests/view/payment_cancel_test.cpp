@@ -263,10 +263,10 @@ TEST_F(PaymentCancel, ATicketLineIdBeyondThirtyTwoBitsIsNeverWrapped)
 
 TEST_F(PaymentCancel, TheLinePressedIsTheLineCancelledWhateverLoadsMeanwhile)
 {
-    const qint64 pressed = addPayment({{"credit", "10.00"}});
+    const qint64 pressed = addPayment({{"id", "50"}, {"credit", "10.00"}});
     start(pressed);
     // a reload meanwhile puts another payment first
-    const qint64 other = addPayment({{"id", "1"}, {"credit", "99.00"}});
+    const qint64 other = addPayment({{"id", "10"}, {"credit", "99.00"}});
     press("是");
     EXPECT_EQ(staOf(pressed), "X");
     EXPECT_EQ(staOf(other), "I");

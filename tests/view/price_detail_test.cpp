@@ -154,7 +154,7 @@ TEST_F(PriceDetail, PaymentRowsOfEveryLinkedBillAndTheirCancellation)
               (QStringList{"账号", "代码", "付款方式", "金额", "状态", "信息", "操作员", "入账时间", ""}));
     const auto shown = rows(view->payList());
     ASSERT_EQ(shown.size(), 6u);
-    EXPECT_EQ(shown[4].mid(0, 7), (QStringList{kBill, "9020", "支票", "5.00", "I", "第5笔", "ADMIN"}));
+    EXPECT_EQ(shown[4], (QStringList{kBill, "9020", "支票", "5.00", "I", "第5笔", "ADMIN", "12-27 12:30:05", ""}));
     EXPECT_EQ(shown[5][0], kLinked);
     // only filled places carry the icon
     EXPECT_TRUE(payRow(5)->cancelItem()->showPic());
@@ -188,14 +188,19 @@ TEST_F(PriceDetail, TheRowPressedIsCancelledThoughTheListWasFilledAgain)
     open();
     clickTab("付款信息");
     cancelRow(0);
-    // meanwhile the list is filled again with an earlier line in front
+    // while the question is open the list is filled again, as a late answer
+    // would fill it, with an earlier line in front
     const qint64 other = addPayment({{"id", "6100"}, {"credit", "8.00"}});
-    clickTab("明细");
-    clickTab("付款信息");
+    auto refill = rt::Array::make();
+    refill->push(rt::Value(line(other)));
+    refill->push(rt::Value(line(pressed)));
+    view->payList()->setDataProvider(refill);
     ASSERT_EQ(rows(view->payList()).size(), 2u);
     press("是");
     EXPECT_EQ(staOf(pressed), "X");
     EXPECT_EQ(staOf(other), "I");
+    EXPECT_EQ(rows(view->payList())[1][4], "X");
+    EXPECT_EQ(rows(view->payList())[0][4], "I");
 }
 
 TEST_F(PriceDetail, OpeningAgainReturnsToTheDetail)

@@ -9,6 +9,7 @@
 #include "entity/PosMaster.h"
 #include "event/CheckOutEvent.h"
 #include "runtime/core/Make.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/value/Decimal.h"
 #include "service/PosPluFacade.h"
 #include "runtime/core/Trace.h"
@@ -86,6 +87,11 @@ void CheckOutPaymentForm::createChildren()
 void CheckOutPaymentForm::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
+    auto& g = graphics();
+    g.clear();
+    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
+    g.drawRect(0, 0, width(), height());
+    g.endFill();
     double y = kPad;
     for (const auto& r : m_rows) {
         r->setX(kPad);

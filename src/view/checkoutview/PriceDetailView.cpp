@@ -234,10 +234,15 @@ void PriceDetailView::cancelLine(const rt::Value& value)
         StaticVar::payCancel = true;
         if (alive.expired())
             return;
-        // the row shows the line's new state at once
+        // the row of that line shows its new state at once, also when the
+        // list was filled again meanwhile
+        if (auto rows = m_payList->dataProvider())
+            for (const rt::Value& r : rows->items())
+                if (auto shown = std::dynamic_pointer_cast<model::PosAccount>(r.asObject());
+                    shown && shown->id() == line->id())
+                    shown->setSta(line->sta());
         for (const auto& r : *m_payList->helper().usedItemRenderers)
-            if (auto* cellRow = dynamic_cast<widgets::PayDetailInfoListRenderer*>(r.get());
-                cellRow && cellRow->data().asObject() == line)
+            if (auto* cellRow = dynamic_cast<widgets::PayDetailInfoListRenderer*>(r.get()))
                 cellRow->setData(cellRow->data());
     });
 }
