@@ -2,6 +2,13 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/dialogs/KitchenMessageChange.h"
+#include "view/dialogs/NumberOfCompyFoodView.h"
+#include "view/operationview/OrderViewOperationViewCopyPlu.h"
+#include "view/operationview/OrderViewOperationViewKitchMsgForBatch.h"
+#include "view/operationview/OrderViewOperationViewNineBatch.h"
+#include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
+#include "view/operationview/OrderViewOperationViewSevenForBatch.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -43,6 +50,20 @@ void installViews()
     // the quantity panel is one instance for the process
     ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
+    // line operations: cooking requests, kitchen messages, write-offs,
+    // transfers and copies (forms of the line and batch panels), the
+    // whole-bill kitchen message and the number of copies
+    ScreenRegistry::add<OrderViewOperationViewSeven>(QStringLiteral("OrderViewOperationViewSeven"));
+    ScreenRegistry::add<OrderViewOperationViewSevenForBatch>(QStringLiteral("OrderViewOperationViewSevenForBatch"));
+    ScreenRegistry::add<OrderViewOperationViewKitchMsg>(QStringLiteral("OrderViewOperationViewKitchMsg"));
+    ScreenRegistry::add<OrderViewOperationViewKitchMsgForBatch>(QStringLiteral("OrderViewOperationViewKitchMsgForBatch"));
+    ScreenRegistry::add<OrderViewOperationViewRevokePlu>(QStringLiteral("OrderViewOperationViewRevokePlu"));
+    ScreenRegistry::add<OrderViewOperationViewRevokePluBatch>(QStringLiteral("OrderViewOperationViewRevokePluBatch"));
+    ScreenRegistry::add<OrderViewOperationViewNine>(QStringLiteral("OrderViewOperationViewNine"));
+    ScreenRegistry::add<OrderViewOperationViewNineBatch>(QStringLiteral("OrderViewOperationViewNineBatch"));
+    ScreenRegistry::add<OrderViewOperationViewCopyPlu>(QStringLiteral("OrderViewOperationViewCopyPlu"));
+    ScreenRegistry::addPopUp<KitchenMessageChange>(QStringLiteral("KitchenMessageChange"));
+    ScreenRegistry::addPopUp<NumberOfCompyFoodView>(QStringLiteral("NumberOfCompyFoodView"));
 }
 
 } // namespace views
