@@ -168,6 +168,7 @@ TEST_F(LineForms, KitchenMessageOfOneLineIsSentAndAnswered)
         for (const QString& t : c.taps)
             tapCell(form->board()->buttons(), t);
         form->board()->freeTextInput()->setText(QString::fromUtf8(c.freeText));
+        ui->stepFrames(2);
         if (QString::fromUtf8(c.freeText) == "八点上菜")
             EXPECT_FALSE(ui->savePng("lineops2_kitchen_message_form").isEmpty());
         tap("确定", form);
