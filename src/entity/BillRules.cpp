@@ -23,8 +23,11 @@ QString coiFor(const QString& paid, const QString& amountDue)
 
 QChar flagAt(const QString& flags, int pos)
 {
-    if (pos < 1 || pos > flags.size())
+    if (pos < 1)
         return QChar();
+    // a flag string shorter than the position reads "0" there
+    if (pos > flags.size())
+        return QLatin1Char('0');
     return flags.at(pos - 1);
 }
 

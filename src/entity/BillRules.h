@@ -21,8 +21,8 @@ QString amountDue(const QString& amount, const QString& srvamount, const QString
 // "0" when the paid amount equals the amount due (the bill closes), else "1".
 QString coiFor(const QString& paid, const QString& amountDue);
 
-// Character at 1-based `pos` of a positional flag string; '\0' when the
-// string is shorter.
+// Character at 1-based `pos` of a positional flag string; a string shorter
+// than the position reads '0' there (a position below 1 reads '\0').
 QChar flagAt(const QString& flags, int pos);
 inline bool flagOn(const QString& flags, int pos) { return flagAt(flags, pos) == QLatin1Char('1'); }
 // The flag string with position `pos` set to `c`; shorter strings are first

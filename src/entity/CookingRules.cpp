@@ -13,12 +13,28 @@ QString ownCookingTabName()
     return QStringLiteral("私有烧法");
 }
 
+namespace {
+
+// The codes of a comma-separated list, blanks trimmed, empty entries left out.
+QStringList codeList(const QString& text)
+{
+    QStringList out;
+    for (const QString& raw : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString code = raw.trimmed();
+        if (!code.isEmpty())
+            out << code;
+    }
+    return out;
+}
+
+} // namespace
+
 bool condstServesCategory(const PosCondst& group, const QString& sortCode)
 {
     const QString served = group.sortCode();
-    if (served.isEmpty())
+    if (served.trimmed().isEmpty())
         return true;
-    return served.contains(sortCode);
+    return codeList(served).contains(sortCode.trimmed());
 }
 
 namespace {
@@ -131,16 +147,17 @@ std::vector<QStringList> preselectCooking(const std::vector<std::shared_ptr<Cond
                                           const QString& lineCodes)
 {
     std::vector<QStringList> out;
-    QString taken;
+    const QStringList onLine = codeList(lineCodes);
+    QStringList taken;
     for (const auto& tab : tabs) {
         QStringList chosen;
         for (const auto& item : recordsOf<PosConddtl>(tab->list())) {
             const QString code = item->code();
             if (code.isEmpty())
                 continue;
-            if (lineCodes.contains(code) && !taken.contains(code)) {
+            if (onLine.contains(code) && !taken.contains(code)) {
                 chosen << code;
-                taken += code + QLatin1Char(',');
+                taken << code;
             }
         }
         out.push_back(chosen);
@@ -152,14 +169,15 @@ CookingRequest buildCookingRequest(const std::vector<std::vector<std::shared_ptr
                                    const QString& remark)
 {
     CookingRequest out;
-    QSet<QString> priced;
+    QSet<QString> coded, priced;
     QString names;
     for (const auto& tab : chosen) {
         for (const auto& item : tab) {
             if (!item)
                 continue;
             const QString code = item->code();
-            if (!code.isEmpty() && !out.codes.contains(code)) {
+            if (!code.isEmpty() && !coded.contains(code)) {
+                coded.insert(code);
                 out.codes += code + QLatin1Char(',');
                 names += item->descript() + QLatin1Char(',');
             }

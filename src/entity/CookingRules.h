@@ -17,8 +17,9 @@ namespace model {
 // Name of the tab that holds the dish's own cooking requirements.
 QString ownCookingTabName();
 
-// A group serves a category when its sortCode is empty or absent, or contains
-// the category code (a text test: "1,2" serves 1 and 2 but not 12; "12" serves 1, 2 and 12).
+// A group serves a category when its sortCode is empty or absent, or lists
+// the category code as one of its comma-separated codes ("1,2" serves 1 and
+// 2 but not 12; "12" serves 12 only).
 bool condstServesCategory(const PosCondst& group, const QString& sortCode);
 
 // Tabs of the single-line form for a dish (`dishCode`, category `sortCode`):
@@ -38,7 +39,8 @@ std::vector<std::shared_ptr<CondstDto>> buildBatchCookingTabs(
     const std::vector<std::shared_ptr<PosConddtl>>& items);
 
 // Codes preselected in each tab (parallel to `tabs`) for a line whose cooking
-// code text is `lineCodes`: a code is taken once, in the first tab listing it.
+// code text is `lineCodes` (codes each followed by ","): a code on the line,
+// compared as a whole code, is taken once, in the first tab listing it.
 std::vector<QStringList> preselectCooking(const std::vector<std::shared_ptr<CondstDto>>& tabs,
                                           const QString& lineCodes);
 

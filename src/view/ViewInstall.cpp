@@ -8,6 +8,13 @@
 #include "view/checkoutview/ModeOnlyCashView.h"
 #include "view/checkoutview/PaymentLineCanceller.h"
 #include "view/checkoutview/PriceDetailView.h"
+#include "view/dialogs/KitchenMessageChange.h"
+#include "view/dialogs/NumberOfCompyFoodView.h"
+#include "view/operationview/OrderViewOperationViewCopyPlu.h"
+#include "view/operationview/OrderViewOperationViewKitchMsgForBatch.h"
+#include "view/operationview/OrderViewOperationViewNineBatch.h"
+#include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
+#include "view/operationview/OrderViewOperationViewSevenForBatch.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -58,6 +65,20 @@ void installViews()
     ScreenRegistry::add<CheckOutPmsAddView>(QStringLiteral("CheckOutPmsAddView"));
     ScreenRegistry::addPopUp<PriceDetailView>(QStringLiteral("PriceDetailView"));
     PaymentLineCanceller::install();
+    // line operations: cooking requests, kitchen messages, write-offs,
+    // transfers and copies (forms of the line and batch panels), the
+    // whole-bill kitchen message and the number of copies
+    ScreenRegistry::add<OrderViewOperationViewSeven>(QStringLiteral("OrderViewOperationViewSeven"));
+    ScreenRegistry::add<OrderViewOperationViewSevenForBatch>(QStringLiteral("OrderViewOperationViewSevenForBatch"));
+    ScreenRegistry::add<OrderViewOperationViewKitchMsg>(QStringLiteral("OrderViewOperationViewKitchMsg"));
+    ScreenRegistry::add<OrderViewOperationViewKitchMsgForBatch>(QStringLiteral("OrderViewOperationViewKitchMsgForBatch"));
+    ScreenRegistry::add<OrderViewOperationViewRevokePlu>(QStringLiteral("OrderViewOperationViewRevokePlu"));
+    ScreenRegistry::add<OrderViewOperationViewRevokePluBatch>(QStringLiteral("OrderViewOperationViewRevokePluBatch"));
+    ScreenRegistry::add<OrderViewOperationViewNine>(QStringLiteral("OrderViewOperationViewNine"));
+    ScreenRegistry::add<OrderViewOperationViewNineBatch>(QStringLiteral("OrderViewOperationViewNineBatch"));
+    ScreenRegistry::add<OrderViewOperationViewCopyPlu>(QStringLiteral("OrderViewOperationViewCopyPlu"));
+    ScreenRegistry::addPopUp<KitchenMessageChange>(QStringLiteral("KitchenMessageChange"));
+    ScreenRegistry::addPopUp<NumberOfCompyFoodView>(QStringLiteral("NumberOfCompyFoodView"));
 }
 
 } // namespace views

@@ -49,7 +49,7 @@ QStringList codesOf(const CondstDto& tab)
 
 } // namespace
 
-TEST(Cooking, GroupServesCategoryByTextContainment)
+TEST(Cooking, GroupServesCategoryByWholeCode)
 {
     struct Case {
         const char* groupSort;
@@ -57,7 +57,8 @@ TEST(Cooking, GroupServesCategoryByTextContainment)
         bool serves;
     } cases[] = {
         {nullptr, "7", true}, {"", "7", true},   {"1,2", "1", true},  {"1,2", "2", true},
-        {"1,2", "12", false}, {"12", "1", true}, {"12", "2", true},   {"12", "12", true},
+        {"1,2", "12", false}, {"12", "1", false}, {"12", "2", false}, {"12", "12", true},
+        {" 01 , 02", "02", true}, {"010,011", "01", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(condstServesCategory(*group("G", "g", c.groupSort), QString::fromUtf8(c.category)), c.serves)
@@ -130,4 +131,30 @@ TEST(Cooking, RequestTextsSendAnItemChosenTwiceOnce)
     EXPECT_TRUE(cookingItemShowsPrice(*c1));
     EXPECT_FALSE(cookingItemShowsPrice(*c3));
     EXPECT_FALSE(cookingItemShowsPrice(*cond("C4", "", "G1", "")));
+}
+
+TEST(Cooking, CodesCompareAsWholeCodes)
+{
+    auto c1 = cond("C1", "加辣", "G1", "2");
+    auto c10 = cond("C10", "加蛋", "G1", "3");
+    auto tab = std::make_shared<CondstDto>();
+    tab->setType(QStringLiteral("做法"));
+    tab->setList(listOf(std::vector<std::shared_ptr<PosConddtl>>{c1, c10}));
+    struct Case {
+        const char* lineCodes;
+        QStringList preselected;
+    } cases[] = {
+        {"C10,", {QStringLiteral("C10")}},
+        {"C1,", {QStringLiteral("C1")}},
+        {"XC1,C100,", {}},
+        {"C10,C1,", {QStringLiteral("C1"), QStringLiteral("C10")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(preselectCooking({tab}, QString::fromUtf8(c.lineCodes)).at(0), c.preselected) << c.lineCodes;
+
+    // C1 after C10 is a code of its own: both are sent and both priced.
+    const CookingRequest r = buildCookingRequest({{c10, c1}}, QString());
+    EXPECT_EQ(r.codes, QStringLiteral("C10,C1,"));
+    EXPECT_EQ(r.cook, QStringLiteral("加蛋,加辣,"));
+    EXPECT_EQ(r.cookList.size(), 2u);
 }

@@ -27,6 +27,7 @@ void installBillFacade(PosServer& s);               // billFacadeService (bill p
 void installPosCodeFacade(PosServer& s);          // posCodeFacade
 void installPosSycFacade(PosServer& s);           // posSycFacade
 void installPayformsHandlers(PosServer& s);       // payments: posting, cancelling, detail views
+void installLineops2Handlers(PosServer& s);       // line operations: cooking, kitchen messages, write-off, transfer, copy
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -51,6 +52,7 @@ inline void installAll(PosServer& s)
     installPosCodeFacade(s);
     installPosSycFacade(s);
     installPayformsHandlers(s);
+    installLineops2Handlers(s);
 }
 
 } // namespace fake::destinations

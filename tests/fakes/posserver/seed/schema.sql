@@ -1469,3 +1469,16 @@ CREATE TABLE sales_man_business (
   modify_user VARCHAR(255),
   modify_datetime DATETIME
 );
+
+-- the kitchen messages sent for a bill: kind ("3"), scope ("C" lines, "B"
+-- the whole bill), the line id ("0" for the whole bill) and the text
+CREATE TABLE pos_kitchen_msg (
+  id INTEGER PRIMARY KEY,
+  accnt VARCHAR(255),
+  kind VARCHAR(255),
+  scope VARCHAR(255),
+  detail_id VARCHAR(255),
+  tableno VARCHAR(255),
+  message VARCHAR(255),
+  create_user VARCHAR(255)
+);
