@@ -2,6 +2,10 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/checkoutview/PriceDecView.h"
+#include "view/checkoutview/PriceDecView2.h"
+#include "view/dialogs/AuthorizationWnd.h"
+#include "view/dialogs/FunctionPasswordView.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -43,6 +47,11 @@ void installViews()
     // the quantity panel is one instance for the process
     ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
+    // whole-bill discounts, the treat form and the supervisor dialogs
+    ScreenRegistry::addPopUp<PriceDecView>(QStringLiteral("PriceDecView"));
+    ScreenRegistry::addPopUp<PriceDecView2>(QStringLiteral("PriceDecView2"));
+    ScreenRegistry::addPopUp<FunctionPasswordView>(QStringLiteral("FunctionPasswordView"));
+    ScreenRegistry::addPopUp<AuthorizationWnd>(QStringLiteral("AuthorizationWnd"));
 }
 
 } // namespace views
