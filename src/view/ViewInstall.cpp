@@ -2,6 +2,7 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/checkoutview/ModeTreatView.h"
 #include "view/checkoutview/PriceDecView.h"
 #include "view/checkoutview/PriceDecView2.h"
 #include "view/dialogs/AuthorizationWnd.h"
@@ -48,6 +49,7 @@ void installViews()
     ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
     // whole-bill discounts, the treat form and the supervisor dialogs
+    ScreenRegistry::add<ModeTreatView>(QStringLiteral("ModeTreatView"));
     ScreenRegistry::addPopUp<PriceDecView>(QStringLiteral("PriceDecView"));
     ScreenRegistry::addPopUp<PriceDecView2>(QStringLiteral("PriceDecView2"));
     ScreenRegistry::addPopUp<FunctionPasswordView>(QStringLiteral("FunctionPasswordView"));

@@ -12,6 +12,7 @@
 #include "event/RoleSuccessEvent.h"
 #include "ruvo/component/Button.h"
 #include "shell/IOpenerFields.h"
+#include "view/dialogs/SupervisorCheckPanel.h"
 
 #include <map>
 
@@ -66,19 +67,32 @@ protected:
     // Presses a component and lets the work it starts finish.
     void press(const rt::DisplayObject* node)
     {
-        ASSERT_TRUE(ui->click(node)) << ui->dump().toStdString();
+        ASSERT_TRUE(node);
+        ASSERT_TRUE(ui->click(node)) << testsupport::UiDriver::visibleText(node).toStdString() << " at "
+                                     << rectOf(node).x() << "," << rectOf(node).y() << " shown "
+                                     << testsupport::UiDriver::isShown(node);
         settle();
     }
     // Types into a form row as the operator: a tap into its input, then the keys.
     void typeInto(widgets::TitleTextInput* row, const QString& text)
     {
         ASSERT_TRUE(row && row->textinput);
+        row->textinput->setText(QStringLiteral(""));   // what was typed before, cleared
+        ui->stepFrame();
         ASSERT_TRUE(ui->click(row->textinput.get()));
         ui->stepFrame();
-        row->textinput->setText(QString());
         ui->type(text);
         ui->stepFrame();
         ASSERT_EQ(row->text(), text);
+    }
+    // Presses where a text is drawn below a component (a cell's label does not take the pointer itself).
+    void tapText(const QString& text, const rt::DisplayObject* within)
+    {
+        auto hit = ui->findByText(text, within);
+        ASSERT_TRUE(hit && testsupport::UiDriver::isShown(hit.get())) << text.toStdString();
+        const QPointF c = testsupport::UiDriver::centreOf(hit.get());
+        ui->clickAt(c.x(), c.y());
+        settle();
     }
     // Taps the keys of a keypad, one label after the other.
     void keys(widgets::CalculateView* pad, const QStringList& labels)
@@ -89,6 +103,24 @@ protected:
             ASSERT_TRUE(ui->click(hit)) << k.toStdString();
             ui->stepFrame();
         }
+        settle();
+    }
+
+    // A supervisor identifies himself in a check dialog and confirms.
+    void byPassword(views::SupervisorCheckPanel& d, const QString& code, const QString& password)
+    {
+        if (d.cardMode())
+            press(d.modeButton());
+        typeInto(d.codeRow(), code);
+        typeInto(d.passwordRow(), password);
+        press(d.okButton());
+    }
+    void byCard(views::SupervisorCheckPanel& d, const QString& card)
+    {
+        if (!d.cardMode())
+            press(d.modeButton());
+        typeInto(d.cardRow(), card);
+        ui->key(13, 13);   // Enter in the card input confirms
         settle();
     }
 
@@ -114,10 +146,11 @@ protected:
     {
         server->db().exec("DELETE FROM user_pos_auth_user_auth WHERE auth_code = ?", {rt::Value(right)});
         auto& em = EntityManager::getInstance();
-        em.drop(model::UserPosAuth::staticInfo());
-        em.drop(model::UserPosAuthUserAuth::staticInfo());
-        em.drop(model::CodeBase::staticInfo());
-        cacheFromServer();
+        const auto grants = em.findAll(model::UserPosAuthUserAuth::staticInfo());
+        ASSERT_TRUE(grants);
+        for (const rt::Value& g : grants->items())
+            if (auto rec = g.as<model::UserPosAuthUserAuth>(); rec && rec->authCode() == right)
+                em.remove(*rec);
     }
 
     // One row of the test server's bills: dsc, dscamount, mode, reason.

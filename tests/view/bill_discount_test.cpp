@@ -36,17 +36,17 @@ protected:
     }
     void clickTab(PriceDecView& d, const QString& label)
     {
-        auto hit = ui->findByText(label, d.tabBar());
-        ASSERT_TRUE(hit) << label.toStdString();
-        press(hit.get());
+        tapText(label, d.tabBar());
     }
-    // The labels of the mode buttons, the selected one marked "*".
+    // The labels of the mode buttons on the stage, the selected one marked "*".
     QStringList modes(PriceDecView& d)
     {
         QStringList out;
         auto& cells = *d.modeGrid()->helper().usedItemRenderers;
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            out << testsupport::UiDriver::visibleText(cells[i].get()) + (int(i) == d.modeGrid()->selectedIndex() ? "*" : "");
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const QStringList texts = ui->visibleTexts(cells[i].get());
+            out << (texts.isEmpty() ? QString() : texts.first()) + (int(i) == d.modeGrid()->selectedIndex() ? "*" : "");
+        }
         return out;
     }
     // Types a rate on the keypad over the selected row text, then "OK".
@@ -70,7 +70,7 @@ TEST_F(BillDiscount, AModeForOneBill)
     EXPECT_FALSE(shown(d->rateRow()));
     EXPECT_FALSE(shown(d->keypad()));
     EXPECT_FALSE(ui->savePng("price_dec_view_modes").isEmpty());
-    press(ui->findByText("员工八折", d->modeGrid()).get());
+    tapText("员工八折", d->modeGrid());
     press(d->okButton());
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(argsOf("updatePosMode"), (QList<QStringList>{{kOne, "M03"}}));
@@ -86,9 +86,8 @@ TEST_F(BillDiscount, NoModeChosenSendsNothing)
     auto d = openFree(kOne, "", "ZZ");
     EXPECT_EQ(modes(*d), (QStringList{"会员九折", "协议八五折", "员工八折"}));
     press(d->okButton());
-    auto first = ui->findByText("会员九折", d->modeGrid());
-    press(first.get());
-    press(first.get());
+    tapText("会员九折", d->modeGrid());
+    tapText("会员九折", d->modeGrid());
     press(d->okButton());
     EXPECT_TRUE(server->callsTo("updatePosMode").isEmpty());
     EXPECT_TRUE(raised.isEmpty());
@@ -246,9 +245,7 @@ TEST_F(BillDiscount, ASupervisorAppliesARateBelowTheLimit)
     auto* check = d->supervisorCheck();
     ASSERT_TRUE(check);
     EXPECT_FALSE(ui->savePng("price_dec_view2_supervisor").isEmpty());
-    typeInto(check->codeRow(), "lead");
-    typeInto(check->passwordRow(), "lead-88");
-    press(check->okButton());
+    byPassword(*check, "lead", "lead-88");
     EXPECT_EQ(boxes(), onlyBox("授权人折扣权限不足,最低折扣:0.80", "提示"));
     answer();
     EXPECT_TRUE(shown(check));
@@ -268,10 +265,17 @@ TEST_F(BillDiscount, ASupervisorAppliesARateBelowTheLimit)
     EXPECT_FALSE(shown(d.get()));
 }
 
-// "取消" and the keypad's CE key close without a change.
-TEST_F(BillDiscount, CancelAndCloseWithoutAChange)
+// The keyboard's Enter key in the rate row is no OK; "取消" and the keypad's
+// CE key close without a change.
+TEST_F(BillDiscount, EnterIsNoOkAndCancelChangesNothing)
 {
+    roleLimits("0.50", "M01");
     auto d = openLimited(kOne, "");
+    ASSERT_TRUE(ui->click(d->rateRow()->textinput.get()));
+    ui->key(13, 13);
+    settle();
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_TRUE(shown(d.get()));
     press(d->cancelButton());
     EXPECT_FALSE(shown(d.get()));
     auto f = openFree(kOne, "", "");

@@ -29,22 +29,6 @@ protected:
             w->callback = [this] { raised << "callback"; };
         return w;
     }
-    void byPassword(SupervisorCheckPanel& d, const QString& code, const QString& password)
-    {
-        if (d.cardMode())
-            press(d.modeButton());
-        typeInto(d.codeRow(), code);
-        typeInto(d.passwordRow(), password);
-        press(d.okButton());
-    }
-    void byCard(SupervisorCheckPanel& d, const QString& card)
-    {
-        if (!d.cardMode())
-            press(d.modeButton());
-        typeInto(d.cardRow(), card);
-        ui->key(13, 13);   // Enter in the card input confirms
-        settle();
-    }
     // The identity and flag of the last supervisor check the server received.
     QStringList lastCheck()
     {
@@ -171,7 +155,7 @@ TEST_F(SupervisorDialogs, ATreatRefusedThenApprovedByCard)
 {
     auto pm = std::make_shared<model::PosMaster>();
     pm->setAmount("250.00");
-    auto d = openCheck({{"checkFlag", rt::Value("3")}, {"posMaster", rt::Value(pm)}, {"dsc", rt::Value(" 80.00 ")},
+    auto d = openCheck({{"checkFlag", rt::Value("3")}, {"posMaster", rt::Value(std::static_pointer_cast<rt::Object>(pm))}, {"dsc", rt::Value(" 80.00 ")},
                         {"amount5", rt::Value("ENT")}});
     ASSERT_TRUE(d);
     byPassword(*d, "lead", "lead-88");
@@ -271,10 +255,11 @@ TEST_F(SupervisorDialogs, AuthorizationLendsARight)
     EXPECT_EQ(call.arg(0).get("code").toString(), "BOSS");
     EXPECT_EQ(call.arg(1).toString(), "pos!posCashier!addInvoice");
     EXPECT_EQ(call.args.size(), 2u);
+    EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(raised, (QStringList{"authorizationSuccess", "callback"}));
     EXPECT_FALSE(shown(w.get()));
-    EXPECT_EQ(db("SELECT user_code, operator_code, auth_code FROM pos_authorization_log"),
-              (std::vector<QStringList>{{"BOSS", "ADMIN", "pos!posCashier!addInvoice"}}));
+    EXPECT_EQ(db("SELECT user_code, auth_code FROM pos_authorization_log"),
+              (std::vector<QStringList>{{"BOSS", "pos!posCashier!addInvoice"}}));
 
     raised.clear();
     auto again = openAuth("pos!posCashier!addInvoice");

@@ -28,7 +28,7 @@ void AuthorizationWnd::submit(const std::shared_ptr<model::User>& user, bool)
     PosSystemFacade::saveLogAndAuthorization(user, authCode, [this, guard](rt::ResultEvent& e) {
         if (guard.expired() || !e.result().isString())
             return;
-        if (e.result().toString() != QLatin1String("授权成功")) {
+        if (e.result().toString() != QStringLiteral("授权成功")) {
             refuse(e.result().toString());
             return;
         }
