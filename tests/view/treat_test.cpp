@@ -10,6 +10,7 @@
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
 #include "event/CheckOutEvent.h"
+#include "runtime/display/Graphics.h"
 #include "view/checkoutview/CheckOutViewModeView.h"
 #include "view/checkoutview/ModeTreatView.h"
 #include "view/checkoutview/ModeTreatViewOne.h"
@@ -26,9 +27,10 @@ class Treat : public DiscountFixture {
 protected:
     void TearDown() override
     {
-        if (host)
-            ruvo::PopUpManager::removePopUp(host.get());
+        if (area)
+            ruvo::PopUpManager::removePopUp(area.get());
         host.reset();
+        area.reset();
         DiscountFixture::TearDown();
     }
     // The navigator shows the treat form of a code for a bill, its fields set
@@ -37,11 +39,19 @@ protected:
                            const QString& category = "ENT", const QString& descript = "款待")
     {
         if (!host) {
+            // the checkout screen's white form area
+            area = rt::make<ruvo::UIComponent>();
+            area->setWidth(420);
+            area->setHeight(330);
+            area->graphics().beginFill(0xFFFFFF, 1);
+            area->graphics().drawRoundRect(0, 0, 420, 330, 0, 0);
+            area->graphics().endFill();
+            ruvo::PopUpManager::addPopUp(area, nullptr, false, false);
+            ruvo::PopUpManager::centerPopUp(area.get());
             host = rt::make<views::CheckOutViewModeView>();
             host->setWidth(420);
             host->setHeight(330);
-            ruvo::PopUpManager::addPopUp(host, nullptr, false, false);
-            ruvo::PopUpManager::centerPopUp(host.get());
+            area->addChild(host);
         }
         auto* form = dynamic_cast<ModeTreatView*>(host->show(ScreenRegistry::find("ModeTreatView")));
         EXPECT_TRUE(form);
@@ -101,6 +111,7 @@ protected:
         }
         return out;
     }
+    std::shared_ptr<ruvo::UIComponent> area;
     std::shared_ptr<views::CheckOutViewModeView> host;
     bool listening = false;
 };

@@ -59,6 +59,8 @@ void PriceDecView::createChildren()
     m_tabs->setSelectedIndex(ModeTab);
     m_tabs->setX(20);
     m_tabs->setY(10);
+    m_tabs->setWidth(240);
+    m_tabs->setHeight(40);
     m_tabs->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) {
         showTab(m_tabs->selectedIndex() == RateTab ? RateTab : ModeTab);
     });
