@@ -15,6 +15,11 @@
 #include "view/operationview/OrderViewOperationViewNineBatch.h"
 #include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
 #include "view/operationview/OrderViewOperationViewSevenForBatch.h"
+#include "view/checkoutview/ModeTreatView.h"
+#include "view/checkoutview/PriceDecView.h"
+#include "view/checkoutview/PriceDecView2.h"
+#include "view/dialogs/AuthorizationWnd.h"
+#include "view/dialogs/FunctionPasswordView.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -79,6 +84,12 @@ void installViews()
     ScreenRegistry::add<OrderViewOperationViewCopyPlu>(QStringLiteral("OrderViewOperationViewCopyPlu"));
     ScreenRegistry::addPopUp<KitchenMessageChange>(QStringLiteral("KitchenMessageChange"));
     ScreenRegistry::addPopUp<NumberOfCompyFoodView>(QStringLiteral("NumberOfCompyFoodView"));
+    // whole-bill discounts, the treat form and the supervisor dialogs
+    ScreenRegistry::add<ModeTreatView>(QStringLiteral("ModeTreatView"));
+    ScreenRegistry::addPopUp<PriceDecView>(QStringLiteral("PriceDecView"));
+    ScreenRegistry::addPopUp<PriceDecView2>(QStringLiteral("PriceDecView2"));
+    ScreenRegistry::addPopUp<FunctionPasswordView>(QStringLiteral("FunctionPasswordView"));
+    ScreenRegistry::addPopUp<AuthorizationWnd>(QStringLiteral("AuthorizationWnd"));
 }
 
 } // namespace views

@@ -28,6 +28,7 @@ void installPosCodeFacade(PosServer& s);          // posCodeFacade
 void installPosSycFacade(PosServer& s);           // posSycFacade
 void installPayformsHandlers(PosServer& s);       // payments: posting, cancelling, detail views
 void installLineops2Handlers(PosServer& s);       // line operations: cooking, kitchen messages, write-off, transfer, copy
+void installDiscountHandlers(PosServer& s);       // whole-bill discounts, supervisor checks, payments
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -53,6 +54,7 @@ inline void installAll(PosServer& s)
     installPosSycFacade(s);
     installPayformsHandlers(s);
     installLineops2Handlers(s);
+    installDiscountHandlers(s);
 }
 
 } // namespace fake::destinations

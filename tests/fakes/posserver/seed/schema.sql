@@ -1482,3 +1482,34 @@ CREATE TABLE pos_kitchen_msg (
   message VARCHAR(255),
   create_user VARCHAR(255)
 );
+-- the discount and treat limits of the roles, and the role each user holds
+CREATE TABLE pos_role_discounts (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  code VARCHAR(255),
+  descript VARCHAR(255),
+  full_dsc DECIMAL(12,2),
+  single_dsc DECIMAL(12,2),
+  flag VARCHAR(255),
+  quota_ent DECIMAL(12,2),
+  quota_dsc DECIMAL(12,2),
+  mode VARCHAR(255)
+);
+CREATE TABLE pos_role_discounts_user (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  user_code VARCHAR(255),
+  role_code VARCHAR(255)
+);
+-- the rights lent by one user for one action of another
+CREATE TABLE pos_authorization_log (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  user_code VARCHAR(255),
+  operator_code VARCHAR(255),
+  auth_code VARCHAR(255),
+  create_datetime DATETIME DEFAULT CURRENT_TIMESTAMP
+);
