@@ -2,6 +2,7 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/checkoutview/OrderViewCheckOutView.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -43,6 +44,8 @@ void installViews()
     // the quantity panel is one instance for the process
     ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
+    // checkout: the checkout screen of the order screen's check-out mode
+    ScreenRegistry::add<OrderViewCheckOutView>(QStringLiteral("OrderViewCheckOutView"));
 }
 
 } // namespace views

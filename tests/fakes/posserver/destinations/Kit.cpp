@@ -55,8 +55,11 @@ rt::Value dto(PosDatabase& db, const QString& accnt)
                                     QStringLiteral("SELECT * FROM pos_detail WHERE accnt = ? ORDER BY id"), {a});
     const auto orders = db.records(kEntity + QStringLiteral("PosOrder"),
                                    QStringLiteral("SELECT * FROM pos_order WHERE accnt = ? ORDER BY id"), {a});
+    // the live payments: a cancelled one ("X") neither shows nor counts
     const auto accounts = db.records(kEntity + QStringLiteral("PosAccount"),
-                                     QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? ORDER BY id"), {a});
+                                     QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') = 'I' "
+                                                    "ORDER BY id"),
+                                     {a});
     rt::Decimal amount = rt::Decimal::parse(QStringLiteral("0")), credit = amount;
     for (const auto& d : details)
         if (text(d->get(QStringLiteral("sta"))) != QLatin1String("X")) amount += dec(d->get(QStringLiteral("amount")));
