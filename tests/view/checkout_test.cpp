@@ -99,6 +99,11 @@ protected:
         identify("ADMIN");
         // a login starts the general fault routing
         ExceptUtil::start();
+        // the payment codes of this screen's routes, the two wallet codes named
+        setOption("scanpay", "alipay_pay_code", "5006");
+        setOption("scanpay", "wx_pay_code", "5007");
+        EntityManager::getInstance().sqlConnection().execute(
+            "DELETE FROM CodeTransaction WHERE CAST(id AS INTEGER) NOT BETWEEN 5001 AND 5999", {});
         ScreenRegistry::add<FormStandIn<kCash>>(kCash);
         ScreenRegistry::add<FormStandIn<kOnlyCash>>(kOnlyCash);
         ScreenRegistry::add<FormStandIn<kCard>>(kCard);
@@ -337,12 +342,12 @@ TEST_F(Checkout, CodesAreSortedIntoTheTabsAndEachOpensTheFormOfItsRoute)
     const Route routes[] = {
         {"现付", "现金", kOnlyCash},   {"现付", "人民币", kCash}, {"现付", "信用卡", kCard},
         {"现付", "会员卡", kVip},      {"现付", "会员券", kCah},  {"现付", "代金券", ""},
-        {"扫码", "支付宝", kScan},     {"扫码", "微信", kScan},   {"银行卡", "银联刷卡", kCash},
+        {"扫码", "支付宝钱包", kScan},     {"扫码", "微信", kScan},   {"银行卡", "银联刷卡", kCash},
         {"银行卡", "银行卡终端", kTerminal}, {"转账", "挂房账", kFo}, {"转账", "挂AR账", kAr},
         {"转账", "票券", ""},          {"转账", "订金", ""},      {"款待", "款待", kTreat},
     };
     const std::map<QString, QStringList> tabs{{"现付", {"现金", "人民币", "信用卡", "会员卡", "会员券", "代金券"}},
-                                              {"扫码", {"支付宝", "微信"}},
+                                              {"扫码", {"支付宝钱包", "微信"}},
                                               {"银行卡", {"银联刷卡", "银行卡终端"}},
                                               {"转账", {"挂房账", "挂AR账", "票券", "订金"}},
                                               {"款待", {"款待"}}};
@@ -383,7 +388,7 @@ TEST_F(Checkout, TheTreatTabIsRefusedAtAnAmountDueOfZero)
     clickTab(page, "款待");
     EXPECT_EQ(boxes(), onlyBox("消费金额为0时，不允许使用款待结账！", "提醒"));
     EXPECT_EQ(page->tabBar()->selectedIndex(), 1);
-    EXPECT_EQ(codeLabels(page), (QStringList{"支付宝", "微信"}));
+    EXPECT_EQ(codeLabels(page), (QStringList{"支付宝钱包", "微信"}));
 }
 
 TEST_F(Checkout, TheButtonsFollowTheBillThroughPartPaymentSettlementAndRevoke)
@@ -403,7 +408,7 @@ TEST_F(Checkout, TheButtonsFollowTheBillThroughPartPaymentSettlementAndRevoke)
     EXPECT_EQ(page->upperLabel() + page->lowerLabel(), "折扣入账");
     EXPECT_EQ(page->rowText("应收："), "70.00");
     EXPECT_EQ(tileTexts(page).front(), "人民币 ￥30 x");
-    auto row = db("SELECT paycode, credit, coi, sta FROM pos_account WHERE accnt = ?", {rt::Value(kBillNo)});
+    auto row = db("SELECT paycode, credit, flag, sta FROM pos_account WHERE accnt = ?", {rt::Value(kBillNo)});
     EXPECT_EQ(row.at(0), (QStringList{"5002", "30.00", "1", "I"}));
     EXPECT_FALSE(ui->savePng("checkout_partly_paid").isEmpty());
 

@@ -26,7 +26,7 @@ rt::Decimal recompute(PosDatabase& db, const QString& accnt)
                                {a});
     const rt::Value unsent = db.scalar(QStringLiteral("SELECT IFNULL(SUM(amount), 0) FROM pos_order WHERE accnt = ?"), {a});
     const rt::Value credit =
-        db.scalar(QStringLiteral("SELECT IFNULL(SUM(credit), 0) FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') = 'I'"), {a});
+        db.scalar(QStringLiteral("SELECT IFNULL(SUM(credit), 0) FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"), {a});
     const auto& r = sums.rows.at(0);
     rt::Decimal billDsc = dec(db.scalar(QStringLiteral("SELECT dsc FROM pos_master WHERE accnt = ?"), {a}));
     if (billDsc.isNaN()) billDsc = zero();
@@ -61,7 +61,8 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
     if (sta != QLatin1String("I") && sta != QLatin1String("C") && sta != QLatin1String("S"))
         fail(QStringLiteral("账单[") + accnt + QStringLiteral("]不是未结状态,不能付款"));
     const rt::Decimal pay = rt::Decimal::parse(p.pay);
-    if (pay.isNaN()) fail(QStringLiteral("付款金额不对: ") + p.pay);
+    if (pay.isNaN()) fail(QStringLiteral("金额不合法"));
+    const rt::Decimal balance = rt::Decimal::parse(p.balance);
     const auto code = db.query(QStringLiteral("SELECT descript, descript_en FROM code_transaction WHERE code = ? AND hotel_id = ?"),
                                {rt::Value(p.taCode), m->get(QStringLiteral("hotelId"))});
     if (code.rows.empty()) fail(QStringLiteral("付款码[") + p.taCode + QStringLiteral("]不存在"));
@@ -82,12 +83,13 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
                   {QStringLiteral("descript"), code.rows[0][0]},
                   {QStringLiteral("descript_en"), code.rows[0][1]},
                   {QStringLiteral("credit"), rt::Value(pay.toFixed(2))},
+                  // reason text in info1, remark in info2, balance in bal, coi in flag
                   {QStringLiteral("reason"), rt::Value(p.reason)},
-                  {QStringLiteral("reason_desc"), rt::Value(p.reasonDesc)},
+                  {QStringLiteral("info1"), rt::Value(p.reasonDesc)},
                   {QStringLiteral("cardno"), rt::Value(p.cardno)},
-                  {QStringLiteral("remark"), rt::Value(p.remark)},
-                  {QStringLiteral("balance"), rt::Value(p.balance)},
-                  {QStringLiteral("coi"), rt::Value(p.coi)},
+                  {QStringLiteral("info2"), rt::Value(p.remark)},
+                  {QStringLiteral("bal"), balance.isNaN() ? rt::Value::null() : rt::Value(balance.toFixed(2))},
+                  {QStringLiteral("flag"), rt::Value(p.coi)},
                   {QStringLiteral("accnts"), rt::Value(p.accnts)},
                   {QStringLiteral("ticket_sn"), rt::Value(p.ticketSn)},
                   {QStringLiteral("hotel_transfer"), rt::Value(p.hotelTransfer)},
@@ -100,11 +102,10 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
     const rt::Decimal due = recompute(db, accnt);
     const rt::Decimal credit = dec(db.scalar(QStringLiteral("SELECT credit FROM pos_master WHERE accnt = ?"), {rt::Value(accnt)}));
     if (credit < due) return QString();
-    const int settled = db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_master WHERE billno IS NOT NULL AND billno <> ''")).toInt();
-    const QString billno = QStringLiteral("B%1%2").arg(accnt.mid(1, 6)).arg(settled + 5001, 4, 10, QLatin1Char('0'));
+    const QString billno = QStringLiteral("B") + accnt.mid(1);
     db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O', billno = ?, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
             {rt::Value(billno), rt::Value(user), rt::Value(now), rt::Value(accnt)});
-    db.exec(QStringLiteral("UPDATE pos_account SET billno = ? WHERE accnt = ? AND IFNULL(sta, 'I') = 'I'"),
+    db.exec(QStringLiteral("UPDATE pos_account SET billno = ? WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
             {rt::Value(billno), rt::Value(accnt)});
     return billno;
 }

@@ -55,10 +55,10 @@ rt::Value dto(PosDatabase& db, const QString& accnt)
                                     QStringLiteral("SELECT * FROM pos_detail WHERE accnt = ? ORDER BY id"), {a});
     const auto orders = db.records(kEntity + QStringLiteral("PosOrder"),
                                    QStringLiteral("SELECT * FROM pos_order WHERE accnt = ? ORDER BY id"), {a});
-    // the live payments: a cancelled one ("X") neither shows nor counts
+    // the live payment lines: a cancelled line ("X") is kept and no longer paid
     const auto accounts = db.records(kEntity + QStringLiteral("PosAccount"),
-                                     QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') = 'I' "
-                                                    "ORDER BY id"),
+                                     QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? AND "
+                                                    "IFNULL(sta, 'I') <> 'X' ORDER BY id"),
                                      {a});
     rt::Decimal amount = rt::Decimal::parse(QStringLiteral("0")), credit = amount;
     for (const auto& d : details)

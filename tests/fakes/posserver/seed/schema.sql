@@ -1471,10 +1471,6 @@ CREATE TABLE sales_man_business (
 );
 
 -- checkout: what a payment row keeps of its posting
-ALTER TABLE pos_account ADD COLUMN reason_desc VARCHAR(255);
-ALTER TABLE pos_account ADD COLUMN remark VARCHAR(255);
-ALTER TABLE pos_account ADD COLUMN balance VARCHAR(255);
-ALTER TABLE pos_account ADD COLUMN coi VARCHAR(255);
 ALTER TABLE pos_account ADD COLUMN accnts VARCHAR(255);
 ALTER TABLE pos_account ADD COLUMN ticket_sn VARCHAR(255);
 ALTER TABLE pos_account ADD COLUMN hotel_transfer VARCHAR(255);
