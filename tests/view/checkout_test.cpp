@@ -4,6 +4,7 @@
 // under its class name, takes the fields the screen hands it and posts with
 // updateCheckOut as a cash form does.
 #include "view/OrderEntryFixture.h"
+#include "support/LocalRights.h"
 
 #include "component/ButtonGroupWithMore.h"
 #include "component/CheckOutItem.h"
@@ -471,6 +472,9 @@ TEST_F(Checkout, RightsArePostingRightsAndTheOthersSettlementNeedsItsOwn)
     bill(kBillNo, "S", {"100"}, "0", "0", {});
     identify("WANG");
     testsupport::loginAs("WANG");
+    // WANG may post, not on a hung bill
+    int id = 5900;
+    testsupport::grantRight(id, "WANG", "pos!posCashier!checkOut");
     auto* page = openForCheckout(kBillNo);
     ASSERT_TRUE(page);
     pressLower(page);
