@@ -214,25 +214,25 @@ protected:
                 out << cell->labelText();
         return out;
     }
-    void clickTab(OrderViewCheckOutView* page, const QString& title)
+    // Clicks the cell of that label below `from` (a tab of the tab bar, a code tile).
+    template <class Cell>
+    void clickCell(const rt::DisplayObject* from, const QString& label)
     {
-        for (auto& cell : ui->findAll<widgets::ButtonGroupButtonForFlag>(page->tabBar()))
-            if (cell->labelText() == title) {
-                ASSERT_TRUE(ui->click(cell)) << title.toStdString();
-                settle();
-                return;
-            }
-        FAIL() << "no tab " << title.toStdString();
-    }
-    void clickCode(OrderViewCheckOutView* page, const QString& label)
-    {
-        for (auto& cell : ui->findAll<widgets::HandListRenderer2>(page->codeTiles()))
+        for (auto& cell : ui->findAll<Cell>(from))
             if (cell->labelText() == label) {
                 ASSERT_TRUE(ui->click(cell)) << label.toStdString();
                 settle();
                 return;
             }
-        FAIL() << "no code " << label.toStdString();
+        FAIL() << "no " << label.toStdString();
+    }
+    void clickTab(OrderViewCheckOutView* page, const QString& title)
+    {
+        clickCell<widgets::ButtonGroupButtonForFlag>(page->tabBar(), title);
+    }
+    void clickCode(OrderViewCheckOutView* page, const QString& label)
+    {
+        clickCell<widgets::HandListRenderer2>(page->codeTiles(), label);
     }
     // The name of the form the navigator shows ("" for none).
     static QString shownForm(OrderViewCheckOutView* page)
