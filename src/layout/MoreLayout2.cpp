@@ -25,8 +25,13 @@ void MoreLayout2::setTarget(ruvo::UIComponent* target)
 
 void MoreLayout2::showHidden(bool on)
 {
+    // only the buttons still on the bar: one removed since the last layout is gone
     for (auto* b : hideButtons)
-        b->setVisible(on);
+        for (const auto& item : componentChildren())
+            if (item.component == b) {
+                b->setVisible(on);
+                break;
+            }
 }
 
 void MoreLayout2::updateLayout()

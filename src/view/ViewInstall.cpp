@@ -20,6 +20,7 @@
 #include "view/checkoutview/PriceDecView2.h"
 #include "view/dialogs/AuthorizationWnd.h"
 #include "view/dialogs/FunctionPasswordView.h"
+#include "view/checkoutview/OrderViewCheckOutView.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -90,6 +91,8 @@ void installViews()
     ScreenRegistry::addPopUp<PriceDecView2>(QStringLiteral("PriceDecView2"));
     ScreenRegistry::addPopUp<FunctionPasswordView>(QStringLiteral("FunctionPasswordView"));
     ScreenRegistry::addPopUp<AuthorizationWnd>(QStringLiteral("AuthorizationWnd"));
+    // checkout: the checkout screen of the order screen's check-out mode
+    ScreenRegistry::add<OrderViewCheckOutView>(QStringLiteral("OrderViewCheckOutView"));
 }
 
 } // namespace views

@@ -23,20 +23,24 @@
 #include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
 #include "service/PosCodeFacade.h"
 #include "service/PosMasterFacade.h"
 #include "service/PosPluFacade.h"
 #include "service/PosSystemFacade.h"
+#include "shell/IOpenerFields.h"
 #include "shell/KeyboardManager.h"
 #include "shell/LoginView.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/UserManager.h"
 #include "shell/UserPosAuthUtil.h"
 #include "theme/Theme.h"
+#include "util/DateUtils.h"
 #include "util/SQLHelper.h"
 #include "util/cache/SysOptionUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/LoadConfig.h"
+#include "view/checkoutview/OrderViewCheckOutView.h"
 #include "view/orderview/ConfirmOrderView.h"
 #include "view/orderview/IOrderMenu.h"
 #include "view/orderview/IOrderOperationPanel.h"
@@ -63,6 +67,35 @@ const QString kGuests = QStringLiteral("客人清单");
 const QString kConfirm = QStringLiteral("确认下单");
 const QString kCancel = QStringLiteral("取消");
 const QString kBatch = QStringLiteral("批量处理");
+const QString kOrder = QStringLiteral("点菜");
+const QString kHang = QStringLiteral("挂S");
+const QString kRecover = QStringLiteral("追回");
+const QString kInvoice = QStringLiteral("一键开票");
+const QString kZeroQuestion = QStringLiteral("有菜项金额为0，是否继续结账?");
+const QString kHangFailed = QStringLiteral("挂S账失败");
+const QString kStillUnsent = QStringLiteral("还有未下单菜项，不能结账！");
+
+// The button bar of check-out mode, with the hang-or-recover button third.
+QStringList checkOutButtons(const QString& hang)
+{
+    QStringList out{kPrint, kOrder};
+    if (!hang.isEmpty())
+        out << hang;
+    out << kGuests << kInvoice;
+    return out;
+}
+
+void setOpenerField(rt::DisplayObject* o, const QString& name, const rt::Value& v)
+{
+    if (auto* f = dynamic_cast<IOpenerFields*>(o))
+        f->setOpenerField(name, v);
+}
+
+void runOpener(rt::DisplayObject* o, const QString& operation)
+{
+    if (auto* f = dynamic_cast<IOpenerFields*>(o))
+        f->runOpenerOperation(operation);
+}
 
 constexpr double kHeaderH = 100;
 constexpr double kRowH = 50;
@@ -110,6 +143,17 @@ QString OrderView::lineFlag1Sql(const QString& id, const QString& flag1)
     try {
         return QStringLiteral("UPDATE pos_order SET flag1 = %1 WHERE id = %2")
             .arg(SqlText::literal(flag1), SqlText::number(id));
+    } catch (const std::invalid_argument&) {
+        return QString();
+    }
+}
+
+QString OrderView::unsentLinesSql(const QString& accnt)
+{
+    try {
+        return QStringLiteral("SELECT id FROM pos_order WHERE hotel_group_id = %1 AND hotel_id = %2 AND accnt = %3")
+            .arg(SqlText::number(UserManager::getHotelGroupId()), SqlText::number(UserManager::getHotelId()),
+                 SqlText::literal(accnt));
     } catch (const std::invalid_argument&) {
         return QString();
     }
@@ -259,7 +303,13 @@ void OrderView::createChildren()
         if (m_isNowOrder) {
             m_isNowsum = false;
             recomputeAndReload();
+            return;
         }
+        if (const QString refusal = checkoutRefusal(kStillUnsent); !refusal.isEmpty()) {
+            alert(refusal);
+            return;
+        }
+        doCheck(m_hangButton);
     });
     addEventListener(widgets::VIEW_HIDE, [this](rt::Event& e) {
         if (e.target() == this)
@@ -379,9 +429,133 @@ void OrderView::initPage()
 
 void OrderView::initPageForCo()
 {
-    // check-out mode lives beside the checkout page
-    if (!ScreenRegistry::find(kCheckOut))
+    clearBill();
+    if (auto* m = menu()) {
+        m->setMasterType(QString());
+        m->setAccnt(accnt);
+        m->setTableno(tableNo);
+    }
+    PosSystemFacade::savePosSelectedObject(accnt, QString(), QStringLiteral("CHECK"));
+    closePanel();
+    m_hangButton.clear();
+    setButtons(checkOutButtons(m_hangButton));
+    // the hang-or-recover button follows the bill's state at its first load
+    m_firstCoLoad = true;
+    m_isNowOrder = false;
+    m_isNowsum = false;
+    m_isTotal = false;
+    m_remark->setVisible(false);
+    m_remark->setText(QString());
+    showCheckOutPage();
+}
+
+ruvo::UIComponent* OrderView::checkOutPage() const
+{
+    return m_nav ? dynamic_cast<OrderViewCheckOutView*>(m_nav->currentView()) : nullptr;
+}
+
+void OrderView::showCheckOutPage()
+{
+    const auto* cls = ScreenRegistry::find(kCheckOut);
+    if (!cls)
         return;
+    auto* page = dynamic_cast<OrderViewCheckOutView*>(m_nav->show(cls));
+    keyboardSwitch();
+    if (!page)
+        return;
+    if (!page->hasEventListener(OrderViewCheckOutView::CHECK_OUT_BACK_RIDE_EVENT)) {
+        std::weak_ptr<int> alive = m_alive;
+        page->addEventListener(
+            OrderViewCheckOutView::CHECK_OUT_BACK_RIDE_EVENT,
+            [this, alive](rt::Event&) {
+                if (!alive.expired())
+                    getMaster();
+            },
+            false, 0, this);
+    }
+    page->setAccnt(accnt);
+    page->tableNo = tableNo;
+}
+
+void OrderView::doCheck(const QString& hangButton)
+{
+    m_hangButton = hangButton;
+    setButtons(checkOutButtons(m_hangButton));
+    // a bar built again shows a hang button pressed before
+    if (auto hidden = m_hiddenHang.lock())
+        hidden->setVisible(true);
+    m_hiddenHang.reset();
+    m_isNowOrder = false;
+    m_isNowsum = false;
+    m_isTotal = false;
+    m_remark->setVisible(false);
+    showCheckOutPage();
+}
+
+void OrderView::toOrdering(const QStringList& buttons)
+{
+    closePanel();
+    m_isNowOrder = true;
+    setButtons(buttons);
+    showMenu();
+    m_remark->setVisible(true);
+}
+
+QString OrderView::checkoutRefusal(const QString& unsentText) const
+{
+    if (m_sums.unsent > 0)
+        return unsentText;
+    if (m_dto && model::bill::anyBlocksCheckout(m_dto->placedLines()))
+        return model::bill::timingBlocksCheckoutMessage();
+    return QString();
+}
+
+bool OrderView::zeroAmountLine() const
+{
+    for (const rt::Value& l : m_lines->items()) {
+        const QString amount = field(l, QStringLiteral("amount"));
+        const rt::Decimal a = rt::Decimal::parse(amount);
+        const bool zero = amount.isEmpty() || (!a.isNaN() && a.isZero());
+        // the contents of a set menu are priced by their set
+        if (zero && !model::bill::flagOn(field(l, QStringLiteral("flag")), model::bill::F_SET_COMPONENT))
+            return true;
+    }
+    return false;
+}
+
+// The checks after a load in check-out mode: a bill that is not ready goes
+// back to ordering.
+void OrderView::checkOutLoaded()
+{
+    if (m_firstCoLoad && m_posMaster) {
+        m_firstCoLoad = false;
+        const QString sta = m_posMaster->sta();
+        m_hangButton = sta == QLatin1String("I") ? kHang : sta == QLatin1String("S") ? kRecover : QString();
+        setButtons(checkOutButtons(m_hangButton));
+    }
+    if (const QString refusal = checkoutRefusal(QStringLiteral("有未下单菜项，不能结账！")); !refusal.isEmpty()) {
+        alert(refusal);
+        if (m_sums.unsent > 0)
+            toOrdering({kPrint, kConfirm, kCancel, kGuests, kBatch});
+        else
+            toOrdering({kPrint, kCheck, kCancel, kGuests, kBatch});
+        return;
+    }
+    if (m_posMaster && m_posMaster->sta() != QLatin1String("O") && zeroAmountLine()) {
+        std::weak_ptr<int> alive = m_alive;
+        const int bill = m_billSeq;
+        auto box = widgets::CusAlert::show(kZeroQuestion, kTitle, 4 | 8, nullptr, [this, alive, bill](ruvo::UIEvent& e) {
+            if (alive.expired() || bill != m_billSeq || e.detail == 4 || m_isNowOrder)
+                return;
+            // the bar is built again once the press that closed the box is over
+            callLater([this, alive, bill] {
+                if (!alive.expired() && bill == m_billSeq && !m_isNowOrder)
+                    toOrdering({kPrint, kCheck, kGuests, kBatch});
+            });
+        });
+        box->setOkLabel(QStringLiteral("是"));
+        box->setCancelLabel(QStringLiteral("否"));
+    }
 }
 
 void OrderView::getMaster()
@@ -416,6 +590,8 @@ void OrderView::loadResult(const rt::Value& answer)
     refreshTotals();
     if (m_isNowOrder)
         initBtn();
+    else
+        checkOutLoaded();
 }
 
 void OrderView::recomputeAndReload()
@@ -500,10 +676,26 @@ void OrderView::buttonClick(const QString& label)
         confirmOrder();
     else if (label == kCancel)
         cancelUnsent();
-    else if (label == kCheck)
-        checkOut();
-    else if (label == kGuests && m_posMaster)
-        ScreenRegistry::makePopUp(QStringLiteral("OrderDetailView"));
+    else if (label == kCheck || label == kOrder)
+        // these build the bar again: once the press on it is over
+        callLater([this, label, alive = std::weak_ptr<int>(m_alive)] {
+            if (alive.expired())
+                return;
+            if (label == kCheck)
+                checkOut();
+            else
+                backToOrdering();
+        });
+    else if (label == kGuests)
+        guestList();
+    else if (label == kPrint)
+        printBill();
+    else if (label == kHang)
+        hangBill();
+    else if (label == kRecover)
+        recoverBill();
+    else if (label == kInvoice)
+        invoice();
     else if (label == kBatch && m_posMaster && m_posMaster->sta() != QLatin1String("O"))
         LoginView::show(QStringLiteral("OrderBatchView"));
 }
@@ -792,16 +984,182 @@ void OrderView::cancelUnsent()
 void OrderView::checkOut()
 {
     closePanel();
-    if (m_sums.unsent > 0) {
-        alert(QStringLiteral("还有未下单菜项，不能结账！"));
+    if (const QString refusal = checkoutRefusal(kStillUnsent); !refusal.isEmpty()) {
+        alert(refusal);
         return;
     }
+    doCheck(kHang);
+}
+
+void OrderView::backToOrdering()
+{
+    toOrdering({kPrint, kCheck, kGuests, kBatch});
+}
+
+void OrderView::hangBill()
+{
+    if (!m_posMaster)
+        return;
     if (m_dto && model::bill::anyBlocksCheckout(m_dto->placedLines())) {
-        alert(model::bill::timingBlocksCheckoutMessage());
+        alert(QStringLiteral("存在未结束计时的计时菜，不能挂S！"));
         return;
     }
-    // check-out mode needs the checkout page
-    ScreenRegistry::find(kCheckOut);
+    // the pressed button goes until the bar is built again
+    if (auto* b = button(kHang)) {
+        b->setVisible(false);
+        for (const auto& held : m_buttons)
+            if (held.get() == b)
+                m_hiddenHang = held;
+    }
+    if (!hasRight(QStringLiteral("pos!posCashier!checkS")))
+        return;
+    if (m_posMaster->sta() == QLatin1String("S")) {
+        alert(QStringLiteral("该单已处于S状态"), UserPosAuthUtil::ALERT_TITLE);
+        return;
+    }
+    const QString sql = unsentLinesSql(m_posMaster->accnt());
+    if (sql.isEmpty())
+        return;
+    std::weak_ptr<int> alive = m_alive;
+    const int bill = m_billSeq;
+    auto hang = [this, alive, bill] {
+        if (alive.expired() || bill != m_billSeq)
+            return;
+        PosMasterFacade::updateCheckoutRevoke(DateUtils::formatDate(UserManager::bizDate()), accnt,
+                                              UserManager::getCashier(), QStringLiteral("T"),
+                                              UserManager::getUserCode(), [this, alive, bill](rt::ResultEvent& e) {
+                                                  if (!alive.expired() && bill == m_billSeq)
+                                                      hangAnswer(e.result(), kRecover);
+                                              });
+    };
+    PosSystemFacade::getDataBySql(sql, [this, alive, bill, hang](rt::ResultEvent& e) {
+        if (alive.expired() || bill != m_billSeq)
+            return;
+        const auto rows = e.result().asArray();
+        if (!rows || rows->length() == 0) {
+            hang();
+            return;
+        }
+        auto box = widgets::CusAlert::show(QStringLiteral("还有未下单的菜品,是否继续挂S账?"), kTitle, 4 | 8, nullptr,
+                                           [hang](ruvo::UIEvent& u) {
+                                               if (u.detail == 4)
+                                                   hang();
+                                           });
+        box->setOkLabel(QStringLiteral("确定"));
+        box->setCancelLabel(QStringLiteral("取消"));
+    });
+}
+
+void OrderView::recoverBill()
+{
+    if (!m_posMaster || !hasRight(QStringLiteral("pos!posCashier!checkReC")))
+        return;
+    if (m_posMaster->sta() != QLatin1String("S")) {
+        alert(QStringLiteral("该单不是S状态，不能追回!"), QStringLiteral("追回提醒"));
+        return;
+    }
+    std::weak_ptr<int> alive = m_alive;
+    const int bill = m_billSeq;
+    PosMasterFacade::updateCheckoutRevoke(DateUtils::formatDate(UserManager::bizDate()), accnt,
+                                          UserManager::getCashier(), QStringLiteral("S"), UserManager::getUserCode(),
+                                          [this, alive, bill](rt::ResultEvent& e) {
+                                              if (!alive.expired() && bill == m_billSeq)
+                                                  hangAnswer(e.result(), kHang);
+                                          });
+}
+
+void OrderView::hangAnswer(const rt::Value& answer, const QString& nextButton)
+{
+    const QString text = answer.isNullOrUndefined() ? QString() : answer.toString();
+    if (text != QLatin1String("2")) {
+        alert(UserPosAuthUtil::ALERT_TITLE + text, kHangFailed);
+        return;
+    }
+    m_hangButton = nextButton;
+    dispatchEvent(std::make_shared<rt::Event>(MASTER_CHANGED));
+}
+
+// 打印 gathers the bill's print data; the print request itself is left to
+// the printing screens.
+void OrderView::printBill()
+{
+    if (!m_posMaster)
+        return;
+    std::weak_ptr<int> alive = m_alive;
+    const int bill = m_billSeq;
+    auto fetch = [this, alive, bill] {
+        if (alive.expired() || bill != m_billSeq)
+            return;
+        service::PosPluFacade::getPosBillDtoByAccnt(accnt, tableNo, [this, alive, bill](rt::ResultEvent& e) {
+            const rt::Value a = e.result();
+            if (alive.expired() || bill != m_billSeq || !a.isObject())
+                return;
+            const bool settled = m_posMaster && m_posMaster->sta() == QLatin1String("O");
+            auto data = OrderViewCheckOutView::billPrintData(a);
+            data->set(QStringLiteral("kind"), rt::Value(settled ? QStringLiteral("bill") : QStringLiteral("list")));
+            const QString copies = EncryptedLocalStoreUtil::getItem(QStringLiteral("posListNum"));
+            data->set(QStringLiteral("copies"), rt::Value(copies.isEmpty() ? QStringLiteral("1") : copies));
+            m_printData = data;
+            if (on(SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("scanOnlinePay"))))
+                PosMasterFacade::updateGetPosMasterDtoForCo(field(a, QStringLiteral("accnt")), QString(),
+                                                            UserManager::bizDate());
+        });
+    };
+    if (m_posMaster->sta() != QLatin1String("O") && zeroAmountLine()) {
+        auto box = widgets::CusAlert::show(kZeroQuestion, kTitle, 4 | 8, nullptr, [fetch](ruvo::UIEvent& e) {
+            if (e.detail == 4)
+                fetch();
+        });
+        box->setOkLabel(QStringLiteral("确定"));
+        box->setCancelLabel(QStringLiteral("取消"));
+        return;
+    }
+    fetch();
+}
+
+void OrderView::guestList()
+{
+    if (!m_posMaster)
+        return;
+    closePanel();
+    if (!m_guestList) {
+        m_guestList = ScreenRegistry::makePopUp(QStringLiteral("OrderDetailView"));
+        if (!m_guestList)
+            return;
+    }
+    auto sent = rt::Array::make();
+    if (m_dto)
+        for (const auto& l : m_dto->placedLines())
+            sent->push(rt::Value(l));
+    if (!m_guestList->isPopUp())
+        ruvo::PopUpManager::addPopUp(m_guestList, this, false, true);
+    ruvo::PopUpManager::centerPopUp(m_guestList);
+    setOpenerField(m_guestList.get(), QStringLiteral("arr"), rt::Value(sent));
+    setOpenerField(m_guestList.get(), QStringLiteral("accnt"), rt::Value(accnt));
+    setOpenerField(m_guestList.get(), QStringLiteral("tableNo"), rt::Value(tableNo));
+    setOpenerField(m_guestList.get(), QStringLiteral("mode"), rt::Value(m_posMaster->mode()));
+    setOpenerField(m_guestList.get(), QStringLiteral("dsc"), rt::Value(m_posMaster->dsc()));
+    setOpenerField(m_guestList.get(), QStringLiteral("srv"), rt::Value(m_posMaster->srv()));
+    runOpener(m_guestList.get(), QStringLiteral("initPage"));
+}
+
+void OrderView::invoice()
+{
+    if (!m_posMaster || !hasRight(QStringLiteral("pos!posCashier!addInvoice")))
+        return;
+    closePanel();
+    if (!m_invoice) {
+        m_invoice = ScreenRegistry::makePopUp(QStringLiteral("FerrowView"));
+        if (!m_invoice)
+            return;
+    }
+    setOpenerField(m_invoice.get(), QStringLiteral("posMaster"), rt::Value(m_posMaster));
+    setOpenerField(m_invoice.get(), QStringLiteral("accnts"), rt::Value(m_dto ? m_dto->accnts() : QString()));
+    setOpenerField(m_invoice.get(), QStringLiteral("source"), rt::Value(QStringLiteral("now")));
+    runOpener(m_invoice.get(), QStringLiteral("initData"));
+    if (!m_invoice->isPopUp())
+        ruvo::PopUpManager::addPopUp(m_invoice, this, false, true);
+    ruvo::PopUpManager::centerPopUp(m_invoice);
 }
 
 void OrderView::backHome()

@@ -66,7 +66,7 @@ public:
     // Opens the bill `accnt` for ordering.
     void initPage();
     // Opens the bill in check-out mode, beside the checkout page
-    // "OrderViewCheckOutView"; nothing happens until that page is registered.
+    // "OrderViewCheckOutView".
     void initPageForCo();
     // Loads the bill `accnt`.
     void getMaster();
@@ -96,6 +96,13 @@ public:
     widgets::YesButton* button(const QString& label) const;
     // The line-operation pop-up once made (nullptr before, or unregistered).
     ruvo::UIComponent* operationPanel() const { return m_panel.get(); }
+    // The checkout page of check-out mode (nullptr before the first).
+    ruvo::UIComponent* checkOutPage() const;
+    // The print data 打印 gathered last (null before).
+    const std::shared_ptr<rt::Object>& printData() const { return m_printData; }
+    // The statement that counts the bill's unsent lines of the session's
+    // hotel; "" when an id is not a number (nothing is sent then).
+    static QString unsentLinesSql(const QString& accnt);
 
     // The answers of the bill's load and of an added dish, as they arrive.
     void loadResult(const rt::Value& answer);
@@ -151,6 +158,21 @@ private:
     void confirmSuccess();
     void cancelUnsent();
     void checkOut();
+    // check-out mode
+    void doCheck(const QString& hangButton);
+    void showCheckOutPage();
+    void checkOutLoaded();
+    void toOrdering(const QStringList& buttons);
+    // Why the bill may not be checked out ("" when it may).
+    QString checkoutRefusal(const QString& unsentText) const;
+    bool zeroAmountLine() const;
+    void hangBill();
+    void recoverBill();
+    void hangAnswer(const rt::Value& answer, const QString& nextButton);
+    void printBill();
+    void guestList();
+    void invoice();
+    void backToOrdering();
     void headerClick();
     void remarkClick();
     void backHome();
@@ -174,6 +196,8 @@ private:
     std::shared_ptr<ConfirmOrderView> m_confirm;
     std::shared_ptr<ruvo::UIComponent> m_panel;
     std::shared_ptr<widgets::DropDownListPanel4> m_remarkPicker;
+    std::shared_ptr<ruvo::UIComponent> m_guestList, m_invoice;
+    std::shared_ptr<rt::Object> m_printData;
 
     std::shared_ptr<model::PosMasterDto> m_dto;
     std::shared_ptr<model::PosMaster> m_posMaster;
@@ -183,6 +207,11 @@ private:
     bool m_isNowsum = false;
     bool m_isTotal = false;
     QString m_isReturn;
+    // check-out mode: the hang-or-recover button ("挂S", "追回" or none), and
+    // whether the load that follows initPageForCo is still to come
+    QString m_hangButton;
+    bool m_firstCoLoad = false;
+    std::weak_ptr<widgets::YesButton> m_hiddenHang;
     // Each load and each opening of a bill counts; an answer meant for an
     // earlier one is dropped, so nothing lands on a bill opened since.
     int m_loadSeq = 0;

@@ -29,6 +29,7 @@ void installPosSycFacade(PosServer& s);           // posSycFacade
 void installPayformsHandlers(PosServer& s);       // payments: posting, cancelling, detail views
 void installLineops2Handlers(PosServer& s);       // line operations: cooking, kitchen messages, write-off, transfer, copy
 void installDiscountHandlers(PosServer& s);       // whole-bill discounts, supervisor checks, payments
+void installCheckoutHandlers(PosServer& s);       // posMasterFacade, posPluFacade: totals, payments, revoke
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -55,6 +56,7 @@ inline void installAll(PosServer& s)
     installPayformsHandlers(s);
     installLineops2Handlers(s);
     installDiscountHandlers(s);
+    installCheckoutHandlers(s);
 }
 
 } // namespace fake::destinations

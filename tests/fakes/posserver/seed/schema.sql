@@ -1513,3 +1513,7 @@ CREATE TABLE pos_authorization_log (
   auth_code VARCHAR(255),
   create_datetime DATETIME DEFAULT CURRENT_TIMESTAMP
 );
+-- checkout: what a payment row keeps of its posting
+ALTER TABLE pos_account ADD COLUMN accnts VARCHAR(255);
+ALTER TABLE pos_account ADD COLUMN ticket_sn VARCHAR(255);
+ALTER TABLE pos_account ADD COLUMN hotel_transfer VARCHAR(255);

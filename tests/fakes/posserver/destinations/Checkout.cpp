@@ -1,0 +1,217 @@
+// The checkout of a bill: its totals recomputed from the lines and the bill
+// discount, payments posted (settling the bill once they cover the amount
+// due), and a settlement revoked, hung or brought back.
+#include "posserver/destinations/Destinations.h"
+#include "posserver/destinations/Kit.h"
+
+#include <QDateTime>
+
+namespace fake::destinations {
+
+using namespace kit;
+
+namespace {
+
+rt::Decimal zero() { return rt::Decimal::parse(QStringLiteral("0")); }
+
+// The bill's totals from its live lines: amount (placed and unplaced), the
+// lines' service charges, their discounts plus the bill discount (the
+// header's dsc is the fraction taken off the placed lines), the tax, and the
+// credit of its live payments. Stored on the header; the amount due answered.
+rt::Decimal recompute(PosDatabase& db, const QString& accnt)
+{
+    const rt::Value a(accnt);
+    const auto sums = db.query(QStringLiteral("SELECT IFNULL(SUM(amount), 0), IFNULL(SUM(srv), 0), IFNULL(SUM(dsc), 0), "
+                                              "IFNULL(SUM(tax), 0) FROM pos_detail WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
+                               {a});
+    const rt::Value unsent = db.scalar(QStringLiteral("SELECT IFNULL(SUM(amount), 0) FROM pos_order WHERE accnt = ?"), {a});
+    const rt::Value credit =
+        db.scalar(QStringLiteral("SELECT IFNULL(SUM(credit), 0) FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"), {a});
+    const auto& r = sums.rows.at(0);
+    rt::Decimal billDsc = dec(db.scalar(QStringLiteral("SELECT dsc FROM pos_master WHERE accnt = ?"), {a}));
+    if (billDsc.isNaN()) billDsc = zero();
+    // the sums come back as floating numbers: cents again
+    const rt::Decimal placed = dec(r[0]).round(2);
+    const rt::Decimal amount = placed + dec(unsent).round(2);
+    const rt::Decimal srv = dec(r[1]).round(2);
+    const rt::Decimal dsc = dec(r[2]).round(2) + (placed * billDsc).round(2);
+    db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ?, credit = ? "
+                           "WHERE accnt = ?"),
+            {rt::Value(amount.toFixed(2)), rt::Value(srv.toFixed(2)), rt::Value(dsc.toFixed(2)),
+             rt::Value(dec(r[3]).round(2).toFixed(2)), rt::Value(dec(credit).round(2).toFixed(2)), a});
+    return amount + srv - dsc;
+}
+
+// One payment as the server takes it: the bill must be open, the amount a
+// number. Every argument is kept on the payment row; the bill is settled
+// (new settlement number, state "O", the settling user) when its live
+// payments cover the amount due, and the number answered; else "".
+struct Payment {
+    QString coi, taCode, pay, reason, reasonDesc, cardno, remark, balance, accnts, tableNo;
+    QString ticketSn, hotelTransfer, foliono, orderno, sign;
+};
+
+rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaster, const Payment& p)
+{
+    PosDatabase& db = s.db();
+    const QString accnt = text(posMaster.get(QStringLiteral("accnt")));
+    auto m = bills::master(db, accnt);
+    if (!m) fail(QStringLiteral("账单[") + accnt + QStringLiteral("]不存在"));
+    const QString sta = text(m->get(QStringLiteral("sta")));
+    if (sta != QLatin1String("I") && sta != QLatin1String("C") && sta != QLatin1String("S"))
+        fail(QStringLiteral("账单[") + accnt + QStringLiteral("]不是未结状态,不能付款"));
+    const rt::Decimal pay = rt::Decimal::parse(p.pay);
+    if (pay.isNaN()) fail(QStringLiteral("金额不合法"));
+    const rt::Decimal balance = rt::Decimal::parse(p.balance);
+    const auto code = db.query(QStringLiteral("SELECT descript, descript_en FROM code_transaction WHERE code = ? AND hotel_id = ?"),
+                               {rt::Value(p.taCode), m->get(QStringLiteral("hotelId"))});
+    if (code.rows.empty()) fail(QStringLiteral("付款码[") + p.taCode + QStringLiteral("]不存在"));
+    const QString user = caller(s, c).userCode;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const int number =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_account WHERE accnt = ?"), {rt::Value(accnt)}).toInt() + 1;
+    db.insertRow(QStringLiteral("pos_account"),
+                 {{QStringLiteral("hotel_group_id"), m->get(QStringLiteral("hotelGroupId"))},
+                  {QStringLiteral("hotel_id"), m->get(QStringLiteral("hotelId"))},
+                  {QStringLiteral("accnt"), rt::Value(accnt)},
+                  {QStringLiteral("number"), rt::Value(QString::number(number))},
+                  {QStringLiteral("shift"), m->get(QStringLiteral("shift"))},
+                  {QStringLiteral("pccode"), m->get(QStringLiteral("pccode"))},
+                  {QStringLiteral("tableno"), rt::Value(p.tableNo.isEmpty() ? text(m->get(QStringLiteral("tableno"))) : p.tableNo)},
+                  {QStringLiteral("biz_date"), m->get(QStringLiteral("bizDate"))},
+                  {QStringLiteral("paycode"), rt::Value(p.taCode)},
+                  {QStringLiteral("descript"), code.rows[0][0]},
+                  {QStringLiteral("descript_en"), code.rows[0][1]},
+                  {QStringLiteral("credit"), rt::Value(pay.toFixed(2))},
+                  // reason text in info1, remark in info2, balance in bal, coi in flag
+                  {QStringLiteral("reason"), rt::Value(p.reason)},
+                  {QStringLiteral("info1"), rt::Value(p.reasonDesc)},
+                  {QStringLiteral("cardno"), rt::Value(p.cardno)},
+                  {QStringLiteral("info2"), rt::Value(p.remark)},
+                  {QStringLiteral("bal"), balance.isNaN() ? rt::Value::null() : rt::Value(balance.toFixed(2))},
+                  {QStringLiteral("flag"), rt::Value(p.coi)},
+                  {QStringLiteral("accnts"), rt::Value(p.accnts)},
+                  {QStringLiteral("ticket_sn"), rt::Value(p.ticketSn)},
+                  {QStringLiteral("hotel_transfer"), rt::Value(p.hotelTransfer)},
+                  {QStringLiteral("foliono"), rt::Value(p.foliono)},
+                  {QStringLiteral("orderno"), rt::Value(p.orderno)},
+                  {QStringLiteral("sign"), rt::Value(p.sign.isEmpty() ? QStringLiteral("00000000000000000000") : p.sign)},
+                  {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},
+                  {QStringLiteral("create_user"), rt::Value(user)},
+                  {QStringLiteral("create_datetime"), rt::Value(now)}});
+    const rt::Decimal due = recompute(db, accnt);
+    const rt::Decimal credit = dec(db.scalar(QStringLiteral("SELECT credit FROM pos_master WHERE accnt = ?"), {rt::Value(accnt)}));
+    if (credit < due) return QString();
+    const QString billno = QStringLiteral("B") + accnt.mid(1);
+    db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O', billno = ?, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
+            {rt::Value(billno), rt::Value(user), rt::Value(now), rt::Value(accnt)});
+    db.exec(QStringLiteral("UPDATE pos_account SET billno = ? WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
+            {rt::Value(billno), rt::Value(accnt)});
+    return billno;
+}
+
+// The single values of updateCheckOut from `first` on: coi, pm, tableNo,
+// accnts, taCode, pay, reason, reasonDesc, cardno, remark, balance.
+Payment single(const PosServer::Call& c, std::size_t first)
+{
+    Payment p;
+    p.coi = text(c.arg(first));
+    p.tableNo = text(c.arg(first + 2));
+    p.accnts = text(c.arg(first + 3));
+    p.taCode = text(c.arg(first + 4));
+    p.pay = text(c.arg(first + 5));
+    p.reason = text(c.arg(first + 6));
+    p.reasonDesc = text(c.arg(first + 7));
+    p.cardno = text(c.arg(first + 8));
+    p.remark = text(c.arg(first + 9));
+    p.balance = text(c.arg(first + 10));
+    return p;
+}
+
+} // namespace
+
+void installCheckoutHandlers(PosServer& s)
+{
+    const QString master = QStringLiteral("posMasterFacade");
+    const QString plu = QStringLiteral("posPluFacade");
+
+    // (accnt, table, business date): the totals recomputed, then the bundle.
+    s.setHandler(master, QStringLiteral("updateGetPosMasterDtoForCo"), [&s](const PosServer::Call& c) -> rt::Value {
+        const QString accnt = text(c.arg(0));
+        if (!bills::master(s.db(), accnt)) return rt::Value::null();
+        recompute(s.db(), accnt);
+        return bills::dto(s.db(), accnt);
+    });
+
+    s.setHandler(plu, QStringLiteral("updateCheckOut"), [&s](const PosServer::Call& c) {
+        return post(s, c, c.arg(1), single(c, 0));
+    });
+    // (ticket number, then as updateCheckOut)
+    s.setHandler(plu, QStringLiteral("updateCheckOutTolvarTicket"), [&s](const PosServer::Call& c) {
+        Payment p = single(c, 1);
+        p.ticketSn = text(c.arg(0));
+        return post(s, c, c.arg(2), p);
+    });
+    // (target hotel, then as updateCheckOut)
+    s.setHandler(plu, QStringLiteral("updateCheckOutHotelTransfer"), [&s](const PosServer::Call& c) {
+        Payment p = single(c, 1);
+        p.hotelTransfer = text(c.arg(0).get(QStringLiteral("transferHotelCode")));
+        return post(s, c, c.arg(2), p);
+    });
+    // (coi, pm, tableNo, accnts, PosCheckOutInfoDto)
+    s.setHandler(plu, QStringLiteral("updateCheckOutForBreloxCouPon"), [&s](const PosServer::Call& c) {
+        const rt::Value info = c.arg(4);
+        Payment p;
+        p.coi = text(c.arg(0));
+        p.tableNo = text(c.arg(2));
+        p.accnts = text(c.arg(3));
+        p.taCode = text(info.get(QStringLiteral("payCode")));
+        p.pay = text(info.get(QStringLiteral("credit")));
+        p.reason = text(info.get(QStringLiteral("reason")));
+        p.reasonDesc = text(info.get(QStringLiteral("info1")));
+        p.remark = text(info.get(QStringLiteral("info2")));
+        p.cardno = text(info.get(QStringLiteral("cardNo")));
+        p.balance = text(info.get(QStringLiteral("balance")));
+        p.foliono = text(info.get(QStringLiteral("foliono")));
+        p.orderno = text(info.get(QStringLiteral("orderno")));
+        p.sign = text(info.get(QStringLiteral("sign")));
+        return post(s, c, c.arg(1), p);
+    });
+
+    // (business date, settlement number or account, shift, flag, user).
+    // "C" reopens a settled bill ("1"); "T" hangs an open bill ("S") and "S"
+    // brings a hung bill back ("I"), each answering "2". A bill in another
+    // state is refused in words.
+    s.setHandler(master, QStringLiteral("updateCheckoutRevoke"), [&s](const PosServer::Call& c) -> rt::Value {
+        PosDatabase& db = s.db();
+        const QString key = text(c.arg(1));
+        const QString flag = text(c.arg(3));
+        const auto found = db.query(QStringLiteral("SELECT accnt, sta FROM pos_master WHERE accnt = ?1 OR (billno = ?1 AND ?1 <> '') "
+                                                   "ORDER BY id LIMIT 1"),
+                                    {rt::Value(key)});
+        if (found.rows.empty()) return QStringLiteral("账单不存在");
+        const rt::Value accnt = found.rows[0][0];
+        const QString sta = text(found.rows[0][1]);
+        const QString user = text(c.arg(4));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (flag == QLatin1String("C")) {
+            if (sta != QLatin1String("O")) return QStringLiteral("账单不是已结状态,不能撤销结账");
+            db.exec(QStringLiteral("UPDATE pos_master SET sta = 'C', billno = NULL, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
+                    {rt::Value(user), rt::Value(now), accnt});
+            return QStringLiteral("1");
+        }
+        if (flag == QLatin1String("T")) {
+            if (sta != QLatin1String("I") && sta != QLatin1String("C")) return QStringLiteral("账单不是未结状态,不能挂S");
+            db.exec(QStringLiteral("UPDATE pos_master SET sta = 'S' WHERE accnt = ?"), {accnt});
+            return QStringLiteral("2");
+        }
+        if (flag == QLatin1String("S")) {
+            if (sta != QLatin1String("S")) return QStringLiteral("账单不是S状态,不能追回");
+            db.exec(QStringLiteral("UPDATE pos_master SET sta = 'I' WHERE accnt = ?"), {accnt});
+            return QStringLiteral("2");
+        }
+        return QStringLiteral("未知的操作: ") + flag;
+    });
+}
+
+} // namespace fake::destinations
