@@ -1469,3 +1469,21 @@ CREATE TABLE sales_man_business (
   modify_user VARCHAR(255),
   modify_datetime DATETIME
 );
+
+-- the line operations' columns of unsent lines, and the names used for open
+-- dishes (how often each was used)
+ALTER TABLE pos_order ADD COLUMN amount5 DECIMAL(12,2);
+ALTER TABLE pos_order ADD COLUMN reason VARCHAR(255);
+ALTER TABLE pos_order ADD COLUMN srv0 DECIMAL(12,2);
+CREATE TABLE pos_open_food_history (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  code VARCHAR(255),
+  descript VARCHAR(255),
+  helpcode VARCHAR(255),
+  unit VARCHAR(255),
+  price DECIMAL(12,2),
+  number VARCHAR(255),
+  cook VARCHAR(255)
+);
