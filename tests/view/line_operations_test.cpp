@@ -14,6 +14,8 @@
 #include "view/operationview/OrderViewOperationViewOne.h"
 #include "view/operationview/OrderViewOperationViewSales.h"
 #include "view/operationview/OrderViewOperationViewSix.h"
+#include "view/operationview/OrderViewOperationViewSix2.h"
+#include "entity/PosRoleDiscounts.h"
 #include "view/operationview/OrderViewOperationViewTen.h"
 #include "view/operationview/OrderViewOperationViewTwo.h"
 
@@ -233,6 +235,30 @@ TEST_F(LineOperations, TheDiscountFormKeepsRateAndAmountInStepAndSendsOneMinusTh
     keypadInto(f->rateRow(), "0.5");
     ui->advance(650);
     EXPECT_EQ(rowText(f->amountRow()), "0.00");
+}
+
+TEST_F(LineOperations, UnderRoleLimitsARateAtTheFloorIsSentWithTheOperatorsCode)
+{
+    StaticVar::roleDiscounts = "T";
+    auto role = std::make_shared<model::PosRoleDiscounts>();
+    role->set("flag", rt::Value(QString("1")));
+    role->set("singleDsc", rt::Value(QString("0.8")));
+    StaticVar::posRoleDiscounts = role;
+    addLine(10001, true, {{"price", "100"}, {"number", "1"}, {"amount", "100"}, {"dsc", "0"}});
+    ASSERT_TRUE(tapLine(10001));
+    ASSERT_TRUE(press("折扣"));
+    auto* f = form<views::OrderViewOperationViewSix2>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(rowText(f->rateRow()), "1.00");
+    EXPECT_FALSE(ui->savePng("lineops_form_discount_role").isEmpty());
+    // below the floor the supervisor decides: nothing is sent by the panel
+    keypadInto(f->rateRow(), "0.79");
+    keys({"OK"});
+    EXPECT_TRUE(server->callsTo("updateDecPlu").isEmpty());
+    keypadInto(f->rateRow(), "0.8");
+    keys({"OK"});
+    EXPECT_EQ(lastArgs("updateDecPlu"), (QStringList{kTable, "0", "10001", "ADMIN", "0.20", "20.00"}));
+    EXPECT_EQ(db("SELECT dsc, amount5, reason FROM pos_detail WHERE id = 10001"), (Rows{{"20.00", "0.20", "ADMIN"}}));
 }
 
 TEST_F(LineOperations, TheServiceChargeFormSendsTheRateAndTheAmountItAdds)

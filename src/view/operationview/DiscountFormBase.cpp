@@ -26,27 +26,7 @@ void DiscountFormBase::addRateRows()
     m_rate = addRow(QStringLiteral("折扣"));
     m_after = addRow(QStringLiteral("金额"));
     addKeypad(m_rate.get());
-    for (auto* row : {m_rate.get(), m_after.get()}) {
-        row->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) {
-            m_sync.flush();
-            submit();
-        });
-        row->addEventListener(QStringLiteral("cancleEvent"), [this](rt::Event&) {
-            m_sync.drop();
-            raiseCancel();
-        });
-        row->addEventListener(rt::FocusEvent::FOCUS_IN, [this, row](rt::Event&) { focusRow(row); });
-    }
-    m_rate->addEventListener(rt::TextEvent::TEXT_INPUT,
-                             [this](rt::Event&) { m_sync.restart(PendingRecompute::From::Rate); });
-    m_after->addEventListener(rt::TextEvent::TEXT_INPUT,
-                              [this](rt::Event&) { m_sync.restart(PendingRecompute::From::Amount); });
-}
-
-void DiscountFormBase::focusRow(widgets::ModeTitleTextInput* row)
-{
-    bindKeypad(row);
-    row->selectAll();
+    wireSyncedRows(m_rate.get(), m_after.get(), m_sync, [this] { submit(); });
 }
 
 void DiscountFormBase::setDec(const QString& v)

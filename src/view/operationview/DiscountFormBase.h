@@ -36,7 +36,6 @@ protected:
 
 private:
     void recompute(PendingRecompute::From from);
-    void focusRow(widgets::ModeTitleTextInput* row);
     PendingRecompute m_sync;
 };
 

@@ -3,6 +3,12 @@
 #include "component/CalculateView.h"
 #include "component/CusTextInput.h"
 #include "component/FlagLabel.h"
+#include "runtime/events/FocusEvent.h"
+#include "runtime/events/TextEvent.h"
+#include "ruvo/component/Button.h"
+#include "ruvo/event/UIEvent.h"
+#include "view/PopUpParts.h"
+#include "view/operationview/PendingRecompute.h"
 #include "component/ModeTitleTextInput.h"
 #include "renderer/HandListRenderer.h"
 #include "runtime/core/Make.h"
@@ -153,6 +159,42 @@ std::shared_ptr<ruvo::ButtonGroup> OperationForm::addReasons(const QString& code
     addChild(g);
     m_y += lines * 51 + 4;
     return g;
+}
+
+void OperationForm::wireSyncedRows(widgets::ModeTitleTextInput* rate, widgets::ModeTitleTextInput* amount,
+                                   PendingRecompute& sync, std::function<void()> submit)
+{
+    auto ok = std::make_shared<std::function<void()>>(std::move(submit));
+    for (auto* row : {rate, amount}) {
+        row->addEventListener(ruvo::UIEvent::ENTER, [&sync, ok](rt::Event&) {
+            sync.flush();
+            (*ok)();
+        });
+        row->addEventListener(QStringLiteral("cancleEvent"), [this, &sync](rt::Event&) {
+            sync.drop();
+            raiseCancel();
+        });
+        row->addEventListener(rt::FocusEvent::FOCUS_IN, [this, row](rt::Event&) {
+            bindKeypad(row);
+            row->selectAll();
+        });
+    }
+    rate->addEventListener(rt::TextEvent::TEXT_INPUT, [&sync](rt::Event&) { sync.restart(PendingRecompute::From::Rate); });
+    amount->addEventListener(rt::TextEvent::TEXT_INPUT,
+                             [&sync](rt::Event&) { sync.restart(PendingRecompute::From::Amount); });
+}
+
+void OperationForm::addButtons(std::function<void()> ok, std::function<void()> cancel)
+{
+    const OkCancel b = addOkCancel(*this, std::move(ok), std::move(cancel));
+    for (auto* btn : {b.ok.get(), b.cancel.get()}) {
+        btn->setWidth(100);
+        btn->setHeight(40);
+        btn->setY(m_y);
+    }
+    b.ok->setX(kLeft + 50);
+    b.cancel->setX(kLeft + 190);
+    m_y += 48;
 }
 
 void OperationForm::put(widgets::ModeTitleTextInput* row, const QString& text)

@@ -27,6 +27,8 @@ class ModeTitleTextInput;
 
 namespace views {
 
+class PendingRecompute;
+
 class OperationForm : public ruvo::UIComponent, public IOpenerFields {
 public:
     static inline const QString CANCEL = QStringLiteral("detailOpraEventcancle");
@@ -56,6 +58,14 @@ protected:
     void field(const QString& name, std::function<void(const QString&)> set);
     void fieldValue(const QString& name, std::function<void(const rt::Value&)> set);
     void operation(const QString& name, std::function<void()> run);
+
+    // The two rows kept in step by `sync`: OK on either carries out a pending
+    // recompute and runs `submit`, CE drops it and cancels, the focus binds
+    // the keypad and selects the row's text, and typing restarts the timer.
+    void wireSyncedRows(widgets::ModeTitleTextInput* rate, widgets::ModeTitleTextInput* amount, PendingRecompute& sync,
+                        std::function<void()> submit);
+    // "确定" and "取消" side by side at the running height.
+    void addButtons(std::function<void()> ok, std::function<void()> cancel);
 
     // The keypad types into this row from now on.
     void bindKeypad(widgets::ModeTitleTextInput* row);

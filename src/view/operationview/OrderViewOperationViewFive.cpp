@@ -80,17 +80,7 @@ void OrderViewOperationViewFive::createChildren()
     m_unit->setText(m_unitText);
     m_name->addEventListener(rt::KeyboardEvent::KEY_UP, [this](rt::Event&) { search(); });
 
-    const OkCancel b = addOkCancel(*this, [this] { confirm(); }, [this] { raiseCancel(); });
-    m_ok = b.ok;
-    m_cancel = b.cancel;
-    for (auto* btn : {m_ok.get(), m_cancel.get()}) {
-        btn->setWidth(100);
-        btn->setHeight(40);
-        btn->setY(nextY());
-    }
-    m_ok->setX(kLeft + 50);
-    m_cancel->setX(kLeft + 190);
-    skip(48);
+    addButtons([this] { confirm(); }, [this] { raiseCancel(); });
 
     m_history = rt::make<widgets::DropDownListPanel3>();
     m_history->setTitle(QStringLiteral("临时菜"));
@@ -102,10 +92,10 @@ void OrderViewOperationViewFive::createChildren()
     m_history->setX(kLeft);
     m_history->setY(nextY());
     m_history->setWidth(420);
-    m_history->setHeight(330);
+    m_history->setHeight(300);
     m_history->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { pick(); });
     addChild(m_history);
-    skip(334);
+    skip(306);
 
     m_delete = rt::make<widgets::YesButton>();
     m_delete->setLabel(QStringLiteral("删除记录"));

@@ -50,7 +50,7 @@ private:
     std::shared_ptr<rt::Array> m_all;
     std::shared_ptr<widgets::ModeTitleTextInput> m_name, m_number, m_price, m_unit;
     std::shared_ptr<widgets::DropDownListPanel3> m_history;
-    std::shared_ptr<ruvo::Button> m_ok, m_cancel, m_delete;
+    std::shared_ptr<ruvo::Button> m_delete;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -38,16 +38,8 @@ void OrderViewOperationViewSales::createChildren()
     if (!sql.isEmpty())
         m_picker->setSql(sql);
 
-    const OkCancel b = addOkCancel(*this, [this] { confirm(); }, [this] { raiseCancel(); });
-    m_ok = b.ok;
-    m_cancel = b.cancel;
-    for (auto* btn : {m_ok.get(), m_cancel.get()}) {
-        btn->setWidth(100);
-        btn->setHeight(40);
-        btn->setY(90);
-    }
-    m_ok->setX(50);
-    m_cancel->setX(190);
+    skip(80);
+    addButtons([this] { confirm(); }, [this] { raiseCancel(); });
 }
 
 void OrderViewOperationViewSales::init()

@@ -7,9 +7,6 @@
 
 #include "view/operationview/OperationForm.h"
 
-namespace ruvo {
-class Button;
-}
 namespace widgets {
 class TitleDropDownList2;
 }
@@ -32,7 +29,6 @@ protected:
 private:
     QString m_accnt, m_saleid, m_detailId;
     std::shared_ptr<widgets::TitleDropDownList2> m_picker;
-    std::shared_ptr<ruvo::Button> m_ok, m_cancel;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

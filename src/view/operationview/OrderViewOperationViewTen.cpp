@@ -1,5 +1,6 @@
 #include "view/operationview/OrderViewOperationViewTen.h"
 
+#include "component/CalculateView.h"
 #include "component/CusAlert.h"
 #include "component/ModeTitleTextInput.h"
 #include "entity/BillRules.h"
@@ -40,24 +41,7 @@ void OrderViewOperationViewTen::createChildren()
     m_total = addRow(QStringLiteral("金额"));
     m_discounted = addRow(QStringLiteral("折扣价"), false);
     addKeypad(m_rate.get());
-    for (auto* row : {m_rate.get(), m_total.get()}) {
-        row->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) {
-            m_sync.flush();
-            submit();
-        });
-        row->addEventListener(QStringLiteral("cancleEvent"), [this](rt::Event&) {
-            m_sync.drop();
-            raiseCancel();
-        });
-        row->addEventListener(rt::FocusEvent::FOCUS_IN, [this, row](rt::Event&) {
-            bindKeypad(row);
-            row->selectAll();
-        });
-    }
-    m_rate->addEventListener(rt::TextEvent::TEXT_INPUT,
-                             [this](rt::Event&) { m_sync.restart(PendingRecompute::From::Rate); });
-    m_total->addEventListener(rt::TextEvent::TEXT_INPUT,
-                              [this](rt::Event&) { m_sync.restart(PendingRecompute::From::Amount); });
+    wireSyncedRows(m_rate.get(), m_total.get(), m_sync, [this] { submit(); });
     init();
 }
 
@@ -65,8 +49,13 @@ void OrderViewOperationViewTen::init()
 {
     if (m_mode.isEmpty())
         m_mode = QStringLiteral("0");
-    if (m_discounted)
-        m_discounted->setVisible(m_mode == QLatin1String("1"));
+    if (!m_discounted)
+        return;
+    const bool discounted = m_mode == QLatin1String("1");
+    m_discounted->setVisible(discounted);
+    // the keypad closes up under the last row shown
+    if (m_keypad)
+        m_keypad->setY(m_discounted->y() + (discounted ? kRowHeight + 6 : 0) + 4);
 }
 
 bool OrderViewOperationViewTen::complimentary() const { return lineops::flagSet(m_flag1, 5); }
