@@ -35,10 +35,11 @@ QString checkFraction(const QString& text, const QString& empty, const QString& 
 
 QString DetailOpraEventOne::checkNum(const QString& num)
 {
-    const rt::Decimal d = rt::Decimal::parse(num);
-    if (!num.trimmed().isEmpty() && d.isZero())
+    // zero in any spelling ("0.0", "00") is zero; an empty text is no quantity
+    const rt::Decimal d = num.trimmed().isEmpty() ? rt::Decimal::nan() : rt::Decimal::parse(num);
+    if (d.isZero())
         return QStringLiteral("数量不允许为0！");
-    if (num.indexOf(QLatin1Char('-'), 1) > 0)
+    if (d.isNaN() || num.indexOf(QLatin1Char('-'), 1) > 0)
         return QStringLiteral("数量输入有误！");
     return QString();
 }

@@ -21,6 +21,17 @@
 #include "view/dialogs/AuthorizationWnd.h"
 #include "view/dialogs/FunctionPasswordView.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
+#include "view/operationview/OrderOperationView.h"
+#include "view/operationview/OrderViewOperationViewEight.h"
+#include "view/operationview/OrderViewOperationViewFive.h"
+#include "view/operationview/OrderViewOperationViewFour.h"
+#include "view/operationview/OrderViewOperationViewOne.h"
+#include "view/operationview/OrderViewOperationViewSales.h"
+#include "view/operationview/OrderViewOperationViewSix.h"
+#include "view/operationview/OrderViewOperationViewSix2.h"
+#include "view/operationview/OrderViewOperationViewTen.h"
+#include "view/operationview/OrderViewOperationViewThree.h"
+#include "view/operationview/OrderViewOperationViewTwo.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -93,6 +104,19 @@ void installViews()
     ScreenRegistry::addPopUp<AuthorizationWnd>(QStringLiteral("AuthorizationWnd"));
     // checkout: the checkout screen of the order screen's check-out mode
     ScreenRegistry::add<OrderViewCheckOutView>(QStringLiteral("OrderViewCheckOutView"));
+    // line operations: the panel over the order screen and its forms (the
+    // staged ordering shows the quantity and price forms as well)
+    ScreenRegistry::addPopUp<OrderOperationView>(QStringLiteral("OrderOperationView"));
+    ScreenRegistry::add<OrderViewOperationViewOne>(QStringLiteral("OrderViewOperationViewOne"));
+    ScreenRegistry::add<OrderViewOperationViewTwo>(QStringLiteral("OrderViewOperationViewTwo"));
+    ScreenRegistry::add<OrderViewOperationViewThree>(QStringLiteral("OrderViewOperationViewThree"));
+    ScreenRegistry::add<OrderViewOperationViewFour>(QStringLiteral("OrderViewOperationViewFour"));
+    ScreenRegistry::add<OrderViewOperationViewFive>(QStringLiteral("OrderViewOperationViewFive"));
+    ScreenRegistry::add<OrderViewOperationViewSix>(QStringLiteral("OrderViewOperationViewSix"));
+    ScreenRegistry::add<OrderViewOperationViewSix2>(QStringLiteral("OrderViewOperationViewSix2"));
+    ScreenRegistry::add<OrderViewOperationViewTen>(QStringLiteral("OrderViewOperationViewTen"));
+    ScreenRegistry::add<OrderViewOperationViewSales>(QStringLiteral("OrderViewOperationViewSales"));
+    ScreenRegistry::add<OrderViewOperationViewEight>(QStringLiteral("OrderViewOperationViewEight"));
 }
 
 } // namespace views

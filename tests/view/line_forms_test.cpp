@@ -303,7 +303,7 @@ TEST_F(LineForms, WriteOffCheckAndHeldFlagStatementsRunOnTheServer)
     PosSystemFacade::getDataBySql(check, [&](rt::ResultEvent& e) {
         if (const auto a = e.result().asArray())
             for (const rt::Value& row : a->items())
-                rows << views::OperationForm::textsOf(row).join(",");
+                rows << views::OpenerForm::textsOf(row).join(",");
     });
     settle();
     EXPECT_EQ(rows, (QStringList{"0101,宫保鸡丁,2.00", "0101,宫保鸡丁,-2.00"}));

@@ -7,7 +7,7 @@
 #include "view/PopUpParts.h"
 #include "view/operationview/KitchenMessageBoard.h"
 #include "view/operationview/KitchenMessageSend.h"
-#include "view/operationview/OperationForm.h"
+#include "view/operationview/OpenerForm.h"
 
 namespace views {
 

@@ -7,7 +7,7 @@
 #include "ruvo/manager/PopUpManager.h"
 #include "service/facade/PosPluFacade.h"
 #include "view/PopUpParts.h"
-#include "view/operationview/OperationForm.h"
+#include "view/operationview/OpenerForm.h"
 
 #include <QRegularExpression>
 

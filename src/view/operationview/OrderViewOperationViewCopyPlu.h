@@ -6,7 +6,7 @@
 // chosen the number-of-copies dialog opens for it, with none
 // "请选择复制菜品的目标桌号" is shown. The form answers nothing.
 
-#include "view/operationview/OperationForm.h"
+#include "view/operationview/OpenerForm.h"
 
 #include "runtime/value/Value.h"
 
@@ -18,7 +18,7 @@ namespace views {
 
 class TableTileGrid;
 
-class OrderViewOperationViewCopyPlu : public OperationForm {
+class OrderViewOperationViewCopyPlu : public OpenerForm {
 public:
     // The dialog the form opens, by its registered name.
     static inline const QString kCopiesDialog = QStringLiteral("NumberOfCompyFoodView");

@@ -6,7 +6,7 @@
 // "1" clears the choice and answers "detailOpraEventcancle", any other
 // clears the choice and keeps the form. "取消" answers at once.
 
-#include "view/operationview/OperationForm.h"
+#include "view/operationview/OpenerForm.h"
 
 namespace ruvo {
 class Button;
@@ -16,7 +16,7 @@ namespace views {
 
 class KitchenMessageBoard;
 
-class OrderViewOperationViewKitchMsg : public OperationForm {
+class OrderViewOperationViewKitchMsg : public OpenerForm {
 public:
     OrderViewOperationViewKitchMsg();
     ~OrderViewOperationViewKitchMsg() override;

@@ -6,7 +6,7 @@
 // target bill, table and outlet. The quantity must be a number above 0 and
 // at most the line's quantity, else the form says so and sends nothing.
 
-#include "view/operationview/OperationForm.h"
+#include "view/operationview/OpenerForm.h"
 
 #include "runtime/value/Decimal.h"
 
@@ -18,7 +18,7 @@ namespace views {
 
 class TableTileGrid;
 
-class OrderViewOperationViewNine : public OperationForm {
+class OrderViewOperationViewNine : public OpenerForm {
 public:
     static inline const QString ANSWER = QStringLiteral("detailOpraEventNine");
     static inline const QString kBadQuantity = QStringLiteral("转菜数量须大于0且不超过菜品数量！");

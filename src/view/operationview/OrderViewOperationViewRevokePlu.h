@@ -5,7 +5,7 @@
 // 菜品!"; OK answers "detailOpraEventRevokePlu" with `info` = code + "/" +
 // description. Either way the choice is cleared and the form stays.
 
-#include "view/operationview/OperationForm.h"
+#include "view/operationview/OpenerForm.h"
 
 namespace ruvo {
 class ButtonGroup;
@@ -16,7 +16,7 @@ class FlagLabel;
 
 namespace views {
 
-class OrderViewOperationViewRevokePlu : public OperationForm {
+class OrderViewOperationViewRevokePlu : public OpenerForm {
 public:
     static inline const QString ANSWER = QStringLiteral("detailOpraEventRevokePlu");
     static inline const QString kReasonList = QStringLiteral("pos_return_reason");

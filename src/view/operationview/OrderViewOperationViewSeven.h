@@ -7,7 +7,7 @@
 // "detailOpraEventSeven" (codes, cook text, remark, priced requirements),
 // "取消" answers "detailOpraEventcancle". The form never closes itself.
 
-#include "view/operationview/OperationForm.h"
+#include "view/operationview/OpenerForm.h"
 
 #include "dto/CondstDto.h"
 #include "entity/PosConddtl.h"
@@ -26,7 +26,7 @@ class ModeTitleTextArea;
 
 namespace views {
 
-class OrderViewOperationViewSeven : public OperationForm {
+class OrderViewOperationViewSeven : public OpenerForm {
 public:
     static inline const QString ANSWER = QStringLiteral("detailOpraEventSeven");
 

@@ -30,6 +30,7 @@ void installPayformsHandlers(PosServer& s);       // payments: posting, cancelli
 void installLineops2Handlers(PosServer& s);       // line operations: cooking, kitchen messages, write-off, transfer, copy
 void installDiscountHandlers(PosServer& s);       // whole-bill discounts, supervisor checks, payments
 void installCheckoutHandlers(PosServer& s);       // posMasterFacade, posPluFacade: totals, payments, revoke
+void installLineopsHandlers(PosServer& s);        // posPluFacade: the line operations
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -57,6 +58,7 @@ inline void installAll(PosServer& s)
     installLineops2Handlers(s);
     installDiscountHandlers(s);
     installCheckoutHandlers(s);
+    installLineopsHandlers(s);
 }
 
 } // namespace fake::destinations

@@ -1,0 +1,27 @@
+#pragma once
+// The price form: caption "价格", row "价格:" and the keypad. OK answers
+// "detailOpraEventFour" with a price of 0 or more (anything else is refused
+// with "请输入合法的金额！") and empties the row; CE answers
+// "detailOpraEventcancle".
+
+#include "view/operationview/OperationForm.h"
+
+namespace views {
+
+class OrderViewOperationViewFour : public OperationForm {
+public:
+    OrderViewOperationViewFour();
+    QString price() const { return m_price; }
+    void setPrice(const QString& v);
+    widgets::ModeTitleTextInput* priceRow() const { return m_row.get(); }
+
+protected:
+    void createChildren() override;
+
+private:
+    void ok();
+    QString m_price;
+    std::shared_ptr<widgets::ModeTitleTextInput> m_row;
+};
+
+} // namespace views
