@@ -6,7 +6,12 @@
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/orderview/OrderViewTableInfoReasonView.h"
+#include "view/orderview/OrderViewTableInfoView.h"
 #include "view/setting/SettingViewPosPrinter.h"
+#include "view/tableopenview/PosReceiptEditView.h"
+#include "view/tableopenview/PosReceiptListView.h"
+#include "view/tableopenview/QueryView.h"
+#include "view/tableopenview/RemarkTextView.h"
 #include "view/tableopenview/TableOpenExtTableView.h"
 #include "view/tableopenview/TableOpenView.h"
 #include "view/tableselectview/TableSelectView.h"
@@ -43,6 +48,13 @@ void installViews()
     // the quantity panel is one instance for the process
     ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
+    // the bill header: the editor the order screen slides in, its lookup,
+    // invoice records and remark editor
+    ScreenRegistry::add<OrderViewTableInfoView>(QStringLiteral("OrderViewTableInfoView"));
+    ScreenRegistry::addPopUp<QueryView>(QStringLiteral("QueryView"));
+    ScreenRegistry::addPopUp<PosReceiptListView>(QStringLiteral("PosReceiptListView"));
+    ScreenRegistry::addPopUp<PosReceiptEditView>(QStringLiteral("PosReceiptEditView"));
+    ScreenRegistry::addPopUp<RemarkTextView>(QStringLiteral("RemarkTextView"));
 }
 
 } // namespace views

@@ -29,6 +29,7 @@ class PosPluAll;
 namespace ruvo {
 class Label;
 class PageList;
+class Tween;
 }
 namespace widgets {
 class AppViewNavigator;
@@ -96,6 +97,10 @@ public:
     widgets::YesButton* button(const QString& label) const;
     // The line-operation pop-up once made (nullptr before, or unregistered).
     ruvo::UIComponent* operationPanel() const { return m_panel.get(); }
+    // The bill header editor once made (nullptr when it is not registered),
+    // and whether it is open (slid in, its tween over).
+    ruvo::UIComponent* headerEditor() const { return m_editor.get(); }
+    bool headerEditorOpen() const { return m_editorOpen; }
 
     // The answers of the bill's load and of an added dish, as they arrive.
     void loadResult(const rt::Value& answer);
@@ -152,6 +157,7 @@ private:
     void cancelUnsent();
     void checkOut();
     void headerClick();
+    void slideEditor(bool open);
     void remarkClick();
     void backHome();
     // the line-operation pop-up
@@ -174,6 +180,11 @@ private:
     std::shared_ptr<ConfirmOrderView> m_confirm;
     std::shared_ptr<ruvo::UIComponent> m_panel;
     std::shared_ptr<widgets::DropDownListPanel4> m_remarkPicker;
+    // the header editor slides in a clipped holder over the right side
+    std::shared_ptr<ruvo::UIComponent> m_editorHolder, m_editor;
+    std::shared_ptr<ruvo::Tween> m_editorTween;
+    bool m_editorOpen = false;
+    bool m_editorMoving = false;
 
     std::shared_ptr<model::PosMasterDto> m_dto;
     std::shared_ptr<model::PosMaster> m_posMaster;
