@@ -9,6 +9,7 @@
 #include "component/YesButton.h"
 #include "entity/PosMaster.h"
 #include "entity/PosRes.h"
+#include "entity/PosRoleDiscounts.h"
 #include "event/DetailOpraEventThree.h"
 #include "event/QueryViewEvent.h"
 #include "ruvo/component/Alert.h"
@@ -156,8 +157,7 @@ QString OrderViewTableInfoView::perPersonSql(const QString& table, const QString
 
 // ---- building ----
 
-std::shared_ptr<widgets::CusTextInput> OrderViewTableInfoView::addText(int group, const QString& label, bool editable,
-                                                                       bool red)
+OrderViewTableInfoView::Tile OrderViewTableInfoView::tile(int group, const QString& label)
 {
     Tile t;
     t.label = label;
@@ -167,6 +167,13 @@ std::shared_ptr<widgets::CusTextInput> OrderViewTableInfoView::addText(int group
     t.caption->setFontSize(14);
     t.caption->setTextAlign(QStringLiteral("right"));
     addChild(t.caption);
+    return t;
+}
+
+std::shared_ptr<widgets::CusTextInput> OrderViewTableInfoView::addText(int group, const QString& label, bool editable,
+                                                                       bool red)
+{
+    Tile t = tile(group, label);
     t.input = rt::make<widgets::CusTextInput>();
     t.input->setFontSize(14);
     t.input->setEditable(editable);
@@ -180,14 +187,7 @@ std::shared_ptr<widgets::CusTextInput> OrderViewTableInfoView::addText(int group
 std::shared_ptr<widgets::CusDropDownList2> OrderViewTableInfoView::addPick(int group, const QString& label,
                                                                           const QString& title, bool multiple)
 {
-    Tile t;
-    t.label = label;
-    t.group = group;
-    t.caption = rt::make<widgets::CusLabel>();
-    t.caption->setText(label);
-    t.caption->setFontSize(14);
-    t.caption->setTextAlign(QStringLiteral("right"));
-    addChild(t.caption);
+    Tile t = tile(group, label);
     t.pick = rt::make<widgets::CusDropDownList2>();
     t.pick->setLabelField(QStringLiteral("descript"));
     t.pick->setTitle(title);
@@ -389,11 +389,14 @@ void OrderViewTableInfoView::refresh()
         {m_reason.get(), {pm.reason()}}, {m_market.get(), {pm.market()}}, {m_source.get(), {pm.source()}},
         {m_type3.get(), {pm.type3()}},   {m_waiters.get(), pm.waiterCodes()},
         {m_chef.get(), {pm.chefArranges() ? QStringLiteral("1") : QStringLiteral("0")}}};
+    // the lists are read again each time the editor is seen; a hidden
+    // editor given the reloaded bill only selects in the rows it has
     for (const auto& [list, codes] : wanted) {
         Pick& p = pickOf(list);
         choose(p, QStringList{});
         choose(p, codes);
-        loadPick(p);
+        if (visible())
+            loadPick(p);
     }
 
     const bool open = openState(pm);
@@ -404,7 +407,7 @@ void OrderViewTableInfoView::refresh()
     m_mode->isOpen = open && !roleDiscounts();
     m_reason->isOpen = !roleDiscounts();
     for (auto& b : m_buttons)
-        b->setVisible(b->label() != QLatin1String("消单") || open);
+        b->setVisible(b->label() != QStringLiteral("消单") || open);
 }
 
 // ---- the controls by label ----
@@ -923,6 +926,8 @@ void OrderViewTableInfoView::tableTap()
                                 });
     });
     ruvo::PopUpManager::addPopUp(m_extPicker, nullptr, false, false);
+    if (m_extPicker->searchInput)
+        m_extPicker->searchInput->setVisible(false);
     ruvo::PopUpManager::centerPopUp(m_extPicker.get());
 }
 
@@ -943,7 +948,7 @@ void OrderViewTableInfoView::resTap()
                 if (alive.expired())
                     return;
                 for (auto& b : m_buttons)
-                    b->setVisible(b->label() != QLatin1String("消单") || (m_pm && openState(*m_pm)));
+                    b->setVisible(b->label() != QStringLiteral("消单") || (m_pm && openState(*m_pm)));
             });
         }
         auto key = std::make_shared<model::PosRes>();

@@ -86,6 +86,7 @@ private:
         unsigned seq = 0;
     };
 
+    Tile tile(int group, const QString& label);
     std::shared_ptr<widgets::CusTextInput> addText(int group, const QString& label, bool editable, bool red = false);
     std::shared_ptr<widgets::CusDropDownList2> addPick(int group, const QString& label, const QString& title,
                                                       bool multiple = false);

@@ -91,7 +91,7 @@ void PosReceiptEditView::createChildren()
         b->setLabel(QString::fromUtf8(label));
         b->setWidth(100);
         b->setHeight(36);
-        const bool isSave = QString::fromUtf8(label) == QLatin1String("保存");
+        const bool isSave = QString::fromUtf8(label) == QStringLiteral("保存");
         b->addEventListener(rt::MouseEvent::CLICK, [this, isSave](rt::Event&) {
             if (isSave)
                 save();
@@ -173,7 +173,7 @@ void PosReceiptEditView::initData()
     const int status = r.sta() == QLatin1String("I") ? 0 : 1;
     m_status->setSelectedIndex(status);
     m_status->setSelectedIndices(std::make_shared<std::vector<int>>(1, status));
-    m_company->setFocusLater();
+    callLater([this] { m_company->setFocus(); });
 }
 
 void PosReceiptEditView::save()

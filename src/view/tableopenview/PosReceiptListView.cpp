@@ -140,7 +140,7 @@ void PosReceiptListView::updateDisplayList()
     m_voided->setHeight(45);
     double x = w - 3 * 100;
     for (const auto& b : m_buttons) {
-        if (b->label() == QLatin1String("返回")) {
+        if (b->label() == QStringLiteral("返回")) {
             b->setX(w - 100);
             b->setY(h - 46);
             continue;

@@ -5,6 +5,7 @@
 // opener. The opener sets the fields, shows it and calls initData().
 
 #include "component/CusPanel.h"
+#include "runtime/value/Value.h"
 
 #include <QString>
 #include <functional>

@@ -122,11 +122,11 @@ void QueryView::createChildren()
         b->setWidth(90);
         b->setHeight(36);
         b->addEventListener(rt::MouseEvent::CLICK, [this, label](rt::Event&) {
-            if (label == QLatin1String("查询"))
+            if (label == QStringLiteral("查询"))
                 search();
-            else if (label == QLatin1String("读卡"))
+            else if (label == QStringLiteral("读卡"))
                 readCard();
-            else if (label == QLatin1String("确定"))
+            else if (label == QStringLiteral("确定"))
                 confirm();
             else
                 cancel();
@@ -134,7 +134,7 @@ void QueryView::createChildren()
         addChild(b);
         m_buttons.push_back(b);
     }
-    m_key->setFocusLater();
+    callLater([this] { m_key->setFocus(); });
 }
 
 void QueryView::updateDisplayList()
@@ -154,7 +154,7 @@ void QueryView::updateDisplayList()
     m_key->setHeight(36);
     double bx = w - 100 * (searchType == QLatin1String("3") ? 2 : 1);
     for (const auto& b : m_buttons) {
-        if (b->label() != QLatin1String("查询") && b->label() != QLatin1String("读卡"))
+        if (b->label() != QStringLiteral("查询") && b->label() != QStringLiteral("读卡"))
             continue;
         b->setX(bx);
         b->setY(10);
@@ -190,7 +190,7 @@ void QueryView::updateDisplayList()
     }
     double x = (w - 2 * 100 - 20) / 2;
     for (const auto& b : m_buttons) {
-        if (b->label() != QLatin1String("确定") && b->label() != QLatin1String("取消"))
+        if (b->label() != QStringLiteral("确定") && b->label() != QStringLiteral("取消"))
             continue;
         b->setWidth(100);
         b->setHeight(40);

@@ -7,6 +7,7 @@
 // read once, when the dialog builds its children.
 
 #include "component/CusPanel.h"
+#include "runtime/value/Value.h"
 
 #include <QString>
 #include <memory>

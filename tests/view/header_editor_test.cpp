@@ -84,6 +84,7 @@ protected:
         ASSERT_TRUE(ui->click(in));
         ui->stepFrame();
         in->setText(QString());
+        ui->stepFrames(2);
         ui->type(text);
         ui->stepFrames(2);
     }
@@ -138,6 +139,23 @@ protected:
         return db("SELECT " + columns + " FROM pos_master WHERE accnt = ?", {rt::Value(accnt)});
     }
     template <class T> std::shared_ptr<T> popUp() const { return ui->find<T>(); }
+    // A system option of catalog "pos" as the local cache holds it, the only one of its item.
+    void setOption(const QString& item, const QString& value)
+    {
+        EntityManager::getInstance().sqlConnection().execute("DELETE FROM SysOption WHERE catalog = 'pos' and item = ?",
+                                                             {item});
+        option(item, value);
+    }
+    // Leaves the field typed last, and closes the warnings its leaving shows.
+    void leaveField(OrderViewTableInfoView* e)
+    {
+        ui->answerAll("确定");
+        ui->stepFrames(2);
+        ASSERT_TRUE(ui->click(e->input("手机号:"))) << boxesText() << ui->savePng("debug_leave").toStdString();
+        ui->stepFrames(2);
+        ui->answerAll("确定");
+        ui->stepFrames(2);
+    }
 
     views::OrderView* order = nullptr;
 };
@@ -246,17 +264,23 @@ TEST_F(BillHeader, SaveStoresWhatWasTypedAndChosen)
     auto* e = openEditor();
     ASSERT_TRUE(e);
     server->clearRecords();
-    retype(e->input("人数:"), "6");
-    retype(e->input("儿童数:"), "2");
-    retype(e->input("折扣:"), "0.8");
-    retype(e->input("服务费率:"), "0.15");
-    retype(e->input("手机号:"), "13800000000");
-    retype(e->input("会员:"), "");
     choose(e->picker("优惠理由:"), {"经理批准"});
     choose(e->picker("市场:"), {"散客"});
     choose(e->picker("销售员:"), {"吴经理"});
     choose(e->picker("服务员:"), {"刘服务", "陈服务"});
     choose(e->picker("是否排菜:"), {"需要厨师长排菜"});
+    retype(e->input("人数:"), "6");
+    retype(e->input("儿童数:"), "2");
+    retype(e->input("折扣:"), "0.8");
+    retype(e->input("服务费率:"), "0.15");
+    retype(e->input("手机号:"), "13800000000");
+    // the member's text taken away (a tap opens the lookup, left without a choice)
+    ASSERT_TRUE(ui->click(e->input("会员:")));
+    settle();
+    press(popUp<QueryView>()->button("取消"));
+    e->input("会员:")->setText("");
+    leaveField(e);
+    EXPECT_TRUE(boxes().empty()) << boxesText();
     press(e->button("保存"));
 
     EXPECT_TRUE(boxes().empty()) << boxesText();
@@ -286,6 +310,7 @@ TEST_F(BillHeader, ASettledBillKeepsItsDiscountAndIsSynchronisedAfterTheSave)
     ui->stepFrames(2);
     retype(e->input("折扣:"), "0.5");
     retype(e->input("手机号:"), "139");
+    leaveField(e);
     press(e->button("保存"));
     EXPECT_EQ(bill("printf('%.2f', dsc), phone"), (Rows{{"0.10", "139"}}));
     QStringList ops;
@@ -316,12 +341,12 @@ TEST_F(BillHeader, InvalidNumbersAreRefusedBeforeAnythingIsSent)
         {"服务费率:", "x", "服务费率输入不合法!", "警告"},
         {"发票金额:", "abc", "发票金额输入不合法!", "警告"},
     };
-    option("gsts_changed_cwf", "T");
+    setOption("gsts_changed_cwf", "T");
     for (const auto& c : cases) {
         server->clearRecords();
         const QString before = e->input(c.field)->text();
         retype(e->input(c.field), c.typed);
-        ui->answerAll("确定");
+        leaveField(e);
         press(e->button("保存"));
         EXPECT_EQ(boxes(), onlyBox(c.refusal, c.title)) << c.field.toStdString() << c.typed.toStdString();
         ui->answerAll("确定");
@@ -329,7 +354,7 @@ TEST_F(BillHeader, InvalidNumbersAreRefusedBeforeAnythingIsSent)
         EXPECT_TRUE(server->callsTo("updateDataBySql").isEmpty()) << c.typed.toStdString();
         EXPECT_TRUE(order->headerEditorOpen());
         retype(e->input(c.field), before);
-        ui->answerAll("确定");
+        leaveField(e);
     }
     EXPECT_EQ(bill("printf('%.2f', dsc), printf('%d', gsts), printf('%d', children), printf('%.2f', srv)"),
               (Rows{{"0.10", "4", "1", "0.10"}}));
@@ -342,6 +367,7 @@ TEST_F(BillHeader, EmptyCountsKeepTheBillsValuesAndAnEmptyRateItsDiscount)
     ASSERT_TRUE(e);
     for (const QString& label : {"人数:", "儿童数:", "服务费率:", "折扣:", "发票金额:"})
         retype(e->input(label), "");
+    leaveField(e);
     press(e->button("保存"));
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(bill("printf('%.2f', dsc), printf('%d', gsts), printf('%d', children), printf('%.2f', srv), "
@@ -356,7 +382,7 @@ TEST_F(BillHeader, RequiredStatisticsCodeAndSalesmanFollowTheOption)
         QString limit, refusal;
     };
     for (const Case& c : {Case{"00011", "统计码不能为空!"}, Case{"00001", "销售员不能为空!"}, Case{"0001", ""}}) {
-        option("open_item_limit", c.limit);
+        setOption("open_item_limit", c.limit);
         auto* e = openEditor();
         ASSERT_TRUE(e);
         if (c.refusal.isEmpty())
@@ -378,7 +404,7 @@ TEST_F(BillHeader, PerPersonLinesFollowTheGuestsOnlyOnASave)
     addBill({});
     addSentLine(kAccnt, {{"code", "CWF"}, {"descript", "茶位费"}, {"price", "5"}, {"number", "4"}, {"amount", "20"}});
     addSentLine(kAccnt, {{"code", "0101"}, {"price", "38"}, {"number", "1"}, {"amount", "38"}});
-    option("gsts_changed_cwf", "T");
+    setOption("gsts_changed_cwf", "T");
     auto* e = openEditor();
     ASSERT_TRUE(e);
     server->clearRecords();
@@ -404,6 +430,7 @@ TEST_F(BillHeader, PerPersonLinesFollowTheGuestsOnlyOnASave)
     server->clearRecords();
     retype(e->input("人数:"), "8");
     retype(e->input("折扣:"), "0.5");
+    leaveField(e);
     press(e->button("保存"));
     EXPECT_TRUE(server->callsTo("updateDataBySql").isEmpty());
     EXPECT_TRUE(server->callsTo("updateCode").isEmpty());
@@ -424,10 +451,14 @@ TEST_F(BillHeader, RoleDiscountsWithinTheLimitMarkTheOperatorAndTheRolesMode)
         QString rate;
         QStringList stored;
     };
-    for (const Case& c : {Case{"0.8", {"0.20", "ADMIN", "M2"}}, Case{"1", {"0.00", "ADMIN", "M2"}}}) {
+    // a reason that is no user shows nothing: the operator and the role's mode
+    // mark the discount; rate 1 with the operator shown clears both
+    for (const Case& c : {Case{"1", {"0.00", "ADMIN", "M2"}}, Case{"0.8", {"0.20", "ADMIN", "M2"}},
+                          Case{"1", {"0.00", "", ""}}}) {
         auto* e = openEditor();
         ASSERT_TRUE(e);
         retype(e->input("折扣:"), c.rate);
+        leaveField(e);
         press(e->button("保存"));
         EXPECT_EQ(bill("printf('%.2f', dsc), reason, mode"), (Rows{c.stored})) << c.rate.toStdString();
         ui->advance(600);
