@@ -78,6 +78,9 @@ protected:
         EXPECT_TRUE(ui->click(order->header()));
         ui->advance(600);
         settle();
+        // the lists fill in the background, without the busy mask
+        until([] { return false; }, 300);
+        settle();
         EXPECT_TRUE(order->headerEditorOpen());
         return dynamic_cast<OrderViewTableInfoView*>(order->headerEditor());
     }
@@ -806,6 +809,32 @@ TEST_F(BillHeader, ChosenAuxiliaryTablesLeaveTheBill)
     EXPECT_EQ(bill("exttableno"), (Rows{{"T4"}}));
     EXPECT_EQ(e->input("主桌/辅桌号:")->text(), "C02/T4");
     EXPECT_TRUE(order->headerEditorOpen());
+}
+
+} // namespace
+
+namespace {
+
+// Account numbers that try to leave their literal change the per-person
+// lines of their own bill only.
+TEST_F(BillHeader, PerPersonStatementsChangeOnlyTheirBillsLines)
+{
+    const QStringList accounts{"O'Brien", "x' OR '1'='1", "\\'; DELETE FROM pos_detail; --", "a\\%b_c"};
+    addSentLine(kAccnt, {{"code", "CWF"}, {"price", "5"}, {"number", "4"}, {"amount", "20"}});
+    for (const QString& accnt : accounts) {
+        SCOPED_TRACE(accnt.toStdString());
+        addSentLine(accnt, {{"code", "CWF"}, {"price", "5"}, {"number", "4"}, {"amount", "20"}});
+        for (const QString& table : {QStringLiteral("pos_detail"), QStringLiteral("pos_order")}) {
+            const QString sql = OrderViewTableInfoView::perPersonSql(table, accnt, "6");
+            ASSERT_FALSE(sql.isEmpty());
+            server->runClientSql(sql, fake::PosDatabase::Mode::Update);
+        }
+        EXPECT_EQ(db("SELECT printf('%d', number), printf('%.2f', amount) FROM pos_detail WHERE accnt = ?",
+                     {rt::Value(accnt)}),
+                  (Rows{{"6", "30.00"}}));
+    }
+    EXPECT_EQ(db("SELECT printf('%d', number) FROM pos_detail WHERE accnt = ?", {rt::Value(kAccnt)}), (Rows{{"4"}}));
+    EXPECT_EQ(server->db().scalar("SELECT COUNT(*) FROM pos_detail").toInt(), 8 + 1 + accounts.size());
 }
 
 } // namespace

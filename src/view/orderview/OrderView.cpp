@@ -268,6 +268,7 @@ void OrderView::createChildren()
     if (ScreenRegistry::has(kEditor)) {
         m_editorHolder = rt::make<ruvo::UIComponent>();
         m_editorHolder->setX(LEFT_WIDTH);
+        m_editorHolder->setMouseEnabled(false);
         m_editor = ScreenRegistry::find(kEditor)->create();
         m_editor->setVisible(false);
         m_editor->addEventListener(MASTER_CHANGED, [this](rt::Event&) {
@@ -868,7 +869,9 @@ void OrderView::slideEditor(bool open)
         m_editor->setVisible(true);
         KeyboardManager::operationEnabled = false;
     }
+    // while it slides it takes no pointer: its clipped part stands over the left column
     m_editorMoving = true;
+    m_editorHolder->setMouseChildren(false);
     m_editorTween = std::make_shared<ruvo::Tween>(m_editor, 500);
     m_editorTween->animate(QStringLiteral("x"), open ? 0 : -ew);
     std::weak_ptr<int> alive = m_alive;
@@ -876,6 +879,7 @@ void OrderView::slideEditor(bool open)
         if (alive.expired())
             return;
         m_editorMoving = false;
+        m_editorHolder->setMouseChildren(true);
         m_editorOpen = open;
         if (!open) {
             m_editor->setVisible(false);

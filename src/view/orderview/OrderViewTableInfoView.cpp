@@ -297,7 +297,11 @@ void OrderViewTableInfoView::loadPick(Pick& p)
     const unsigned no = ++p.seq;
     auto* list = p.list.get();
     std::weak_ptr<int> alive = m_alive;
-    PosSystemFacade::getDataBySql(p.sql, [this, alive, list, no](rt::ResultEvent& e) {
+    // the lists fill in the background: no busy mask holds the pointer meanwhile
+    remote::CallOptions quiet;
+    quiet.busyMask = false;
+    remote::invoke(PosSystemFacade::kDestination, QStringLiteral("getDataBySql"), {rt::Value(p.sql)},
+           [this, alive, list, no](rt::ResultEvent& e) {
         if (alive.expired())
             return;
         Pick& q = pickOf(list);
@@ -305,7 +309,7 @@ void OrderViewTableInfoView::loadPick(Pick& p)
             return;
         q.list->setDataProvider(widgets::codeRowsFromResult(e.result()));
         choose(q, q.wanted);
-    });
+    }, {}, quiet);
 }
 
 void OrderViewTableInfoView::choose(Pick& p, const QStringList& codes)
