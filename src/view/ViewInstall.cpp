@@ -36,7 +36,12 @@
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/orderview/OrderViewTableInfoReasonView.h"
+#include "view/orderview/OrderViewTableInfoView.h"
 #include "view/setting/SettingViewPosPrinter.h"
+#include "view/tableopenview/PosReceiptEditView.h"
+#include "view/tableopenview/PosReceiptListView.h"
+#include "view/tableopenview/QueryView.h"
+#include "view/tableopenview/RemarkTextView.h"
 #include "view/tableopenview/TableOpenExtTableView.h"
 #include "view/tableopenview/TableOpenView.h"
 #include "view/tableselectview/TableSelectView.h"
@@ -117,6 +122,13 @@ void installViews()
     ScreenRegistry::add<OrderViewOperationViewTen>(QStringLiteral("OrderViewOperationViewTen"));
     ScreenRegistry::add<OrderViewOperationViewSales>(QStringLiteral("OrderViewOperationViewSales"));
     ScreenRegistry::add<OrderViewOperationViewEight>(QStringLiteral("OrderViewOperationViewEight"));
+    // the bill header: the editor the order screen slides in, its lookup,
+    // invoice records and remark editor
+    ScreenRegistry::add<OrderViewTableInfoView>(QStringLiteral("OrderViewTableInfoView"));
+    ScreenRegistry::addPopUp<QueryView>(QStringLiteral("QueryView"));
+    ScreenRegistry::addPopUp<PosReceiptListView>(QStringLiteral("PosReceiptListView"));
+    ScreenRegistry::addPopUp<PosReceiptEditView>(QStringLiteral("PosReceiptEditView"));
+    ScreenRegistry::addPopUp<RemarkTextView>(QStringLiteral("RemarkTextView"));
 }
 
 } // namespace views

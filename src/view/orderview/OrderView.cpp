@@ -16,6 +16,8 @@
 #include "ruvo/component/Alert.h"
 #include "ruvo/component/Group.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/animation/Juggler.h"
+#include "ruvo/animation/Tween.h"
 #include "ruvo/component/PageList.h"
 #include "ruvo/core/Application.h"
 #include "ruvo/event/UIEvent.h"
@@ -42,6 +44,7 @@
 #include "util/config/LoadConfig.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
 #include "view/orderview/ConfirmOrderView.h"
+#include "view/orderview/IBillHeaderEditor.h"
 #include "view/orderview/IOrderMenu.h"
 #include "view/orderview/IOrderOperationPanel.h"
 #include "view/orderview/OrderViewTableHeader.h"
@@ -311,6 +314,23 @@ void OrderView::createChildren()
         }
         doCheck(m_hangButton);
     });
+    // the bill header editor, made once when it is registered, hidden
+    if (ScreenRegistry::has(kEditor)) {
+        m_editorHolder = rt::make<ruvo::UIComponent>();
+        m_editorHolder->setX(LEFT_WIDTH);
+        m_editorHolder->setMouseEnabled(false);
+        m_editor = ScreenRegistry::find(kEditor)->create();
+        m_editor->setVisible(false);
+        m_editor->addEventListener(MASTER_CHANGED, [this](rt::Event&) {
+            dispatchEvent(std::make_shared<rt::Event>(MASTER_CHANGED));
+        });
+        m_editor->addEventListener(ruvo::UIEvent::CLOSE, [this](rt::Event&) {
+            if (m_editorOpen && !m_editorMoving)
+                slideEditor(false);
+        });
+        m_editorHolder->addChild(m_editor);
+        addChild(m_editorHolder);
+    }
     addEventListener(widgets::VIEW_HIDE, [this](rt::Event& e) {
         if (e.target() == this)
             closePanel();
@@ -342,6 +362,16 @@ void OrderView::updateDisplayList()
     m_bar->setY(h - kBarH);
     m_nav->setWidth(std::max(0.0, w - LEFT_WIDTH));
     m_nav->setHeight(h);
+    if (m_editorHolder) {
+        const double ew = std::max(0.0, w - LEFT_WIDTH);
+        m_editorHolder->setWidth(ew);
+        m_editorHolder->setHeight(h);
+        m_editorHolder->setScrollRect(QRectF(0, 0, ew, h));
+        m_editor->setWidth(ew);
+        m_editor->setHeight(h);
+        if (!m_editorOpen && !m_editorMoving)
+            m_editor->setX(-ew);
+    }
 }
 
 // ---- the right side ----
@@ -585,6 +615,8 @@ void OrderView::loadResult(const rt::Value& answer)
         m_header->setPosMaster(m_posMaster);
         m_header->setTableNo(tableNo);
         m_header->setTableNos(dto->tablenos());
+        if (auto* editor = dynamic_cast<IBillHeaderEditor*>(m_editor.get()))
+            editor->setPosMaster(m_posMaster);
         setLines(orderedLines(*dto));
     }
     refreshTotals();
@@ -1176,7 +1208,43 @@ void OrderView::backHome()
 void OrderView::headerClick()
 {
     // the header editor slides out beside the strip once it is registered
-    ScreenRegistry::find(kEditor);
+    if (!m_editor) {
+        ScreenRegistry::find(kEditor);
+        return;
+    }
+    if (!m_editorMoving)
+        slideEditor(!m_editorOpen);
+}
+
+void OrderView::slideEditor(bool open)
+{
+    // closed, the editor's right edge stands under the left column's edge
+    if (auto* editor = dynamic_cast<IBillHeaderEditor*>(m_editor.get()))
+        editor->initView();
+    const double ew = std::max(0.0, width() - LEFT_WIDTH);
+    if (open) {
+        m_editor->setX(-ew);
+        m_editor->setVisible(true);
+        KeyboardManager::operationEnabled = false;
+    }
+    // while it slides it takes no pointer: its clipped part stands over the left column
+    m_editorMoving = true;
+    m_editorHolder->setMouseChildren(false);
+    m_editorTween = std::make_shared<ruvo::Tween>(m_editor, 500);
+    m_editorTween->animate(QStringLiteral("x"), open ? 0 : -ew);
+    std::weak_ptr<int> alive = m_alive;
+    m_editorTween->onComplete = [this, alive, open] {
+        if (alive.expired())
+            return;
+        m_editorMoving = false;
+        m_editorHolder->setMouseChildren(true);
+        m_editorOpen = open;
+        if (!open) {
+            m_editor->setVisible(false);
+            keyboardSwitch();
+        }
+    };
+    ruvo::Juggler::add(m_editorTween);
 }
 
 void OrderView::remarkClick()

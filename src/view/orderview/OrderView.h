@@ -29,6 +29,7 @@ class PosPluAll;
 namespace ruvo {
 class Label;
 class PageList;
+class Tween;
 }
 namespace widgets {
 class AppViewNavigator;
@@ -103,6 +104,10 @@ public:
     // The statement that counts the bill's unsent lines of the session's
     // hotel; "" when an id is not a number (nothing is sent then).
     static QString unsentLinesSql(const QString& accnt);
+    // The bill header editor once made (nullptr when it is not registered),
+    // and whether it is open (slid in, its tween over).
+    ruvo::UIComponent* headerEditor() const { return m_editor.get(); }
+    bool headerEditorOpen() const { return m_editorOpen; }
 
     // The answers of the bill's load and of an added dish, as they arrive.
     void loadResult(const rt::Value& answer);
@@ -174,6 +179,7 @@ private:
     void invoice();
     void backToOrdering();
     void headerClick();
+    void slideEditor(bool open);
     void remarkClick();
     void backHome();
     // the line-operation pop-up
@@ -198,6 +204,11 @@ private:
     std::shared_ptr<widgets::DropDownListPanel4> m_remarkPicker;
     std::shared_ptr<ruvo::UIComponent> m_guestList, m_invoice;
     std::shared_ptr<rt::Object> m_printData;
+    // the header editor slides in a clipped holder over the right side
+    std::shared_ptr<ruvo::UIComponent> m_editorHolder, m_editor;
+    std::shared_ptr<ruvo::Tween> m_editorTween;
+    bool m_editorOpen = false;
+    bool m_editorMoving = false;
 
     std::shared_ptr<model::PosMasterDto> m_dto;
     std::shared_ptr<model::PosMaster> m_posMaster;

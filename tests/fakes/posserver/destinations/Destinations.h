@@ -31,6 +31,7 @@ void installLineops2Handlers(PosServer& s);       // line operations: cooking, k
 void installDiscountHandlers(PosServer& s);       // whole-bill discounts, supervisor checks, payments
 void installCheckoutHandlers(PosServer& s);       // posMasterFacade, posPluFacade: totals, payments, revoke
 void installLineopsHandlers(PosServer& s);        // posPluFacade: the line operations
+void installHeaderHandlers(PosServer& s);         // the bill header's lookups, invoice records and links
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -59,6 +60,7 @@ inline void installAll(PosServer& s)
     installDiscountHandlers(s);
     installCheckoutHandlers(s);
     installLineopsHandlers(s);
+    installHeaderHandlers(s);
 }
 
 } // namespace fake::destinations

@@ -1534,3 +1534,80 @@ CREATE TABLE pos_open_food_history (
   number VARCHAR(255),
   cook VARCHAR(255)
 );
+-- Guest profiles, contract companies and member cards that the bill
+-- header's lookups search, and the invoice records of bills.
+CREATE TABLE guest_profile (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  accnt VARCHAR(255),
+  name VARCHAR(255),
+  title VARCHAR(255),
+  sta VARCHAR(255),
+  birth DATETIME,
+  mobil VARCHAR(255),
+  city VARCHAR(255),
+  company_name VARCHAR(255),
+  prefer VARCHAR(255),
+  pos_mode VARCHAR(255),
+  pos_mode_descript VARCHAR(255),
+  saldid VARCHAR(255),
+  salesdescript VARCHAR(255)
+);
+CREATE TABLE company_profile (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  accnt VARCHAR(255),
+  name VARCHAR(255),
+  title VARCHAR(255),
+  sta VARCHAR(255),
+  remark VARCHAR(255),
+  pos_mode VARCHAR(255),
+  pos_mode_descript VARCHAR(255),
+  saldid VARCHAR(255),
+  salesdescript VARCHAR(255)
+);
+CREATE TABLE member_card (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  card_no VARCHAR(255),
+  card_descript VARCHAR(255),
+  card_id VARCHAR(255),
+  card_type_des VARCHAR(255),
+  card_level_des VARCHAR(255),
+  point_balance DECIMAL(12,2),
+  amount DECIMAL(12,2),
+  remark VARCHAR(255),
+  sta VARCHAR(255),
+  pccodes VARCHAR(255),
+  pos_mode VARCHAR(255),
+  pos_mode_descript VARCHAR(255),
+  saldid VARCHAR(255),
+  salesdescript VARCHAR(255),
+  food_discount VARCHAR(255),
+  beve_discount VARCHAR(255),
+  misc_discount VARCHAR(255),
+  discount1 VARCHAR(255),
+  discount2 VARCHAR(255)
+);
+-- com.zarvelle.dto.PosReceiptListDto
+CREATE TABLE pos_receipt (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  receipt_id VARCHAR(255),
+  detail_id VARCHAR(255),
+  accnt VARCHAR(255),
+  pcrec VARCHAR(255),
+  tableno VARCHAR(255),
+  sta VARCHAR(255),
+  company_name VARCHAR(255),
+  receipt_no VARCHAR(255),
+  amount DECIMAL(12,2),
+  remark VARCHAR(255),
+  create_user VARCHAR(255),
+  create_datetime DATETIME,
+  modify_user VARCHAR(255)
+);
