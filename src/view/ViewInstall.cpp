@@ -6,6 +6,8 @@
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/orderview/OrderViewTableInfoReasonView.h"
+#include "view/checkoutview/ModeScanView.h"
+#include "view/checkoutview/ModeVyt2View.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "view/tableopenview/TableOpenExtTableView.h"
 #include "view/tableopenview/TableOpenView.h"
@@ -43,6 +45,9 @@ void installViews()
     // the quantity panel is one instance for the process
     ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
+    // the bank-terminal and scan-pay forms of the checkout screen's form navigator
+    ScreenRegistry::add<ModeVyt2View>(QStringLiteral("ModeVyt2View"));
+    ScreenRegistry::add<ModeScanView>(QStringLiteral("ModeScanView"));
 }
 
 } // namespace views

@@ -1,6 +1,9 @@
 #pragma once
 // The destinations the test POS server answers, each installed from its own file.
 
+#include <QByteArray>
+#include <QString>
+
 namespace fake {
 class PosServer;
 class PosDatabase;
@@ -26,6 +29,9 @@ void installTolvarTicketV2Facade(PosServer& s);     // tolvarTicketV2Facade (tic
 void installBillFacade(PosServer& s);               // billFacadeService (bill printers, rendered bills)
 void installPosCodeFacade(PosServer& s);          // posCodeFacade
 void installPosSycFacade(PosServer& s);           // posSycFacade
+void installPaytermHandlers(PosServer& s);        // posPluFacade.createQrCode (payment QR codes)
+// The payment QR picture the gateway makes for a bill, amount and channel (a PNG).
+QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QString& channel);
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -49,6 +55,7 @@ inline void installAll(PosServer& s)
     installBillFacade(s);
     installPosCodeFacade(s);
     installPosSycFacade(s);
+    installPaytermHandlers(s);
 }
 
 } // namespace fake::destinations
