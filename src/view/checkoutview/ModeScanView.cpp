@@ -7,7 +7,6 @@
 #include "entity/BillRules.h"
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
-#include "event/CheckOutEvent.h"
 #include "runtime/core/Make.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/files/Files.h"
@@ -20,12 +19,9 @@
 #include "service/PosPluFacade.h"
 #include "util/cache/SysOptionUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
-#include "view/checkoutview/ModeFormRows.h"
 #include "view/checkoutview/TerminalPayment.h"
 
 namespace views {
-
-using namespace modeform;
 
 namespace {
 
@@ -40,7 +36,7 @@ QString option(const QString& catalog, const QString& item)
 
 } // namespace
 
-ModeScanView::ModeScanView() = default;
+ModeScanView::ModeScanView() : ModeFormBase(QStringLiteral("扫码支付"), 140) {}
 
 ModeScanView::~ModeScanView() = default;
 
@@ -59,7 +55,7 @@ QString ModeScanView::qrPicturePath()
 
 void ModeScanView::createChildren()
 {
-    ruvo::UIComponent::createChildren();
+    ModeFormBase::createChildren();
     m_online = option(QStringLiteral("pos"), QStringLiteral("scanOnlinePay")) == QLatin1String("T");
     if (m_online) {
         auto modes = rt::Array::make();
@@ -76,13 +72,10 @@ void ModeScanView::createChildren()
         m_modeBar->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { modeChanged(); });
         addChild(m_modeBar);
     }
-    m_caption = modeform::captionRow(QStringLiteral("扫码支付"));
     addChild(m_caption);
-    m_amountRow = modeform::inputRow(QStringLiteral("金额:"));
     addChild(m_amountRow);
-    m_authRow = modeform::inputRow(QStringLiteral("授权:"));
+    m_authRow = inputRow(QStringLiteral("授权:"));
     addChild(m_authRow);
-    m_remark = modeform::remarkRow(140);
     addChild(m_remark);
     m_qrImage = rt::make<ruvo::Image>();
     m_qrImage->setWidth(kQrSize);
@@ -90,24 +83,9 @@ void ModeScanView::createChildren()
     showMode();
 }
 
-void ModeScanView::updateDisplayList()
+bool ModeScanView::stretched(const ruvo::UIComponent* child) const
 {
-    ruvo::UIComponent::updateDisplayList();
-    double y = kPadding;
-    const double w = width() - 2 * kPadding;
-    for (int i = 0; i < numChildren(); ++i) {
-        auto* row = dynamic_cast<ruvo::UIComponent*>(getChildAt(i).get());
-        if (!row)
-            continue;
-        if (row == m_qrImage.get()) {
-            row->setX(kPadding + (w - kQrSize) / 2);
-        } else {
-            row->setX(kPadding);
-            row->setWidth(w);
-        }
-        row->setY(y);
-        y += row->height() + kGap;
-    }
+    return child != m_qrImage.get();
 }
 
 // The rows of the mode shown, in order.
@@ -126,6 +104,8 @@ void ModeScanView::showMode()
     m_remark->setHeight(m_qrMode ? 60 : 140);
     place(m_remark, true);
     place(m_qrImage, m_qrMode);
+    // the typed amount stays: the row writes its kept text back when it commits
+    m_amountRow->setText(m_amountRow->text());
     m_amountRow->setEditable(!m_qrMode);
     invalidateDisplayList();
 }
@@ -144,30 +124,6 @@ void ModeScanView::modeChanged()
         createQrCode(m_amount);
     else
         clearPicture();
-}
-
-void ModeScanView::setAmount(const QString& amount)
-{
-    m_amount = amount;
-    initialize();
-    m_amountRow->setText(twoDecimals(amount));
-    if (m_amountRow->textinput)
-        m_amountRow->textinput->setText(twoDecimals(amount));
-}
-
-void ModeScanView::setAccnt(const QString& accnt)
-{
-    m_accnt = accnt;
-    initialize();
-    clear(*m_remark);
-}
-
-void ModeScanView::setTa(const std::shared_ptr<model::CodeTransaction>& ta)
-{
-    m_ta = ta;
-    initialize();
-    if (ta)
-        m_caption->setText(ta->descript());
 }
 
 bool ModeScanView::setOpenerField(const QString& name, const rt::Value& value)
@@ -296,11 +252,9 @@ void ModeScanView::post(const QString& cardno)
     service::PosPluFacade::updateCheckOut(model::bill::coiFor(pay, m_amount), m_pm, m_tableNo, m_accnts,
                                  m_ta ? m_ta->code() : QString(), pay, QString(""), QString(""), cardno,
                                  m_remark->text(), QString(""), [this, alive](rt::ResultEvent& e) {
-                                     if (alive.expired())
-                                         return;
-                                     model::CheckOutEvent out(QStringLiteral("checkOutEvent"));
-                                     out.billNo = e.result().isNullOrUndefined() ? QString() : e.result().toString();
-                                     dispatchEvent(out);
+                                     if (!alive.expired())
+                                         checkedOut(e.result().isNullOrUndefined() ? QString()
+                                                                                   : e.result().toString());
                                  });
 }
 

@@ -10,9 +10,8 @@
 // never written to the trace.
 
 #include "runtime/value/Value.h"
-#include "ruvo/core/UIComponent.h"
 #include "shell/IOpenerFields.h"
-#include "view/checkoutview/IModeView.h"
+#include "view/checkoutview/ModeFormBase.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,15 +23,10 @@ namespace ruvo {
 class ButtonGroup;
 class Image;
 }
-namespace widgets {
-class ModeTitleLabel;
-class ModeTitleTextArea;
-class ModeTitleTextInput;
-}
 
 namespace views {
 
-class ModeScanView : public ruvo::UIComponent, public IModeView, public ICheckOutForm, public IOpenerFields {
+class ModeScanView : public ModeFormBase, public IOpenerFields {
 public:
     static inline const QString SCANNER_MODE = QStringLiteral("扫码枪扫码");
     static inline const QString QR_MODE = QStringLiteral("主动扫码");
@@ -42,13 +36,6 @@ public:
 
     ModeScanView();
     ~ModeScanView() override;
-
-    void setAmount(const QString& amount) override;
-    void setAccnts(const QString& accnts) override { m_accnts = accnts; }
-    void setAccnt(const QString& accnt) override;
-    void setTableNo(const QString& tableNo) override { m_tableNo = tableNo; }
-    void setPm(const std::shared_ptr<model::PosMaster>& pm) override { m_pm = pm; }
-    void setTa(const std::shared_ptr<model::CodeTransaction>& ta) override;
 
     bool setOpenerField(const QString& name, const rt::Value& value) override;
     bool runOpenerOperation(const QString& name) override;
@@ -69,15 +56,12 @@ public:
     static std::optional<QByteArray> pictureBytes(const QString& answer);
 
     ruvo::ButtonGroup* modeBar() const { return m_modeBar.get(); }
-    widgets::ModeTitleLabel* captionRow() const { return m_caption.get(); }
-    widgets::ModeTitleTextInput* amountRow() const { return m_amountRow.get(); }
     widgets::ModeTitleTextInput* authRow() const { return m_authRow.get(); }
-    widgets::ModeTitleTextArea* remarkRow() const { return m_remark.get(); }
     ruvo::Image* qrImage() const { return m_qrImage.get(); }
 
 protected:
     void createChildren() override;
-    void updateDisplayList() override;
+    bool stretched(const ruvo::UIComponent* child) const override;
 
 private:
     void modeChanged();
@@ -86,18 +70,11 @@ private:
     void clearPicture();
     void post(const QString& cardno);
 
-    QString m_amount, m_accnts, m_accnt, m_tableNo;
-    std::shared_ptr<model::PosMaster> m_pm;
-    std::shared_ptr<model::CodeTransaction> m_ta;
     bool m_online = false;
     bool m_qrMode = false;
     std::shared_ptr<ruvo::ButtonGroup> m_modeBar;
-    std::shared_ptr<widgets::ModeTitleLabel> m_caption;
-    std::shared_ptr<widgets::ModeTitleTextInput> m_amountRow;
     std::shared_ptr<widgets::ModeTitleTextInput> m_authRow;
-    std::shared_ptr<widgets::ModeTitleTextArea> m_remark;
     std::shared_ptr<ruvo::Image> m_qrImage;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace views
