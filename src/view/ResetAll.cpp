@@ -11,6 +11,7 @@
 #include "util/UtilState.h"
 #include "view/ScreenHandover.h"
 #include "view/checkoutview/PaymentLineCancel.h"
+#include "view/checkoutview/TerminalPayment.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
@@ -25,6 +26,7 @@ void resetAll()
     ScreenRegistry::reset();
     ScreenHandover::reset();
     PaymentLineCancel::reset();
+    TerminalPayment::reset();
     IntSocketUtil::reset();
     PrinterUtil::reset();
     resetShellState();

@@ -37,6 +37,8 @@
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/orderview/OrderViewTableInfoReasonView.h"
 #include "view/orderview/OrderViewTableInfoView.h"
+#include "view/checkoutview/ModeScanView.h"
+#include "view/checkoutview/ModeVyt2View.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "view/tableopenview/PosReceiptEditView.h"
 #include "view/tableopenview/PosReceiptListView.h"
@@ -129,6 +131,9 @@ void installViews()
     ScreenRegistry::addPopUp<PosReceiptListView>(QStringLiteral("PosReceiptListView"));
     ScreenRegistry::addPopUp<PosReceiptEditView>(QStringLiteral("PosReceiptEditView"));
     ScreenRegistry::addPopUp<RemarkTextView>(QStringLiteral("RemarkTextView"));
+    // the bank-terminal and scan-pay forms of the checkout screen's form navigator
+    ScreenRegistry::add<ModeVyt2View>(QStringLiteral("ModeVyt2View"));
+    ScreenRegistry::add<ModeScanView>(QStringLiteral("ModeScanView"));
 }
 
 } // namespace views

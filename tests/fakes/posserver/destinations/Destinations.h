@@ -1,6 +1,9 @@
 #pragma once
 // The destinations the test POS server answers, each installed from its own file.
 
+#include <QByteArray>
+#include <QString>
+
 namespace fake {
 class PosServer;
 class PosDatabase;
@@ -32,6 +35,9 @@ void installDiscountHandlers(PosServer& s);       // whole-bill discounts, super
 void installCheckoutHandlers(PosServer& s);       // posMasterFacade, posPluFacade: totals, payments, revoke
 void installLineopsHandlers(PosServer& s);        // posPluFacade: the line operations
 void installHeaderHandlers(PosServer& s);         // the bill header's lookups, invoice records and links
+void installPaytermHandlers(PosServer& s);        // posPluFacade.createQrCode (payment QR codes)
+// The payment QR picture the gateway makes for a bill, amount and channel (a PNG).
+QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QString& channel);
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -61,6 +67,7 @@ inline void installAll(PosServer& s)
     installCheckoutHandlers(s);
     installLineopsHandlers(s);
     installHeaderHandlers(s);
+    installPaytermHandlers(s);
 }
 
 } // namespace fake::destinations

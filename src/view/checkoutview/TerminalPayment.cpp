@@ -1,0 +1,225 @@
+#include "view/checkoutview/TerminalPayment.h"
+
+#include "component/CusAlert.h"
+#include "entity/BillRules.h"
+#include "entity/CodeTransaction.h"
+#include "entity/PaymentRouting.h"
+#include "entity/PosMaster.h"
+#include "posInterface/PosEvent.h"
+#include "posInterface/Vyt2MisService2.h"
+#include "posInterface/Vyt2MisSt.h"
+#include "runtime/core/Make.h"
+#include "runtime/remoting/RemotingEvents.h"
+#include "ruvo/core/UIComponent.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "service/PosPluFacade.h"
+#include "shell/UserManager.h"
+#include "util/DateUtils.h"
+#include "util/config/StaticVar.h"
+#include "view/checkoutview/PosCheckOutModeSelected.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+namespace views {
+
+namespace {
+
+const QString kTitle = QStringLiteral("提示");
+const QString kAccountType = QStringLiteral("P");
+
+QMap<QString, TerminalPayment::HeldVoucher>& held()
+{
+    static auto& m = *new QMap<QString, TerminalPayment::HeldVoucher>;
+    return m;
+}
+
+// The reply record of a request the terminal approved ("00"); nothing for
+// a refusal or no reply.
+std::optional<Vyt2MisSt> approvedRecord(const Vyt2MisService2& driver)
+{
+    if (driver.reply().isEmpty())
+        return std::nullopt;
+    Vyt2MisSt st;
+    if (!st.fromString(driver.reply()) || st.returnCode.value_or(QString()) != QLatin1String("00"))
+        return std::nullopt;
+    return st;
+}
+
+} // namespace
+
+TerminalPayment::TerminalPayment() = default;
+
+TerminalPayment::~TerminalPayment()
+{
+    stopListening();
+}
+
+bool TerminalPayment::isAmountText(const QString& text)
+{
+    static const QRegularExpression amount(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    return amount.match(text).hasMatch();
+}
+
+bool TerminalPayment::isTerminalAmount(const QString& text)
+{
+    if (!isAmountText(text))
+        return false;
+    const rt::Decimal cents = Vyt2MisSt::yuanToCents(rt::Decimal::parse(text));
+    return !cents.isNaN() && cents.sign() > 0 && cents.toFixed(0).size() <= Vyt2MisSt::AMOUNT_LENGTH;
+}
+
+const TerminalPayment::HeldVoucher* TerminalPayment::heldFor(const QString& accnt)
+{
+    const auto it = held().constFind(accnt);
+    return it == held().constEnd() || accnt.isEmpty() ? nullptr : &it.value();
+}
+
+void TerminalPayment::reset()
+{
+    held().clear();
+}
+
+void TerminalPayment::start(const TerminalPaymentBill& bill, const QString& amountText, ruvo::UIComponent* host,
+                            Posted posted)
+{
+    if (m_posting || !m_choice.expired() || (m_driver && m_driver->waiting())) {
+        widgets::CusAlert::show(IN_USE, kTitle);
+        return;
+    }
+    m_bill = bill;
+    m_posted = std::move(posted);
+    // an approved charge of this bill not posted yet: post it, charge nothing
+    if (const HeldVoucher* v = heldFor(bill.accnt)) {
+        post(*v);
+        return;
+    }
+    if (!isTerminalAmount(amountText)) {
+        widgets::CusAlert::show(ILLEGAL_AMOUNT, kTitle);
+        return;
+    }
+    if (StaticVar::socket303) {
+        widgets::CusAlert::show(IN_USE, kTitle);
+        return;
+    }
+    auto choice = rt::make<PosCheckOutModeSelected>();
+    std::weak_ptr<int> alive = m_alive;
+    choice->callBackFunction = [this, alive, amountText](const QString& type, const QString& traceNo) {
+        if (!alive.expired())
+            request(amountText, type, traceNo);
+    };
+    m_choice = choice;
+    ruvo::PopUpManager::addPopUp(choice, host, true, true);
+    ruvo::PopUpManager::centerPopUp(choice);
+}
+
+void TerminalPayment::request(const QString& amountText, const QString& transType, const QString& traceNo)
+{
+    if (StaticVar::socket303) {
+        widgets::CusAlert::show(IN_USE, kTitle);
+        return;
+    }
+    const QString taCode = m_bill.ta ? m_bill.ta->code() : QString();
+    Vyt2MisSt st;
+    st.hotelGroupCode = UserManager::getHotelGroupCode();
+    st.hotelCode = UserManager::getHotelCode();
+    st.accnt = m_bill.accnt;
+    st.currentDatetime = DateUtils::format(DateUtils::now(), QStringLiteral("JJNNSSQQQ"));
+    st.taCode = taCode;
+    st.transFlag = m_bill.ta ? model::terminalTransFlag(*m_bill.ta).section(QLatin1Char(','), 0, 0) : QString();
+    st.transType = transType;
+    st.setAmountYuan(rt::Decimal::parse(amountText));
+    st.traceNo = traceNo;
+    const std::optional<QString> text = st.toString();
+    if (!text) {
+        widgets::CusAlert::show(ILLEGAL_AMOUNT, kTitle);
+        return;
+    }
+    stopListening();
+    m_driver = rt::make<Vyt2MisService2>();
+    // the voucher's bill and code are the driver's before anything is sent
+    m_driver->setAccnt(m_bill.accnt);
+    m_driver->setAccntType(kAccountType);
+    m_driver->setTaCode(taCode);
+    std::weak_ptr<int> alive = m_alive;
+    m_signed = m_driver->addEventListener(PosEvent::SAVE_SIGN, [this, alive](rt::Event& e) {
+        if (!alive.expired())
+            approved(static_cast<PosEvent&>(e).batchNo);
+    });
+    m_signFailed = m_driver->addEventListener(PosEvent::SAVE_SIGN_FAILD, [this, alive](rt::Event&) {
+        if (!alive.expired())
+            failed();
+    });
+    m_driver->consumeLow(*text);
+}
+
+void TerminalPayment::stopListening()
+{
+    if (!m_driver)
+        return;
+    m_driver->removeEventListener(PosEvent::SAVE_SIGN, m_signed);
+    m_driver->removeEventListener(PosEvent::SAVE_SIGN_FAILD, m_signFailed);
+    m_signed = m_signFailed = 0;
+}
+
+void TerminalPayment::approved(const QString& voucherNo)
+{
+    const auto driver = m_driver;
+    stopListening();
+    HeldVoucher v;
+    v.traceNo = voucherNo;
+    v.taCode = m_bill.ta ? m_bill.ta->code() : QString();
+    if (const auto sign = driver->getPosSign(driver->reply()))
+        v.amount = sign->amount;
+    held().insert(m_bill.accnt, v);
+    post(v);
+}
+
+void TerminalPayment::failed()
+{
+    const auto driver = m_driver;
+    stopListening();
+    // no record from the terminal: the card may have been charged
+    if (driver->reply().isEmpty()) {
+        widgets::CusAlert::show(NO_RESULT, kTitle);
+        return;
+    }
+    // the terminal charged the card, but no voucher was kept: say so
+    if (const auto st = approvedRecord(*driver)) {
+        const QString amount = Vyt2MisService2::centsToYuan(st->amount.value_or(QString()));
+        widgets::CusAlert::show(QStringLiteral("终端已扣款（流水号 %1，金额 %2），但交易凭证未保存，未入账。"
+                                               "请核对终端，用补登入账或在终端撤销。")
+                                    .arg(st->traceNo.value_or(QString()), amount),
+                                kTitle);
+    }
+}
+
+void TerminalPayment::post(const HeldVoucher& v)
+{
+    m_posting = true;
+    const QString accnt = m_bill.accnt;
+    std::weak_ptr<int> alive = m_alive;
+    service::PosPluFacade::updateCheckOut(
+        model::bill::coiFor(v.amount, m_bill.amountDue), m_bill.pm, m_bill.tableNo, m_bill.accnts, v.taCode,
+        v.amount, QString(""), v.traceNo, QString(""), m_bill.remark, QString(""),
+        [this, alive, accnt](rt::ResultEvent& e) {
+            held().remove(accnt);
+            if (alive.expired())
+                return;
+            m_posting = false;
+            if (m_posted)
+                m_posted(e.result().isNullOrUndefined() ? QString() : e.result().toString());
+        },
+        [this, alive, v](rt::FaultEvent* f) {
+            if (alive.expired())
+                return;
+            m_posting = false;
+            const QString why = f ? f->faultString() : QString();
+            widgets::CusAlert::show(QStringLiteral("银行卡已扣款（流水号 %1，金额 %2），入账失败：%3\n"
+                                                   "请再点入账，将按这笔扣款入账，不会再次扣款。")
+                                        .arg(v.traceNo, v.amount, why),
+                                    kTitle);
+        });
+}
+
+} // namespace views

@@ -1,0 +1,107 @@
+#pragma once
+// The bank-terminal procedure of a payment form: the amount check, the
+// request-mode choice, one purchase (or supplementary entry) on the terminal
+// through Vyt2MisService2, and, once the terminal approved and its voucher
+// is saved, the posting of the payment with the voucher number as reason
+// text.
+//
+// A charge the terminal approved is never left without a payment or a
+// message, and never charged twice:
+// - the approved voucher is held for its bill until its payment is posted;
+//   a posting fault is shown, and the next "入账" on that bill posts the held
+//   voucher's amount with its trace number, without a new purchase;
+// - an approval that ends without a saved voucher (amount mismatch, refused
+//   duplicate) is shown with its trace number and amount, and a request that
+//   ends without any record from the terminal (a dropped connection, an
+//   empty record) is shown as of unknown outcome; a refusal is the
+//   terminal's and shows nothing;
+// - a second "入账" while the choice is open, a request is out or a posting
+//   is under way shows "移动支付不要重复点入账!" and sends nothing.
+
+#include "runtime/events/EventDispatcher.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Vyt2MisService2;
+
+namespace model {
+class CodeTransaction;
+class PosMaster;
+}
+namespace ruvo {
+class UIComponent;
+}
+
+namespace views {
+
+class PosCheckOutModeSelected;
+
+// What the form hands the procedure at "入账".
+struct TerminalPaymentBill {
+    QString amountDue;   // the form's amount
+    QString accnt;
+    QString accnts;
+    QString tableNo;
+    std::shared_ptr<model::PosMaster> pm;
+    std::shared_ptr<model::CodeTransaction> ta;
+    QString remark;
+};
+
+class TerminalPayment {
+public:
+    static inline const QString ILLEGAL_AMOUNT = QStringLiteral("请输入合法的金额！");
+    static inline const QString IN_USE = QStringLiteral("移动支付不要重复点入账!");
+    static inline const QString NO_RESULT =
+        QStringLiteral("未收到终端的交易结果，未入账。请核对终端是否已扣款，已扣款请用补登入账。");
+
+    // Called with the posting's answer (the settlement number, or "").
+    using Posted = std::function<void(const QString& billNo)>;
+
+    TerminalPayment();
+    ~TerminalPayment();
+    TerminalPayment(const TerminalPayment&) = delete;
+    TerminalPayment& operator=(const TerminalPayment&) = delete;
+
+    // "入账" with the amount row's text; pop-ups open over `host`.
+    void start(const TerminalPaymentBill& bill, const QString& amountText, ruvo::UIComponent* host, Posted posted);
+
+    // An approved voucher whose payment is not posted yet, by bill.
+    struct HeldVoucher {
+        QString amount;    // yuan, two decimals, as approved
+        QString traceNo;   // the voucher number
+        QString taCode;
+    };
+    static const HeldVoucher* heldFor(const QString& accnt);
+    // Forgets the held vouchers (tests, the end of a session's client state).
+    static void reset();
+
+    // The amount check of the payment forms: an optionally signed decimal
+    // with at most one point and at least one digit.
+    static bool isAmountText(const QString& text);
+    // The cents of a terminal amount: positive and at most 12 digits, else
+    // nothing.
+    static bool isTerminalAmount(const QString& text);
+
+    // The driver of the request out (tests).
+    std::shared_ptr<Vyt2MisService2> driver() const { return m_driver; }
+
+private:
+    void request(const QString& amountText, const QString& transType, const QString& traceNo);
+    void approved(const QString& voucherNo);
+    void failed();
+    void post(const HeldVoucher& voucher);
+    void stopListening();
+
+    TerminalPaymentBill m_bill;
+    Posted m_posted;
+    std::shared_ptr<Vyt2MisService2> m_driver;
+    rt::ListenerId m_signed = 0, m_signFailed = 0;
+    std::weak_ptr<PosCheckOutModeSelected> m_choice;
+    bool m_posting = false;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+} // namespace views
