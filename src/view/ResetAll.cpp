@@ -11,7 +11,9 @@
 #include "util/UtilState.h"
 #include "view/ScreenHandover.h"
 #include "view/checkoutview/PaymentLineCancel.h"
+#include "view/orderview/OpenFoodOrderView.h"
 #include "view/orderview/OrderViewSelectView.h"
+#include "view/orderview/TimingFoodControlView.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 
@@ -21,6 +23,8 @@ void resetAll()
 {
     TableSelectView::reset();
     OrderViewSelectView::reset();
+    OpenFoodOrderView::reset();
+    TimingFoodControlView::reset();
     TableSelectViewTableView::reset();
     ScreenRegistry::reset();
     ScreenHandover::reset();

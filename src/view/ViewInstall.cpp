@@ -5,6 +5,9 @@
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
+#include "view/orderview/OpenFoodOrderView.h"
+#include "view/orderview/OrderDetailView.h"
+#include "view/orderview/TimingFoodControlView.h"
 #include "view/orderview/OrderViewTableInfoReasonView.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "view/tableopenview/TableOpenExtTableView.h"
@@ -15,6 +18,7 @@
 #include "view/tableselectview/TableSelectViewLinkTableView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/TableSelectViewTakeAwayView.h"
+#include "view/tableselectview/TableSelectViewOfflineView.h"
 
 namespace views {
 
@@ -43,6 +47,13 @@ void installViews()
     // the quantity panel is one instance for the process
     ScreenRegistry::addPopUp(QStringLiteral("FoodNumberSelectPanel"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(FoodNumberSelectPanel::shared()); });
+    // staged ordering, open dishes, timed dishes and the guest list
+    ScreenRegistry::add<TableSelectViewOfflineView>(QStringLiteral("TableSelectViewOfflineView"));
+    ScreenRegistry::addPopUp(QStringLiteral("OpenFoodOrderView"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(OpenFoodOrderView::shared()); });
+    ScreenRegistry::addPopUp(QStringLiteral("TimingFoodControlView"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(TimingFoodControlView::shared()); });
+    ScreenRegistry::addPopUp<OrderDetailView>(QStringLiteral("OrderDetailView"));
 }
 
 } // namespace views

@@ -26,6 +26,7 @@ void installTolvarTicketV2Facade(PosServer& s);     // tolvarTicketV2Facade (tic
 void installBillFacade(PosServer& s);               // billFacadeService (bill printers, rendered bills)
 void installPosCodeFacade(PosServer& s);          // posCodeFacade
 void installPosSycFacade(PosServer& s);           // posSycFacade
+void installStagedHandlers(PosServer& s);         // posPluFacade: open dishes, timed dishes, staged orders
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -49,6 +50,7 @@ inline void installAll(PosServer& s)
     installBillFacade(s);
     installPosCodeFacade(s);
     installPosSycFacade(s);
+    installStagedHandlers(s);
 }
 
 } // namespace fake::destinations
