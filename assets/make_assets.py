@@ -229,4 +229,6 @@ png('usered.png', 15, 15, flag(rgb(0xE53935)))
 png('usegreen.png', 15, 15, flag(rgb(0x43A047)))
 # timed dishes: a small clock
 png('timingplu.png', 15, 15, over(ring(7.5, 7.5, 6, 1.5, DARK), strokes([(7.5, 7.5, 7.5, 3.5), (7.5, 7.5, 10.5, 9)], 1.4, DARK)))
+# search rows: a magnifier
+png('find.png', 25, 25, over(ring(10.5, 10.5, 7, 2, rgb(GREY)), strokes([(15.5, 15.5, 22, 22)], 2.6, rgb(GREY))))
 print('assets written to', os.path.normpath(OUT))

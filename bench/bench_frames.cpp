@@ -39,20 +39,30 @@ const QByteArray& stream()
     return bytes;
 }
 
+// Both ways hand the bodies of each read to a list the caller keeps and
+// empties after each read, as a connection does when it delivers them.
 qsizetype cutWhole()
 {
     IntFrameReader r;
-    return r.feed(stream()).size();
+    QStringList bodies;
+    const qsizetype frames = r.feed(stream().constData(), stream().size(), bodies);
+    bodies.clear();
+    return frames;
 }
 
 qsizetype cutBytewise()
 {
     IntFrameReader r;
+    QStringList bodies;
     const QByteArray& all = stream();
     qsizetype frames = 0;
     const char* bytes = all.constData();
-    for (qsizetype i = 0; i < all.size(); ++i)
-        frames += r.feed(bytes + i, 1).size();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (r.feed(bytes + i, 1, bodies) > 0) {
+            frames += bodies.size();
+            bodies.clear();
+        }
+    }
     return frames;
 }
 

@@ -2,10 +2,9 @@
 
 #include "component/AlphaTextInput.h"
 #include "component/CusLabel.h"
+#include "component/ModeRowFrame.h"
 #include "ruvo/event/UIEvent.h"
-#include "runtime/display/Graphics.h"
 #include "runtime/events/TextEvent.h"
-#include "theme/Theme.h"
 
 namespace widgets {
 
@@ -24,13 +23,7 @@ void ModeTitleTextInput::createChildren()
 void ModeTitleTextInput::updateDisplayList()
 {
     TitleTextInput::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 1);
-    g.beginFill(Theme::DEFAULT_COLOR_WHITE, 1);
-    g.drawRoundRect(0, 0, width(), height(), 6, 6);
-    g.endFill();
-    g.lineStyle();
+    drawModeRowFrame(*this);
 }
 
 } // namespace widgets

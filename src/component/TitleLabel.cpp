@@ -19,9 +19,11 @@ QString TitleLabel::text() const
 void TitleLabel::createChildren()
 {
     ruvo::UIComponent::createChildren();
-    labelDisplay = rt::make<CusLabel>();
+    if (!labelDisplay)
+        labelDisplay = rt::make<CusLabel>();
     addChild(labelDisplay);
-    contentLabel = rt::make<CusLabel>();
+    if (!contentLabel)
+        contentLabel = rt::make<CusLabel>();
     contentLabel->setWordWrap(true);
     contentLabel->addEventListener(ruvo::UIEvent::RESIZE, this, &TitleLabel::contentLabel_resizeHandler);
     addChild(contentLabel);
@@ -49,7 +51,13 @@ void TitleLabel::updateDisplayList()
         labelDisplay->setHeight(height());
     }
     if (contentLabel) {
-        ruvo::internal::_width(*contentLabel) = width() - m_titleWidth;
+        // a wrapping value measures its height again at its new width
+        const double w = width() - m_titleWidth;
+        if (ruvo::internal::_width(*contentLabel) != w) {
+            ruvo::internal::_width(*contentLabel) = w;
+            contentLabel->invalidateSize();
+            contentLabel->invalidateDisplayList();
+        }
         contentLabel->setX(m_titleWidth);
         contentLabel->setY((height() - contentLabel->height()) / 2);
     }

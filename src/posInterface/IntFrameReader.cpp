@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-
-
 QByteArray IntFrameReader::frame(const QString& body, char prefix)
 {
     QByteArray out;
@@ -16,21 +14,91 @@ QByteArray IntFrameReader::frame(const QString& body, char prefix)
 
 void IntFrameReader::clear()
 {
-    std::vector<char> storage = std::move(m_buffer);
-    storage.clear();
+    std::unique_ptr<char8_t[]> storage = std::move(m_store);
+    const qsizetype cap = m_cap;
     *this = IntFrameReader();
-    m_buffer = std::move(storage);   // the storage is kept for the next stream
+    m_store = std::move(storage);   // the storage is kept for the next stream
+    m_cap = cap;
 }
 
 void IntFrameReader::fail(const char* why)
 {
     m_failed = true;
     m_failure = QString::fromLatin1(why);
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
+    m_store.reset();
+    m_cap = m_size = m_countAt = m_asciiUntil = 0;
     m_start = m_scan = m_bodyStart = 0;
     m_inBody = false;
-    m_wait = 0;
+}
+
+qsizetype IntFrameReader::feedMore(const char* bytes, qsizetype size, QStringList& out)
+{
+    if (size == 1) {
+        const auto b = static_cast<unsigned char>(*bytes);
+        // a continuation byte that does not end the body (the count is up
+        // to date inside a character)
+        Utf8Count& c = m_count;
+        if (c.need > 0 && b >= c.lo && b <= c.hi && (c.need > 1 || c.units < m_length) && m_size < m_cap) {
+            c.lo = 0x80;
+            c.hi = 0xBF;
+            m_store[m_size++] = static_cast<char8_t>(b);
+            m_countAt = m_size;
+            if (--c.need == 0)
+                setAsciiUntil();
+            return 0;
+        }
+        if (m_inBody) {
+            if (takeBodyByte(b))
+                return 0;
+        } else if (!m_failed && m_size < m_cap) {
+            // A header's prefix, or a byte of its length, only waits for
+            // the ":" (the length is judged then, or when there is no room
+            // left for it).
+            const qsizetype header = m_size - m_start;
+            if (header == 0 ? b == 'C' || b == 'T' : b != ':' && header < 1 + kMaxDigits) {
+                m_store[m_size++] = static_cast<char8_t>(b);
+                return 0;
+            }
+        }
+    }
+    const qsizetype before = out.size();
+    cut(bytes, size, out);
+    return out.size() - before;
+}
+
+bool IntFrameReader::takeBodyByte(unsigned char b)
+{
+    if (m_size >= m_cap || m_failed)
+        return false;
+    syncCount();
+    Utf8Count c = m_count;
+    if (!c.step(b) || (c.need > 0 ? c.units > m_length : c.units >= m_length))
+        return false;   // refused or complete: the full path says which
+    m_count = c;
+    m_store[m_size++] = static_cast<char8_t>(b);
+    m_countAt = m_size;
+    setAsciiUntil();
+    return true;
+}
+
+void IntFrameReader::setAsciiUntil()
+{
+    // after an ASCII byte kept there, the body still lacks a unit
+    m_asciiUntil = m_inBody && m_count.need == 0 ? std::min(m_cap, m_size + (m_length - m_count.units) - 1) : 0;
+}
+
+void IntFrameReader::append(const char* bytes, qsizetype size)
+{
+    if (size > m_cap - m_size) {
+        const qsizetype cap = std::max({m_cap * 2, m_size + size, qsizetype(256)});
+        auto grown = std::make_unique_for_overwrite<char8_t[]>(size_t(cap));
+        if (m_size > 0)
+            std::memcpy(grown.get(), m_store.get(), size_t(m_size));
+        m_store = std::move(grown);
+        m_cap = cap;
+    }
+    std::memcpy(m_store.get() + m_size, bytes, size_t(size));
+    m_size += size;
 }
 
 bool IntFrameReader::readHeader()
@@ -38,8 +106,8 @@ bool IntFrameReader::readHeader()
     // The prefix is judged at once; the length once its ":" has come, or
     // once there is no room left for it, so that the verdict on a header
     // does not depend on how its bytes were split between reads.
-    const char* data = m_buffer.data();
-    const qsizetype end = qsizetype(m_buffer.size());
+    const char* data = this->data();
+    const qsizetype end = m_size;
     const char p = data[m_start];
     if (p != 'C' && p != 'T') {
         fail("not a frame header");
@@ -81,105 +149,64 @@ bool IntFrameReader::readHeader()
     m_scan = colon + 1;
     m_inBody = true;
     m_bodyStart = m_scan;
-    m_units = 0;
-    m_need = 0;
+    m_count = Utf8Count();
     return true;
 }
 
-QStringList IntFrameReader::cut(const char* bytes, qsizetype size)
+void IntFrameReader::cut(const char* bytes, qsizetype size, QStringList& bodies)
 {
-    QStringList bodies;
-    m_wait = 0;   // set again below when a body stays incomplete
     if (m_failed || size <= 0)
-        return bodies;
-    if (size == 1)
-        m_buffer.push_back(*bytes);
+        return;
+    // the bytes a body took in one-byte reads are already checked
+    if (m_inBody) {
+        syncCount();
+        m_scan = m_size;
+    }
+    if (size == 1 && m_size < m_cap)
+        m_store[m_size++] = static_cast<char8_t>(*bytes);
     else
-        m_buffer.insert(m_buffer.end(), bytes, bytes + size);
+        append(bytes, size);
     for (;;) {
         if (!m_inBody) {
-            if (m_start >= qsizetype(m_buffer.size()) || !readHeader())
+            if (m_start >= m_size || !readHeader())
                 break;
         }
-        // Count the body's units up to the declared length, checking the
-        // UTF-8 as it goes (no overlong forms, no surrogates, nothing past
-        // U+10FFFF), so that the body decodes exactly once it is complete.
-        // Every character takes at least one byte per unit, so the body is
-        // looked at in steps of the fewest bytes that could end it: what
-        // is judged then depends only on the bytes, not on the reads.
-        const char* data = m_buffer.data();
-        const qsizetype end = qsizetype(m_buffer.size());
+        // Check the body's UTF-8 and count its units up to the declared
+        // length, so that the body decodes exactly once it is complete.
+        const char* data = this->data();
+        const qsizetype end = m_size;
         qsizetype scan = m_scan;
-        qint64 units = m_units;
-        int need = m_need;
-        unsigned char lo = m_lo, hi = m_hi;
-        bool waiting = false;
-        while (units < m_length || need > 0) {
-            const qsizetype limit = scan + need + std::max<qint64>(0, m_length - units);
-            if (limit > end) {
-                m_wait = limit - end;
-                waiting = true;
-                break;
+        Utf8Count c = m_count;
+        while (scan < end && (c.units < m_length || c.need > 0)) {
+            if (!c.step(static_cast<unsigned char>(data[scan++]))) {
+                fail("body is not UTF-8");
+                return;
             }
-            while (scan < limit && (units < m_length || need > 0)) {
-                const auto b = static_cast<unsigned char>(data[scan++]);
-                if (need > 0) {
-                    if (b < lo || b > hi) {
-                        fail("body is not UTF-8");
-                        return bodies;
-                    }
-                    lo = 0x80;
-                    hi = 0xBF;
-                    --need;
-                } else if (b < 0x80) {
-                    ++units;
-                } else if (b >= 0xC2 && b <= 0xDF) {
-                    ++units;
-                    need = 1;
-                    lo = 0x80, hi = 0xBF;
-                } else if (b >= 0xE0 && b <= 0xEF) {
-                    ++units;
-                    need = 2;
-                    lo = b == 0xE0 ? 0xA0 : 0x80;
-                    hi = b == 0xED ? 0x9F : 0xBF;
-                } else if (b >= 0xF0 && b <= 0xF4) {
-                    units += 2;
-                    need = 3;
-                    lo = b == 0xF0 ? 0x90 : 0x80;
-                    hi = b == 0xF4 ? 0x8F : 0xBF;
-                } else {
-                    fail("body is not UTF-8");
-                    return bodies;
-                }
-                if (units > m_length) {
-                    fail("frame length splits a character");
-                    return bodies;
-                }
+            if (c.units > m_length) {
+                fail("frame length splits a character");
+                return;
             }
         }
         m_scan = scan;
-        m_units = units;
-        m_need = need;
-        m_lo = lo;
-        m_hi = hi;
-        if (waiting)
+        m_count = c;
+        m_countAt = scan;
+        if (c.units < m_length || c.need > 0)
             break;   // the rest of the body is still to come
-        QString body = QString::fromUtf8(data + m_bodyStart, scan - m_bodyStart);
-        bodies.append(std::move(body));
+        bodies.append(QString::fromUtf8(data + m_bodyStart, scan - m_bodyStart));
         m_inBody = false;
         m_start = m_scan;
     }
     // Drop what was cut once it outweighs what is kept, so the buffer stays
     // small without moving bytes on every read; its storage stays.
-    if (m_start == qsizetype(m_buffer.size())) {
-        m_buffer.clear();
-        m_scan = m_bodyStart = m_start = 0;
-    } else if (m_start > 0 && m_start >= qsizetype(m_buffer.size()) - m_start) {
-        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + m_start);
+    if (m_start == m_size) {
+        m_size = m_scan = m_bodyStart = m_start = 0;
+    } else if (m_start > 0 && m_start >= m_size - m_start) {
+        std::memmove(m_store.get(), m_store.get() + m_start, size_t(m_size - m_start));
+        m_size -= m_start;
         m_scan -= m_start;
         m_bodyStart -= m_start;
         m_start = 0;
     }
-    return bodies;
+    m_countAt = m_size;
+    setAsciiUntil();
 }
-

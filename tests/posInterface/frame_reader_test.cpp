@@ -109,6 +109,7 @@ TEST(IntFrameReader, WhatIsNotAFrameIsRefusedForGood)
         {"a stray continuation byte", "C2:a\x80", {}},
         {"a lead byte cut short", "C2:\xE6\x89" "ab", {}},
         {"a byte that is never UTF-8", "C1:\xFF", {}},
+        {"a bad byte early in a body still to come", "C20:ab\xFF", {}},
         {"an overlong form", "C1:\xE0\x80\xAF", {}},
         {"a surrogate in UTF-8", "C1:\xED\xA0\x80", {}},
         {"a length that splits a non-BMP character", "C1:\xF0\x9F\x92\xB3", {}},

@@ -287,7 +287,8 @@ TEST_F(Connections, ABrokenConnectionIsReplacedAndNoSocketIsLeftOpen)
     ASSERT_TRUE(received(1));
     ASSERT_TRUE(waitFor([&] { return service.openConnections() == 0; }));
     clock.advance(IntSocketUtil::kPaceMs);
-    EXPECT_EQ(IntSocketUtil::getIntSocket("107"), nullptr);
+    // the close reaches the client after the service has dropped its end
+    EXPECT_TRUE(waitFor([&] { return IntSocketUtil::getIntSocket("107") == nullptr; }));
     IntSocketUtil::printFile("2");
     ASSERT_TRUE(waitFor([&] { return replies.size() == 1; }));
     EXPECT_EQ(service.connectionCount(), 2);

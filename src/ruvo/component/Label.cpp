@@ -1,6 +1,7 @@
 #include "ruvo/component/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ruvo/core/RuvoUI.h"
 #include "runtime/core/Make.h"
@@ -236,6 +237,9 @@ void Label::measure()
         setMeasuredHeight(0);
         return;
     }
+    // a wrapping label with a set width wraps at that width
+    if (m_wordWrap && !std::isnan(explicitWidth()))
+        textField->setWidth(explicitWidth());
     setMeasuredWidth(textField->textWidth() + m_leftMargin + m_rightMargin + m_blockIndent + m_indent + 4);
     setMeasuredHeight(textField->textHeight() + 4);
 }

@@ -169,6 +169,7 @@ private:
     void revokeConfirmed(const QString& accnt);
     void revokeSure(const QString& accnt, const QString& reason);
     void printFetched(const model::TableMapRow& row);
+    std::optional<model::TableMapRow> selectedOpenRow(const QString& notOpenText);
     std::optional<model::TableMapRow> openBillRow(const QString& right, const QString& notOpenText);
     void openForBill(const QString& name, const OpenerFields& fields, const QString& resultEvent);
     void copyOpened(rt::Event& e);

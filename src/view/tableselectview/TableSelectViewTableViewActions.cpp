@@ -183,15 +183,9 @@ void TableSelectViewTableView::checkOutAction()
 {
     if (!allowed(QStringLiteral("pos!posCashier!checkOut")))
         return;
-    const auto row = selectedRow();
-    if (!row) {
-        say(kChooseTable);
+    const auto row = selectedOpenRow(kNotOpen);
+    if (!row)
         return;
-    }
-    if (notOpen(*row)) {
-        say(kNotOpen);
-        return;
-    }
     if (row->isInUse())
         hand(CO_EVENT);
 }
@@ -271,12 +265,10 @@ void TableSelectViewTableView::printFetched(const TableMapRow& row)
 
 // ---- 联单 and 换桌
 
-// The selected table for an action on its open bill: the right held, a
-// table chosen and in use; nullopt (with the message of a refusal) otherwise.
-std::optional<TableMapRow> TableSelectViewTableView::openBillRow(const QString& right, const QString& notOpenText)
+// The selected table when it has a bill (open or not yet cleared); nullopt,
+// with the message of the refusal, when none is chosen or it is free.
+std::optional<TableMapRow> TableSelectViewTableView::selectedOpenRow(const QString& notOpenText)
 {
-    if (!allowed(right))
-        return std::nullopt;
     const auto row = selectedRow();
     if (!row) {
         say(kChooseTable);
@@ -286,7 +278,17 @@ std::optional<TableMapRow> TableSelectViewTableView::openBillRow(const QString& 
         say(notOpenText);
         return std::nullopt;
     }
-    return row->isInUse() ? row : std::nullopt;
+    return row;
+}
+
+// The selected table for an action on its open bill: the right held, a
+// table chosen and in use; nullopt (with the message of a refusal) otherwise.
+std::optional<TableMapRow> TableSelectViewTableView::openBillRow(const QString& right, const QString& notOpenText)
+{
+    if (!allowed(right))
+        return std::nullopt;
+    const auto row = selectedOpenRow(notOpenText);
+    return row && row->isInUse() ? row : std::nullopt;
 }
 
 // A pop-up on the selected bill: owned by the map, not modal, closed by a
@@ -389,15 +391,9 @@ void TableSelectViewTableView::revokeSure(const QString& accnt, const QString& r
 
 void TableSelectViewTableView::kitchenMessageAction()
 {
-    const auto row = selectedRow();
-    if (!row) {
-        say(kChooseTable);
+    const auto row = selectedOpenRow(kNotOpen);
+    if (!row)
         return;
-    }
-    if (notOpen(*row)) {
-        say(kNotOpen);
-        return;
-    }
     const QString name = QStringLiteral("KitchenMessageChange");
     auto p = popUp(name, {{QStringLiteral("accnt"), rt::Value(row->accnt())},
                           {QStringLiteral("tableno"), rt::Value(row->tableCode())},
@@ -449,15 +445,9 @@ void TableSelectViewTableView::copyOpened(rt::Event&) { load(); }
 
 void TableSelectViewTableView::cancelWarningAction()
 {
-    const auto row = selectedRow();
-    if (!row) {
-        say(kChooseTable);
+    const auto row = selectedOpenRow(kNotOpen);
+    if (!row)
         return;
-    }
-    if (notOpen(*row)) {
-        say(kNotOpen);
-        return;
-    }
     if (!row->isInUse())
         return;
     const QString warning = row->at(TableMapRow::Warning);
