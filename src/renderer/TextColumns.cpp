@@ -14,23 +14,31 @@ TextColumn fieldColumn(const QString& title, double width, const QString& field)
     return {title, width, [field](const rt::Value& row, int) { return fieldText(row, field); }, {}, {}};
 }
 
-void layoutTextColumns(const TextColumns& columns, const std::vector<ruvo::UIComponent*>& cells, double width,
-                       double height)
+void layoutColumns(const std::vector<double>& widths, const std::vector<ruvo::UIComponent*>& cells, double width,
+                   double height)
 {
     double design = 0;
-    for (const auto& c : columns)
-        design += c.width;
+    for (const double w : widths)
+        design += w;
     const double scale = design > 0 ? width / design : 0;
     double x = 0;
-    for (std::size_t i = 0; i < cells.size() && i < columns.size(); ++i) {
-        // the last column takes what rounding left over
-        const double w = i + 1 == columns.size() ? width - x : std::floor(columns[i].width * scale);
+    for (std::size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
+        const double w = i + 1 == widths.size() ? width - x : std::floor(widths[i] * scale);
         cells[i]->setX(x);
         cells[i]->setY(0);
         cells[i]->setWidth(std::max(0.0, w));
         cells[i]->setHeight(height);
         x += w;
     }
+}
+
+void layoutTextColumns(const TextColumns& columns, const std::vector<ruvo::UIComponent*>& cells, double width,
+                       double height)
+{
+    std::vector<double> widths;
+    for (const auto& c : columns)
+        widths.push_back(c.width);
+    layoutColumns(widths, cells, width, height);
 }
 
 // ---------------------------------------------------------------- rows

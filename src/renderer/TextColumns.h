@@ -74,7 +74,10 @@ private:
     QString m_lastClick;
 };
 
-// Places the cells side by side over the width, in proportion to the columns' widths.
+// Places the cells side by side over the width, in proportion to the design
+// widths; the last cell takes what rounding left over.
+void layoutColumns(const std::vector<double>& widths, const std::vector<ruvo::UIComponent*>& cells, double width,
+                   double height);
 void layoutTextColumns(const TextColumns& columns, const std::vector<ruvo::UIComponent*>& cells, double width,
                        double height);
 

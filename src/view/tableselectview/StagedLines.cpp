@@ -52,44 +52,21 @@ QString shortest(const QString& typed)
 
 std::shared_ptr<model::PosOrder> makeLine(const model::PosPluAll& dish)
 {
-    auto o = std::make_shared<model::PosOrder>();
-    const QString zero = QStringLiteral("0"), none;
-    o->setHotelGroupId(UserManager::getHotelGroupId());
-    o->setHotelId(UserManager::getHotelId());
-    o->setPcid(UserManager::getWorkStationId());
-    o->setAccnt(none);
-    o->setInumber(zero);
-    o->setTnumber(zero);
-    o->setAnumber(zero);
-    o->setMnumber(zero);
-    o->setType(QStringLiteral("1"));
-    o->setOrderno(zero);
-    o->setCondCode(none);
-    o->setDescript(dish.descript());
-    o->setDescriptEn(dish.descriptEn());
-    o->setNoteCode(none);
-    o->setSortCode(dish.sortCode());
-    o->setPluCode(dish.code());
-    o->setTocode(dish.tocode());
-    o->setUnit(dish.unit());
-    o->setNumber(QStringLiteral("1"));
-    o->setPrice(dish.price());
-    o->setAmount(dish.price());
-    o->setSta(QStringLiteral("I"));
-    o->setFlag(dish.flag());
-    o->setFlag1(QStringLiteral("0000000000"));
-    o->setEmpid(UserManager::getUserCode());
-    o->setLogdate(rt::Clock::wall());
-    o->setSaleid(none);
-    o->setTableno(none);
-    o->setSiteno(none);
-    o->setCook(none);
-    o->setRemark(none);
-    o->setPrinter(none);
-    o->setEmpid1(none);
-    o->setEmpid2(none);
-    o->setEmpid3(none);
-    return o;
+    model::PosOrder::StagedItem item;
+    item.hotelGroupId = UserManager::getHotelGroupId();
+    item.hotelId = UserManager::getHotelId();
+    item.workStationId = UserManager::getWorkStationId();
+    item.userCode = UserManager::getUserCode();
+    item.pluCode = dish.code();
+    item.descript = dish.descript();
+    item.descriptEn = dish.descriptEn();
+    item.sortCode = dish.sortCode();
+    item.tocode = dish.tocode();
+    item.unit = dish.unit();
+    item.price = dish.price();
+    item.flag = dish.flag();
+    item.now = rt::Clock::wall();
+    return model::PosOrder::staged(item);
 }
 
 Totals totals()
@@ -158,9 +135,7 @@ bool rename(model::PosOrder& line, const QString& name, const QString& num, cons
 
 void setCooking(model::PosOrder& line, const QString& codes, const QString& cook, const QString& remark)
 {
-    line.setCondCode(codes);
-    line.setCook(cook);
-    line.setRemark(remark);
+    line.setCookingRequest(codes, cook, remark);
 }
 
 } // namespace views::staged
