@@ -12,7 +12,9 @@
 #include "view/ScreenHandover.h"
 #include "view/checkoutview/PaymentLineCancel.h"
 #include "view/checkoutview/TerminalPayment.h"
+#include "view/orderview/OpenFoodOrderView.h"
 #include "view/orderview/OrderViewSelectView.h"
+#include "view/orderview/TimingFoodControlView.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 
@@ -22,6 +24,8 @@ void resetAll()
 {
     TableSelectView::reset();
     OrderViewSelectView::reset();
+    OpenFoodOrderView::reset();
+    TimingFoodControlView::reset();
     TableSelectViewTableView::reset();
     ScreenRegistry::reset();
     ScreenHandover::reset();

@@ -35,6 +35,9 @@
 #include "view/orderview/OrderView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
+#include "view/orderview/OpenFoodOrderView.h"
+#include "view/orderview/OrderDetailView.h"
+#include "view/orderview/TimingFoodControlView.h"
 #include "view/orderview/OrderViewTableInfoReasonView.h"
 #include "view/orderview/OrderViewTableInfoView.h"
 #include "view/checkoutview/ModeScanView.h"
@@ -52,6 +55,7 @@
 #include "view/tableselectview/TableSelectViewLinkTableView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/TableSelectViewTakeAwayView.h"
+#include "view/tableselectview/TableSelectViewOfflineView.h"
 
 namespace views {
 
@@ -134,6 +138,13 @@ void installViews()
     // the bank-terminal and scan-pay forms of the checkout screen's form navigator
     ScreenRegistry::add<ModeVyt2View>(QStringLiteral("ModeVyt2View"));
     ScreenRegistry::add<ModeScanView>(QStringLiteral("ModeScanView"));
+    // staged ordering, open dishes, timed dishes and the guest list
+    ScreenRegistry::add<TableSelectViewOfflineView>(QStringLiteral("TableSelectViewOfflineView"));
+    ScreenRegistry::addPopUp(QStringLiteral("OpenFoodOrderView"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(OpenFoodOrderView::shared()); });
+    ScreenRegistry::addPopUp(QStringLiteral("TimingFoodControlView"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(TimingFoodControlView::shared()); });
+    ScreenRegistry::addPopUp<OrderDetailView>(QStringLiteral("OrderDetailView"));
 }
 
 } // namespace views

@@ -21,6 +21,7 @@
 #include "util/config/LoadConfig.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/OrderViewSelectView.h"
+#include "view/orderview/TimingFoodControlView.h"
 #include "view/tableselectview/TableSelectView.h"
 
 namespace {
@@ -232,11 +233,16 @@ TEST_F(MenuBrowser, ATapChoosesTheDishWithItsDefaultQuantity)
     tapCategory("热菜");
     tapDish("0199");
     EXPECT_EQ(chosen.back(), (Choice{"0199", "1"}));
-    // a timed dish goes to the timed-dish form, which is not there yet
+    // a timed dish goes to the timed-dish form: nothing is chosen
     tapCategory("茶饮");
     tapDish("0801");
+    settle();
     EXPECT_EQ(chosen.size(), 4u);
     EXPECT_TRUE(boxes().empty());
+    auto* timing = views::TimingFoodControlView::getInstance();
+    ASSERT_TRUE(testsupport::UiDriver::isShown(timing));
+    ASSERT_TRUE(ui->click(ui->findByText("取消", timing)));
+    ui->stepFrames(2);
 
     // back to the table map: this station's bill marks go
     server->markOpenBill("P2612270001", "", "CHECK", "ADMIN", "WS01", "前台一号");

@@ -27,6 +27,7 @@
 #include "runtime/value/QueryRows.h"
 #include "service/PosSystemFacade.h"
 #include "shell/IHomeView.h"
+#include "shell/IOpenerFields.h"
 #include "shell/IPopUpPage.h"
 #include "shell/LoginView.h"
 #include "shell/ScreenRegistry.h"
@@ -39,6 +40,7 @@
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/LoadConfig.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
+#include "view/orderview/IOpenFoodEntry.h"
 
 #include <QRegularExpression>
 
@@ -413,13 +415,39 @@ void OrderViewSelectView::dishTapped()
     const QString quantity = model::PluFlag::startsAtZero(flag) ? QStringLiteral("0") : QStringLiteral("1");
     dishNum = quantity;
     if (model::PluFlag::isTimedDish(flag)) {
+        // the form gets a copy: a start names the dish as typed, and the
+        // menu's own record keeps its name
+        const auto own = dish.as<model::PosPluAll>();
+        const rt::Value copy = own ? rt::Value(std::static_pointer_cast<rt::Object>(own->cloneAs<model::PosPluAll>()))
+                                   : rt::Value();
         openPopUp(QStringLiteral("TimingFoodControlView"),
-                  [this] { dispatchEvent(std::make_shared<rt::Event>(FOOD_DETAIL)); });
+                  {{QStringLiteral("isOrder"), rt::Value(true)},
+                   {QStringLiteral("sta"), rt::Value(QStringLiteral("0"))},
+                   {QStringLiteral("posPlu"), copy},
+                   {QStringLiteral("accnt"), rt::Value(accnt)},
+                   {QStringLiteral("tableno"), rt::Value(tableno)}},
+                  QStringLiteral("initData"), [this](ruvo::UIComponent&) {
+                      dispatchEvent(std::make_shared<rt::Event>(FOOD_DETAIL));
+                  });
         return;
     }
     if (LoadConfig::isUseKeyBoard == QLatin1String("T")) {
         if (model::PluFlag::isOpenDish(flag))
-            openPopUp(QStringLiteral("OpenFoodOrderView"), [this] { raiseFoodChanged(); });
+            openPopUp(QStringLiteral("OpenFoodOrderView"),
+                      {{QStringLiteral("code"), dish.get(QStringLiteral("code"))},
+                       {QStringLiteral("descript"), dish.get(QStringLiteral("descript"))},
+                       {QStringLiteral("num"), rt::Value(quantity)}},
+                      QStringLiteral("initPage"), [this](ruvo::UIComponent& form) {
+                          auto* entry = dynamic_cast<IOpenFoodEntry*>(&form);
+                          if (!entry)
+                              return;
+                          dishNum = entry->enteredNumber();
+                          dishDescript = entry->enteredName();
+                          dishUnit = entry->enteredUnit();
+                          dishPrice = entry->enteredPrice();
+                          dishCook = entry->enteredCook();
+                          raiseFoodChanged();
+                      });
         else
             openQuantityPanel(dish, quantity);
         return;
@@ -452,7 +480,8 @@ void OrderViewSelectView::openModal(const std::shared_ptr<ruvo::UIComponent>& f,
     ruvo::PopUpManager::centerPopUp(f.get());
 }
 
-void OrderViewSelectView::openPopUp(const QString& name, const std::function<void()>& entered)
+void OrderViewSelectView::openPopUp(const QString& name, const std::vector<std::pair<QString, rt::Value>>& fields,
+                                    const QString& operation, const std::function<void(ruvo::UIComponent&)>& entered)
 {
     auto& form = forms()[name];
     if (!form)
@@ -461,7 +490,19 @@ void OrderViewSelectView::openPopUp(const QString& name, const std::function<voi
         forms().erase(name);
         return;
     }
-    openModal(form, entered);
+    auto* takes = dynamic_cast<IOpenerFields*>(form.get());
+    for (const auto& [field, value] : fields)
+        if (!takes || !takes->setOpenerField(field, value)) {
+            rt::trace(QStringLiteral("%1 has no field %2: nothing opens").arg(name, field));
+            return;
+        }
+    auto f = form;
+    openModal(form, [f, entered] {
+        if (entered)
+            entered(*f);
+    });
+    if (takes && takes->runOpenerOperation(operation))
+        return;
     if (auto* page = dynamic_cast<IPopUpPage*>(form.get()))
         page->initPage();
 }

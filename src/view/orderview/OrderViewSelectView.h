@@ -19,6 +19,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace rt { class Array; class Object; }
 namespace ruvo { class Button; class PageList; }
@@ -101,7 +103,10 @@ private:
     // A modal pop-up, centred, heard on its "ui_enter" and "ui_close" for this
     // opening; either closes it and gives the focus back to the search box.
     void openModal(const std::shared_ptr<ruvo::UIComponent>& popUp, const std::function<void()>& entered);
-    void openPopUp(const QString& name, const std::function<void()>& entered);
+    // A dish form by its registered name, its fields set by name and then
+    // its init operation run; a form that does not take a field does not open.
+    void openPopUp(const QString& name, const std::vector<std::pair<QString, rt::Value>>& fields,
+                   const QString& operation, const std::function<void(ruvo::UIComponent&)>& entered);
     void openQuantityPanel(const rt::Value& dish, const QString& quantity);
     void openKeypad(const rt::Value& dish, const QString& quantity);
     void closeKeypad();

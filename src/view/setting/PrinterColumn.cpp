@@ -1,5 +1,7 @@
 #include "view/setting/PrinterColumn.h"
 
+#include "renderer/TextColumns.h"
+
 #include <QDateTime>
 #include <QTime>
 #include <algorithm>
@@ -59,20 +61,10 @@ QString printerColumnText(const PrinterColumn& column, const rt::Value& row, int
 void layoutPrinterColumns(const PrinterColumns& columns, const std::vector<ruvo::UIComponent*>& cells,
                           double width, double height)
 {
-    double design = 0;
+    std::vector<double> widths;
     for (const auto& c : columns)
-        design += c.width;
-    const double scale = design > 0 ? width / design : 0;
-    double x = 0;
-    for (std::size_t i = 0; i < cells.size() && i < columns.size(); ++i) {
-        // the last column takes what rounding left over
-        const double w = i + 1 == columns.size() ? width - x : std::floor(columns[i].width * scale);
-        cells[i]->setX(x);
-        cells[i]->setY(0);
-        cells[i]->setWidth(std::max(0.0, w));
-        cells[i]->setHeight(height);
-        x += w;
-    }
+        widths.push_back(c.width);
+    widgets::layoutColumns(widths, cells, width, height);
 }
 
 const PrinterColumns& printerTabColumns()

@@ -38,6 +38,7 @@ void installHeaderHandlers(PosServer& s);         // the bill header's lookups, 
 void installPaytermHandlers(PosServer& s);        // posPluFacade.createQrCode (payment QR codes)
 // The payment QR picture the gateway makes for a bill, amount and channel (a PNG).
 QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QString& channel);
+void installStagedHandlers(PosServer& s);         // posPluFacade: open dishes, timed dishes, staged orders
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -68,6 +69,7 @@ inline void installAll(PosServer& s)
     installLineopsHandlers(s);
     installHeaderHandlers(s);
     installPaytermHandlers(s);
+    installStagedHandlers(s);
 }
 
 } // namespace fake::destinations

@@ -1611,3 +1611,56 @@ CREATE TABLE pos_receipt (
   create_datetime DATETIME,
   modify_user VARCHAR(255)
 );
+-- open-dish names used before, per menu item code
+CREATE TABLE pos_open_food_history (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  code VARCHAR(255),
+  descript VARCHAR(255),
+  helpcode VARCHAR(255),
+  unit VARCHAR(255),
+  price DECIMAL(12,2),
+  number VARCHAR(255),
+  cook VARCHAR(255),
+  create_user VARCHAR(255),
+  create_datetime DATETIME,
+  modify_user VARCHAR(255),
+  modify_datetime DATETIME
+);
+
+-- the charge rule of a timed dish
+CREATE TABLE pos_plu_time_rule (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  code VARCHAR(255),
+  plu_id VARCHAR(255),
+  initial_time VARCHAR(255),
+  initial_amount DECIMAL(12,2),
+  interval_time VARCHAR(255),
+  interval_amount DECIMAL(12,2),
+  time_begin VARCHAR(255),
+  time_end VARCHAR(255),
+  user_week VARCHAR(255),
+  table_type VARCHAR(255),
+  flag VARCHAR(255),
+  type VARCHAR(255)
+);
+
+-- the start ("0") and end ("9") of the timing of a placed line
+CREATE TABLE pos_timing_plu_note (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  accnt VARCHAR(255),
+  detail_id VARCHAR(255),
+  code VARCHAR(255),
+  descript VARCHAR(255),
+  inumber VARCHAR(255),
+  sta VARCHAR(255),
+  type VARCHAR(255),
+  logdate DATETIME,
+  times VARCHAR(255),
+  date1 DATETIME
+);
