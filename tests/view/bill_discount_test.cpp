@@ -66,7 +66,7 @@ TEST_F(BillDiscount, AModeForOneBill)
     auto d = openFree(kOne, "", "M02");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->title(), "折扣");
-    EXPECT_EQ(modes(*d), (QStringList{"会员九折", "协议八五折*", "员工八折"}));
+    EXPECT_EQ(modes(*d), (QStringList{"会员九折", "协议八五折*", "员工八折", "会员八折", "协议九折"}));
     EXPECT_FALSE(shown(d->rateRow()));
     EXPECT_FALSE(shown(d->keypad()));
     EXPECT_FALSE(ui->savePng("price_dec_view_modes").isEmpty());
@@ -84,7 +84,7 @@ TEST_F(BillDiscount, AModeForOneBill)
 TEST_F(BillDiscount, NoModeChosenSendsNothing)
 {
     auto d = openFree(kOne, "", "ZZ");
-    EXPECT_EQ(modes(*d), (QStringList{"会员九折", "协议八五折", "员工八折"}));
+    EXPECT_EQ(modes(*d), (QStringList{"会员九折", "协议八五折", "员工八折", "会员八折", "协议九折"}));
     press(d->okButton());
     tapText("会员九折", d->modeGrid());
     tapText("会员九折", d->modeGrid());

@@ -268,7 +268,7 @@ TEST_F(LineForms, WriteOffAsksForTheReasonAndTheServerAddsANegativeLine)
 {
     auto* form = openAs<views::OrderViewOperationViewRevokePlu>("OrderViewOperationViewRevokePlu", {}, "");
     ASSERT_TRUE(form);
-    EXPECT_EQ(cellTexts(form->reasonGroup()), (QStringList{"上错菜", "客人不要"}));
+    EXPECT_EQ(cellTexts(form->reasonGroup()), (QStringList{"上错菜", "客人不要", "客人退菜", "上菜太慢"}));
     EXPECT_TRUE(ui->visibleTexts(form).contains("理由"));
     EXPECT_FALSE(ui->savePng("lineops2_write_off_form").isEmpty());
 

@@ -163,7 +163,7 @@ TEST_F(LineOperations, FreeAndReturnNeedAReasonAndAPartOfTheLinesQuantity)
     keys({"OK"});
     ASSERT_EQ(server->callsTo("updateFreePlu").size(), 1);
     EXPECT_TRUE(server->callsTo("updateFreePlu")[0].arg(3).isNumeric());
-    EXPECT_EQ(lastArgs("updateFreePlu"), (QStringList{kTable, "0", "10001", "[D01]老顾客,熟客:2.00免1B", "1"}));
+    EXPECT_EQ(lastArgs("updateFreePlu"), (QStringList{kTable, "0", "10001", "[D01]老板请客,熟客:2.00免1B", "1"}));
     EXPECT_EQ(db("SELECT flag1, dsc FROM pos_detail WHERE id = 10001"), (Rows{{"0000100000", "15.00"}}));
 
     // on a line given free 赠送 takes the complimentary state off at once
@@ -185,7 +185,7 @@ TEST_F(LineOperations, FreeAndReturnNeedAReasonAndAPartOfTheLinesQuantity)
     ASSERT_TRUE(ui->click(back->reasonList()->helper().usedItemRenderers->at(1)));
     keyIn("1");
     keys({"OK"});
-    EXPECT_EQ(lastArgs("updateCanclePlu"), (QStringList{kTable, "0", "10001", "[R02]上菜太慢", "1"}));
+    EXPECT_EQ(lastArgs("updateCanclePlu"), (QStringList{kTable, "0", "10001", "[R02]客人不要", "1"}));
     EXPECT_EQ(db("SELECT number FROM pos_detail WHERE id = 10001"), (Rows{{"1.00"}}));
 }
 
@@ -391,6 +391,8 @@ TEST_F(LineOperations, AWriteOffBeyondWhatTheBillHoldsOfTheDishIsRefused)
 TEST_F(LineOperations, TheRenameFormStoresTheNameInTheHistoryAndRenamesTheLine)
 {
     addLine(10101, false, {{"plu_code", "0199"}, {"descript", "时价海鲜"}, {"flag", "0010000000"}, {"unit", "斤"}});
+    // this dish's history is the one name below
+    server->db().exec("DELETE FROM pos_open_food_history WHERE code = '0199'");
     server->db().insertRow("pos_open_food_history", {{"id", rt::Value(10001)},
                                                      {"code", rt::Value(QString("0199"))},
                                                      {"descript", rt::Value(QString("东星斑"))},

@@ -142,6 +142,8 @@ TEST_F(PaymentForms, CardNumberTravelsAsTheReasonText)
     form->remarkRow()->textinput->setText("刷卡");
     EXPECT_FALSE(ui->savePng("payforms_card").isEmpty());
     ok();
+    // the card settled the bill; open it again for a second payment
+    server->db().exec("UPDATE pos_master SET sta = 'I' WHERE accnt = ?", {rt::Value(kBill)});
     prepare<ModeCardView>("ModeCardView", "9110", "0.00");
     EXPECT_EQ(form->cardRow()->text(), "") << "the account's setter clears the card number";
     retype(form->amountRow()->textinput.get(), "1");

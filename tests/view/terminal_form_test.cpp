@@ -103,6 +103,9 @@ TEST_F(TerminalFormTest, TheTerminalGetsTheRequestOfTheChosenModeAndThePaymentCa
         billNos.clear();
         server->clearRecords();
         service.clearRecord();
+        // each case pays the bill afresh
+        server->db().exec("UPDATE pos_master SET sta = 'I' WHERE accnt = ?", {rt::Value(kAccnt)});
+        server->db().exec("DELETE FROM pos_account WHERE accnt = ?", {rt::Value(kAccnt)});
         auto* f = form(c.due, c.extra);
         ASSERT_TRUE(f);
         typeAmount(f, c.typed);
@@ -260,6 +263,7 @@ TEST_F(TerminalFormTest, EveryTerminalOutcomeEndsWithOneChargeAtMostAndAPaymentO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->db().exec("DELETE FROM pos_account");
+        server->db().exec("UPDATE pos_master SET sta = 'I' WHERE accnt = ?", {rt::Value(kAccnt)});
         server->db().exec("DELETE FROM pos_sign_requisitions");
         server->clearRecords();
         service.clearScripts();
@@ -277,7 +281,7 @@ TEST_F(TerminalFormTest, EveryTerminalOutcomeEndsWithOneChargeAtMostAndAPaymentO
         look();
         EXPECT_EQ(purchases().size(), c.purchases);
         EXPECT_EQ(int(payments(kAccnt).size()), c.payments);
-        if (c.payments > 0) {
+        if (c.payments > 0 && !payments(kAccnt).empty()) {
             EXPECT_EQ(payments(kAccnt).back(), QStringList({"9300", "68.00"}));
             EXPECT_EQ(postings().back().at(2), voucherNo());
         }

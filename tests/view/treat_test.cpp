@@ -25,6 +25,12 @@ using views::ModeTreatViewTwo;
 
 class Treat : public DiscountFixture {
 protected:
+    void SetUp() override
+    {
+        DiscountFixture::SetUp();
+        // the treat reasons of these tests: the two of the treat seed only
+        server->db().exec("DELETE FROM code_base WHERE parent_code = 'pos_dsc_reason' AND id NOT IN (7000, 7001)");
+    }
     void TearDown() override
     {
         if (area)
@@ -146,7 +152,7 @@ TEST_F(Treat, AReasonThenThePosting)
     EXPECT_EQ(postings(), (QList<QStringList>{{"0", "T1", "P2612270001", "9700", "68", "D01", "老板请客", "", "生日宴", ""}}));
     EXPECT_EQ(raised, (QStringList{"checkOutEvent:B2612270001"}));
     EXPECT_EQ(db("SELECT paycode, credit, reason, info1, info2, number, sta FROM pos_account"),
-              (std::vector<QStringList>{{"9700", "68.00", "D01", "老板请客", "生日宴", "2", "I"}}));
+              (std::vector<QStringList>{{"9700", "68.00", "D01", "老板请客", "生日宴", "1", "I"}}));
 
     // the same form again for another bill: the remark cleared, the amount reset;
     // its reason row leads back to the list, which is not read again

@@ -45,7 +45,8 @@ rt::Decimal recompute(PosDatabase& db, const QString& accnt)
 // One payment as the server takes it: the bill must be open, the amount a
 // number. Every argument is kept on the payment row; the bill is settled
 // (new settlement number, state "O", the settling user) when its live
-// payments cover the amount due, and the number answered; else "".
+// payments cover the amount due and the payment is not a part payment
+// (coi "0"), and the number answered; else "".
 struct Payment {
     QString coi, taCode, pay, reason, reasonDesc, cardno, remark, balance, accnts, tableNo;
     QString ticketSn, hotelTransfer, foliono, orderno, sign;
@@ -101,7 +102,8 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
                   {QStringLiteral("create_datetime"), rt::Value(now)}});
     const rt::Decimal due = recompute(db, accnt);
     const rt::Decimal credit = dec(db.scalar(QStringLiteral("SELECT credit FROM pos_master WHERE accnt = ?"), {rt::Value(accnt)}));
-    if (credit < due) return QString();
+    // a part payment (coi "1") leaves the bill open
+    if (credit < due || p.coi != QLatin1String("0")) return QString();
     const QString billno = QStringLiteral("B") + accnt.mid(1);
     db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O', billno = ?, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
             {rt::Value(billno), rt::Value(user), rt::Value(now), rt::Value(accnt)});

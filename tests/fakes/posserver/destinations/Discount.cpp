@@ -230,53 +230,6 @@ void installDiscountHandlers(PosServer& s)
                                    {QStringLiteral("auth_code"), rt::Value(right)}});
                      return str(kApproved);
                  });
-
-    // (coi, bill header, table, accounts, code, amount, reason, reason text,
-    // card number, remark, balance)
-    s.setHandler(QStringLiteral("posPluFacade"), QStringLiteral("updateCheckOut"),
-                 [&s](const PosServer::Call& c) -> rt::Value {
-                     const QString accnt = text(c.arg(1).get(QStringLiteral("accnt")));
-                     PosDatabase& db = s.db();
-                     auto m = bills::master(db, accnt);
-                     if (!m)
-                         fail(QStringLiteral("bill not found"));
-                     const rt::Decimal pay = dec(c.arg(5));
-                     if (pay.isNaN())
-                         fail(QStringLiteral("金额错误"));
-                     const QString code = text(c.arg(4));
-                     const auto ta = db.query(QStringLiteral("SELECT descript FROM code_transaction WHERE code = ? AND "
-                                                             "hotel_group_id = ? AND hotel_id = ?"),
-                                              {rt::Value(code), m->get(QStringLiteral("hotelGroupId")),
-                                               m->get(QStringLiteral("hotelId"))});
-                     if (ta.rows.empty())
-                         fail(QStringLiteral("付款码不存在"));
-                     db.insertRow(QStringLiteral("pos_account"),
-                                  {{QStringLiteral("hotel_group_id"), m->get(QStringLiteral("hotelGroupId"))},
-                                   {QStringLiteral("hotel_id"), m->get(QStringLiteral("hotelId"))},
-                                   {QStringLiteral("accnt"), rt::Value(accnt)},
-                                   {QStringLiteral("number"), rt::Value(QStringLiteral("2"))},
-                                   {QStringLiteral("paycode"), rt::Value(code)},
-                                   {QStringLiteral("descript"), ta.rows[0][0]},
-                                   {QStringLiteral("credit"), rt::Value(pay.toFixed(2))},
-                                   {QStringLiteral("reason"), rt::Value(text(c.arg(6)))},
-                                   {QStringLiteral("info1"), rt::Value(text(c.arg(7)))},
-                                   {QStringLiteral("cardno"), rt::Value(text(c.arg(8)))},
-                                   {QStringLiteral("info2"), rt::Value(text(c.arg(9)))},
-                                   {QStringLiteral("tableno"), rt::Value(text(c.arg(2)))},
-                                   {QStringLiteral("create_user"), rt::Value(caller(s, c).userCode)},
-                                   {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))}});
-                     const rt::Value bundle = bills::dto(db, accnt);
-                     const rt::Decimal due = dec(bundle.get(QStringLiteral("amount"))) +
-                                             dec(bundle.get(QStringLiteral("srvamount"))) -
-                                             dec(bundle.get(QStringLiteral("dscamount")));
-                     if (text(c.arg(0)) == QLatin1String("0") && dec(bundle.get(QStringLiteral("credit"))) >= due) {
-                         const QString billno = QStringLiteral("B") + accnt.mid(1);
-                         db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O', billno = ? WHERE accnt = ?"),
-                                 {rt::Value(billno), rt::Value(accnt)});
-                         return str(billno);
-                     }
-                     return str(QString());
-                 });
 }
 
 } // namespace fake::destinations

@@ -39,65 +39,12 @@ rt::Value row(std::initializer_list<QString> cells)
     return rt::Value::array(std::move(out));
 }
 
-// (coi, PosMaster, table, accounts, payment code, amount, reason, reason
-// text, card number, remark, balance): the payment line; with coi "0" a
-// bill paid in full is settled and its bill number answered, else "".
-// This stands in for the posting until the checkout's own handler is folded
-// in with it.
-void installPaymentPosting(PosServer& s)
-{
-    s.setHandler(QStringLiteral("posPluFacade"), QStringLiteral("updateCheckOut"),
-                 [&s](const PosServer::Call& c) -> rt::Value {
-        const QString accnt = text(c.arg(1).get(QStringLiteral("accnt")));
-        PosDatabase& db = s.db();
-        auto m = bills::master(db, accnt);
-        if (!m) fail(QStringLiteral("bill not found"));
-        const rt::Decimal credit = dec(c.arg(5));
-        if (credit.isNaN()) fail(QStringLiteral("金额不合法"));
-        const rt::Value descript = db.scalar(
-            QStringLiteral("SELECT descript FROM code_transaction WHERE code = ? ORDER BY id LIMIT 1"), {c.arg(4)});
-        const rt::Decimal balance = dec(c.arg(10));
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        const QString user = caller(s, c).userCode;
-        db.insertRow(QStringLiteral("pos_account"),
-                     {{QStringLiteral("hotel_group_id"), m->get(QStringLiteral("hotelGroupId"))},
-                      {QStringLiteral("hotel_id"), m->get(QStringLiteral("hotelId"))},
-                      {QStringLiteral("accnt"), rt::Value(accnt)},
-                      {QStringLiteral("tableno"), rt::Value(text(c.arg(2)))},
-                      {QStringLiteral("biz_date"), rt::Value(s.bizDate())},
-                      {QStringLiteral("paycode"), rt::Value(text(c.arg(4)))},
-                      {QStringLiteral("descript"), descript.isNull() ? rt::Value(text(c.arg(4))) : descript},
-                      {QStringLiteral("credit"), rt::Value(credit.toFixed(2))},
-                      {QStringLiteral("reason"), rt::Value(text(c.arg(6)))},
-                      {QStringLiteral("info1"), rt::Value(text(c.arg(7)))},
-                      {QStringLiteral("cardno"), rt::Value(text(c.arg(8)))},
-                      {QStringLiteral("info2"), rt::Value(text(c.arg(9)))},
-                      {QStringLiteral("bal"), balance.isNaN() ? rt::Value::null() : rt::Value(balance.toFixed(2))},
-                      {QStringLiteral("flag"), rt::Value(text(c.arg(0)))},
-                      {QStringLiteral("sign"), rt::Value(QStringLiteral("00000000000000000000"))},
-                      {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},
-                      {QStringLiteral("create_user"), rt::Value(user)},
-                      {QStringLiteral("create_datetime"), rt::Value(now)}});
-        const rt::Value bundle = bills::dto(db, accnt);
-        const rt::Decimal due = dec(bundle.get(QStringLiteral("amount"))) + dec(bundle.get(QStringLiteral("srvamount"))) -
-                                dec(bundle.get(QStringLiteral("dscamount")));
-        if (text(c.arg(0)) == QLatin1String("0") && dec(bundle.get(QStringLiteral("credit"))) >= due) {
-            const QString billno = QStringLiteral("B") + accnt.mid(1);
-            db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O', billno = ?, modify_user = ? WHERE accnt = ?"),
-                    {rt::Value(billno), rt::Value(user), rt::Value(accnt)});
-            return billno;
-        }
-        return QString();
-    });
-}
-
 } // namespace
 
 void installPayformsHandlers(PosServer& s)
 {
     const QString plu = QStringLiteral("posPluFacade");
     const QString master = QStringLiteral("posMasterFacade");
-    installPaymentPosting(s);
 
     // (payment line id): the live line is marked cancelled and leaves the
     // bill's credit; an unknown or already cancelled line is a fault.

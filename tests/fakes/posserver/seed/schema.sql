@@ -1517,23 +1517,10 @@ CREATE TABLE pos_authorization_log (
 ALTER TABLE pos_account ADD COLUMN accnts VARCHAR(255);
 ALTER TABLE pos_account ADD COLUMN ticket_sn VARCHAR(255);
 ALTER TABLE pos_account ADD COLUMN hotel_transfer VARCHAR(255);
--- the line operations' columns of unsent lines, and the names used for open
--- dishes (how often each was used)
+-- the line operations' columns of unsent lines
 ALTER TABLE pos_order ADD COLUMN amount5 DECIMAL(12,2);
 ALTER TABLE pos_order ADD COLUMN reason VARCHAR(255);
 ALTER TABLE pos_order ADD COLUMN srv0 DECIMAL(12,2);
-CREATE TABLE pos_open_food_history (
-  id INTEGER PRIMARY KEY,
-  hotel_group_id INTEGER,
-  hotel_id INTEGER,
-  code VARCHAR(255),
-  descript VARCHAR(255),
-  helpcode VARCHAR(255),
-  unit VARCHAR(255),
-  price DECIMAL(12,2),
-  number VARCHAR(255),
-  cook VARCHAR(255)
-);
 -- Guest profiles, contract companies and member cards that the bill
 -- header's lookups search, and the invoice records of bills.
 CREATE TABLE guest_profile (
