@@ -5,7 +5,9 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Decimal.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -123,14 +125,21 @@ void PosDatabase::reset(const QString& schemaPath, const QJsonObject& tables)
     SqlDialect::registerFunctions(db_);
     // MySQL's LIKE ignores case, as SQLite's does for ASCII; its '=' on texts
     // keeps case here (the server's codes are upper case anyway).
-    QFile f(schemaPath);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no schema at " + schemaPath.toStdString());
-    const QByteArray schema = f.readAll();
-    char* err = nullptr;
-    if (sqlite3_exec(db_, schema.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const std::string m = err ? err : "schema";
-        sqlite3_free(err);
-        throw std::runtime_error(m);
+    // the schema, then each area's own tables beside it (schema-*.sql, in name order)
+    QStringList schemaFiles{schemaPath};
+    const QFileInfo main(schemaPath);
+    for (const QString& name : main.dir().entryList({QStringLiteral("schema-*.sql")}, QDir::Files, QDir::Name))
+        schemaFiles << main.dir().filePath(name);
+    for (const QString& path : schemaFiles) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no schema at " + path.toStdString());
+        const QByteArray schema = f.readAll();
+        char* err = nullptr;
+        if (sqlite3_exec(db_, schema.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const std::string m = (err ? err : "schema") + std::string(" in ") + QFileInfo(path).fileName().toStdString();
+            sqlite3_free(err);
+            throw std::runtime_error(m);
+        }
     }
     exec(QStringLiteral("BEGIN"));
     for (auto it = tables.begin(); it != tables.end(); ++it)

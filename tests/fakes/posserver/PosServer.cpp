@@ -9,7 +9,9 @@
 #include "runtime/value/Collections.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -19,6 +21,25 @@
 namespace fake {
 
 namespace {
+
+// The "tables" of each area's seed file beside seed.json, in name order.
+std::vector<QJsonObject> areaSeeds()
+{
+    std::vector<QJsonObject> out;
+    const QDir dir(QStringLiteral(POSSERVER_SEED_DIR));
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        if (name == QLatin1String("seed.json")) continue;
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+        if (!doc.isObject()) {
+            qWarning("posserver: %s is not a JSON object", qPrintable(name));
+            continue;
+        }
+        out.push_back(doc.object().value(QStringLiteral("tables")).toObject());
+    }
+    return out;
+}
 
 // Lists wrapped in ArrayCollection, in place (on a copy made by the caller).
 rt::Value wrapLists(const rt::Value& v)
@@ -63,8 +84,17 @@ bool PosServer::start(quint16 port, const QString& seedPath)
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
     if (!doc.isObject()) return false;
     seed_ = doc.object();
+    QJsonObject tables = seed_.value(QStringLiteral("tables")).toObject();
+    // the default seed takes the rows of every area's own file beside it
+    if (seedPath.isEmpty() || QFileInfo(seedPath) == QFileInfo(defaultSeedPath()))
+        for (const QJsonObject& extra : areaSeeds())
+            for (auto it = extra.begin(); it != extra.end(); ++it) {
+                QJsonArray rows = tables.value(it.key()).toArray();
+                for (const auto& r : it.value().toArray()) rows.append(r);
+                tables.insert(it.key(), rows);
+            }
     try {
-        db_.reset(defaultSchemaPath(), seed_.value(QStringLiteral("tables")).toObject());
+        db_.reset(defaultSchemaPath(), tables);
     } catch (const std::exception& e) {
         qWarning("posserver: the seed does not load: %s", e.what());
         return false;
