@@ -68,7 +68,12 @@ function(pos_test_dir dir)
         string(APPEND name "_${encoding}")
         list(APPEND envs "POS_LIST_ENCODING=${encoding}")
       endif()
-      add_test(NAME ${name} COMMAND ${exe})
+      if(POS_SANITIZE)
+        # the leak checker's own breakdowns at exit are retried once
+        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-test.sh $<TARGET_FILE:${exe}>)
+      else()
+        add_test(NAME ${name} COMMAND ${exe})
+      endif()
       set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
         "${envs};POS_SCREEN_DIR=${CMAKE_BINARY_DIR}/screens/${name}")
     endforeach()
