@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -85,14 +84,14 @@ bool PosServer::start(quint16 port, const QString& seedPath)
     if (!doc.isObject()) return false;
     seed_ = doc.object();
     QJsonObject tables = seed_.value(QStringLiteral("tables")).toObject();
-    // the default seed takes the rows of every area's own file beside it
-    if (seedPath.isEmpty() || QFileInfo(seedPath) == QFileInfo(defaultSeedPath()))
-        for (const QJsonObject& extra : areaSeeds())
-            for (auto it = extra.begin(); it != extra.end(); ++it) {
-                QJsonArray rows = tables.value(it.key()).toArray();
-                for (const auto& r : it.value().toArray()) rows.append(r);
-                tables.insert(it.key(), rows);
-            }
+    // every area's own rows, from the files beside the default seed, join
+    // whichever main seed is loaded (the demo loads a copy of it)
+    for (const QJsonObject& extra : areaSeeds())
+        for (auto it = extra.begin(); it != extra.end(); ++it) {
+            QJsonArray rows = tables.value(it.key()).toArray();
+            for (const auto& r : it.value().toArray()) rows.append(r);
+            tables.insert(it.key(), rows);
+        }
     try {
         db_.reset(defaultSchemaPath(), tables);
     } catch (const std::exception& e) {
