@@ -50,6 +50,26 @@ data = json.load(open(path, encoding="utf-8"))
 options = data["tables"]["sys_option"] if "tables" in data else data["sys_option"]
 options.append({"id": 79, "hotel_group_id": 1, "hotel_id": 11, "catalog": "pos",
                 "item": "list_print_select", "set_value": "F"})
+# the demo's ADMIN holds every right the program checks: rights the seed
+# does not define are defined here (named by their code) and granted
+import re
+tables = data["tables"] if "tables" in data else data
+defined = {r["code"] for r in tables["user_pos_auth"]}
+granted = {(r["user_code"], r["auth_code"]) for r in tables["user_pos_auth_user_auth"]}
+codes = re.findall(r'QStringLiteral\("(pos![^"]+)"\)', open("src/entity/PosRightCodes.h", encoding="utf-8").read())
+next_id = 60000
+for code in codes:
+    next_id += 1
+    if code not in defined:
+        defined.add(code)
+        tables["user_pos_auth"].append({"id": next_id, "hotel_group_id": 1, "hotel_id": 11, "app_code": "1",
+                                        "code": code, "parent_code": code.rsplit("!", 1)[0],
+                                        "descript": code.rsplit("!", 1)[1], "auth_flag": "0", "is_halt": "F",
+                                        "list_order": str(next_id)})
+    if ("ADMIN", code) not in granted:
+        granted.add(("ADMIN", code))
+        tables["user_pos_auth_user_auth"].append({"id": next_id, "hotel_group_id": 1, "hotel_id": 11,
+                                                  "user_code": "ADMIN", "auth_code": code})
 json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
 PY
 

@@ -2,6 +2,7 @@
 // server: the buttons each kind of line offers, the forms and their checks,
 // the operations the server receives and the lines in its database after.
 #include "LineOpsFixture.h"
+#include "component/CusTitleLabel.h"
 
 #include "component/DropDownListPanel3.h"
 #include "component/TitleDropDownList2.h"
@@ -372,6 +373,23 @@ TEST_F(LineOperations, TheBackImageAndTheKeypadsCancelCloseThePanel)
     settle();
     EXPECT_FALSE(panelOpen());
     EXPECT_TRUE(server->callsTo("updateCahngeNum").isEmpty());
+}
+
+TEST_F(LineOperations, LeavingTheOrderScreenByTheBreadcrumbClosesThePanel)
+{
+    addLine(10001, true, {});
+    ASSERT_TRUE(tapLine(10001));
+    // the header's crumb of the table map brings the map back without notices
+    std::shared_ptr<widgets::CusTitleLabel> crumb;
+    for (const auto& label : ui->findAll<widgets::CusTitleLabel>())
+        if (label->viewData && testsupport::UiDriver::isShown(label.get()) &&
+            testsupport::UiDriver::visibleText(label.get()).contains(QStringLiteral("餐位图")))
+            crumb = label;
+    ASSERT_TRUE(crumb);
+    ASSERT_TRUE(ui->click(crumb));
+    settle();
+    EXPECT_FALSE(testsupport::UiDriver::isShown(bill()));
+    EXPECT_FALSE(panelOpen());
 }
 
 TEST_F(LineOperations, AWriteOffBeyondWhatTheBillHoldsOfTheDishIsRefused)

@@ -872,6 +872,13 @@ void OrderView::lineChanged()
         p->initPage();
 }
 
+void OrderView::setVisible(bool visible)
+{
+    ruvo::UIComponent::setVisible(visible);
+    if (!visible)
+        closePanel();
+}
+
 void OrderView::closePanel()
 {
     if (m_panel && m_panel->isPopUp())

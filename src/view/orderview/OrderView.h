@@ -138,6 +138,10 @@ public:
     // The remark picker's statement for the session's hotel.
     static QString remarkSql();
 
+    // Hidden by any route (a navigator's show, or the breadcrumb bringing back
+    // an earlier screen without notices), the screen closes its line panel.
+    void setVisible(bool visible) override;
+
 protected:
     void createChildren() override;
     void updateDisplayList() override;
