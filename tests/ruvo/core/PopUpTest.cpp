@@ -87,6 +87,21 @@ TEST_F(PopUpTest, CentredChildStaysCentredWhenItGrows)
     EXPECT_EQ(dialog->y(), 234.5);
 }
 
+TEST_F(PopUpTest, CentredOverANodeAtTheWindowsEdgeItStaysInsideTheWindow)
+{
+    // a form at the right edge, narrower than the box centred over it
+    auto form = Box::make(660, 600, 364, 169, 0xCCCCCC);
+    ui.root().addChild(form);
+    ui.stepFrame();
+    auto box = Box::make(0, 0, 400, 110, 0xFF0000);
+    PopUpManager::addPopUp(box, form.get());
+    PopUpManager::centerPopUp(box);
+    ui.stepFrame();
+    EXPECT_EQ(box->x(), 624);   // 1024 - 400, not 642
+    EXPECT_EQ(box->y(), 629.5); // still centred where it fits
+    EXPECT_EQ(ui.pixel(1023, 680), 0xFF0000u);
+}
+
 TEST_F(PopUpTest, PlacedAgainstAParentNode)
 {
     auto anchor = Box::make(100, 50, 300, 200, 0xCCCCCC);

@@ -3,6 +3,8 @@
 #include "ruvo/core/Application.h"
 #include "ruvo/event/UIEvent.h"
 
+#include <algorithm>
+
 namespace ruvo {
 
 PopUp::~PopUp() = default;
@@ -57,8 +59,16 @@ void PopUp::updateChildPositoin()
     if (_center) {
         const double w = parentNode ? parentNode->width() : width();
         const double h = parentNode ? parentNode->height() : height();
-        child->setX(origin.x() + (w - child->width()) / 2);
-        child->setY(origin.y() + (h - child->height()) / 2);
+        double x = origin.x() + (w - child->width()) / 2;
+        double y = origin.y() + (h - child->height()) / 2;
+        // centred over a node near the window's edge, it still stays inside
+        // the window (this wrapper covers it) as far as it fits
+        if (width() > 0 && height() > 0) {
+            x = std::max(0.0, std::min(x, width() - child->width()));
+            y = std::max(0.0, std::min(y, height() - child->height()));
+        }
+        child->setX(x);
+        child->setY(y);
     } else {
         const QPointF offset = op.value_or(QPointF(0, 0));
         child->setX(origin.x() + offset.x());
