@@ -190,4 +190,28 @@ TEST_F(CouponCheckTest, ARefusedRightOrAServerFaultLeavesThePopUpOpen)
     EXPECT_FALSE(check());
 }
 
+TEST_F(CouponCheckTest, AHungBillAlsoNeedsTheRightToSettleAHungBill)
+{
+    identifyAs("WANG");
+    int id = 21910;
+    testsupport::grantRight(id, "WANG", "pos!posCashier!checkOut");
+    addBill("P2612272331", "100.00");
+    server->db().exec("UPDATE pos_master SET sta = 'S' WHERE accnt = ?", {rt::Value(QString("P2612272331"))});
+    page = openForCheckout("P2612272331");
+    ASSERT_TRUE(page);
+    chooseCode(page, "现付", kCouponCode);
+    auto c = check();
+    ASSERT_TRUE(c);
+    lookUp(c.get(), "BX21001");
+    press(c->writeOffButton());
+    ASSERT_EQ(boxes().size(), 1u) << boxesText();
+    EXPECT_EQ(boxes().at(0).title, "提示信息:");
+    answer();
+    EXPECT_TRUE(server->callsTo("updateCheckOutForBreloxCouPon").isEmpty());
+    testsupport::grantRight(id, "WANG", "pos!posCashier!checkOutS");
+    press(c->writeOffButton());
+    EXPECT_EQ(payments("P2612272331").size(), 1u);
+    EXPECT_FALSE(check());
+}
+
 } // namespace

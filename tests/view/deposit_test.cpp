@@ -138,6 +138,24 @@ TEST_F(DepositTest, ABillWithoutAReservationListsNothing)
     press(c->cancelButton());
 }
 
+TEST_F(DepositTest, AFaultOnTheQueryLeavesTheChooserOpenWithoutRows)
+{
+    addBill("P2612272103", "80.00", kRes);
+    auto* page = openForCheckout("P2612272103");
+    ASSERT_TRUE(page);
+    server->scriptFault("getResPayRemoteList", "Server.Processing", "酒店系统连接失败");
+    chooseCode(page, "转账", kDepositCode);
+    EXPECT_TRUE(dismissFault()) << "the general fault routing tells the cashier";
+    auto c = chooser();
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(rows(c.get()).empty());
+    press(c->okButton());
+    EXPECT_EQ(boxes(), onlyBox(PosPayChooseView::NONE_CHOSEN, "提示"));
+    answer();
+    press(c->cancelButton());
+    EXPECT_TRUE(server->callsTo("updateCheckOut").isEmpty());
+}
+
 // A deposit is posted whole, whatever the amount due: the flag says whether
 // it covers the bill exactly.
 TEST_F(DepositTest, TheChosenDepositIsPostedWholeWithItsVoucherAsReasonText)
