@@ -16,7 +16,6 @@
 #include "theme/Theme.h"
 #include "view/checkoutview/TerminalPayment.h"
 
-
 namespace views {
 
 namespace {
