@@ -1,5 +1,6 @@
 #include "entity/BillRules.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace model::bill {
@@ -14,6 +15,13 @@ QString amountDue(const QString& amount, const QString& srvamount, const QString
                   const QString& credit)
 {
     return fixed2((dec(amount) + dec(srvamount) - dec(dscamount) - dec(credit)).round(2));
+}
+
+bool isAmountText(const QString& text)
+{
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)")));
+    return re.match(text).hasMatch();
 }
 
 QString coiFor(const QString& paid, const QString& amountDue)

@@ -18,6 +18,11 @@ inline QString fixed2(const rt::Decimal& d) { return d.toFixed(2); }
 QString amountDue(const QString& amount, const QString& srvamount, const QString& dscamount,
                   const QString& credit);
 
+// The amount text of the payment forms: an optional "+" or "-", then digits
+// with at most one decimal point among or around them and at least one digit
+// ("12.", ".5" pass; spaces, separators, exponents and "" do not).
+bool isAmountText(const QString& text);
+
 // "0" when the paid amount equals the amount due (the bill closes), else "1".
 QString coiFor(const QString& paid, const QString& amountDue);
 

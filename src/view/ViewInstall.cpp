@@ -42,6 +42,10 @@
 #include "view/orderview/OrderViewTableInfoView.h"
 #include "view/checkoutview/ModeScanView.h"
 #include "view/checkoutview/ModeVyt2View.h"
+#include "view/checkoutview/ModeBreloxCouPonCheck.h"
+#include "view/checkoutview/ModePiaoQuanView.h"
+#include "view/checkoutview/ModePosPayView.h"
+#include "view/checkoutview/PosPayChooseView.h"
 #include "view/setting/SettingViewPosPrinter.h"
 #include "view/tableopenview/PosReceiptEditView.h"
 #include "view/tableopenview/PosReceiptListView.h"
@@ -145,6 +149,11 @@ void installViews()
     ScreenRegistry::addPopUp(QStringLiteral("TimingFoodControlView"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(TimingFoodControlView::shared()); });
     ScreenRegistry::addPopUp<OrderDetailView>(QStringLiteral("OrderDetailView"));
+    // the deposit, ticket and coupon payments of the checkout screen
+    ScreenRegistry::add<ModePosPayView>(QStringLiteral("ModePosPayView"));
+    ScreenRegistry::addPopUp<PosPayChooseView>(QStringLiteral("PosPayChooseView"));
+    ScreenRegistry::add<ModePiaoQuanView>(QStringLiteral("ModePiaoQuanView"));
+    ScreenRegistry::addPopUp<ModeBreloxCouPonCheck>(QStringLiteral("ModeBreloxCouPonCheck"));
 }
 
 } // namespace views

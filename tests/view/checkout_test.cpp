@@ -27,6 +27,7 @@
 #include "view/checkoutview/CheckOutViewModeView.h"
 #include "view/checkoutview/IModeView.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
+#include "view/checkoutview/PosPayChooseView.h"
 #include "view/orderview/OrderView.h"
 
 #include <map>
@@ -365,6 +366,11 @@ TEST_F(Checkout, CodesAreSortedIntoTheTabsAndEachOpensTheFormOfItsRoute)
         const QString before = shownForm(page);
         clickCode(page, r.code);
         EXPECT_EQ(shownForm(page), *r.form ? QString::fromUtf8(r.form) : before) << r.tab << " " << r.code;
+        // the deposit code opens its chooser over the screen first
+        if (auto chooser = ui->find<views::PosPayChooseView>(); chooser && testsupport::UiDriver::isShown(chooser.get())) {
+            ASSERT_TRUE(ui->click(chooser->cancelButton()));
+            ui->stepFrames(2);
+        }
     }
 
     // the member form takes `amount` last; a plain form first

@@ -4,6 +4,7 @@
 #include "component/ModeTitleLabel.h"
 #include "component/ModeTitleTextArea.h"
 #include "component/ModeTitleTextInput.h"
+#include "entity/BillRules.h"
 #include "entity/CodeTransaction.h"
 #include "entity/PaymentRouting.h"
 #include "entity/PosMaster.h"
@@ -12,10 +13,8 @@
 #include "runtime/display/Graphics.h"
 #include "runtime/value/Decimal.h"
 #include "service/PosPluFacade.h"
-#include "runtime/core/Trace.h"
 #include "theme/Theme.h"
-
-#include <QRegularExpression>
+#include "view/checkoutview/TerminalPayment.h"
 
 namespace views {
 
@@ -33,19 +32,14 @@ CheckOutPaymentForm::CheckOutPaymentForm(QString defaultMode, double remarkHeigh
     setHeight(360);
 }
 
-bool CheckOutPaymentForm::isLegalAmount(const QString& text)
-{
-    static const QRegularExpression re(
-        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)")));
-    return re.match(text).hasMatch();
-}
-
 QString CheckOutPaymentForm::partialFlag(const QString& amountDue, const QString& entered)
 {
     const rt::Decimal due = rt::Decimal::parse(amountDue);
     const rt::Decimal paid = rt::Decimal::parse(entered);
     return !due.isNaN() && !paid.isNaN() && due == paid ? QStringLiteral("0") : QStringLiteral("1");
 }
+
+CheckOutPaymentForm::~CheckOutPaymentForm() = default;
 
 std::shared_ptr<widgets::ModeTitleTextInput> CheckOutPaymentForm::amountStyleRow(const QString& caption, bool editable)
 {
@@ -125,7 +119,7 @@ void CheckOutPaymentForm::setTa(const std::shared_ptr<model::CodeTransaction>& t
 
 void CheckOutPaymentForm::doOk()
 {
-    if (!m_amountRow || !isLegalAmount(m_amountRow->text())) {
+    if (!m_amountRow || !model::bill::isAmountText(m_amountRow->text())) {
         widgets::CusAlert::show(ILLEGAL_AMOUNT, QStringLiteral("提示"));
         return;
     }
@@ -141,10 +135,26 @@ void CheckOutPaymentForm::doOk()
 
 void CheckOutPaymentForm::openTerminalProcedure()
 {
-    // A terminal code is posted only after the terminal approved it and its
-    // voucher was saved; that procedure belongs to the terminal form. Until it
-    // is there, "入账" on a terminal code sends nothing and posts nothing.
-    rt::trace(QStringLiteral("terminal payment: the terminal procedure is not available; nothing is posted"));
+    // posted once the terminal approved and its voucher is saved, with the
+    // voucher number as reason text
+    if (!m_terminal)
+        m_terminal = std::make_unique<TerminalPayment>();
+    TerminalPaymentBill bill;
+    bill.amountDue = m_amount;
+    bill.accnt = m_accnt;
+    bill.accnts = m_accnts;
+    bill.tableNo = m_tableNo;
+    bill.pm = m_pm;
+    bill.ta = m_ta;
+    bill.remark = m_remark ? m_remark->text() : QString();
+    std::weak_ptr<bool> alive = m_alive;
+    m_terminal->start(bill, m_amountRow->text(), this, [this, alive](const QString& billNo) {
+        if (alive.expired())
+            return;
+        auto ev = std::make_shared<model::CheckOutEvent>(kCheckOutEvent);
+        ev->billNo = billNo;
+        dispatchEvent(ev);
+    });
 }
 
 void CheckOutPaymentForm::post(const QString& voucherNo)

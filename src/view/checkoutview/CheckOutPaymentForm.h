@@ -19,9 +19,13 @@ class ModeTitleTextInput;
 
 namespace views {
 
+class TerminalPayment;
+
 class CheckOutPaymentForm : public ruvo::UIComponent, public IModeView, public ICheckOutForm {
 public:
     static inline const QString ILLEGAL_AMOUNT = QStringLiteral("请输入合法的金额！");
+
+    ~CheckOutPaymentForm() override;
 
     void doOk() override;
 
@@ -42,10 +46,10 @@ public:
     widgets::ModeTitleLabel* captionRow() const { return m_caption.get(); }
     widgets::ModeTitleTextInput* amountRow() const { return m_amountRow.get(); }
     widgets::ModeTitleTextArea* remarkRow() const { return m_remark.get(); }
+    // The terminal procedure of the terminal codes (nullptr for a form
+    // without one, and before the first terminal "入账").
+    TerminalPayment* terminal() const { return m_terminal.get(); }
 
-    // An optionally signed decimal number with at most one point and at least
-    // one digit; a leading or trailing point is accepted.
-    static bool isLegalAmount(const QString& text);
     // "0" when the entered amount equals the amount due as numbers, else "1".
     static QString partialFlag(const QString& amountDue, const QString& entered);
 
@@ -76,6 +80,7 @@ private:
     double m_remarkHeight;
     bool m_terminalCodes;
     QString m_voucherNo;
+    std::unique_ptr<TerminalPayment> m_terminal;
     QString m_amount, m_accnts, m_accnt, m_tableNo;
     std::shared_ptr<model::PosMaster> m_pm;
     std::shared_ptr<model::CodeTransaction> m_ta;

@@ -1,6 +1,7 @@
 #include "view/checkoutview/ModeOnlyCashView.h"
 
 #include "component/ModeTitleTextInput.h"
+#include "entity/BillRules.h"
 #include "runtime/events/FocusEvent.h"
 #include "runtime/value/Decimal.h"
 #include "util/StringUtils.h"
@@ -28,7 +29,7 @@ void ModeOnlyCashView::setAmount(const QString& amount)
 
 QString ModeOnlyCashView::change(const QString& tendered, const QString& amount)
 {
-    if (!isLegalAmount(tendered) || !isLegalAmount(amount))
+    if (!model::bill::isAmountText(tendered) || !model::bill::isAmountText(amount))
         return QStringLiteral("");
     return (rt::Decimal::parse(tendered) - rt::Decimal::parse(amount)).toFixed(2);
 }

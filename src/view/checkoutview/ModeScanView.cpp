@@ -233,7 +233,7 @@ void ModeScanView::showPicture(const QString& answer)
 void ModeScanView::doOk()
 {
     const QString pay = m_amountRow->text();
-    if (!TerminalPayment::isAmountText(pay)) {
+    if (!model::bill::isAmountText(pay)) {
         widgets::CusAlert::show(TerminalPayment::ILLEGAL_AMOUNT, kTitle);
         return;
     }

@@ -4,6 +4,7 @@
 #include "component/ModeTitleLabel.h"
 #include "component/ModeTitleTextArea.h"
 #include "component/ModeTitleTextInput.h"
+#include "entity/BillRules.h"
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
 #include "entity/RoleDiscountRules.h"
@@ -23,7 +24,6 @@
 #include "view/checkoutview/ModeTreatView.h"
 #include "view/dialogs/FunctionPasswordView.h"
 
-#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -31,13 +31,6 @@ namespace views {
 
 namespace {
 constexpr double kRowX = 20, kRowWidth = 360, kRowHeight = 40, kGap = 10;
-
-// An optionally signed decimal number with at most one point ("12." and ".5" pass).
-bool legalAmount(const QString& text)
-{
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?(\\d+\\.?\\d*|\\.\\d+)")));
-    return re.match(text).hasMatch();
-}
 
 void setRowText(widgets::ModeTitleTextInput& row, const QString& text)
 {
@@ -146,7 +139,7 @@ void ModeTreatViewTwo::doOk()
     if (!m_amountRow)
         return;
     const QString typed = m_amountRow->text();
-    if (!legalAmount(typed)) {
+    if (!model::bill::isAmountText(typed)) {
         widgets::CusAlert::show(kBadAmount, QStringLiteral("提示"));
         return;
     }

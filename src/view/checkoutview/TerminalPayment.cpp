@@ -10,6 +10,7 @@
 #include "posInterface/Vyt2MisSt.h"
 #include "runtime/core/Make.h"
 #include "runtime/remoting/RemotingEvents.h"
+#include "runtime/storage/SettingsStore.h"
 #include "ruvo/core/UIComponent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "service/PosPluFacade.h"
@@ -19,7 +20,7 @@
 #include "view/checkoutview/PosCheckOutModeSelected.h"
 
 #include <QMap>
-#include <QRegularExpression>
+#include <QVariantMap>
 
 namespace views {
 
@@ -28,11 +29,72 @@ namespace {
 const QString kTitle = QStringLiteral("提示");
 const QString kAccountType = QStringLiteral("P");
 
-QMap<QString, TerminalPayment::HeldVoucher>& held()
-{
-    static auto& m = *new QMap<QString, TerminalPayment::HeldVoucher>;
-    return m;
-}
+// The held vouchers by bill, read from the settings store at the first use
+// after a start (or a reset); every change is written back at once.
+class HeldVouchers {
+public:
+    static HeldVouchers& get()
+    {
+        static auto& h = *new HeldVouchers;
+        return h;
+    }
+    std::optional<TerminalPayment::HeldVoucher> find(const QString& accnt)
+    {
+        load();
+        const auto it = m_map.constFind(accnt);
+        if (it == m_map.constEnd())
+            return std::nullopt;
+        return it.value();
+    }
+    void insert(const QString& accnt, const TerminalPayment::HeldVoucher& v)
+    {
+        load();
+        m_map.insert(accnt, v);
+        QVariantMap entry;
+        entry.insert(QStringLiteral("amount"), v.amount);
+        entry.insert(QStringLiteral("traceNo"), v.traceNo);
+        entry.insert(QStringLiteral("taCode"), v.taCode);
+        auto store = rt::SettingsStore::getLocal(TerminalPayment::STORE_NAME);
+        store->setValue(accnt, entry);
+        store->flush();
+    }
+    void remove(const QString& accnt)
+    {
+        load();
+        if (!m_map.remove(accnt))
+            return;
+        auto store = rt::SettingsStore::getLocal(TerminalPayment::STORE_NAME);
+        store->remove(accnt);
+        store->flush();
+    }
+    void forget()
+    {
+        m_map.clear();
+        m_loaded = false;
+    }
+
+private:
+    void load()
+    {
+        if (m_loaded)
+            return;
+        m_loaded = true;
+        m_map.clear();
+        auto store = rt::SettingsStore::getLocal(TerminalPayment::STORE_NAME);
+        for (const QString& accnt : store->keys()) {
+            const QVariantMap entry = store->value(accnt).toMap();
+            TerminalPayment::HeldVoucher v;
+            v.amount = entry.value(QStringLiteral("amount")).toString();
+            v.traceNo = entry.value(QStringLiteral("traceNo")).toString();
+            v.taCode = entry.value(QStringLiteral("taCode")).toString();
+            if (!accnt.isEmpty() && !v.amount.isEmpty())
+                m_map.insert(accnt, v);
+        }
+    }
+
+    bool m_loaded = false;
+    QMap<QString, TerminalPayment::HeldVoucher> m_map;
+};
 
 // The reply record of a request the terminal approved ("00"); nothing for
 // a refusal or no reply.
@@ -55,29 +117,24 @@ TerminalPayment::~TerminalPayment()
     stopListening();
 }
 
-bool TerminalPayment::isAmountText(const QString& text)
-{
-    static const QRegularExpression amount(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    return amount.match(text).hasMatch();
-}
-
 bool TerminalPayment::isTerminalAmount(const QString& text)
 {
-    if (!isAmountText(text))
+    if (!model::bill::isAmountText(text))
         return false;
     const rt::Decimal cents = Vyt2MisSt::yuanToCents(rt::Decimal::parse(text));
     return !cents.isNaN() && cents.sign() > 0 && cents.toFixed(0).size() <= Vyt2MisSt::AMOUNT_LENGTH;
 }
 
-const TerminalPayment::HeldVoucher* TerminalPayment::heldFor(const QString& accnt)
+std::optional<TerminalPayment::HeldVoucher> TerminalPayment::heldFor(const QString& accnt)
 {
-    const auto it = held().constFind(accnt);
-    return it == held().constEnd() || accnt.isEmpty() ? nullptr : &it.value();
+    if (accnt.isEmpty())
+        return std::nullopt;
+    return HeldVouchers::get().find(accnt);
 }
 
 void TerminalPayment::reset()
 {
-    held().clear();
+    HeldVouchers::get().forget();
 }
 
 void TerminalPayment::start(const TerminalPaymentBill& bill, const QString& amountText, ruvo::UIComponent* host,
@@ -90,7 +147,7 @@ void TerminalPayment::start(const TerminalPaymentBill& bill, const QString& amou
     m_bill = bill;
     m_posted = std::move(posted);
     // an approved charge of this bill not posted yet: post it, charge nothing
-    if (const HeldVoucher* v = heldFor(bill.accnt)) {
+    if (const auto v = heldFor(bill.accnt)) {
         post(*v);
         return;
     }
@@ -171,7 +228,7 @@ void TerminalPayment::approved(const QString& voucherNo)
     v.taCode = m_bill.ta ? m_bill.ta->code() : QString();
     if (const auto sign = driver->getPosSign(driver->reply()))
         v.amount = sign->amount;
-    held().insert(m_bill.accnt, v);
+    HeldVouchers::get().insert(m_bill.accnt, v);
     post(v);
 }
 
@@ -203,7 +260,7 @@ void TerminalPayment::post(const HeldVoucher& v)
         model::bill::coiFor(v.amount, m_bill.amountDue), m_bill.pm, m_bill.tableNo, m_bill.accnts, v.taCode,
         v.amount, QString(""), v.traceNo, QString(""), m_bill.remark, QString(""),
         [this, alive, accnt](rt::ResultEvent& e) {
-            held().remove(accnt);
+            HeldVouchers::get().remove(accnt);
             if (alive.expired())
                 return;
             m_posting = false;

@@ -9,7 +9,9 @@
 // message, and never charged twice:
 // - the approved voucher is held for its bill until its payment is posted;
 //   a posting fault is shown, and the next "入账" on that bill posts the held
-//   voucher's amount with its trace number, without a new purchase;
+//   voucher's amount with its trace number, without a new purchase; the
+//   held vouchers are kept in the per-user settings store, so this holds
+//   across a restart of the program as well;
 // - an approval that ends without a saved voucher (amount mismatch, refused
 //   duplicate) is shown with its trace number and amount, and a request that
 //   ends without any record from the terminal (a dropped connection, an
@@ -24,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Vyt2MisService2;
 
@@ -74,13 +77,13 @@ public:
         QString traceNo;   // the voucher number
         QString taCode;
     };
-    static const HeldVoucher* heldFor(const QString& accnt);
-    // Forgets the held vouchers (tests, the end of a session's client state).
+    static std::optional<HeldVoucher> heldFor(const QString& accnt);
+    // The settings store that keeps them.
+    static inline const QString STORE_NAME = QStringLiteral("terminal_vouchers");
+    // Forgets the vouchers loaded (tests); the store on disk stays and is
+    // read again at the next use.
     static void reset();
 
-    // The amount check of the payment forms: an optionally signed decimal
-    // with at most one point and at least one digit.
-    static bool isAmountText(const QString& text);
     // The cents of a terminal amount: positive and at most 12 digits, else
     // nothing.
     static bool isTerminalAmount(const QString& text);
