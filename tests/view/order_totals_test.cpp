@@ -134,4 +134,27 @@ TEST_F(OrderTotals, ADishAddedEndsTheTotalsList)
     EXPECT_EQ(v->buttonLabels(), (QStringList{"打印", "确认下单", "取消", "客人清单", "批量处理"}));
 }
 
+TEST_F(OrderTotals, InCheckOutModeTheLabelShowsTheTotalsToo)
+{
+    auto* v = LoginView::show<views::OrderView>();
+    ASSERT_TRUE(v);
+    v->accnt = "P2612270001";
+    v->tableNo = "A02";
+    v->pcCode = "100";
+    v->initPageForCo();
+    settle();
+    ASSERT_FALSE(v->isNowOrder()) << boxesText();
+    const Rows lines = rows(v);
+    clickTotals();
+    ASSERT_EQ(server->callsTo("getPosDetailTotalList").size(), 1);
+    EXPECT_TRUE(v->isTotal());
+    EXPECT_EQ(rows(v)[0][1], "宫保鸡丁");
+    EXPECT_EQ(rows(v)[1][1], "青岛啤酒");
+    EXPECT_FALSE(v->isNowOrder());
+    clickTotals();
+    EXPECT_FALSE(v->isTotal());
+    EXPECT_EQ(rows(v), lines);
+    EXPECT_FALSE(v->isNowOrder());
+}
+
 } // namespace
