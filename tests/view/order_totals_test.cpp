@@ -78,8 +78,8 @@ TEST_F(OrderTotals, TheServersTotalRowsTakeTheListUntilTheLabelIsClickedAgain)
     // one row per dish of the sent lines, the cancelled one left out
     const Rows shown = rows(v);
     ASSERT_EQ(shown.size(), 10u);
-    EXPECT_EQ(shown[0].mid(1, 3), (QStringList{"宫保鸡丁", "2\n38.00/份", "76"}));
-    EXPECT_EQ(shown[1].mid(1, 3), (QStringList{"青岛啤酒", "2\n15.00/瓶", "30"}));
+    EXPECT_EQ(shown[0].mid(1, 3), (QStringList{"宫保鸡丁", "2.00\n38.00/份", "76.00"}));
+    EXPECT_EQ(shown[1].mid(1, 3), (QStringList{"青岛啤酒", "2.00\n15.00/瓶", "30.00"}));
     EXPECT_EQ(shown[2], filler(3));
     // the two sums stay the bill's
     EXPECT_EQ(v->totalQuantityText(), quantity);
