@@ -29,6 +29,12 @@
 #include "view/checkoutview/OrderViewCheckOutView.h"
 #include "view/checkoutview/PosPayChooseView.h"
 #include "view/orderview/OrderView.h"
+#include "view/checkoutview/PriceDetailView.h"
+#include "renderer/PayDetailInfoListRenderer.h"
+#include "component/CancelItem.h"
+#include "component/AppPageList.h"
+#include "ruvo/component/List.h"
+#include "util/config/StaticVar.h"
 
 #include <map>
 
@@ -717,6 +723,203 @@ TEST_F(CheckOutMode, HangingAndRecoveringFlipTheButton)
     // 结账 comes back with 挂S
     clickBar("结账");
     EXPECT_EQ(labels(order), (QStringList{"打印", "点菜", "挂S", "客人清单", "一键开票"}));
+}
+
+} // namespace
+
+namespace {
+
+// ---- a tab of more codes than tiles, and the detail pop-up ----
+
+class CheckoutCodes : public Checkout {
+protected:
+    // Fourteen more cash codes of the hotel, listed after its own, on the
+    // server and in the local cache as a download leaves them.
+    void addCashCodes()
+    {
+        for (int i = 1; i <= 14; ++i) {
+            server->db().insertRow("code_transaction",
+                                   {{"id", rt::Value(22000 + i)}, {"hotel_group_id", rt::Value(1)},
+                                    {"hotel_id", rt::Value(11)}, {"code", rt::Value(QString::number(22000 + i))},
+                                    {"descript", rt::Value(QStringLiteral("现金%1").arg(i))},
+                                    {"cat_posting", rt::Value(QString("PO"))}, {"category_code", rt::Value(QString("A"))},
+                                    {"arrange_code", rt::Value(QString("98"))}, {"app_scope", rt::Value(QString("P"))},
+                                    {"is_halt", rt::Value(QString("F"))}});
+            model::CodeTransaction ta;
+            ta.setId(QString::number(22000 + i));
+            ta.setHotelGroupId("1");
+            ta.setHotelId("11");
+            ta.setCode(QString::number(22000 + i));
+            ta.setDescript(QStringLiteral("现金%1").arg(i));
+            ta.setCatPosting("PO");
+            ta.setCategoryCode("A");
+            ta.setArrangeCode("98");
+            ta.setAppScope("P");
+            ta.setIsHalt("F");
+            ta.setListOrder(QStringLiteral("9%1").arg(i, 2, 10, QLatin1Char('0')));
+            EntityManager::getInstance().save(ta);
+        }
+    }
+    // Chooses the code of that label in the "更多" list, scrolled to it as a drag would.
+    void chooseInMore(OrderViewCheckOutView* page, const QString& label)
+    {
+        ruvo::List* more = page->codeTiles()->moreList();
+        ASSERT_TRUE(more && more->isPopUp());
+        for (int pass = 0; pass < 2; ++pass) {
+            for (auto& cell : ui->findAll<widgets::HandListRenderer2>(more))
+                if (cell->labelText() == label && testsupport::UiDriver::isShown(cell.get())) {
+                    ASSERT_TRUE(ui->click(cell)) << label.toStdString();
+                    settle();
+                    return;
+                }
+            more->setVerticalScrollPosition(more->maxVerticalScrollPosition());
+            ui->stepFrames(3);
+        }
+        FAIL() << "no " << label.toStdString() << " in the list";
+    }
+};
+
+TEST_F(CheckoutCodes, ATabOfTwentyCodesShowsSeventeenAndTheRestBehindMore)
+{
+    addCashCodes();
+    bill(kBillNo, "I", {"100"}, "0", "0", {});
+    auto* page = openForCheckout(kBillNo);
+    ASSERT_TRUE(page);
+    QStringList tiles{"现金", "人民币", "信用卡", "会员卡", "会员券", "代金券"};
+    for (int i = 1; i <= 11; ++i)
+        tiles << QStringLiteral("现金%1").arg(i);
+    tiles << "更多";
+    EXPECT_EQ(codeLabels(page), tiles);
+
+    clickCode(page, "信用卡");
+    ASSERT_EQ(shownForm(page), kCard);
+    // "更多": a modal list of every code of the tab
+    clickCode(page, "更多");
+    ruvo::List* more = page->codeTiles()->moreList();
+    ASSERT_TRUE(more && more->isPopUp());
+    EXPECT_EQ(more->width(), 300);
+    EXPECT_EQ(more->height(), 400);
+    ASSERT_TRUE(more->dataProvider());
+    EXPECT_EQ(more->dataProvider()->length(), 20u);
+    EXPECT_EQ(shownForm(page), kCard);
+    EXPECT_FALSE(ui->savePng("checkout_more_codes").isEmpty());
+
+    // the 19th code opens its form; no tile is highlighted
+    handed().clear();
+    chooseInMore(page, "现金13");
+    EXPECT_FALSE(more->isPopUp());
+    EXPECT_EQ(shownForm(page), kCash);
+    ASSERT_FALSE(handed().empty());
+    EXPECT_EQ(handed().back(), "ModeCashView:ta=22013");
+    EXPECT_EQ(page->codeTiles()->selectedIndex(), -1);
+    // so a load leaves that form as it is
+    handed().clear();
+    page->load();
+    settle();
+    EXPECT_EQ(shownForm(page), kCash);
+    EXPECT_TRUE(handed().empty());
+    // and 入账 posts with the code chosen there
+    pressLower(page);
+    EXPECT_EQ(db("SELECT paycode, printf('%.2f', credit) FROM pos_account WHERE accnt = ?", {rt::Value(kBillNo)}),
+              (std::vector<QStringList>{{"22013", "100.00"}}));
+
+    // a code among the first seventeen chosen there highlights its tile
+    bill("P2612275002", "I", {"100"}, "0", "0", {});
+    page = openForCheckout("P2612275002");
+    clickCode(page, "更多");
+    chooseInMore(page, "信用卡");
+    EXPECT_EQ(shownForm(page), kCard);
+    EXPECT_EQ(page->codeTiles()->selectedIndex(), 2);
+}
+
+// The detail pop-up under "查看明细": a press on the screen closes it and
+// reloads the bill only when a payment line was cancelled inside it; so
+// does a press elsewhere that closes it.
+TEST_F(Checkout, TheDetailPopUpReloadsTheBillOnlyAfterACancelInside)
+{
+    bill(kBillNo, "I", {"200"}, "0", "0", {"10", "20", "30", "40", "50"});
+    auto* page = openForCheckout(kBillNo);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->rowText("付款："), "150.00");
+    StaticVar::payCancel = false;
+    auto openDetail = [&]() -> std::shared_ptr<views::PriceDetailView> {
+        EXPECT_TRUE(ui->click(page->detailLink()));
+        settle();
+        auto d = ui->find<views::PriceDetailView>();
+        EXPECT_TRUE(d && d->isPopUp());
+        return d;
+    };
+    auto payTab = [&](views::PriceDetailView& d) {
+        for (const auto& b : ui->findAll<ruvo::ButtonGroupButton>(d.tabBar()))
+            if (b->label() == "付款信息") {
+                ASSERT_TRUE(ui->click(b));
+                settle();
+                return;
+            }
+        FAIL() << "no 付款信息";
+    };
+    auto cancelSlot = [&](views::PriceDetailView& d, std::size_t slot) {
+        auto& used = *d.payList()->helper().usedItemRenderers;
+        ASSERT_LT(slot, used.size());
+        auto* row = dynamic_cast<widgets::PayDetailInfoListRenderer*>(used[slot].get());
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(ui->click(row->cancelItem()->closeIcon()));
+        ui->stepFrames(2);
+        ASSERT_TRUE(answer("是")) << boxesText();
+        settle();
+    };
+    auto reloads = [&] { return server->callsTo("updateGetPosMasterDtoForCo").size(); };
+
+    auto detail = openDetail();
+    ASSERT_TRUE(detail);
+    // it drops down under the link and stays inside the window
+    const QPointF under = page->detailLink()->localToGlobal(QPointF(0, page->detailLink()->height()));
+    const QPointF corner = detail->localToGlobal(QPointF(0, 0));
+    EXPECT_EQ(corner.y(), under.y());
+    EXPECT_LE(corner.x(), under.x());
+    EXPECT_GE(corner.x(), 0);
+    EXPECT_LE(corner.x() + detail->width(), 1024);
+    EXPECT_FALSE(ui->savePng("checkout_price_detail").isEmpty());
+    // a press inside keeps it open
+    payTab(*detail);
+    EXPECT_TRUE(detail->isPopUp());
+    // a press on the screen closes it; nothing cancelled, nothing reloaded
+    auto onScreen = ui->findByText("账号：", page);
+    ASSERT_TRUE(onScreen);
+    int before = reloads();
+    ASSERT_TRUE(ui->click(onScreen));
+    settle();
+    EXPECT_FALSE(detail->isPopUp());
+    EXPECT_EQ(reloads(), before);
+
+    // the fifth payment cancelled inside: the press that closes it reloads once
+    detail = openDetail();
+    payTab(*detail);
+    cancelSlot(*detail, 4);
+    EXPECT_EQ(db("SELECT sta FROM pos_account WHERE accnt = ? AND credit = 50", {rt::Value(kBillNo)}),
+              (std::vector<QStringList>{{"X"}}));
+    EXPECT_EQ(page->rowText("付款："), "150.00");
+    before = reloads();
+    ASSERT_TRUE(ui->click(onScreen));
+    settle();
+    EXPECT_FALSE(detail->isPopUp());
+    EXPECT_EQ(reloads(), before + 1);
+    EXPECT_EQ(page->rowText("付款："), "100.00");
+    EXPECT_FALSE(StaticVar::payCancel);
+
+    // a cancel, then a press on the order screen's lines, outside the checkout screen
+    detail = openDetail();
+    payTab(*detail);
+    cancelSlot(*detail, 3);
+    before = reloads();
+    auto& lines = *order->lineList()->helper().usedItemRenderers;
+    ASSERT_FALSE(lines.empty());
+    ASSERT_TRUE(ui->click(lines[0]));
+    settle();
+    EXPECT_FALSE(detail->isPopUp());
+    EXPECT_EQ(reloads(), before + 1);
+    EXPECT_EQ(page->rowText("付款："), "60.00");
+    EXPECT_FALSE(StaticVar::payCancel);
 }
 
 } // namespace

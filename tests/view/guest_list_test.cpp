@@ -3,6 +3,7 @@
 // rows and totals, sorting, 打印 and 取消.
 
 #include "OrderEntryFixture.h"
+#include "OrderFixture.h"
 
 #include "component/AppPageList.h"
 #include "renderer/OrderDetailRenderer.h"
@@ -224,6 +225,79 @@ TEST_F(GuestList, PrintAsksAboutZeroPricesAndCancelTellsTheScreen)
     ui->stepFrames(2);
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(testsupport::UiDriver::isShown(v));
+}
+
+// The guest list as the order screen's "客人清单" opens it: on the bill
+// shown, with that bill's discount mode, discount and service rate; its
+// "取消" has the order screen read the bill again.
+class GuestListOnTheOrderScreen : public OrderFixture {
+protected:
+    // The names of the rows the guest list shows, in order.
+    QStringList names(const OrderDetailView& list)
+    {
+        ui->stepFrames(2);
+        std::map<int, QString> byRow;
+        for (const auto& c : *list.list()->helper().usedItemRenderers)
+            if (auto* r = dynamic_cast<widgets::OrderDetailRenderer*>(c.get()); r && !r->texts()[Name].isEmpty())
+                byRow[r->index()] = r->texts()[Name];
+        QStringList out;
+        for (const auto& [i, name] : byRow)
+            out << name;
+        return out;
+    }
+    int loads() const { return server->callsTo("getPosMasterDtoByAccnt").size(); }
+};
+
+TEST_F(GuestListOnTheOrderScreen, OpensOnTheBillShownAndItsCancelReloadsTheBill)
+{
+    server->db().exec("UPDATE pos_master SET mode = 'A', dsc = '0.10', srv = '0.05' WHERE accnt = 'P2612270001'");
+    auto* v = open("P2612270001", "A02");
+    ASSERT_TRUE(v);
+    server->clearRecords();
+    clickButton(v, "客人清单");
+    settle();
+    auto list = ui->find<OrderDetailView>();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isPopUp());
+    EXPECT_TRUE(testsupport::UiDriver::isShown(list.get()));
+    // centred over the order screen
+    const QPointF centre = testsupport::UiDriver::centreOf(list.get()), screen = testsupport::UiDriver::centreOf(v);
+    EXPECT_NEAR(centre.x(), screen.x(), 1);
+    EXPECT_NEAR(centre.y(), screen.y(), 1);
+    // recalculated under the bill's own mode, discount and service rate, then read
+    ASSERT_EQ(server->callsTo("updateDataBySql").size(), 1);
+    EXPECT_EQ(text(server->callsTo("updateDataBySql")[0].arg(0)),
+              "CALL up_pos_order_mode_calc(1, 11, 'P2612270001', 'A', 0.10, 0.05)");
+    ASSERT_EQ(server->callsTo("getPosMasterDtoByAccnt").size(), 1);
+    const auto read = server->callsTo("getPosMasterDtoByAccnt")[0];
+    EXPECT_EQ((QStringList{text(read.arg(0)), text(read.arg(1)), text(read.arg(2))}),
+              (QStringList{"P2612270001", "A02", ""}));
+    EXPECT_EQ(names(*list), (QStringList{"宫保鸡丁", "青岛啤酒", "合计"}));
+    EXPECT_FALSE(ui->savePng("guest_list_from_order_screen").isEmpty());
+
+    // 取消: the list goes and the order screen reads the bill again
+    const int before = loads();
+    auto cancel = ui->findByText("取消", list.get());
+    ASSERT_TRUE(cancel);
+    ASSERT_TRUE(ui->click(cancel));
+    settle();
+    EXPECT_FALSE(list->isPopUp());
+    EXPECT_EQ(loads(), before + 1);
+    EXPECT_EQ(text(server->callsTo("getPosMasterDtoByAccnt").last().arg(2)), "I");
+    EXPECT_EQ(v->posMaster()->accnt(), "P2612270001");
+
+    // the same list on the next bill; a click outside closes it and reads nothing
+    open("P2612270006", "C01");
+    clickButton(v, "客人清单");
+    settle();
+    EXPECT_EQ(ui->find<OrderDetailView>(), list);
+    EXPECT_TRUE(list->isPopUp());
+    EXPECT_EQ(names(*list), (QStringList{"时价海鲜", "鱼香肉丝", "合计"}));
+    const int after = loads();
+    ui->clickAt(1023, 400);
+    settle();
+    EXPECT_FALSE(list->isPopUp());
+    EXPECT_EQ(loads(), after);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // company and member lookups, the invoice records and the remark editor.
 #include "OrderFixture.h"
 
+#include "interfaceservice/InterfaceService.h"
+
 #include "component/CusDropDownList2.h"
 #include "component/CusTextArea.h"
 #include "component/CusTextInput.h"
@@ -12,6 +14,8 @@
 #include "component/ButtonGroupWithMore.h"
 #include "entity/CodeBase.h"
 #include "entity/PosRoleDiscounts.h"
+#include "posInterface/IntSocketUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "renderer/ColumnCells.h"
 #include "renderer/HandListRenderer.h"
@@ -835,6 +839,223 @@ TEST_F(BillHeader, PerPersonStatementsChangeOnlyTheirBillsLines)
     }
     EXPECT_EQ(db("SELECT printf('%d', number) FROM pos_detail WHERE accnt = ?", {rt::Value(kAccnt)}), (Rows{{"4"}}));
     EXPECT_EQ(server->db().scalar("SELECT COUNT(*) FROM pos_detail").toInt(), 8 + 1 + accounts.size());
+}
+
+// ---- the rate right ----
+
+// The rate field of a user without the whole-bill discount right: the
+// refusal on focusing it, typing that changes nothing, and a save that
+// leaves the bill's discount as it was.
+TEST_F(BillHeader, ARefusedRateRightShowsTheRefusalAndSendsNoDiscount)
+{
+    addBill({{"dsc", "0.1"}});
+    auto* e = openEditor();
+    ASSERT_TRUE(e);
+    grant("WANG", "pos!posCashier!masterEdit");
+    testsupport::loginAs("WANG");
+    server->clearRecords();
+    auto* rate = e->input("折扣:");
+    ASSERT_TRUE(ui->click(rate));
+    ui->stepFrames(2);
+    EXPECT_EQ(boxes(), onlyBox("您的权限不足！\n权限代码：pos!posCashier!pluAllDsc 权限描述：整单折扣", "提示信息:"));
+    ui->answerAll("确定");
+    ui->stepFrames(2);
+    EXPECT_FALSE(rate->editable());
+    EXPECT_EQ(server->amfRequests(), 0);
+    ASSERT_TRUE(ui->click(rate));
+    ui->stepFrames(2);
+    ui->answerAll("确定");
+    ui->type("0.5");
+    ui->stepFrames(2);
+    EXPECT_EQ(rate->text(), "0.90");
+
+    // the other fields are saved; the discount stays the bill's
+    retype(e->input("手机号:"), "13800000000");
+    ui->answerAll("确定");
+    press(e->button("保存"));
+    ASSERT_EQ(server->callsTo("updateCode").size(), 1);
+    EXPECT_EQ(text(server->callsTo("updateCode")[0].arg(0).get("dsc")), "0.10");
+    EXPECT_EQ(bill("printf('%.2f', dsc), phone"), (Rows{{"0.10", "13800000000"}}));
+}
+
+// ---- the member lookup: card reads and the outside member system ----
+
+class MemberLookup : public BillHeader {
+protected:
+    void SetUp() override
+    {
+        BillHeader::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(service.listen());
+        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_MEMBERCARD_SERVER, service.hostText());
+    }
+    void TearDown() override
+    {
+        BillHeader::TearDown();
+        service.close();
+    }
+    // A system option of catalog "member" in the local cache, the only one of its item.
+    void setMemberOption(const QString& item, const QString& value)
+    {
+        try {
+            EntityManager::getInstance().sqlConnection().execute(
+                "DELETE FROM SysOption WHERE catalog = 'member' and item = ?", {item});
+        } catch (const std::exception&) {
+            // no option kept yet
+        }
+        auto o = std::make_shared<model::SysOption>();
+        o->setId(QString::number(++next));
+        o->setHotelGroupId("1");
+        o->setHotelId("11");
+        o->setCatalog("member");
+        o->setItem(item);
+        o->setSetValue(value);
+        EntityManager::getInstance().save(*o);
+    }
+    // The member lookup opened from the editor's member field.
+    std::shared_ptr<QueryView> openLookup(OrderViewTableInfoView* e)
+    {
+        EXPECT_TRUE(ui->click(e->input("会员:")));
+        settle();
+        auto q = popUp<QueryView>();
+        EXPECT_TRUE(q && q->isPopUp());
+        return q;
+    }
+    // A press on 读卡, and the card service's read ended.
+    void readCard(QueryView& q)
+    {
+        const int frames = service.frames().size();
+        ASSERT_TRUE(ui->click(q.button("读卡")));
+        ASSERT_TRUE(until([&] { return service.frames().size() >= frames + 2; }));
+        settle();
+    }
+    int searches() const { return server->callsTo("getCardFkWithPccodeList").size(); }
+
+    fake::InterfaceService service;
+};
+
+TEST_F(MemberLookup, ACardReadFillsTheKeyAndSearchesWithIt)
+{
+    addBill({{"type1", "BQ"}});
+    auto* e = openEditor();
+    ASSERT_TRUE(e);
+    auto q = openLookup(e);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->title(), "会员查询");
+
+    // a card of the hotel's members: its number is the key, searched unchanged
+    service.setCardText("A,B,VIP001,X");
+    readCard(*q);
+    EXPECT_EQ(service.frames().at(0).body.section('|', 0, 0), "208");
+    EXPECT_EQ(q->keyInput()->text(), "VIP001");
+    ASSERT_EQ(searches(), 1);
+    EXPECT_EQ(text(server->callsTo("getCardFkWithPccodeList")[0].arg(0)), "VIP001");
+    EXPECT_EQ(text(server->callsTo("getCardFkWithPccodeList")[0].arg(1)), "100");
+    const Rows rows = shownRows(q->list());
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].mid(0, 3), (QStringList{"0", "VIP001", "金卡"}));
+    EXPECT_EQ(rows[1][1], "");
+    clickCell(q->list(), 0);
+    EXPECT_EQ(q->details()[0], (std::pair<QString, QString>{"会员计划:", "贵宾计划"}));
+    press(q->button("确定"));
+    EXPECT_FALSE(q->isPopUp());
+    EXPECT_EQ(e->input("会员:")->text(), "VIP001/金卡");
+
+    // an empty read: the key is emptied and nothing is searched
+    q = openLookup(e);
+    ASSERT_TRUE(q);
+    retype(q->keyInput(), "VIP");
+    service.setCard(fake::InterfaceService::Card::Empty);
+    readCard(*q);
+    EXPECT_EQ(q->keyInput()->text(), "");
+    EXPECT_EQ(searches(), 1);
+
+    // a failed read: the reader's notice, the key kept, nothing searched
+    retype(q->keyInput(), "VIP");
+    service.setCard(fake::InterfaceService::Card::Error);
+    readCard(*q);
+    EXPECT_EQ(q->keyInput()->text(), "VIP");
+    EXPECT_EQ(searches(), 1);
+    ui->answerAll("确定");
+    EXPECT_TRUE(q->isPopUp());
+    EXPECT_FALSE(ui->savePng("bill_header_member_lookup").isEmpty());
+}
+
+TEST_F(MemberLookup, WithoutTypingMembersAreFoundOnlyByTheirCard)
+{
+    setOption("cardno_input_arrow", "F");
+    addBill({});
+    auto* e = openEditor();
+    ASSERT_TRUE(e);
+    auto q = openLookup(e);
+    ASSERT_TRUE(q);
+    ASSERT_TRUE(ui->click(q->keyInput()));
+    ui->type("VIP");
+    ui->stepFrames(2);
+    EXPECT_EQ(q->keyInput()->text(), "");
+    ui->key(rt::Keyboard::ENTER, 13);
+    ui->stepFrames(2);
+    EXPECT_EQ(boxes(), onlyBox("请输入要查询的关键字！", "提示"));
+    ui->answerAll("确定");
+    EXPECT_EQ(searches(), 0);
+    service.setCardText("VIP002");
+    readCard(*q);
+    EXPECT_EQ(q->keyInput()->text(), "VIP002");
+    ASSERT_EQ(searches(), 1);
+    EXPECT_EQ(text(server->callsTo("getCardFkWithPccodeList")[0].arg(0)), "VIP002");
+}
+
+// The outside member system: which search runs, and whether the chosen
+// card's discounts are stored on the bill before the card is handed back.
+TEST_F(MemberLookup, TheOutsideMemberSystemSearchesAndStoresByItsOptions)
+{
+    addBill({{"type1", "BQ"}});
+    auto* e = openEditor();
+    ASSERT_TRUE(e);
+    struct Case {
+        const char *interfaceMod, *byPos, *dscPosMode;
+        QString search;   // the operation asked
+        QStringList args; // its arguments
+        bool stored;      // updateVeskoraVipInfo sent
+    };
+    const Case cases[] = {
+        {"", "", "", "getCardFkWithPccodeList", {"VIP001", "100"}, false},
+        {"VESKORA", "", "", "getVeskoraCardFkList", {"VIP001", "100"}, true},
+        {"VESKORA", "F", "F", "getVeskoraCardFkList", {"VIP001", "100"}, true},
+        {"VESKORA", "X", "T", "getCardFkWithPccodeList", {"VIP001", "100"}, false},
+        {"VESKORA", "T", "", "getVeskoraCardFkListByPos", {kAccnt, "100", "BQ", "VIP001"}, true},
+        {"OTHER", "T", "", "getCardFkWithPccodeList", {"VIP001", "100"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.interfaceMod) + "/" + c.byPos + "/" + c.dscPosMode);
+        setMemberOption("interface_mod", c.interfaceMod);
+        setOption("vs_cardsearch_by_pos", c.byPos);
+        setOption("vs_dsc_pos_mode", c.dscPosMode);
+        auto q = openLookup(e);
+        ASSERT_TRUE(q);
+        server->clearRecords();
+        retype(q->keyInput(), "VIP001");
+        press(q->button("查询"));
+        const auto searched = server->callsTo(c.search);
+        ASSERT_EQ(searched.size(), 1);
+        QStringList args;
+        for (const auto& a : searched[0].args)
+            args << text(a);
+        EXPECT_EQ(args, c.args);
+        clickCell(q->list(), 0);
+        press(q->button("确定"));
+        EXPECT_FALSE(q->isPopUp());
+        const auto stored = server->callsTo("updateVeskoraVipInfo");
+        ASSERT_EQ(stored.size(), c.stored ? 1 : 0);
+        if (c.stored) {
+            QStringList sent;
+            for (const auto& a : stored[0].args)
+                sent << text(a);
+            EXPECT_EQ(sent, (QStringList{kAccnt, "VIP001", "", "", "", "", ""}));
+        }
+        EXPECT_EQ(e->input("会员:")->text(), "VIP001/金卡");
+    }
 }
 
 } // namespace

@@ -544,6 +544,8 @@ TEST_F(OrderScreen, TheHeaderStripCountsTablesAndMarksLinkedBills)
         ui->stepFrames(2);
         EXPECT_EQ(h->tablesText(), c.shown);
         ASSERT_TRUE(ui->click(h->tableBox()));
+        // the order screen answers a box click with the linked-bills list
+        settle();
         EXPECT_EQ(icon, c.icons);
         EXPECT_EQ(strip, c.strips);
     }

@@ -22,6 +22,7 @@
 #include "ruvo/component/Label.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/layout/PaddedLayout.h"
+#include "ruvo/core/Application.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
@@ -180,6 +181,7 @@ OrderViewCheckOutView::~OrderViewCheckOutView()
 {
     if (current() == this)
         current() = nullptr;
+    m_watchingDetail = false;
     for (const auto& p : {m_priceDec, m_priceDec2, m_priceDetail})
         if (p && p->isPopUp())
             ruvo::PopUpManager::removePopUp(p.get());
@@ -932,9 +934,21 @@ void OrderViewCheckOutView::showDetail()
         m_priceDetail = ScreenRegistry::makePopUp(QStringLiteral("PriceDetailView"));
         if (!m_priceDetail)
             return;
+        // however it closes (a press on this screen, or one elsewhere that the
+        // pop-up manager takes as a press outside), the closing is handled once
+        std::weak_ptr<int> alive = m_alive;
+        m_priceDetail->addEventListener(rt::Event::REMOVED_FROM_STAGE, [this, alive](rt::Event& e) {
+            if (!alive.expired() && e.target() == m_priceDetail.get())
+                detailClosed();
+        });
     }
     setField(m_priceDetail.get(), QStringLiteral("accnts"), rt::Value(m_dto->accnts()));
-    const QPointF under = m_detailLink->localToGlobal(QPointF(0, m_detailLink->height()));
+    // under the link, moved left as far as it takes to stay inside the
+    // window; a pop-up stands where it is put in its parent's coordinates
+    QPointF under = m_detailLink->localToGlobal(QPointF(0, m_detailLink->height()));
+    if (auto* app = ruvo::PopUpManager::application())
+        under.setX(std::max(0.0, std::min(under.x(), app->width() - m_priceDetail->width())));
+    under = globalToLocal(under);
     m_priceDetail->setX(under.x());
     m_priceDetail->setY(under.y());
     if (!m_priceDetail->isPopUp())
@@ -950,9 +964,16 @@ void OrderViewCheckOutView::detailWatch(rt::Event& e)
     auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
     if (target && (target == m_priceDetail.get() || m_priceDetail->contains(target)))
         return;
-    m_watchingDetail = false;
     if (m_priceDetail->isPopUp())
         ruvo::PopUpManager::removePopUp(m_priceDetail.get());
+    detailClosed();
+}
+
+void OrderViewCheckOutView::detailClosed()
+{
+    if (!m_watchingDetail)
+        return;
+    m_watchingDetail = false;
     const bool cancelled = StaticVar::payCancel;
     StaticVar::payCancel = false;
     if (cancelled)

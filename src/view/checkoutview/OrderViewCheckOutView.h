@@ -137,6 +137,7 @@ private:
     void checkOutAnswer(const QString& billNo);
     void showDetail();
     void detailWatch(rt::Event& e);
+    void detailClosed();
 
     QString m_accnt;
     std::shared_ptr<model::PosMasterDto> m_dto;

@@ -48,6 +48,7 @@
 #include "view/orderview/IOrderMenu.h"
 #include "view/orderview/IOrderOperationPanel.h"
 #include "view/orderview/OrderViewTableHeader.h"
+#include "view/orderview/RightCheck.h"
 
 #include <stdexcept>
 
@@ -117,15 +118,6 @@ bool on(const QString& flag) { return flag == QLatin1String("T"); }
 
 void alert(const QString& text, const QString& title = kTitle) { widgets::CusAlert::show(text, title); }
 
-// The session's right, or the refusal shown under its title.
-bool hasRight(const QString& code)
-{
-    const QString answer = UserPosAuthUtil::checkUserPosAuthByCode(code);
-    if (answer == QLatin1String("1"))
-        return true;
-    alert(answer, UserPosAuthUtil::ALERT_TITLE);
-    return false;
-}
 
 bool touchOrdering() { return on(EncryptedLocalStoreUtil::getItem(QStringLiteral("IS_TOUCH_ORDER"))); }
 
@@ -241,6 +233,7 @@ void OrderView::createChildren()
 
     m_header = rt::make<OrderViewTableHeader>();
     m_header->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { headerClick(); });
+    m_header->addEventListener(OrderViewTableHeader::ICON_CLICK, [this](rt::Event&) { linkedBillsClick(); });
     addChild(m_header);
 
     m_list = rt::make<ruvo::PageList>();
@@ -275,6 +268,7 @@ void OrderView::createChildren()
         return l;
     };
     m_sumLabel = sumLabel(QStringLiteral("合计"), 135, 40, true);
+    m_sumLabel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { totalsClick(); });
     m_sumQuantity = sumLabel(QStringLiteral("0"), 175, 50, false);
     m_sumAmount = sumLabel(QStringLiteral("0"), 225, 70, false);
     m_sumAmount->setColor(0xFF0000);
@@ -740,7 +734,7 @@ bool OrderView::callUnderWay(bool pending) const { return pending && Service::nu
 
 bool OrderView::mayOrder()
 {
-    if (!hasRight(kOrderRight))
+    if (!RightCheck::granted(kOrderRight))
         return false;
     if (m_isNowsum) {
         alert(kChooseTable);
@@ -824,8 +818,12 @@ std::shared_ptr<rt::Object> OrderView::selectedLine() const
 
 void OrderView::lineChanged()
 {
-    if (m_isTotal)
+    // the rows of the totals list take no tap, not even as a selection
+    if (m_isTotal) {
+        if (m_list->selectedIndex() >= 0)
+            m_list->setSelectedIndex(-1);
         return;
+    }
     if (m_isNowsum) {
         const rt::Value row = m_list->selectedItem();
         if (row.asObject()) {
@@ -965,9 +963,10 @@ void OrderView::confirmOrder()
 {
     if (!m_posMaster || callUnderWay(m_sending))
         return;
-    if (m_posMaster->sta() == QLatin1String("S") && !hasRight(QStringLiteral("pos!posCashier!SstaChange")))
+    if (m_posMaster->sta() == QLatin1String("S") &&
+        !RightCheck::granted(QStringLiteral("pos!posCashier!SstaChange")))
         return;
-    if (!hasRight(kOrderRight))
+    if (!RightCheck::granted(kOrderRight))
         return;
     if (!m_confirm)
         m_confirm = rt::make<ConfirmOrderView>();
@@ -1050,7 +1049,7 @@ void OrderView::hangBill()
             if (held.get() == b)
                 m_hiddenHang = held;
     }
-    if (!hasRight(QStringLiteral("pos!posCashier!checkS")))
+    if (!RightCheck::granted(QStringLiteral("pos!posCashier!checkS")))
         return;
     if (m_posMaster->sta() == QLatin1String("S")) {
         alert(QStringLiteral("该单已处于S状态"), UserPosAuthUtil::ALERT_TITLE);
@@ -1091,7 +1090,7 @@ void OrderView::hangBill()
 
 void OrderView::recoverBill()
 {
-    if (!m_posMaster || !hasRight(QStringLiteral("pos!posCashier!checkReC")))
+    if (!m_posMaster || !RightCheck::granted(QStringLiteral("pos!posCashier!checkReC")))
         return;
     if (m_posMaster->sta() != QLatin1String("S")) {
         alert(QStringLiteral("该单不是S状态，不能追回!"), QStringLiteral("追回提醒"));
@@ -1165,6 +1164,13 @@ void OrderView::guestList()
         m_guestList = ScreenRegistry::makePopUp(QStringLiteral("OrderDetailView"));
         if (!m_guestList)
             return;
+        // the guest list has the server recalculate the bill: its amounts are
+        // read again once the list is left
+        std::weak_ptr<int> alive = m_alive;
+        m_guestList->addEventListener(QStringLiteral("masterChangedOnly"), [this, alive](rt::Event&) {
+            if (!alive.expired() && m_posMaster)
+                getMaster();
+        });
     }
     auto sent = rt::Array::make();
     if (m_dto)
@@ -1184,7 +1190,7 @@ void OrderView::guestList()
 
 void OrderView::invoice()
 {
-    if (!m_posMaster || !hasRight(QStringLiteral("pos!posCashier!addInvoice")))
+    if (!m_posMaster || !RightCheck::granted(QStringLiteral("pos!posCashier!addInvoice")))
         return;
     closePanel();
     if (!m_invoice) {
@@ -1208,6 +1214,68 @@ void OrderView::backHome()
             frame->homeClick();
             return;
         }
+}
+
+// ---- the totals list and the linked-bills list ----
+
+void OrderView::totalsClick()
+{
+    closePanel();
+    if (m_isTotal) {
+        getMaster();
+        return;
+    }
+    m_isTotal = true;
+    const int seq = m_loadSeq, bill = m_billSeq;
+    std::weak_ptr<int> alive = m_alive;
+    PosMasterFacade::getPosDetailTotalList(accnt, [this, alive, seq, bill](rt::ResultEvent& e) {
+        // a load or a dish added since has ended the totals list
+        if (alive.expired() || seq != m_loadSeq || bill != m_billSeq || !m_isTotal)
+            return;
+        const auto rows = e.result().asArray();
+        if (!rows || rows->length() == 0)
+            return;
+        // the bill's totals take the list; the two sums stay the bill's
+        m_list->setSelectedIndex(-1);
+        m_list->setDataProvider(rows);
+    });
+}
+
+void OrderView::linkedBillsClick()
+{
+    if (!m_isNowOrder)
+        return;
+    closePanel();
+    if (m_isNowsum) {
+        getMaster();
+        return;
+    }
+    const int seq = m_loadSeq, bill = m_billSeq;
+    std::weak_ptr<int> alive = m_alive;
+    PosMasterFacade::getPosLinkDtot(accnt, tableNo, UserManager::bizDate(),
+                                    [this, alive, seq, bill](rt::ResultEvent& e) {
+                                        if (alive.expired() || seq != m_loadSeq || bill != m_billSeq || !m_isNowOrder)
+                                            return;
+                                        showLinkedBills(e.result());
+                                    });
+}
+
+void OrderView::showLinkedBills(const rt::Value& answer)
+{
+    auto rows = rt::Array::make();
+    if (const auto list = answer.asArray())
+        for (const rt::Value& r : list->items())
+            if (r.asObject())
+                rows->push(r);
+    m_isNowsum = true;
+    m_isTotal = false;
+    m_list->setSelectedIndex(-1);
+    m_list->setDataProvider(rows);
+    m_list->setCurrentPage(1);
+    // the sums of the rows shown; the bill's own sums come back with the next load
+    const LineSums sums = sumsOf(*rows);
+    m_sumQuantity->setText(sums.quantityText());
+    m_sumAmount->setText(sums.amountText());
 }
 
 // ---- the header strip and the remark ----

@@ -183,6 +183,9 @@ private:
     void invoice();
     void backToOrdering();
     void headerClick();
+    void totalsClick();
+    void linkedBillsClick();
+    void showLinkedBills(const rt::Value& answer);
     void slideEditor(bool open);
     void remarkClick();
     void backHome();

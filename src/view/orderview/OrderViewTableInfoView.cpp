@@ -34,6 +34,7 @@
 #include "util/cache/SysOptionUtil.h"
 #include "util/config/StaticVar.h"
 #include "view/PopUpParts.h"
+#include "view/orderview/RightCheck.h"
 #include "view/tableopenview/PosReceiptListView.h"
 #include "view/tableopenview/QueryView.h"
 #include "view/tableopenview/RemarkTextView.h"
@@ -61,14 +62,6 @@ constexpr unsigned kRed = 0xFF0000;
 
 void alert(const QString& text, const QString& title = kTitle) { widgets::CusAlert::show(text, title); }
 
-bool hasRight(const QString& code)
-{
-    const QString answer = UserPosAuthUtil::checkUserPosAuthByCode(code);
-    if (answer == QLatin1String("1"))
-        return true;
-    alert(answer, UserPosAuthUtil::ALERT_TITLE);
-    return false;
-}
 
 bool openState(const model::PosMaster& pm) { return pm.ratesEditable(); }
 bool roleDiscounts() { return StaticVar::roleDiscounts == QLatin1String("T"); }
@@ -515,13 +508,7 @@ void OrderViewTableInfoView::updateDisplayList()
 
 void OrderViewTableInfoView::rateFocusIn()
 {
-    const QString answer = UserPosAuthUtil::checkUserPosAuthByCode(QStringLiteral("pos!posCashier!pluAllDsc"));
-    if (answer == QLatin1String("1")) {
-        m_rate->setEditable(true);
-        return;
-    }
-    m_rate->setEditable(false);
-    alert(answer, UserPosAuthUtil::ALERT_TITLE);
+    m_rate->setEditable(RightCheck::granted(QStringLiteral("pos!posCashier!pluAllDsc")));
 }
 
 void OrderViewTableInfoView::rateFocusOut()
@@ -564,7 +551,7 @@ bool OrderViewTableInfoView::checked()
         alert(QStringLiteral("发票金额输入不合法!"), kWarning);
         return false;
     }
-    if (!hasRight(QStringLiteral("pos!posCashier!masterEdit")))
+    if (!RightCheck::granted(QStringLiteral("pos!posCashier!masterEdit")))
         return false;
     const QString limit = SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("open_item_limit"));
     if (limit.size() >= 4) {
@@ -729,7 +716,7 @@ void OrderViewTableInfoView::back() { dispatchEvent(std::make_shared<ruvo::UIEve
 
 void OrderViewTableInfoView::revoke()
 {
-    if (!m_pm || !hasRight(QStringLiteral("pos!posCashier!revoke")))
+    if (!m_pm || !RightCheck::granted(QStringLiteral("pos!posCashier!revoke")))
         return;
     std::weak_ptr<int> alive = m_alive;
     const auto pm = m_pm;

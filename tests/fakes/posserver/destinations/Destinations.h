@@ -40,6 +40,7 @@ void installPaytermHandlers(PosServer& s);        // posPluFacade.createQrCode (
 QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QString& channel);
 void installStagedHandlers(PosServer& s);         // posPluFacade: open dishes, timed dishes, staged orders
 void installPayrestHandlers(PosServer& s);        // reservation deposits, customer-firm coupons
+void installCorestHandlers(PosServer& s);         // posMasterFacade: the linked-bills list of the order screen
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -72,6 +73,7 @@ inline void installAll(PosServer& s)
     installPaytermHandlers(s);
     installStagedHandlers(s);
     installPayrestHandlers(s);
+    installCorestHandlers(s);
 }
 
 } // namespace fake::destinations

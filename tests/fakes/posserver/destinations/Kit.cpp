@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTimeZone>
 
 namespace fake::kit {
@@ -75,7 +76,17 @@ rt::Value dto(PosDatabase& db, const QString& accnt)
     dto->setSealed(QStringLiteral("list2"), list(orders));
     dto->setSealed(QStringLiteral("list3"), list(accounts));
     dto->setSealed(QStringLiteral("accnts"), accnt);
-    dto->setSealed(QStringLiteral("tablenos"), text(m->get(QStringLiteral("tableno"))));
+    // the tables of the bill's link group (its own table when it is in none)
+    QString tablenos = text(m->get(QStringLiteral("tableno")));
+    if (const QString group = text(m->get(QStringLiteral("pcrec"))); !group.isEmpty()) {
+        QStringList tables;
+        for (const auto& row : db.query(QStringLiteral("SELECT tableno FROM pos_master WHERE pcrec = ? ORDER BY accnt"),
+                                        {rt::Value(group)})
+                 .rows)
+            tables << text(row[0]);
+        if (!tables.isEmpty()) tablenos = tables.join(QLatin1Char(','));
+    }
+    dto->setSealed(QStringLiteral("tablenos"), tablenos);
     dto->setSealed(QStringLiteral("amount"), amount.toFixed(2));
     // service charge, tax and discount as the last recompute left them
     dto->setSealed(QStringLiteral("srvamount"), dec(m->get(QStringLiteral("srvamount"))).toFixed(2));

@@ -124,13 +124,15 @@ void installPayformsHandlers(PosServer& s)
     });
 
     // (account): the bill's placed lines not cancelled, one record per dish
-    // code with the quantities and amounts added up.
+    // code with the quantities and amounts added up (two decimals, as the
+    // server's decimals travel).
     s.setHandler(master, QStringLiteral("getPosDetailTotalList"), [&s](const PosServer::Call& c) -> rt::Value {
         return list(s.db().records(
             kEntity + QStringLiteral("PosDetail"),
             QStringLiteral("SELECT MIN(id) AS id, hotel_group_id, hotel_id, accnt, code, descript, unit, price, "
-                           "SUM(number) AS number, SUM(amount) AS amount, SUM(dsc) AS dsc, SUM(srv) AS srv, "
-                           "SUM(tax) AS tax FROM pos_detail WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X' "
+                           "printf('%.2f', SUM(number)) AS number, printf('%.2f', SUM(amount)) AS amount, "
+                           "printf('%.2f', SUM(IFNULL(dsc, 0))) AS dsc, printf('%.2f', SUM(IFNULL(srv, 0))) AS srv, "
+                           "printf('%.2f', SUM(IFNULL(tax, 0))) AS tax FROM pos_detail WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X' "
                            "GROUP BY code, descript, unit, price ORDER BY MIN(id)"),
             {rt::Value(text(c.arg(0)))}));
     });
