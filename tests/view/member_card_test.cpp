@@ -480,4 +480,26 @@ TEST_F(MemberCard, TheTimerReadsTheCardAndASingleHitIsTakenAtOnce)
     EXPECT_FALSE(one->timer()->running());
 }
 
+TEST_F(MemberCard, TheSearchStopsReadingOnceTheCheckoutShowsAnotherForm)
+{
+    LoadConfig::isAutoControlHotel = "T";
+    service.setCard(fake::InterfaceService::Card::Empty);
+    openWith("储值卡");
+    auto* one = search();
+    ASSERT_TRUE(one->timer()->running());
+    // the member-coupon code replaces the member form in the form area
+    for (auto& cell : ui->findAll<widgets::HandListRenderer2>(page->codeTiles()))
+        if (cell->labelText() == "会员电子券")
+            ASSERT_TRUE(ui->click(cell));
+    settle();
+    ASSERT_FALSE(vip());
+    ui->advance(2500);
+    settle();
+    EXPECT_FALSE(one->timer()->running());
+    const auto reads = service.frames().size();
+    ui->advance(5000);
+    settle();
+    EXPECT_EQ(service.frames().size(), reads);
+}
+
 } // namespace

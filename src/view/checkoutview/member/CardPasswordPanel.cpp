@@ -55,14 +55,14 @@ void CardPasswordPanel::createChildren()
 void CardPasswordPanel::updateDisplayList()
 {
     widgets::CusPanel::updateDisplayList();
-    // below the title band: the input, then the two buttons side by side
-    const double top = 40;
+    // in the body under the title band: the input, then the two buttons side by side
+    const double top = 12;
     passWordText->setX((width() - 250) / 2);
     passWordText->setY(top);
     m_ok->setX(25);
-    m_ok->setY(top + 46);
+    m_ok->setY(top + 34 + 12);
     m_cancel->setX(width() - 25 - 100);
-    m_cancel->setY(top + 46);
+    m_cancel->setY(top + 34 + 12);
 }
 
 } // namespace views
