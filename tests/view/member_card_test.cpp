@@ -23,6 +23,46 @@
 
 namespace {
 
+// What the search handed the points or two-account step, in order.
+std::vector<QString>& handed()
+{
+    static std::vector<QString> log;
+    return log;
+}
+
+QString described(const rt::Value& v)
+{
+    if (auto o = v.asObject())
+        return o->className() + QLatin1Char(':') + v.get(QStringLiteral("tag")).toString() + QLatin1Char(':') +
+               v.get(QStringLiteral("balance")).toString();
+    return v.isNullOrUndefined() ? QStringLiteral("null") : v.toString();
+}
+
+// Plays a step of another form family under its class name.
+template <const char* Name>
+class StepStandIn : public views::ModeStepBase, public IOpenerFields {
+public:
+    void setAccnt(const QString& v) override { log("accnt=" + v); }
+    void setAccnts(const QString& v) override { log("accnts=" + v); }
+    void setAmount(const QString& v) override { log("amount=" + v); }
+    void setTableNo(const QString& v) override { log("tableNo=" + v); }
+    void setPm(const std::shared_ptr<model::PosMaster>& v) override { log("pm=" + (v ? v->accnt() : "")); }
+    void setTa(const std::shared_ptr<model::CodeTransaction>& v) override { log("ta=" + (v ? v->code() : "")); }
+    bool setOpenerField(const QString& name, const rt::Value& value) override
+    {
+        log(name + "=" + described(value));
+        return true;
+    }
+    bool runOpenerOperation(const QString& name) override
+    {
+        log(name + "()");
+        return true;
+    }
+    void log(const QString& s) { handed().push_back(s); }
+};
+constexpr char kPoints[] = "ModeVipRcpViewTwo";
+constexpr char kTwoAccounts[] = "ModeVipRntViewTwo";
+
 using views::ModeVipPassWordPyrn;
 using views::ModeVipViewPassCheck;
 using views::ModeVipViewQC;
@@ -500,6 +540,95 @@ TEST_F(MemberCard, TheSearchStopsReadingOnceTheCheckoutShowsAnotherForm)
     ui->advance(5000);
     settle();
     EXPECT_EQ(service.frames().size(), reads);
+}
+
+TEST_F(MemberCard, TheCodesCategoryAndTheCardChooseTheStepAndWhatItIsHanded)
+{
+    ScreenRegistry::add<StepStandIn<kPoints>>(kPoints);
+    ScreenRegistry::add<StepStandIn<kTwoAccounts>>(kTwoAccounts);
+    // the two-account category reaches the member form through the option
+    setOption("pos", "paycode_need_reation_pms", "RNT");
+    const QString dto = "com.zarvelle.member.dto.CardAccountMasterDto";
+    struct Case {
+        const char* code;
+        const char* card;
+        const char* step;   // "" the stored-value step
+        std::vector<QString> handed;
+    };
+    const Case cases[] = {
+        {"会员积分", "VC2301", kPoints,
+         {"accnt=" + kBill, "accnts=" + kBill, "amount=100.00", "tableNo=A09", "pm=" + kBill, "reason=[VC2301]张三",
+          "reasonCode=23101", "balance=800.00", "pointBalance=1500.00", "ta=2302"}},
+        {"储值卡", "VC2303", kTwoAccounts,
+         {"treatCardInfo=" + dto + ":TREAT:100.00", "baseCardInfo=" + dto + ":BASE:400.00", "accnt=" + kBill,
+          "chargeProportion=0.2", "accnts=" + kBill, "amount=100.00", "tableNo=A09", "pm=" + kBill,
+          "reason=[VC2303]王五", "reasonCode=23103", "balance=500.00", "ta=2301", "cardInfo=G1/金卡#GOLD/金卡计划#副卡#",
+          "init()"}},
+        {"双账户卡", "VC2303", kTwoAccounts, {}},
+        // a card with one account pays from its stored value
+        {"双账户卡", "VC2301", "", {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString accnt = n == 0 ? kBill : kBill.left(kBill.size() - 2) + QString::number(40 + n);
+        ++n;
+        handed().clear();
+        openWith(QString::fromUtf8(c.code), {"100"}, accnt);
+        auto* one = search();
+        take(c.card);
+        if (!*c.step) {
+            EXPECT_TRUE(step<ModeVipViewTwo>()) << c.code << " " << c.card;
+            continue;
+        }
+        EXPECT_TRUE(vip()->currentDisplayObject() && ScreenRegistry::isA(vip()->currentDisplayObject(), c.step))
+            << c.code << " " << c.card;
+        if (!c.handed.empty() && accnt == kBill)
+            EXPECT_EQ(handed(), c.handed) << c.code << " " << c.card;
+        // the search's choice is cleared
+        EXPECT_EQ(one->list()->selectedIndex(), -1);
+    }
+    EXPECT_EQ(server->callsTo("getCardAccountMasterInfoByCardId").size(), 3);
+}
+
+TEST_F(MemberCard, TheOutsideMemberSystemIsSearchedByTheOptions)
+{
+    struct Case {
+        const char* mode;
+        const char* byPos;
+        const char* code;
+        const char* operation;   // "" the Pyrn password pop-up
+    };
+    const Case cases[] = {
+        {"VESKORA", "", "储值卡", "getVeskoraCardFkList"},
+        {"VESKORA", "F", "储值卡", "getVeskoraCardFkList"},
+        {"VESKORA", "T", "储值卡", "getVeskoraCardFkListByPos"},
+        {"VESKORA", "X", "储值卡", "getCardFkWithPccodeList"},
+        {"VESKORA", "X", "Pyrn会员卡", ""},
+        {"", "T", "储值卡", "getCardFkWithPccodeList"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        setOption("member", "interface_mod", c.mode);
+        setOption("pos", "vs_cardsearch_by_pos", c.byPos);
+        const QString accnt = kBill.left(kBill.size() - 2) + QString::number(60 + n++);
+        openWith(QString::fromUtf8(c.code), {"100"}, accnt);
+        server->clearRecords();
+        searchFor("VC2301");
+        const QString what = QString::fromUtf8(c.mode) + "/" + c.byPos + "/" + c.code;
+        if (!*c.operation) {
+            EXPECT_TRUE(popUp<ModeVipPassWordPyrn>()) << what.toStdString();
+            ui->key(27);
+            ui->stepFrames(2);
+            continue;
+        }
+        ASSERT_EQ(server->calls().size(), 1) << what.toStdString();
+        EXPECT_EQ(server->calls()[0].operation, QString::fromUtf8(c.operation)) << what.toStdString();
+        if (QString::fromUtf8(c.operation) == "getVeskoraCardFkListByPos") {
+            EXPECT_EQ(server->calls()[0].arg(0).toString(), accnt);
+            EXPECT_EQ(server->calls()[0].arg(3).toString(), "VC2301");
+        }
+        ui->answerAll("确定");
+    }
 }
 
 } // namespace
