@@ -631,4 +631,37 @@ TEST_F(MemberCard, TheOutsideMemberSystemIsSearchedByTheOptions)
     }
 }
 
+TEST_F(MemberCard, TheReadOptionsMarkAReadCardAndCanLockTheKey)
+{
+    setOption("member", "provider", "SOMEPROVIDER");
+    setOption("pos", "cardno_input_arrow", "F");
+    openWith("储值卡");
+    EXPECT_FALSE(search()->keyRow()->editable());
+    service.setCardText("1,2,VC2301,9");
+    service.setCard(fake::InterfaceService::Card::Read);
+    ASSERT_TRUE(ui->clickText("读卡"));
+    ASSERT_TRUE(until([&] { return !IntSocketUtil::registered("208"); }));
+    settle();
+    const auto calls = server->callsTo("getCardFkWithPccodeList");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].arg(0).toString(), "VC2301##");
+    EXPECT_EQ(listed(), QStringList{"VC2301"});
+}
+
+TEST_F(MemberCard, ThePasswordPopUpsAreOneInstanceEach)
+{
+    auto check = ModeVipViewPassCheck::getInstance();
+    EXPECT_EQ(ModeVipViewPassCheck::getInstance(), check);
+    EXPECT_TRUE(boxes().empty());
+    auto second = rt::make<ModeVipViewPassCheck>();
+    ui->stepFrames(2);
+    EXPECT_EQ(boxes(), onlyBox("必须为单例", "提醒"));
+    answer();
+    auto pyrn = ModeVipPassWordPyrn::getInstance();
+    EXPECT_EQ(ModeVipPassWordPyrn::getInstance(), pyrn);
+    auto another = rt::make<ModeVipPassWordPyrn>();
+    ui->stepFrames(2);
+    EXPECT_EQ(boxes(), onlyBox("必须为单例", "提醒"));
+}
+
 } // namespace
