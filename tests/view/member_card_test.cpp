@@ -664,4 +664,20 @@ TEST_F(MemberCard, ThePasswordPopUpsAreOneInstanceEach)
     EXPECT_EQ(boxes(), onlyBox("必须为单例", "提醒"));
 }
 
+TEST_F(MemberCard, AQcCardOnABillWithoutDiscountStillPostsAZeroBalancingLine)
+{
+    openWith("QC卡");
+    take("VC2306");
+    auto* qc = step<ModeVipViewQC>();
+    ASSERT_TRUE(qc);
+    EXPECT_EQ(shown(qc->balancingInput()), "0.00");
+    EXPECT_EQ(shown(qc->receivedInput()), "100.00");
+    post();
+    EXPECT_EQ(payments(), (std::vector<QStringList>{{"2304", "0.00", "1", "[VC2306]孙八", "23106"},
+                                                    {"2304", "100.00", "QC", "[VC2306]孙八", "23106"}}));
+    const auto calls = server->callsTo("updateCheckOut");
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].arg(5).toString(), "0.00");
+}
+
 } // namespace
