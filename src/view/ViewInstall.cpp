@@ -2,6 +2,14 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/checkoutview/member/ModeArView.h"
+#include "view/checkoutview/member/ModeCahView.h"
+#include "view/checkoutview/member/ModeFoView.h"
+#include "view/checkoutview/member/ModeRcvScanView.h"
+#include "view/checkoutview/member/ModeVipView.h"
+#include "view/checkoutview/member/ModeVipViewOne.h"
+#include "view/checkoutview/member/ModeVipViewQC.h"
+#include "view/checkoutview/member/ModeVipViewTwo.h"
 #include "view/checkoutview/CheckOutPmsAddView.h"
 #include "view/checkoutview/ModeCardView.h"
 #include "view/checkoutview/ModeCashView.h"
@@ -154,6 +162,16 @@ void installViews()
     ScreenRegistry::addPopUp<PosPayChooseView>(QStringLiteral("PosPayChooseView"));
     ScreenRegistry::add<ModePiaoQuanView>(QStringLiteral("ModePiaoQuanView"));
     ScreenRegistry::addPopUp<ModeBreloxCouPonCheck>(QStringLiteral("ModeBreloxCouPonCheck"));
+    // member cards, coupons, pay codes and hotel-account transfers: the payment-form navigators
+    ScreenRegistry::add<ModeVipView>(QStringLiteral("ModeVipView"));
+    ScreenRegistry::add<ModeCahView>(QStringLiteral("ModeCahView"));
+    ScreenRegistry::add<ModeRcvScanView>(QStringLiteral("ModeRcvScanView"));
+    ScreenRegistry::add<ModeFoView>(QStringLiteral("ModeFoView"));
+    ScreenRegistry::add<ModeArView>(QStringLiteral("ModeArView"));
+    // member cards: the card search, the stored-value and the QC-card steps
+    ScreenRegistry::add<ModeVipViewOne>(QStringLiteral("ModeVipViewOne"));
+    ScreenRegistry::add<ModeVipViewTwo>(QStringLiteral("ModeVipViewTwo"));
+    ScreenRegistry::add<ModeVipViewQC>(QStringLiteral("ModeVipViewQC"));
 }
 
 } // namespace views

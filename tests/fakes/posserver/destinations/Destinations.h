@@ -41,6 +41,7 @@ QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QS
 void installStagedHandlers(PosServer& s);         // posPluFacade: open dishes, timed dishes, staged orders
 void installPayrestHandlers(PosServer& s);        // reservation deposits, customer-firm coupons
 void installCorestHandlers(PosServer& s);         // posMasterFacade: the linked-bills list of the order screen
+void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, card accounts, stored-value postings
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -74,6 +75,7 @@ inline void installAll(PosServer& s)
     installStagedHandlers(s);
     installPayrestHandlers(s);
     installCorestHandlers(s);
+    installMemberHandlers(s);
 }
 
 } // namespace fake::destinations
