@@ -43,6 +43,11 @@
 #include "view/checkoutview/ModeScanView.h"
 #include "view/checkoutview/ModeVyt2View.h"
 #include "view/setting/SettingViewPosPrinter.h"
+#include "view/checkoutview/member/ModeCahViewOne.h"
+#include "view/checkoutview/member/ModeCahViewTwo.h"
+#include "view/checkoutview/member/ModeRcvScanViewOne.h"
+#include "view/checkoutview/member/ModeVipRcpViewTwo.h"
+#include "view/checkoutview/member/ModeVipRntViewTwo.h"
 #include "view/tableopenview/PosReceiptEditView.h"
 #include "view/tableopenview/PosReceiptListView.h"
 #include "view/tableopenview/QueryView.h"
@@ -145,6 +150,12 @@ void installViews()
     ScreenRegistry::addPopUp(QStringLiteral("TimingFoodControlView"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(TimingFoodControlView::shared()); });
     ScreenRegistry::addPopUp<OrderDetailView>(QStringLiteral("OrderDetailView"));
+    // member payments by points, two accounts, member coupons and pay codes (steps of the member navigators)
+    ScreenRegistry::add<ModeVipRcpViewTwo>(QStringLiteral("ModeVipRcpViewTwo"));
+    ScreenRegistry::add<ModeVipRntViewTwo>(QStringLiteral("ModeVipRntViewTwo"));
+    ScreenRegistry::add<ModeCahViewOne>(QStringLiteral("ModeCahViewOne"));
+    ScreenRegistry::add<ModeCahViewTwo>(QStringLiteral("ModeCahViewTwo"));
+    ScreenRegistry::add<ModeRcvScanViewOne>(QStringLiteral("ModeRcvScanViewOne"));
 }
 
 } // namespace views

@@ -166,6 +166,12 @@ void PosServer::setHandler(const QString& destination, const QString& operation,
     handlers_[destination + QLatin1Char('#') + operation] = std::move(h);
 }
 
+PosServer::Handler PosServer::handler(const QString& destination, const QString& operation) const
+{
+    const auto it = handlers_.find(destination + QLatin1Char('#') + operation);
+    return it == handlers_.end() ? Handler() : it->second;
+}
+
 void PosServer::scriptHttp(int status, const QByteArray& body, int delayMs)
 {
     rawHttp_.push_back({status, body, delayMs});

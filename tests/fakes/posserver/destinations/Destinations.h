@@ -39,6 +39,7 @@ void installPaytermHandlers(PosServer& s);        // posPluFacade.createQrCode (
 // The payment QR picture the gateway makes for a bill, amount and channel (a PNG).
 QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QString& channel);
 void installStagedHandlers(PosServer& s);         // posPluFacade: open dishes, timed dishes, staged orders
+void installMember2Handlers(PosServer& s);        // member points, coupons, pay codes, two-account cards
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -70,6 +71,7 @@ inline void installAll(PosServer& s)
     installHeaderHandlers(s);
     installPaytermHandlers(s);
     installStagedHandlers(s);
+    installMember2Handlers(s);
 }
 
 } // namespace fake::destinations

@@ -1,0 +1,103 @@
+#include "view/checkoutview/member/MemberPayForm.h"
+
+#include "component/AppViewNavigator.h"
+#include "entity/CodeTransaction.h"
+#include "entity/PosMaster.h"
+#include "event/CheckOutEvent.h"
+#include "runtime/remoting/RemotingEvents.h"
+#include "shell/ExceptUtil.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QRegularExpression>
+
+namespace views {
+
+bool MemberPayForm::isPayAmount(const QString& text)
+{
+    static const QRegularExpression unsignedDecimal(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return unsignedDecimal.match(text).hasMatch();
+}
+
+bool MemberPayForm::setOpenerField(const QString& name, const rt::Value& value)
+{
+    const QString t = textOf(value);
+    if (name == QLatin1String("amount"))
+        setAmount(t);
+    else if (name == QLatin1String("accnts"))
+        setAccnts(t);
+    else if (name == QLatin1String("accnt"))
+        setAccnt(t);
+    else if (name == QLatin1String("tableNo"))
+        setTableNo(t);
+    else if (name == QLatin1String("pm"))
+        setPm(value.as<model::PosMaster>());
+    else if (name == QLatin1String("ta"))
+        setTa(value.as<model::CodeTransaction>());
+    else
+        return false;
+    return true;
+}
+
+bool MemberPayForm::runOpenerOperation(const QString& name)
+{
+    (void)name;
+    return false;
+}
+
+widgets::AppViewNavigator* MemberPayForm::navigator() const
+{
+    return dynamic_cast<widgets::AppViewNavigator*>(parent());
+}
+
+ruvo::UIComponent* MemberPayForm::showStep(const QString& className)
+{
+    auto* nav = navigator();
+    const auto* cls = ScreenRegistry::find(className);
+    if (!nav || !cls)
+        return nullptr;
+    return nav->show(cls);
+}
+
+void MemberPayForm::postedOnNavigator(const QString& billNo)
+{
+    model::CheckOutEvent e(QStringLiteral("checkOutEvent"));
+    e.billNo = billNo;
+    if (auto* nav = navigator())
+        nav->dispatchEvent(e);
+    else
+        dispatchEvent(e);
+}
+
+bool MemberPayForm::beginPosting()
+{
+    if (m_posting)
+        return false;
+    m_posting = true;
+    return true;
+}
+
+std::function<void(rt::ResultEvent&)> MemberPayForm::answered()
+{
+    std::weak_ptr<int> alive = m_alive;
+    return [this, alive](rt::ResultEvent& e) {
+        if (alive.expired())
+            return;
+        endPosting();
+        postedOnNavigator(textOf(e.result()));
+    };
+}
+
+// The posting's fault ends it and reaches the operator as the general error
+// notice, as if the call had no fault callback.
+std::function<void(rt::FaultEvent*)> MemberPayForm::failed()
+{
+    std::weak_ptr<int> alive = m_alive;
+    return [this, alive](rt::FaultEvent* f) {
+        if (!alive.expired())
+            endPosting();
+        if (f && f->errorMessage())
+            ExceptUtil::routeAsUnhandled(f->errorMessage(), std::static_pointer_cast<rt::FaultEvent>(f->clone()));
+    };
+}
+
+} // namespace views
