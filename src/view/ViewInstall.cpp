@@ -2,6 +2,11 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/checkoutview/member/ModeArView.h"
+#include "view/checkoutview/member/ModeCahView.h"
+#include "view/checkoutview/member/ModeFoView.h"
+#include "view/checkoutview/member/ModeRcvScanView.h"
+#include "view/checkoutview/member/ModeVipView.h"
 #include "view/checkoutview/CheckOutPmsAddView.h"
 #include "view/checkoutview/ModeCardView.h"
 #include "view/checkoutview/ModeCashView.h"
@@ -156,6 +161,12 @@ void installViews()
     ScreenRegistry::add<ModeCahViewOne>(QStringLiteral("ModeCahViewOne"));
     ScreenRegistry::add<ModeCahViewTwo>(QStringLiteral("ModeCahViewTwo"));
     ScreenRegistry::add<ModeRcvScanViewOne>(QStringLiteral("ModeRcvScanViewOne"));
+    // member cards, coupons, pay codes and hotel-account transfers: the payment-form navigators
+    ScreenRegistry::add<ModeVipView>(QStringLiteral("ModeVipView"));
+    ScreenRegistry::add<ModeCahView>(QStringLiteral("ModeCahView"));
+    ScreenRegistry::add<ModeRcvScanView>(QStringLiteral("ModeRcvScanView"));
+    ScreenRegistry::add<ModeFoView>(QStringLiteral("ModeFoView"));
+    ScreenRegistry::add<ModeArView>(QStringLiteral("ModeArView"));
 }
 
 } // namespace views
