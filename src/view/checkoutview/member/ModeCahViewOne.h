@@ -7,7 +7,7 @@
 
 #include "ruvo/core/UIComponent.h"
 #include "shell/IOpenerFields.h"
-#include "view/checkoutview/IModeView.h"
+#include "view/checkoutview/member/IModeStep.h"
 
 #include "runtime/value/Value.h"
 
@@ -24,7 +24,7 @@ namespace views {
 
 class CahListHeaderRenderer;
 
-class ModeCahViewOne : public ruvo::UIComponent, public IModeView, public ICheckOutForm, public IOpenerFields {
+class ModeCahViewOne : public ruvo::UIComponent, public IModeStep, public IOpenerFields {
 public:
     static inline const QString NO_KEY = QStringLiteral("请输入要查询的关键字！");
     static inline const QString NO_CARD = QStringLiteral("请输入会员卡号查询");
@@ -42,7 +42,7 @@ public:
     bool runOpenerOperation(const QString& name) override;
 
     // Focuses and empties the key field and empties the list.
-    void initPage();
+    void initPage() override;
     void doOk() override {}
 
     // Searches the coupons of the card number in the key field.

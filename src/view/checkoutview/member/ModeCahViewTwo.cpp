@@ -17,7 +17,7 @@ ModeCahViewTwo::ModeCahViewTwo() : MemberPayForm(QStringLiteral("抵价券"), 14
 
 void ModeCahViewTwo::createChildren()
 {
-    ModeFormBase::createChildren();
+    MemberPayForm::createChildren();
     m_couponRow = inputRow(QStringLiteral("券号:"));
     m_couponRow->setEditable(false);
     m_couponRow->setContentTextAlign(QStringLiteral("left"));
@@ -47,9 +47,7 @@ void ModeCahViewTwo::setCouponNo(const QString& couponNo)
 {
     m_couponNo = couponNo;
     initialize();
-    m_couponRow->setText(couponNo);
-    if (m_couponRow->textinput)
-        m_couponRow->textinput->setText(couponNo);
+    write(*m_couponRow, couponNo);
 }
 
 QString ModeCahViewTwo::overValue(const QString& presentValue)

@@ -59,7 +59,7 @@ ModeRcvScanViewOne::ModeRcvScanViewOne() : MemberPayForm(QStringLiteral("扫码�
 
 void ModeRcvScanViewOne::createChildren()
 {
-    ModeFormBase::createChildren();
+    MemberPayForm::createChildren();
     m_caption->setLabel(QStringLiteral("扫码支付:"));
     m_codeRow = inputRow(QStringLiteral("扫码:"));
     m_codeRow->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) {
@@ -73,6 +73,13 @@ void ModeRcvScanViewOne::createChildren()
     addChild(m_remark);
 }
 
+void ModeRcvScanViewOne::setAccnt(const QString& accnt)
+{
+    m_accnt = accnt;
+    initialize();
+    write(*m_remark, QString(""));
+}
+
 bool ModeRcvScanViewOne::runOpenerOperation(const QString& name)
 {
     if (name != QLatin1String("initPage"))
@@ -84,8 +91,8 @@ bool ModeRcvScanViewOne::runOpenerOperation(const QString& name)
 void ModeRcvScanViewOne::initPage()
 {
     initialize();
-    clear(*m_remark);
-    clear(*m_codeRow);
+    write(*m_remark, QString(""));
+    write(*m_codeRow, QString(""));
     m_codeRow->setFocus();
 }
 
@@ -177,7 +184,7 @@ void ModeRcvScanViewOne::post(const Payment& p, const std::shared_ptr<rt::Object
                 return;
             endPosting();
             // the scan is spent: the same code never posts a second time
-            clear(*m_codeRow);
+            write(*m_codeRow, QString(""));
             postedOnNavigator(textOf(e.result()));
         },
         failed());

@@ -26,10 +26,10 @@ public:
 
     bool runOpenerOperation(const QString& name) override;
     // A new bill empties the remark.
-    void setAccnt(const QString& accnt) override { ModeFormBase::setAccnt(accnt); }
+    void setAccnt(const QString& accnt) override;
 
     // Empties the remark and the pay code and focuses the pay code.
-    void initPage();
+    void initPage() override;
     void doOk() override;
 
     widgets::ModeTitleTextInput* codeRow() const { return m_codeRow.get(); }

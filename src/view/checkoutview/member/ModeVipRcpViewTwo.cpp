@@ -24,7 +24,7 @@ ModeVipRcpViewTwo::ModeVipRcpViewTwo() : MemberPayForm(QStringLiteral("储值卡
 
 void ModeVipRcpViewTwo::createChildren()
 {
-    ModeFormBase::createChildren();
+    MemberPayForm::createChildren();
     m_accountRow = inputRow(QStringLiteral("账号:"));
     m_accountRow->setEditable(false);
     m_accountRow->setContentTextAlign(QStringLiteral("left"));
@@ -75,16 +75,9 @@ void ModeVipRcpViewTwo::setReason(const QString& reason)
     write(*m_accountRow, reason);
 }
 
-void ModeVipRcpViewTwo::write(widgets::ModeTitleTextInput& row, const QString& text)
-{
-    row.setText(text);
-    if (row.textinput)
-        row.textinput->setText(text);
-}
-
 void ModeVipRcpViewTwo::setTa(const std::shared_ptr<model::CodeTransaction>& ta)
 {
-    ModeFormBase::setTa(ta);
+    MemberPayForm::setTa(ta);
     m_rate = SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("member"), QStringLiteral("point_money_rate"));
     if (rate().isNaN()) {
         widgets::CusAlert::show(NO_RATE, TITLE);

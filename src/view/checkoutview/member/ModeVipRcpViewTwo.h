@@ -49,7 +49,6 @@ private:
     void amountToPoints();
     void pointsToAmount();
     void typed(const rt::Event& e, bool amountField);
-    static void write(widgets::ModeTitleTextInput& row, const QString& text);
 
     QString m_reason, m_reasonCode, m_balance, m_pointBalance, m_rate;
     std::shared_ptr<widgets::ModeTitleTextInput> m_accountRow, m_pointsRow;

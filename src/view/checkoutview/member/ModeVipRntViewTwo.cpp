@@ -48,20 +48,13 @@ Decimal amountOf(const QString& text)
     return MemberPayForm::isPayAmount(t) ? Decimal::parse(t) : Decimal::nan();
 }
 
-void write(widgets::ModeTitleTextInput& row, const QString& text)
-{
-    row.setText(text);
-    if (row.textinput)
-        row.textinput->setText(text);
-}
-
 } // namespace
 
 ModeVipRntViewTwo::ModeVipRntViewTwo() : MemberPayForm(QStringLiteral("储值卡"), 90) {}
 
 void ModeVipRntViewTwo::createChildren()
 {
-    ModeFormBase::createChildren();
+    MemberPayForm::createChildren();
     m_model = SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("member"), QStringLiteral("accntChargeModel"));
     m_caption->setLabel(QStringLiteral("付款方式："));
     m_accountRow = inputRow(QStringLiteral("账号："));
@@ -164,9 +157,7 @@ void ModeVipRntViewTwo::setCardInfo(const QString& cardInfo)
 {
     m_cardInfo = cardInfo;
     initialize();
-    m_remark->setText(cardInfo);
-    if (m_remark->textinput)
-        m_remark->textinput->setText(cardInfo);
+    write(*m_remark, cardInfo);
 }
 
 void ModeVipRntViewTwo::propose(const QString& gift, const QString& main, bool editable)

@@ -9,6 +9,8 @@
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
 
+#include <QDateTime>
+
 namespace fake::destinations {
 
 using namespace kit;
@@ -56,10 +58,30 @@ QString option(PosDatabase& db, const rt::Value& hotel, const QString& catalog, 
 }
 
 // The payment row a posting has just added to the bill.
-[[maybe_unused]] rt::Value lastPayment(PosDatabase& db, const rt::Value& pm)
+rt::Value lastPayment(PosDatabase& db, const rt::Value& pm)
 {
     return db.scalar(QStringLiteral("SELECT MAX(id) FROM pos_account WHERE accnt = ?"),
                      {rt::Value(text(pm.get(QStringLiteral("accnt"))))});
+}
+
+// One movement of a card that a bill posted.
+void charge(PosServer& s, const PosServer::Call& c, const std::shared_ptr<rt::Object>& card,
+            const QString& account, const QString& kind, const rt::Decimal& amount, const rt::Decimal& balance)
+{
+    const rt::Value pm = c.arg(1);
+    s.db().insertRow(QStringLiteral("member_card_charge"),
+                     {{QStringLiteral("hotel_group_id"), pm.get(QStringLiteral("hotelGroupId"))},
+                      {QStringLiteral("hotel_id"), pm.get(QStringLiteral("hotelId"))},
+                      {QStringLiteral("card_id"), rt::Value(text(card->get(QStringLiteral("cardId"))))},
+                      {QStringLiteral("card_no"), rt::Value(text(card->get(QStringLiteral("cardNo"))))},
+                      {QStringLiteral("card_account_id"), rt::Value(account)},
+                      {QStringLiteral("accnt"), rt::Value(text(pm.get(QStringLiteral("accnt"))))},
+                      {QStringLiteral("paycode"), rt::Value(text(c.arg(4).isObject() ? c.arg(4).get(QStringLiteral("payCode")) : c.arg(4)))},
+                      {QStringLiteral("kind"), rt::Value(kind)},
+                      {QStringLiteral("amount"), rt::Value(amount.toFixed(2))},
+                      {QStringLiteral("balance"), rt::Value(balance.toFixed(2))},
+                      {QStringLiteral("create_user"), rt::Value(caller(s, c).userCode)},
+                      {QStringLiteral("create_datetime"), rt::Value(QDateTime::currentDateTimeUtc())}});
 }
 
 // updateCheckOut by points: the card pays amount × rate of its points.
@@ -78,12 +100,13 @@ rt::Value payByPoints(PosServer& s, const PosServer::Call& c, const PosServer::H
     const rt::Decimal points = (pay * rate).round(2);
     rt::Decimal held = dec(found->get(QStringLiteral("pointBalance")));
     if (held.isNaN())
-        held = rt::Decimal::parse(QStringLiteral("0"));
+        held = rt::Decimal(0);
     if (points > held)
         fail(QStringLiteral("会员卡积分余额不足"));
     const rt::Value answer = post(c);
     db.exec(QStringLiteral("UPDATE member_card SET point_balance = ? WHERE id = ?"),
             {rt::Value((held - points).toFixed(2)), found->get(QStringLiteral("id"))});
+    charge(s, c, found, QString(), QStringLiteral("POINT"), points, held - points);
     return answer;
 }
 
@@ -110,8 +133,8 @@ rt::Value payByCoupon(PosServer& s, const PosServer::Call& c, const PosServer::H
 }
 
 // updateCheckOutWithDto by the member's pay code: the scanned code
-// (foliono) must be one of the card's (cardNo: card id) and the card's
-// stored value must cover the amount.
+// (foliono) must be the card's (cardNo: card id) and the card's stored
+// value must cover the amount.
 rt::Value payByPayCode(PosServer& s, const PosServer::Call& c, const PosServer::Handler& post)
 {
     PosDatabase& db = s.db();
@@ -120,11 +143,8 @@ rt::Value payByPayCode(PosServer& s, const PosServer::Call& c, const PosServer::
     auto found = card(db, text(line.get(QStringLiteral("cardNo"))));
     if (!found)
         fail(QStringLiteral("会员卡不存在或不是有效卡"));
-    const rt::Value known = db.scalar(QStringLiteral("SELECT COUNT(*) FROM member_pay_code WHERE pay_code = ? "
-                                                     "AND card_id = ? AND IFNULL(sta, 'I') = 'I'"),
-                                      {rt::Value(text(line.get(QStringLiteral("foliono")))),
-                                       found->get(QStringLiteral("cardId"))});
-    if (known.toInt() == 0)
+    const QString scanned = text(line.get(QStringLiteral("foliono")));
+    if (scanned.isEmpty() || scanned != text(found->get(QStringLiteral("cardPayCode"))))
         fail(QStringLiteral("会员码无效"));
     const rt::Decimal held = dec(found->get(QStringLiteral("amount")));
     if (held.isNaN() || pay > held)
@@ -132,7 +152,78 @@ rt::Value payByPayCode(PosServer& s, const PosServer::Call& c, const PosServer::
     const rt::Value answer = post(c);
     db.exec(QStringLiteral("UPDATE member_card SET amount = ? WHERE id = ?"),
             {rt::Value((held - pay).toFixed(2)), found->get(QStringLiteral("id"))});
+    charge(s, c, found, QString(), QStringLiteral("PAY"), pay, held - pay);
     return answer;
+}
+
+// updateCheckOutForVipTreat: every line charges one account of the card
+// (cardAccntMasterId) of its tag; all lines are checked before any is kept.
+rt::Value payByTwoAccounts(PosServer& s, const PosServer::Call& c, const PosServer::Handler& post)
+{
+    PosDatabase& db = s.db();
+    const rt::Value pm = c.arg(1);
+    const auto lines = c.arg(4).asArray();
+    if (!lines || lines->length() == 0)
+        fail(QStringLiteral("没有付款明细"));
+    struct Charge {
+        rt::Value line;
+        std::shared_ptr<rt::Object> card;
+        rt::Value accountId;
+        QString account;
+        rt::Decimal pay, left;
+    };
+    std::vector<Charge> charges;
+    for (const rt::Value& line : lines->items()) {
+        Charge ch{line, card(db, text(line.get(QStringLiteral("cardNo")))), rt::Value(), QString(), rt::Decimal(0),
+                  rt::Decimal(0)};
+        if (!ch.card)
+            fail(QStringLiteral("会员卡不存在或不是有效卡"));
+        ch.pay = amountOf(text(line.get(QStringLiteral("credit"))));
+        ch.account = text(line.get(QStringLiteral("cardAccntMasterId")));
+        const auto a = db.query(QStringLiteral("SELECT id, balance FROM member_card_account WHERE accnt = ? AND card_id = ? "
+                                               "AND tag = ? AND IFNULL(sta, 'I') = 'I'"),
+                                {rt::Value(ch.account), rt::Value(text(ch.card->get(QStringLiteral("cardId")))),
+                                 rt::Value(text(line.get(QStringLiteral("tag"))))});
+        if (a.rows.empty())
+            fail(QStringLiteral("会员卡账户不存在"));
+        ch.accountId = a.rows[0][0];
+        rt::Decimal spent(0);
+        for (const Charge& before : charges)
+            if (before.account == ch.account)
+                spent += before.pay;
+        ch.left = dec(a.rows[0][1]) - spent - ch.pay;
+        if (ch.left.isNegative())
+            fail(QStringLiteral("会员卡账户余额不足"));
+        charges.push_back(ch);
+    }
+    rt::Value answer;
+    for (const Charge& ch : charges) {
+        PosServer::Call one = c;
+        one.args[4] = ch.line;
+        answer = post(one);
+        db.exec(QStringLiteral("UPDATE pos_account SET card_accnt_master_id = ?, card_master_id = ?, card_tag = ? WHERE id = ?"),
+                {rt::Value(ch.account), rt::Value(text(ch.line.get(QStringLiteral("masterId")))),
+                 rt::Value(text(ch.line.get(QStringLiteral("tag")))), lastPayment(db, pm)});
+        db.exec(QStringLiteral("UPDATE member_card_account SET balance = ?, balance_usable = ? WHERE id = ?"),
+                {rt::Value(ch.left.toFixed(2)), rt::Value(ch.left.toFixed(2)), ch.accountId});
+        charge(s, one, ch.card, ch.account, text(ch.line.get(QStringLiteral("tag"))), ch.pay, ch.left);
+    }
+    return answer;
+}
+
+// A coupon row as the server sends it: its validity as dates.
+rt::Value couponRows(std::vector<std::shared_ptr<rt::Object>> rows)
+{
+    for (auto& r : rows)
+        for (const QString& f : {QStringLiteral("validFromDate"), QStringLiteral("validToDate")}) {
+            QString t = text(r->get(f));
+            if (t.size() == 10)
+                t += QStringLiteral(" 00:00:00");
+            const QDateTime d = PosDatabase::fromWallTime(t);
+            if (d.isValid())
+                r->set(f, rt::Value(d));
+        }
+    return list(rows);
 }
 
 } // namespace
@@ -142,7 +233,7 @@ void installMember2Handlers(PosServer& s)
     // (key, outlet): the coupons of the member card whose number is the key
     // (as typed), valid in the outlet (no outlets listed: every outlet)
     s.setHandler(kMaster, QStringLiteral("getCahFkList"), [&s](const PosServer::Call& c) {
-        return list(s.db().records(
+        return couponRows(s.db().records(
             QString(),
             QStringLiteral("SELECT coupon_name, coupon_no, sta, present_value, valid_from_date, valid_to_date, card_no, "
                            "card_name, mobile FROM member_coupon WHERE card_no = ? "
@@ -154,9 +245,9 @@ void installMember2Handlers(PosServer& s)
     s.setHandler(kMaster, QStringLiteral("findCardInfoByCardPayCode"), [&s](const PosServer::Call& c) {
         return list(s.db().records(
             QString(),
-            QStringLiteral("SELECT m.* FROM member_pay_code p JOIN member_card m ON m.card_id = p.card_id "
-                           "WHERE p.pay_code = ? AND IFNULL(p.sta, 'I') = 'I' AND IFNULL(m.sta, 'I') = 'I' "
-                           "AND (IFNULL(m.pccodes, '') = '' OR INSTR(m.pccodes, ?) > 0) ORDER BY p.id"),
+            QStringLiteral("SELECT card_id, card_no, card_descript, is_treat_accnt, amount, card_level, card_level_des, "
+                           "card_type, card_type_des, guestid FROM member_card WHERE card_pay_code = ? AND card_pay_code <> '' "
+                           "AND IFNULL(sta, 'I') = 'I' AND (IFNULL(pccodes, '') = '' OR INSTR(pccodes, ?) > 0) ORDER BY id"),
             {rt::Value(text(c.arg(0))), rt::Value(text(c.arg(1)))}));
     });
 
@@ -180,6 +271,11 @@ void installMember2Handlers(PosServer& s)
         if (cat == QLatin1String("RCV"))
             return payByPayCode(s, c, line);
         return line(c);
+    });
+    // (coi, pm, tableNo, accnts, list of PosCheckOutInfoDto): the lines of
+    // a two-account card, one per account charged
+    s.setHandler(kPlu, QStringLiteral("updateCheckOutForVipTreat"), [&s, line](const PosServer::Call& c) {
+        return payByTwoAccounts(s, c, line);
     });
 }
 
