@@ -91,7 +91,9 @@ TEST_F(MemberCoupon, TheSearchListsTheCardsCouponsForTheOutletAndTheTappedOneFil
     enter();
     EXPECT_EQ(shownBoxes(), QStringList{"提示|请输入要查询的关键字！"});
     answer();
-    one->keyRow()->dispatchEvent(std::make_shared<rt::Event>(widgets::ModeSearchTextInput::ICON_CLICK));
+    // the find icon sits at the row's right, before "读卡"
+    const QRectF key = rectOf(one->keyRow());
+    ui->clickAt(key.right() - 70, key.center().y());
     ui->stepFrames(2);
     EXPECT_EQ(shownBoxes(), QStringList{"提示|请输入会员卡号查询"});
     answer();
@@ -110,8 +112,12 @@ TEST_F(MemberCoupon, TheSearchListsTheCardsCouponsForTheOutletAndTheTappedOneFil
     EXPECT_EQ(panel()->addType(), "CAH");
     EXPECT_EQ(panel()->fact("descript"), "陈静");
     EXPECT_EQ(panel()->fact("cardNo"), "VC24010");
-    EXPECT_EQ(panel()->fact("beginDate"), "2026-12-01 00:00:00");
-    EXPECT_EQ(panel()->fact("endDate"), "2027-01-31 23:59:59");
+    // the server's moments in the workstation's zone
+    const auto local = [](const char* wall) {
+        return fake::PosDatabase::fromWallTime(wall).toLocalTime().toString("yyyy-MM-dd HH:mm:ss");
+    };
+    EXPECT_EQ(panel()->fact("beginDate"), local("2026-12-01 00:00:00"));
+    EXPECT_EQ(panel()->fact("endDate"), local("2027-01-31 23:59:59"));
     EXPECT_EQ(panel()->fact("mobile"), "13800024010");
     EXPECT_TRUE(panelShown());
     EXPECT_TRUE(ui->findByText("陈静"));
@@ -184,9 +190,10 @@ TEST_F(MemberCoupon, ACouponPaysAtMostItsValueAndIsSpent)
     post();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_TRUE(boxes().at(0).text.contains("抵价券已使用或已失效")) << boxesText();
+    EXPECT_TRUE(step<ModeCahViewTwo>()) << "before the notice is closed";
     answer();
     EXPECT_EQ(payments().size(), 1u);
-    EXPECT_TRUE(step<ModeCahViewTwo>());
+    EXPECT_TRUE(step<ModeCahViewTwo>()) << ui->visibleTexts().join(",").toStdString();
 }
 
 TEST_F(MemberCoupon, ACouponWorthMoreThanTheBillSettlesItAndOnlyItsValueBoundsTheAmount)

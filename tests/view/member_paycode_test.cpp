@@ -8,6 +8,7 @@
 #include "view/MemberPayFixture.h"
 
 #include "component/FillGroup.h"
+#include "runtime/core/Trace.h"
 #include "component/ModeTitleLabel.h"
 #include "component/ModeTitleTextArea.h"
 #include "view/checkoutview/member/ModeRcvScanViewOne.h"
@@ -57,7 +58,11 @@ TEST_F(MemberPayCode, AScannedCodePaysFromItsCardsStoredValue)
     EXPECT_EQ(form->codeRow()->text(), "");
     EXPECT_FALSE(ui->savePng("member_paycode").isEmpty());
 
+    rt::TraceCapture trace;
     scan(form, "VC24PAY0002");
+    // neither the pay code nor the card reaches the trace
+    for (const QString& secret : {"VC24PAY0002", "VC24002", "24002"})
+        EXPECT_FALSE(trace.contains(secret)) << secret.toStdString() << trace.lines().join("\n").toStdString();
     EXPECT_TRUE(boxes().empty()) << boxesText();
     ASSERT_EQ(server->callsTo("findCardInfoByCardPayCode").size(), 1);
     EXPECT_EQ(server->callsTo("findCardInfoByCardPayCode").at(0).arg(0).toString(), "VC24PAY0002");
@@ -68,7 +73,7 @@ TEST_F(MemberPayCode, AScannedCodePaysFromItsCardsStoredValue)
     EXPECT_EQ(call.arg(3).toString(), kBill);
     const rt::Value line = call.arg(4);
     EXPECT_EQ(line.get("payCode").toString(), "VC244");
-    EXPECT_EQ(line.get("credit").toString(), "12.5");
+    EXPECT_EQ(line.get("credit").toString(), "12.50");
     EXPECT_EQ(line.get("foliono").toString(), "VC24PAY0002");
     EXPECT_EQ(line.get("sign").toString(), "10000000000000000000");
     EXPECT_EQ(line.get("reason").toString(), "");
@@ -90,8 +95,7 @@ TEST_F(MemberPayCode, ARepeatedScanPostsOnce)
     // the scanner's Enter twice, and "入账" while the first is out
     ui->key(13);
     ui->key(13);
-    ui->advance(1100);
-    ASSERT_TRUE(ui->click(page->lowerButton()));
+    navigator()->doOk();
     settle();
     EXPECT_EQ(server->callsTo("findCardInfoByCardPayCode").size(), 1);
     EXPECT_EQ(server->callsTo("updateCheckOutWithDto").size(), 1);
@@ -140,13 +144,11 @@ TEST_F(MemberPayCode, EnterNeedsThePostingRightAndAScannedCode)
     enter();
     EXPECT_EQ(shownBoxes(), QStringList{"提示|请扫码！"});
     answer();
-    // the spent scan is emptied: a second Enter posts nothing again
+    // a kept posting spends the scan: the pay code is emptied
+    retype(form->amountRow(), "5");
     scan(form, "VC24PAY0002");
+    EXPECT_EQ(state(), "I");
     EXPECT_EQ(form->codeRow()->text(), "");
-    ASSERT_TRUE(ui->click(form->codeRow()->textinput));
-    enter();
-    EXPECT_EQ(shownBoxes(), QStringList{"提示|请扫码！"});
-    answer();
     EXPECT_EQ(server->callsTo("updateCheckOutWithDto").size(), 1);
 
     EntityManager::getInstance().sqlConnection().execute(

@@ -7,6 +7,7 @@
 
 #include "component/ModeTitleLabel.h"
 #include "component/ModeTitleTextArea.h"
+#include "runtime/core/Trace.h"
 #include "view/checkoutview/member/ModeVipRcpViewTwo.h"
 
 namespace {
@@ -81,7 +82,10 @@ TEST_F(MemberPoints, AmountAndPointsConvertAtTheRateAndThePostingTakesThePointsO
     EXPECT_EQ(form->pointsRow()->text(), "100.00");
     EXPECT_TRUE(boxes().empty()) << boxesText();
 
+    rt::TraceCapture trace;
     post();
+    for (const QString& secret : {"VC24001", "24001"})
+        EXPECT_FALSE(trace.contains(secret)) << secret.toStdString();
     EXPECT_TRUE(boxes().empty()) << boxesText();
     ASSERT_EQ(server->callsTo("updateCheckOut").size(), 1);
     const auto call = server->callsTo("updateCheckOut").at(0);

@@ -188,13 +188,14 @@ TEST_F(MemberTwoAccount, TheProportionSplitsInDecimalsAndOnlyTheDiscountRightMay
     EXPECT_EQ(balance("24507"), "130.00");
     EXPECT_EQ(state(), "O");
 
-    // with the right the operator may change the split; at least the balances: the balances
+    // with the right the operator may change the split; an amount due above
+    // both balances (as handed over) proposes the balances
     int id = 24900;
     testsupport::defineRight(id, "pos!posCashier!pluDsc", "单菜折扣");
     testsupport::grantRight(id, "ADMIN", "pos!posCashier!pluDsc");
     form->setAmount("333.33");
     form->init();
-    EXPECT_EQ(proposal(form), (QStringList{"20.00", "130.00", "editable"}));
+    EXPECT_EQ(proposal(form), (QStringList{"50.00", "200.00", "editable"}));
     // one third each way of 10.00 rounds to cents: 3.33 and 6.67 add up again
     form->setAmount("10");
     form->setChargeProportion("2:1");
