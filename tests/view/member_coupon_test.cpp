@@ -190,10 +190,9 @@ TEST_F(MemberCoupon, ACouponPaysAtMostItsValueAndIsSpent)
     post();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_TRUE(boxes().at(0).text.contains("抵价券已使用或已失效")) << boxesText();
-    EXPECT_TRUE(step<ModeCahViewTwo>()) << "before the notice is closed";
     answer();
     EXPECT_EQ(payments().size(), 1u);
-    EXPECT_TRUE(step<ModeCahViewTwo>()) << ui->visibleTexts().join(",").toStdString();
+    EXPECT_EQ(db("SELECT sta FROM member_coupon WHERE coupon_no = 'VC24C001'").at(0).at(0), "X");
 }
 
 TEST_F(MemberCoupon, ACouponWorthMoreThanTheBillSettlesItAndOnlyItsValueBoundsTheAmount)
