@@ -12,6 +12,8 @@
 #include "view/ScreenHandover.h"
 #include "view/checkoutview/PaymentLineCancel.h"
 #include "view/checkoutview/TerminalPayment.h"
+#include "view/checkoutview/member/ModeVipPassWordPyrn.h"
+#include "view/checkoutview/member/ModeVipViewPassCheck.h"
 #include "view/orderview/OpenFoodOrderView.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/orderview/TimingFoodControlView.h"
@@ -31,6 +33,8 @@ void resetAll()
     ScreenHandover::reset();
     PaymentLineCancel::reset();
     TerminalPayment::reset();
+    ModeVipViewPassCheck::reset();
+    ModeVipPassWordPyrn::reset();
     IntSocketUtil::reset();
     PrinterUtil::reset();
     resetShellState();

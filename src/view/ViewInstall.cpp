@@ -7,6 +7,9 @@
 #include "view/checkoutview/member/ModeFoView.h"
 #include "view/checkoutview/member/ModeRcvScanView.h"
 #include "view/checkoutview/member/ModeVipView.h"
+#include "view/checkoutview/member/ModeVipViewOne.h"
+#include "view/checkoutview/member/ModeVipViewQC.h"
+#include "view/checkoutview/member/ModeVipViewTwo.h"
 #include "view/checkoutview/CheckOutPmsAddView.h"
 #include "view/checkoutview/ModeCardView.h"
 #include "view/checkoutview/ModeCashView.h"
@@ -167,6 +170,10 @@ void installViews()
     ScreenRegistry::add<ModeRcvScanView>(QStringLiteral("ModeRcvScanView"));
     ScreenRegistry::add<ModeFoView>(QStringLiteral("ModeFoView"));
     ScreenRegistry::add<ModeArView>(QStringLiteral("ModeArView"));
+    // member cards: the card search, the stored-value and the QC-card steps
+    ScreenRegistry::add<ModeVipViewOne>(QStringLiteral("ModeVipViewOne"));
+    ScreenRegistry::add<ModeVipViewTwo>(QStringLiteral("ModeVipViewTwo"));
+    ScreenRegistry::add<ModeVipViewQC>(QStringLiteral("ModeVipViewQC"));
 }
 
 } // namespace views

@@ -155,7 +155,8 @@ TEST_F(PaymentNavigator, EveryAmountRestartsTheFirstStepAndFieldsSetLaterWaitFor
 
 TEST_F(PaymentNavigator, AFirstStepNotRegisteredShowsNothingAndPostsNothing)
 {
-    for (const char* name : {"ModeVipView", "ModeCahView", "ModeRcvScanView", "ModeFoView", "ModeArView"}) {
+    // (the member-card search is registered with the program)
+    for (const char* name : {"ModeCahView", "ModeRcvScanView", "ModeFoView", "ModeArView"}) {
         auto* n = open(name);
         ASSERT_TRUE(n) << name;
         // a family whose first step is built shows it

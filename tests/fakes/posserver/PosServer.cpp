@@ -168,7 +168,7 @@ void PosServer::setHandler(const QString& destination, const QString& operation,
 
 PosServer::Handler PosServer::handler(const QString& destination, const QString& operation) const
 {
-    const auto it = handlers_.find(destination + QLatin1Char('#') + operation);
+    auto it = handlers_.find(destination + QLatin1Char('#') + operation);
     return it == handlers_.end() ? Handler() : it->second;
 }
 

@@ -67,8 +67,8 @@ public:
     void scriptDelay(const QString& operation, int ms, const QString& destination = {});
     // Replaces the built-in answer of an operation for good.
     void setHandler(const QString& destination, const QString& operation, Handler h);
-    // The handler installed for an operation (empty when none), so that a
-    // later one can check a call and hand it on.
+    // The answer installed for an operation (empty when none), for a handler
+    // that takes the call first and then passes it on.
     Handler handler(const QString& destination, const QString& operation) const;
     // The next AMF request is answered with this HTTP status and body as is.
     void scriptHttp(int status, const QByteArray& body, int delayMs = 0);

@@ -40,6 +40,7 @@ void installPaytermHandlers(PosServer& s);        // posPluFacade.createQrCode (
 QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QString& channel);
 void installStagedHandlers(PosServer& s);         // posPluFacade: open dishes, timed dishes, staged orders
 void installMember2Handlers(PosServer& s);        // member points, coupons, pay codes, two-account cards
+void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, card accounts, stored-value postings
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -72,6 +73,7 @@ inline void installAll(PosServer& s)
     installPaytermHandlers(s);
     installStagedHandlers(s);
     installMember2Handlers(s);
+    installMemberHandlers(s);
 }
 
 } // namespace fake::destinations

@@ -35,7 +35,23 @@ const QString kCompanyColumns =
     QStringLiteral("accnt, name, title, sta, remark, pos_mode, pos_mode_descript, saldid, salesdescript");
 const QString kCardColumns = QStringLiteral(
     "card_no, card_descript, card_id, card_type_des, card_level_des, point_balance, amount, remark, sta, pos_mode, "
-    "pos_mode_descript, saldid, salesdescript, food_discount, beve_discount, misc_discount, discount1, discount2");
+    "pos_mode_descript, saldid, salesdescript, food_discount, beve_discount, misc_discount, discount1, discount2, "
+    "card_type, card_level, guestid, passwd_needed, password, is_treat_accnt, charge_proportion, temp_card_no");
+
+// A key that ends in "##" is the text a card reader read: its third
+// comma-separated field is the card number when it has one.
+QString cardKey(const QString& key)
+{
+    if (!key.endsWith(QLatin1String("##")))
+        return key;
+    const QString read = key.left(key.size() - 2);
+    const QStringList fields = read.split(QLatin1Char(','));
+    return fields.size() >= 3 && !fields.at(2).isEmpty() ? fields.at(2) : read;
+}
+
+// Only valid cards that have not run out can pay.
+const QString kValidCard =
+    QStringLiteral(" AND IFNULL(sta, 'I') = 'I' AND (IFNULL(date_end, '') = '' OR date_end >= date('now'))");
 
 } // namespace
 
@@ -53,12 +69,12 @@ void installHeaderHandlers(PosServer& s)
         return lookup(s, QStringLiteral("company_profile"), kCompanyColumns,
                       {QStringLiteral("accnt"), QStringLiteral("name")}, text(c.arg(0)));
     });
-    // (key, outlet): member cards by number or description, valid in the
-    // outlet (no outlets listed: every outlet)
+    // (key, outlet): valid member cards by number or description, valid in
+    // the outlet (no outlets listed: every outlet); a read card by its number
     auto cards = [&s](const PosServer::Call& c) {
         return lookup(s, QStringLiteral("member_card"), kCardColumns,
-                      {QStringLiteral("card_no"), QStringLiteral("card_descript")}, text(c.arg(0)),
-                      QStringLiteral(" AND (IFNULL(pccodes, '') = '' OR INSTR(pccodes, ?) > 0)"),
+                      {QStringLiteral("card_no"), QStringLiteral("card_descript")}, cardKey(text(c.arg(0))),
+                      QStringLiteral(" AND (IFNULL(pccodes, '') = '' OR INSTR(pccodes, ?) > 0)") + kValidCard,
                       {rt::Value(text(c.arg(1)))});
     };
     s.setHandler(master, QStringLiteral("getCardFkWithPccodeList"), cards);

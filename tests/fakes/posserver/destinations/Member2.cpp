@@ -251,15 +251,6 @@ void installMember2Handlers(PosServer& s)
             {rt::Value(text(c.arg(0))), rt::Value(text(c.arg(1)))}));
     });
 
-    // (card id): the accounts of the card, "BASE" main and "TREAT" gift
-    s.setHandler(kMaster, QStringLiteral("getCardAccountMasterInfoByCardId"), [&s](const PosServer::Call& c) {
-        return list(s.db().records(
-            QStringLiteral("com.zarvelle.member.dto.CardAccountMasterDto"),
-            QStringLiteral("SELECT card_id, accnt, balance, balance_usable, freeze, tag, sta FROM member_card_account "
-                           "WHERE card_id = ? AND card_id <> '' AND IFNULL(sta, 'I') = 'I' ORDER BY id"),
-            {rt::Value(text(c.arg(0)))}));
-    });
-
     // updateCheckOut: points and coupon payments are checked against the
     // card first; every other payment goes on as before.
     const PosServer::Handler single = s.handler(kPlu, QStringLiteral("updateCheckOut"));

@@ -61,3 +61,13 @@ CREATE TABLE member_coupon (
   valid_to_date VARCHAR(255),
   pccodes VARCHAR(255)
 );
+
+-- The discount modes a member card gives a bill: the share of each line paid.
+CREATE TABLE member_pos_mode (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  code VARCHAR(255),
+  descript VARCHAR(255),
+  rate DECIMAL(12,2)
+);

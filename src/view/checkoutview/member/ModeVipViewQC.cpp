@@ -1,0 +1,98 @@
+#include "view/checkoutview/member/ModeVipViewQC.h"
+
+#include "component/CusAlert.h"
+#include "component/ModeTitleTextInput.h"
+#include "entity/CodeTransaction.h"
+#include "entity/PosMaster.h"
+#include "runtime/remoting/RemotingEvents.h"
+#include "runtime/value/Decimal.h"
+#include "service/PosPluFacade.h"
+
+namespace views {
+
+namespace {
+// A text read as a number: "" is 0.
+rt::Decimal number(const QString& text) { return rt::Decimal::parse(text); }
+QString twoDecimals(const rt::Decimal& d) { return d.isNaN() ? QStringLiteral("NaN") : d.toFixed(2); }
+} // namespace
+
+ModeVipViewQC::ModeVipViewQC() : ModeVipPayStep(85) {}
+
+ModeVipViewQC::~ModeVipViewQC() = default;
+
+void ModeVipViewQC::createChildren()
+{
+    m_received = amountRow(QStringLiteral("实收金额:"));
+    m_balancing = amountRow(QStringLiteral("平账金额:"));
+    ModeVipPayStep::createChildren();
+    show(*m_balancing, twoDecimals(number(m_saleamount)));
+    show(*m_received, twoDecimals(number(m_amount) + number(m_saleamount)));
+}
+
+std::vector<std::shared_ptr<widgets::ModeTitleTextInput>> ModeVipViewQC::amountRows() const
+{
+    return {m_received, m_balancing};
+}
+
+void ModeVipViewQC::setSaleamount(const QString& saleamount)
+{
+    m_saleamount = saleamount;
+    if (m_balancing)
+        show(*m_balancing, twoDecimals(number(saleamount)));
+}
+
+void ModeVipViewQC::setAmount(const QString& amount)
+{
+    ModeVipPayStep::setAmount(amount);
+    if (m_received)
+        show(*m_received, twoDecimals(number(amount) + number(m_saleamount)));
+}
+
+bool ModeVipViewQC::setOpenerField(const QString& name, const rt::Value& value)
+{
+    if (name == QLatin1String("saleamount")) {
+        setSaleamount(value.isNullOrUndefined() ? QString() : value.toString());
+        return true;
+    }
+    return ModeVipPayStep::setOpenerField(name, value);
+}
+
+void ModeVipViewQC::doOk()
+{
+    const QString received = m_received->text();
+    const QString balancing = m_balancing->text();
+    if (!lawful(received))
+        return;
+    if (number(balancing).isNaN()) {
+        widgets::CusAlert::show(QStringLiteral("请输入合法的金额！"), QStringLiteral("提示"));
+        return;
+    }
+    if (number(received) > number(m_balance)) {
+        widgets::CusAlert::show(QStringLiteral("会员卡余额不足"), QStringLiteral("提示"));
+        return;
+    }
+    const QString remark = remarkText();
+    std::weak_ptr<int> alive = m_alive;
+    service::PosPluFacade::updateCheckOut(QStringLiteral("1"), m_pm, m_tableNo, m_accnts,
+                                          m_ta ? m_ta->code() : QString(), (-number(balancing)).toFixed(2),
+                                          QStringLiteral(""), m_reason, m_reasonCode, remark, m_balance,
+                                          [this, alive, received, remark](rt::ResultEvent&) {
+                                              // the card line only once the balancing line is booked
+                                              if (!alive.expired())
+                                                  postCardLine(received, remark);
+                                          });
+}
+
+void ModeVipViewQC::postCardLine(const QString& received, const QString& remark)
+{
+    std::weak_ptr<int> alive = m_alive;
+    service::PosPluFacade::updateCheckOut(QStringLiteral("QC"), m_pm, m_tableNo, m_accnts,
+                                          m_ta ? m_ta->code() : QString(), received, QStringLiteral(""), m_reason,
+                                          m_reasonCode, remark, m_balance, [this, alive](rt::ResultEvent& e) {
+                                              if (!alive.expired())
+                                                  checkedOut(e.result().isNullOrUndefined() ? QString()
+                                                                                            : e.result().toString());
+                                          });
+}
+
+} // namespace views
