@@ -61,8 +61,8 @@ TEST_F(MemberPayCode, AScannedCodePaysFromItsCardsStoredValue)
     rt::TraceCapture trace;
     scan(form, "VC24PAY0002");
     // neither the pay code nor the card reaches the trace
-    for (const QString& secret : {"VC24PAY0002", "VC24002", "24002"})
-        EXPECT_FALSE(trace.contains(secret)) << secret.toStdString() << trace.lines().join("\n").toStdString();
+    for (const char* secret : {"VC24PAY0002", "VC24002", "24002"})
+        EXPECT_FALSE(trace.contains(secret)) << secret << trace.lines().join("\n").toStdString();
     EXPECT_TRUE(boxes().empty()) << boxesText();
     ASSERT_EQ(server->callsTo("findCardInfoByCardPayCode").size(), 1);
     EXPECT_EQ(server->callsTo("findCardInfoByCardPayCode").at(0).arg(0).toString(), "VC24PAY0002");

@@ -9,6 +9,9 @@
 #include "component/ModeTitleTextArea.h"
 #include "runtime/core/Trace.h"
 #include "view/checkoutview/member/ModeVipRcpViewTwo.h"
+#include "view/checkoutview/member/ModeVipViewOne.h"
+#include "component/ModeSearchTextInput.h"
+#include "component/YesButton.h"
 
 namespace {
 
@@ -84,8 +87,8 @@ TEST_F(MemberPoints, AmountAndPointsConvertAtTheRateAndThePostingTakesThePointsO
 
     rt::TraceCapture trace;
     post();
-    for (const QString& secret : {"VC24001", "24001"})
-        EXPECT_FALSE(trace.contains(secret)) << secret.toStdString();
+    for (const char* secret : {"VC24001", "24001"})
+        EXPECT_FALSE(trace.contains(secret)) << secret;
     EXPECT_TRUE(boxes().empty()) << boxesText();
     ASSERT_EQ(server->callsTo("updateCheckOut").size(), 1);
     const auto call = server->callsTo("updateCheckOut").at(0);
@@ -192,6 +195,45 @@ TEST_F(MemberPoints, AnAmountThatIsNoUnsignedDecimalIsRefused)
     }
     EXPECT_TRUE(server->callsTo("updateCheckOut").isEmpty());
     EXPECT_EQ(points(), "300.00");
+}
+
+TEST_F(MemberPoints, TheCardChosenInTheSearchComesToThePointsFormWhoseAccountFieldGoesBack)
+{
+    bill(kBill, "25");
+    ASSERT_TRUE(openForCheckout(kBill));
+    clickTab("现付");
+    clickCode("积分付款");
+    auto* search = step<views::ModeVipViewOne>();
+    ASSERT_TRUE(search);
+    retype(search->keyRow(), "VC24001");
+    enter();
+    clickCell(search->list(), 0);
+    ASSERT_TRUE(ui->click(search->okButton()));
+    ui->stepFrames(2);
+    settle();
+    auto* form = step<ModeVipRcpViewTwo>();
+    ASSERT_TRUE(form) << boxesText();
+    EXPECT_EQ(form->accountRow()->text(), "[VC24001]林晓");
+    EXPECT_EQ(form->amountRow()->text(), "25.00");
+    EXPECT_EQ(form->pointsRow()->text(), "250.00");
+
+    // the account field shows the search as it was left; "入账" there posts nothing
+    ASSERT_TRUE(ui->click(form->accountRow()));
+    ui->stepFrames(2);
+    EXPECT_EQ(step<views::ModeVipViewOne>(), search);
+    EXPECT_EQ(search->keyRow()->text(), "VC24001");
+    post();
+    EXPECT_TRUE(server->callsTo("updateCheckOut").isEmpty());
+
+    // back to the form, which kept its texts, and on to the posting
+    clickCell(search->list(), 0);
+    ASSERT_TRUE(ui->click(search->okButton()));
+    ui->stepFrames(2);
+    ASSERT_EQ(step<ModeVipRcpViewTwo>(), form);
+    post();
+    EXPECT_EQ(payments(), (std::vector<QStringList>{{"VC241", "25.00", "", "[VC24001]林晓", "24001", "", "0", "I"}}));
+    EXPECT_EQ(points(), "50.00");
+    EXPECT_EQ(state(), "O");
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "view/checkoutview/member/MemberAccountRow.h"
 #include "view/checkoutview/member/ModeRcvScanViewOne.h"
 #include "view/checkoutview/member/ModeVipRntViewTwo.h"
+#include "view/checkoutview/member/ModeVipViewOne.h"
+#include "component/ModeSearchTextInput.h"
+#include "component/YesButton.h"
 
 namespace {
 
@@ -201,6 +204,33 @@ TEST_F(MemberTwoAccount, TheProportionSplitsInDecimalsAndOnlyTheDiscountRightMay
     form->setChargeProportion("2:1");
     form->init();
     EXPECT_EQ(proposal(form), (QStringList{"3.33", "6.67", "editable"}));
+}
+
+TEST_F(MemberTwoAccount, TheCardSearchHandsATwoAccountCardOverWithItsProportion)
+{
+    setOption("member", "accntChargeModel", "2");
+    bill(kBill, "100");
+    ASSERT_TRUE(openForCheckout(kBill));
+    clickTab("现付");
+    clickCode("储值卡");
+    auto* search = step<views::ModeVipViewOne>();
+    ASSERT_TRUE(search);
+    retype(search->keyRow(), "VC24007");
+    enter();
+    clickCell(search->list(), 0);
+    ASSERT_TRUE(ui->click(search->okButton()));
+    ui->stepFrames(2);
+    settle();
+    auto* form = step<ModeVipRntViewTwo>();
+    ASSERT_TRUE(form) << boxesText();
+    EXPECT_EQ(form->accountRow()->text(), "[VC24007]褚言");
+    EXPECT_EQ(form->giftRow()->balance(), "50.00");
+    EXPECT_EQ(form->mainRow()->balance(), "200.00");
+    EXPECT_EQ(proposal(form), (QStringList{"30", "70.00", "fixed"}));
+    // the account field goes back to the search
+    ASSERT_TRUE(ui->click(form->accountRow()));
+    ui->stepFrames(2);
+    EXPECT_EQ(step<views::ModeVipViewOne>(), search);
 }
 
 TEST_F(MemberTwoAccount, TypedAmountsAreCheckedAndAPaymentOfNothingIsNotSent)
