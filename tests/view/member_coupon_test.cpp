@@ -5,6 +5,11 @@
 // for outlet 300 only).
 #include "view/MemberPayFixture.h"
 
+#include "interfaceservice/InterfaceService.h"
+#include "posInterface/IntSocketUtil.h"
+#include "runtime/core/Trace.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+
 #include "component/CusTextArea.h"
 #include "component/FillGroup.h"
 #include "component/ModeTitleLabel.h"
@@ -25,6 +30,20 @@ using views::ModeCahViewTwo;
 
 class MemberCoupon : public MemberPayFixture {
 protected:
+    void SetUp() override
+    {
+        MemberPayFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(reader.listen());
+        for (const QString& key : {IntSocketUtil::SYS_MEMBERCARD_SERVER, IntSocketUtil::SYS_CARD_SERVER})
+            EncryptedLocalStoreUtil::setItem(key, reader.hostText());
+    }
+    void TearDown() override
+    {
+        MemberPayFixture::TearDown();
+        reader.close();
+    }
     // The bill's checkout with the coupon code chosen: the search page shown.
     ModeCahViewOne* openCoupons(const QString& due)
     {
@@ -72,6 +91,8 @@ protected:
     {
         return dynamic_cast<views::IPmsAddPanel*>(views::OrderViewCheckOutView::pmsAdd());
     }
+    fake::InterfaceService reader;
+
     static bool panelShown()
     {
         auto* g = views::OrderViewCheckOutView::fillGroup1();
@@ -267,6 +288,39 @@ TEST_F(MemberCoupon, TheCouponFieldGoesBackToTheSearchAsLeftAndASecondCouponIsPo
     post();
     EXPECT_EQ(payments(), (std::vector<QStringList>{{"VC243", "80.00", "", "VC24C002", "VC24010", "", "0", "I"}}));
     EXPECT_EQ(state(), "O");
+}
+
+TEST_F(MemberCoupon, ACardReadAtTheReaderSearchesItsCoupons)
+{
+    auto* one = openCoupons("80");
+    ASSERT_TRUE(one);
+    struct Case {
+        const char* name;
+        fake::InterfaceService::Card outcome;
+        const char* keyShown;
+        int searches;
+    };
+    const Case cases[] = {
+        {"a card of the seed", fake::InterfaceService::Card::Read, "VC24010", 1},
+        {"no card on the reader", fake::InterfaceService::Card::Empty, "", 0},
+        {"a reader error", fake::InterfaceService::Card::Error, "", 0},
+    };
+    rt::TraceCapture trace;
+    int searches = 0;
+    for (const Case& c : cases) {
+        one->initPage();
+        reader.setCardText("1,2,VC24010,9");
+        reader.setCard(c.outcome);
+        ASSERT_TRUE(ui->clickText("读卡")) << c.name;
+        ASSERT_TRUE(until([&] { return !IntSocketUtil::registered("208"); })) << c.name;
+        settle();
+        searches += c.searches;
+        EXPECT_EQ(one->keyRow()->text(), QString::fromUtf8(c.keyShown)) << c.name;
+        ASSERT_EQ(server->callsTo("getCahFkList").size(), searches) << c.name;
+        EXPECT_EQ(rows(one).size(), c.searches ? 2u : 0u) << c.name;
+    }
+    EXPECT_EQ(server->callsTo("getCahFkList").at(0).arg(0).toString(), "VC24010");
+    EXPECT_FALSE(trace.contains("VC24010"));
 }
 
 } // namespace
