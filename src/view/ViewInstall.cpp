@@ -55,6 +55,11 @@
 #include "view/checkoutview/ModePosPayView.h"
 #include "view/checkoutview/PosPayChooseView.h"
 #include "view/setting/SettingViewPosPrinter.h"
+#include "view/checkoutview/member/ModeCahViewOne.h"
+#include "view/checkoutview/member/ModeCahViewTwo.h"
+#include "view/checkoutview/member/ModeRcvScanViewOne.h"
+#include "view/checkoutview/member/ModeVipRcpViewTwo.h"
+#include "view/checkoutview/member/ModeVipRntViewTwo.h"
 #include "view/tableopenview/PosReceiptEditView.h"
 #include "view/tableopenview/PosReceiptListView.h"
 #include "view/tableopenview/QueryView.h"
@@ -162,6 +167,12 @@ void installViews()
     ScreenRegistry::addPopUp<PosPayChooseView>(QStringLiteral("PosPayChooseView"));
     ScreenRegistry::add<ModePiaoQuanView>(QStringLiteral("ModePiaoQuanView"));
     ScreenRegistry::addPopUp<ModeBreloxCouPonCheck>(QStringLiteral("ModeBreloxCouPonCheck"));
+    // member payments by points, two accounts, member coupons and pay codes (steps of the member navigators)
+    ScreenRegistry::add<ModeVipRcpViewTwo>(QStringLiteral("ModeVipRcpViewTwo"));
+    ScreenRegistry::add<ModeVipRntViewTwo>(QStringLiteral("ModeVipRntViewTwo"));
+    ScreenRegistry::add<ModeCahViewOne>(QStringLiteral("ModeCahViewOne"));
+    ScreenRegistry::add<ModeCahViewTwo>(QStringLiteral("ModeCahViewTwo"));
+    ScreenRegistry::add<ModeRcvScanViewOne>(QStringLiteral("ModeRcvScanViewOne"));
     // member cards, coupons, pay codes and hotel-account transfers: the payment-form navigators
     ScreenRegistry::add<ModeVipView>(QStringLiteral("ModeVipView"));
     ScreenRegistry::add<ModeCahView>(QStringLiteral("ModeCahView"));

@@ -172,8 +172,11 @@ TEST_F(MemberCard, EnterWithAnEmptyKeyOnlyWarnsTheFindIconSearchesWhateverIsType
     const auto calls = server->callsTo("getCardFkWithPccodeList");
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].arg(0).toString(), "");
-    // every card valid in the outlet
-    EXPECT_EQ(listed().size(), 6);
+    // every card valid in the outlet (besides the VC24 cards of the points,
+    // pay-code and two-account tests)
+    QStringList cards = listed();
+    cards.removeIf([](const QString& c) { return c.startsWith("VC24"); });
+    EXPECT_EQ(cards.size(), 6);
 }
 
 TEST_F(MemberCard, NoCardFoundStopsTheTimerUntilTheMessageIsClosed)

@@ -41,6 +41,7 @@ QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QS
 void installStagedHandlers(PosServer& s);         // posPluFacade: open dishes, timed dishes, staged orders
 void installPayrestHandlers(PosServer& s);        // reservation deposits, customer-firm coupons
 void installCorestHandlers(PosServer& s);         // posMasterFacade: the linked-bills list of the order screen
+void installMember2Handlers(PosServer& s);        // member points, coupons, pay codes, two-account cards
 void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, card accounts, stored-value postings
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
@@ -75,6 +76,7 @@ inline void installAll(PosServer& s)
     installStagedHandlers(s);
     installPayrestHandlers(s);
     installCorestHandlers(s);
+    installMember2Handlers(s);
     installMemberHandlers(s);
 }
 

@@ -1,0 +1,205 @@
+#include "view/checkoutview/member/MemberPayForm.h"
+
+#include "component/AppViewNavigator.h"
+#include "component/CusTextArea.h"
+#include "component/CusTextInput.h"
+#include "component/ModeTitleLabel.h"
+#include "component/ModeTitleTextArea.h"
+#include "component/ModeTitleTextInput.h"
+#include "runtime/core/Make.h"
+#include "runtime/value/Decimal.h"
+#include "entity/CodeTransaction.h"
+#include "entity/PosMaster.h"
+#include "event/CheckOutEvent.h"
+#include "runtime/remoting/RemotingEvents.h"
+#include "shell/ExceptUtil.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QRegularExpression>
+
+namespace views {
+
+namespace {
+
+constexpr double kPadding = 10;
+constexpr double kGap = 10;
+constexpr double kRowHeight = 40;
+constexpr unsigned kCaptionGrey = 0x8A8A8A;
+
+// The amount with two decimals; the text itself when it is no number.
+QString twoDecimals(const QString& amount)
+{
+    const rt::Decimal d = rt::Decimal::parse(amount);
+    return d.isNaN() || amount.trimmed().isEmpty() ? amount : d.toFixed(2);
+}
+
+} // namespace
+
+MemberPayForm::MemberPayForm(QString placeholder, double remarkHeight)
+    : m_placeholder(std::move(placeholder)), m_remarkHeight(remarkHeight)
+{
+}
+
+MemberPayForm::~MemberPayForm() = default;
+
+std::shared_ptr<widgets::ModeTitleTextInput> MemberPayForm::inputRow(const QString& label)
+{
+    auto row = rt::make<widgets::ModeTitleTextInput>();
+    row->setLabel(label);
+    row->setBlod(true);
+    row->setContentBlod(true);
+    row->setContentTextAlign(QStringLiteral("right"));
+    row->setHeight(kRowHeight);
+    return row;
+}
+
+void MemberPayForm::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    m_caption = rt::make<widgets::ModeTitleLabel>();
+    m_caption->setLabel(QStringLiteral("付款方式:"));
+    m_caption->setTitleColor(kCaptionGrey);
+    m_caption->setContentFontSize(15);
+    m_caption->setText(m_placeholder);
+    m_caption->setHeight(kRowHeight);
+    m_amountRow = inputRow(QStringLiteral("金额:"));
+    m_remark = rt::make<widgets::ModeTitleTextArea>();
+    m_remark->setLabel(QStringLiteral("备注:"));
+    m_remark->setBlod(true);
+    m_remark->setHeight(m_remarkHeight);
+}
+
+void MemberPayForm::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    const double w = width() - 2 * kPadding;
+    double y = kPadding;
+    for (int i = 0; i < numChildren(); ++i) {
+        auto* row = dynamic_cast<ruvo::UIComponent*>(getChildAt(i).get());
+        if (!row)
+            continue;
+        row->setX(kPadding);
+        row->setWidth(w);
+        row->setY(y);
+        y += row->height() + kGap;
+    }
+}
+
+void MemberPayForm::setAmount(const QString& amount)
+{
+    m_amount = amount;
+    initialize();
+    write(*m_amountRow, twoDecimals(amount));
+}
+
+void MemberPayForm::setTa(const std::shared_ptr<model::CodeTransaction>& ta)
+{
+    m_ta = ta;
+    initialize();
+    if (ta)
+        m_caption->setText(ta->descript());
+}
+
+void MemberPayForm::write(widgets::ModeTitleTextInput& row, const QString& text)
+{
+    row.setText(text);
+    if (row.textinput)
+        row.textinput->setText(text);
+}
+
+void MemberPayForm::write(widgets::ModeTitleTextArea& row, const QString& text)
+{
+    row.setText(text);
+    if (row.textinput)
+        row.textinput->setText(text);
+}
+
+bool MemberPayForm::isPayAmount(const QString& text)
+{
+    static const QRegularExpression unsignedDecimal(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return unsignedDecimal.match(text).hasMatch();
+}
+
+bool MemberPayForm::setOpenerField(const QString& name, const rt::Value& value)
+{
+    const QString t = textOf(value);
+    if (name == QLatin1String("amount"))
+        setAmount(t);
+    else if (name == QLatin1String("accnts"))
+        setAccnts(t);
+    else if (name == QLatin1String("accnt"))
+        setAccnt(t);
+    else if (name == QLatin1String("tableNo"))
+        setTableNo(t);
+    else if (name == QLatin1String("pm"))
+        setPm(value.as<model::PosMaster>());
+    else if (name == QLatin1String("ta"))
+        setTa(value.as<model::CodeTransaction>());
+    else
+        return false;
+    return true;
+}
+
+bool MemberPayForm::runOpenerOperation(const QString& name)
+{
+    (void)name;
+    return false;
+}
+
+widgets::AppViewNavigator* MemberPayForm::navigator() const
+{
+    return dynamic_cast<widgets::AppViewNavigator*>(parent());
+}
+
+ruvo::UIComponent* MemberPayForm::showStep(const QString& className)
+{
+    auto* nav = navigator();
+    const auto* cls = ScreenRegistry::find(className);
+    if (!nav || !cls)
+        return nullptr;
+    return nav->show(cls);
+}
+
+void MemberPayForm::postedOnNavigator(const QString& billNo)
+{
+    model::CheckOutEvent e(QStringLiteral("checkOutEvent"));
+    e.billNo = billNo;
+    if (auto* nav = navigator())
+        nav->dispatchEvent(e);
+    else
+        dispatchEvent(e);
+}
+
+bool MemberPayForm::beginPosting()
+{
+    if (m_posting)
+        return false;
+    m_posting = true;
+    return true;
+}
+
+std::function<void(rt::ResultEvent&)> MemberPayForm::answered()
+{
+    std::weak_ptr<int> alive = m_alive;
+    return [this, alive](rt::ResultEvent& e) {
+        if (alive.expired())
+            return;
+        endPosting();
+        postedOnNavigator(textOf(e.result()));
+    };
+}
+
+// The posting's fault ends it and reaches the operator as the general error
+// notice, as if the call had no fault callback.
+std::function<void(rt::FaultEvent*)> MemberPayForm::failed()
+{
+    std::weak_ptr<int> alive = m_alive;
+    return [this, alive](rt::FaultEvent* f) {
+        if (!alive.expired())
+            endPosting();
+        if (f && f->errorMessage())
+            ExceptUtil::routeAsUnhandled(f->errorMessage(), std::static_pointer_cast<rt::FaultEvent>(f->clone()));
+    };
+}
+
+} // namespace views

@@ -1,0 +1,150 @@
+#include "view/checkoutview/member/ModeVipRcpViewTwo.h"
+
+#include "component/CusAlert.h"
+#include "component/CusTextInput.h"
+#include "component/ModeTitleLabel.h"
+#include "component/ModeTitleTextArea.h"
+#include "component/ModeTitleTextInput.h"
+#include "entity/BillRules.h"
+#include "entity/CodeTransaction.h"
+#include "entity/PosMaster.h"
+#include "runtime/events/FocusEvent.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "service/PosPluFacade.h"
+#include "util/cache/SysOptionUtil.h"
+
+namespace views {
+
+namespace {
+constexpr unsigned kEnter = 13;
+}
+
+ModeVipRcpViewTwo::ModeVipRcpViewTwo() : MemberPayForm(QStringLiteral("储值卡"), 100) {}
+
+void ModeVipRcpViewTwo::createChildren()
+{
+    MemberPayForm::createChildren();
+    m_accountRow = inputRow(QStringLiteral("账号:"));
+    m_accountRow->setEditable(false);
+    m_accountRow->setContentTextAlign(QStringLiteral("left"));
+    m_accountRow->addEventListener(rt::MouseEvent::MOUSE_DOWN,
+                                   [this](rt::Event&) { showStep(QStringLiteral("ModeVipViewOne")); });
+    m_pointsRow = inputRow(QStringLiteral("积分:"));
+    addChild(m_caption);
+    addChild(m_accountRow);
+    addChild(m_amountRow);
+    addChild(m_pointsRow);
+    addChild(m_remark);
+    m_amountRow->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) { typed(e, true); });
+    m_pointsRow->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) { typed(e, false); });
+    m_amountRow->addEventListener(rt::FocusEvent::FOCUS_OUT, [this](rt::Event&) {
+        if (rate().isNaN())
+            widgets::CusAlert::show(NO_RATE_ON_KEY, TITLE);
+        else
+            amountToPoints();
+    });
+    m_pointsRow->addEventListener(rt::FocusEvent::FOCUS_OUT, [this](rt::Event&) {
+        if (rate().isNaN())
+            widgets::CusAlert::show(NO_RATE_ON_KEY, TITLE);
+        else
+            pointsToAmount();
+    });
+}
+
+bool ModeVipRcpViewTwo::setOpenerField(const QString& name, const rt::Value& value)
+{
+    const QString t = textOf(value);
+    if (name == QLatin1String("reason"))
+        setReason(t);
+    else if (name == QLatin1String("reasonCode"))
+        setReasonCode(t);
+    else if (name == QLatin1String("balance"))
+        setBalance(t);
+    else if (name == QLatin1String("pointBalance"))
+        setPointBalance(t);
+    else
+        return MemberPayForm::setOpenerField(name, value);
+    return true;
+}
+
+void ModeVipRcpViewTwo::setReason(const QString& reason)
+{
+    m_reason = reason;
+    initialize();
+    write(*m_accountRow, reason);
+}
+
+void ModeVipRcpViewTwo::setTa(const std::shared_ptr<model::CodeTransaction>& ta)
+{
+    MemberPayForm::setTa(ta);
+    m_rate = SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("member"), QStringLiteral("point_money_rate"));
+    if (rate().isNaN()) {
+        widgets::CusAlert::show(NO_RATE, TITLE);
+        return;
+    }
+    amountToPoints();
+}
+
+rt::Decimal ModeVipRcpViewTwo::rate() const
+{
+    if (m_rate.trimmed().isEmpty())
+        return rt::Decimal::nan();
+    const rt::Decimal r = rt::Decimal::parse(m_rate);
+    return r.isNaN() || r.sign() <= 0 ? rt::Decimal::nan() : r;
+}
+
+void ModeVipRcpViewTwo::amountToPoints()
+{
+    const rt::Decimal r = rate();
+    if (!r.isNaN())
+        write(*m_pointsRow, model::bill::fixed2(model::bill::dec(m_amountRow->text()) * r));
+}
+
+void ModeVipRcpViewTwo::pointsToAmount()
+{
+    const rt::Decimal r = rate();
+    if (!r.isNaN())
+        write(*m_amountRow, model::bill::dec(m_pointsRow->text()).div(r, 2).toFixed(2));
+}
+
+void ModeVipRcpViewTwo::typed(const rt::Event& e, bool amountField)
+{
+    if (rate().isNaN()) {
+        widgets::CusAlert::show(NO_RATE_ON_KEY, TITLE);
+        return;
+    }
+    const auto* key = dynamic_cast<const rt::KeyboardEvent*>(&e);
+    if (!key || key->keyCode != kEnter)
+        return;
+    if (amountField)
+        amountToPoints();
+    else
+        pointsToAmount();
+}
+
+void ModeVipRcpViewTwo::doOk()
+{
+    if (posting())
+        return;
+    const QString pay = m_amountRow->text().trimmed();
+    if (!isPayAmount(pay)) {
+        widgets::CusAlert::show(ILLEGAL_AMOUNT, TITLE);
+        return;
+    }
+    if (rate().isNaN()) {
+        widgets::CusAlert::show(NO_RATE, TITLE);
+        return;
+    }
+    if (model::bill::dec(m_pointsRow->text()) > model::bill::dec(m_pointBalance)) {
+        widgets::CusAlert::show(SHORT_OF_POINTS, TITLE);
+        return;
+    }
+    if (!beginPosting())
+        return;
+    service::PosPluFacade::updateCheckOut(model::bill::coiFor(pay, m_amount), m_pm, m_tableNo, m_accnts,
+                                          m_ta ? m_ta->code() : QString(""), pay, QString(""), m_reason,
+                                          m_reasonCode, m_remark->text(), m_balance, answered(), failed());
+}
+
+} // namespace views
