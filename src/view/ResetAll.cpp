@@ -13,6 +13,7 @@
 #include "view/checkoutview/PaymentLineCancel.h"
 #include "view/checkoutview/TerminalPayment.h"
 #include "view/orderview/OpenFoodOrderView.h"
+#include "view/checkoutview/hotel/SignBillListView.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/orderview/TimingFoodControlView.h"
 #include "view/tableselectview/TableSelectView.h"
@@ -26,6 +27,7 @@ void resetAll()
     OrderViewSelectView::reset();
     OpenFoodOrderView::reset();
     TimingFoodControlView::reset();
+    SignBillListView::reset();
     TableSelectViewTableView::reset();
     ScreenRegistry::reset();
     ScreenHandover::reset();

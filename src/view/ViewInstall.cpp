@@ -16,6 +16,8 @@
 #include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
 #include "view/operationview/OrderViewOperationViewSevenForBatch.h"
 #include "view/checkoutview/ModeTreatView.h"
+#include "view/checkoutview/hotel/HotelTransferView.h"
+#include "view/checkoutview/hotel/SignBillListView.h"
 #include "view/checkoutview/PriceDecView.h"
 #include "view/checkoutview/PriceDecView2.h"
 #include "view/dialogs/AuthorizationWnd.h"
@@ -145,6 +147,10 @@ void installViews()
     ScreenRegistry::addPopUp(QStringLiteral("TimingFoodControlView"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(TimingFoodControlView::shared()); });
     ScreenRegistry::addPopUp<OrderDetailView>(QStringLiteral("OrderDetailView"));
+    // hotel accounts: the other-hotel target chooser and the AR signer list
+    ScreenRegistry::addPopUp<HotelTransferView>(QStringLiteral("HotelTransferView"));
+    ScreenRegistry::addPopUp(QStringLiteral("SignBillListView"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(SignBillListView::getInstance()); });
 }
 
 } // namespace views
