@@ -9,6 +9,7 @@ void registerModelAliases()
     registerMenuAliases();
     registerCodeAliases();
     registerReservationAliases();
+    registerMemberAliases();
 }
 
 } // namespace model

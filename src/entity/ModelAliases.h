@@ -13,5 +13,6 @@ void registerBillAliases();      // entity/Bill*.cpp, dto/PosMasterDto.cpp
 void registerMenuAliases();      // entity/MenuAliases.cpp: menu, cooking, timing, outlet
 void registerCodeAliases();      // entity/CodeAliases.cpp: stations, printers, addresses, codes, options, rights
 void registerReservationAliases(); // entity/ReservationAliases.cpp: reservations, tickets, vouchers, invoices
+void registerMemberAliases();    // entity/MemberAliases.cpp: member cards, members, card accounts
 
 } // namespace model

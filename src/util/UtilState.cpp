@@ -21,6 +21,7 @@
 #include "util/update/MySin.h"
 #include "util/update/ResourceLoadUtil.h"
 #include "util/update/VersionUtil.h"
+#include "entity/card/CardStatic.h"
 
 void resetUtilState()
 {
@@ -30,6 +31,7 @@ void resetUtilState()
     FilePathUtil::reset();
     LoadConfig::reset();
     StaticVar::reset();
+    model::CardStatic::reset();
     SessionScope::reset();
     SyncDBUtil::reset();
     SysOptionUtil::reset();

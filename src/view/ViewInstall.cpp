@@ -2,6 +2,11 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/checkoutview/member/ModeArView.h"
+#include "view/checkoutview/member/ModeCahView.h"
+#include "view/checkoutview/member/ModeFoView.h"
+#include "view/checkoutview/member/ModeRcvScanView.h"
+#include "view/checkoutview/member/ModeVipView.h"
 #include "view/checkoutview/CheckOutPmsAddView.h"
 #include "view/checkoutview/ModeCardView.h"
 #include "view/checkoutview/ModeCashView.h"
@@ -151,6 +156,12 @@ void installViews()
     ScreenRegistry::addPopUp<HotelTransferView>(QStringLiteral("HotelTransferView"));
     ScreenRegistry::addPopUp(QStringLiteral("SignBillListView"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(SignBillListView::getInstance()); });
+    // member cards, coupons, pay codes and hotel-account transfers: the payment-form navigators
+    ScreenRegistry::add<ModeVipView>(QStringLiteral("ModeVipView"));
+    ScreenRegistry::add<ModeCahView>(QStringLiteral("ModeCahView"));
+    ScreenRegistry::add<ModeRcvScanView>(QStringLiteral("ModeRcvScanView"));
+    ScreenRegistry::add<ModeFoView>(QStringLiteral("ModeFoView"));
+    ScreenRegistry::add<ModeArView>(QStringLiteral("ModeArView"));
 }
 
 } // namespace views
