@@ -22,6 +22,10 @@
 #include "view/operationview/OrderViewOperationViewSevenForBatch.h"
 #include "view/checkoutview/ModeTreatView.h"
 #include "view/checkoutview/hotel/HotelTransferView.h"
+#include "view/checkoutview/hotel/ModeArViewOne.h"
+#include "view/checkoutview/hotel/ModeArViewTwo.h"
+#include "view/checkoutview/hotel/ModeFoViewOne.h"
+#include "view/checkoutview/hotel/ModeFoViewTwo.h"
 #include "view/checkoutview/hotel/SignBillListView.h"
 #include "view/checkoutview/PriceDecView.h"
 #include "view/checkoutview/PriceDecView2.h"
@@ -152,16 +156,20 @@ void installViews()
     ScreenRegistry::addPopUp(QStringLiteral("TimingFoodControlView"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(TimingFoodControlView::shared()); });
     ScreenRegistry::addPopUp<OrderDetailView>(QStringLiteral("OrderDetailView"));
-    // hotel accounts: the other-hotel target chooser and the AR signer list
-    ScreenRegistry::addPopUp<HotelTransferView>(QStringLiteral("HotelTransferView"));
-    ScreenRegistry::addPopUp(QStringLiteral("SignBillListView"),
-                             [] { return std::static_pointer_cast<ruvo::UIComponent>(SignBillListView::getInstance()); });
     // member cards, coupons, pay codes and hotel-account transfers: the payment-form navigators
     ScreenRegistry::add<ModeVipView>(QStringLiteral("ModeVipView"));
     ScreenRegistry::add<ModeCahView>(QStringLiteral("ModeCahView"));
     ScreenRegistry::add<ModeRcvScanView>(QStringLiteral("ModeRcvScanView"));
     ScreenRegistry::add<ModeFoView>(QStringLiteral("ModeFoView"));
     ScreenRegistry::add<ModeArView>(QStringLiteral("ModeArView"));
+    // hotel accounts: the other-hotel target chooser, the room and AR transfer steps, the AR signer list
+    ScreenRegistry::addPopUp<HotelTransferView>(QStringLiteral("HotelTransferView"));
+    ScreenRegistry::add<ModeFoViewOne>(QStringLiteral("ModeFoViewOne"));
+    ScreenRegistry::add<ModeFoViewTwo>(QStringLiteral("ModeFoViewTwo"));
+    ScreenRegistry::add<ModeArViewOne>(QStringLiteral("ModeArViewOne"));
+    ScreenRegistry::add<ModeArViewTwo>(QStringLiteral("ModeArViewTwo"));
+    ScreenRegistry::addPopUp(QStringLiteral("SignBillListView"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(SignBillListView::getInstance()); });
 }
 
 } // namespace views
