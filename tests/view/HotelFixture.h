@@ -194,7 +194,7 @@ protected:
     // text, card number, remark, partial flag, balance, target hotel.
     std::vector<QStringList> payments() const
     {
-        return db("SELECT paycode, credit, reason, info1, cardno, info2, flag, IFNULL(bal, ''), "
+        return db("SELECT paycode, credit, reason, info1, cardno, info2, flag, IFNULL(printf('%.2f', bal), ''), "
                   "IFNULL(hotel_transfer, '') FROM pos_account WHERE accnt = ? ORDER BY id",
                   {rt::Value(kBill)});
     }

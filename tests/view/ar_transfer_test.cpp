@@ -250,7 +250,7 @@ TEST_F(ArTransfer, AnotherHotelsAccountIsPostedThereWithoutSigners)
     EXPECT_EQ(argsOf("updateCheckOutHotelTransfer"),
               (QList<QStringList>{{"{H25B}", "1", "{" + kBill + "}", "A09", kBill, "H2502", "100.00", "",
                                    "二店协议公司", "AR25101", "", ""}}));
-    EXPECT_EQ(payments(), (std::vector<Row>{{"H2502", "100.00", "", "二店协议公司", "AR25101", "", "1", "", "H25B"}}));
+    EXPECT_EQ(payments(), (std::vector<Row>{{"H2502", "100.00", "", "二店协议公司", "AR25101", "", "1", "0.00", "H25B"}}));
 }
 
 TEST_F(ArTransfer, TheSignerListIsOneInstance)

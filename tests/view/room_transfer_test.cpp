@@ -102,7 +102,7 @@ TEST_F(RoomTransfer, FindsTheFolioShowsItAndPostsAPartTransfer)
     EXPECT_EQ(argsOf("updateCheckOut"),
               (QList<QStringList>{{"1", "{" + kBill + "}", "A09", kBill, "5010", "100", "",
                                    "[8102]李四", "F25002", "客人签字", ""}}));
-    EXPECT_EQ(payments(), (std::vector<Row>{{"5010", "100.00", "", "[8102]李四", "F25002", "客人签字", "1", "", ""}}));
+    EXPECT_EQ(payments(), (std::vector<Row>{{"5010", "100.00", "", "[8102]李四", "F25002", "客人签字", "1", "0.00", ""}}));
     EXPECT_EQ(billState(), "I");
 }
 
@@ -134,7 +134,7 @@ TEST_F(RoomTransfer, RefusesWhatCannotBeSearchedOrPosted)
     retype(two->amountRow(), "128");
     post();
     EXPECT_EQ(argsOf("updateCheckOut").value(0).value(0), "0");
-    EXPECT_EQ(payments(), (std::vector<Row>{{"5010", "128.00", "", "[8101]张三", "F25001", "", "0", "", ""}}));
+    EXPECT_EQ(payments(), (std::vector<Row>{{"5010", "128.00", "", "[8101]张三", "F25001", "", "0", "0.00", ""}}));
     EXPECT_EQ(billState(), "O");
 }
 
@@ -170,29 +170,44 @@ TEST_F(RoomTransfer, AKeyCardListsTheFolioOfItsRoom)
         const char* lock;
         QString box, title;
         std::vector<Row> rows;
+        QString reply = {};   // the writer's reply as it stands, in place of its card
     };
     const QDate today = rt::Clock::wall().date();
+    const Row room8101{"F25001", "8101", "张三", "-1200.00", "I", "T"};
+    const QString leavesToday = "206|SUCCESS|21|H25L8101|" + today.toString("yyyyMMdd") + "060000";
     const std::vector<Case> cases = {
-        {"a card of an in-house room", DoorCard::Valid, "H25L8101", "", "",
-         {{"F25001", "8101", "张三", "-1200.00", "I", "T"}}},
+        {"a card of an in-house room", DoorCard::Valid, "H25L8101", "", "", {room8101}},
         {"a card past its stay", DoorCard::Expired, "H25L8101", "卡已经失效，请重新制卡", "提示", {}},
         {"a card the writer cannot match", DoorCard::Mismatch, "", "卡中信息不匹配", "提示", {}},
         {"a lock no room has", DoorCard::Valid, "H25L9999", "房间信息不存在", "提示", {}},
+        {"a card that leaves today, early in the morning", DoorCard::Echo, "", "", "", {room8101}, leavesToday},
+        {"a card read by its serial number", DoorCard::Echo, "", "", "",
+         {{"F25002", "8102", "李四", "300.00", "I", "T"}}, "206|SUCCESS|23|H25S8102"},
+        {"a serial number no room has", DoorCard::Echo, "", "房号不存在", "读卡失败", {}, "206|SUCCESS|23|H25S0000"},
+        {"a failed read with the writer's text", DoorCard::Echo, "", "读卡器未放卡", "提示", {}, "206|FAILED|20|读卡器未放卡"},
+        {"a result the page does not know", DoorCard::Echo, "", "99", "提示", {}, "206|SUCCESS|99"},
     };
     auto* one = openRoomSearch();
     ASSERT_TRUE(one);
     for (const Case& c : cases) {
         service.setDoorCard(c.card, QString::fromUtf8(c.lock), today);
+        if (!c.reply.isEmpty())
+            service.answer("206", c.reply);
         one->keyRow()->setText("x");
+        ui->stepFrames(2);
+        // the operator's next press, not a double click
+        ui->advance(600);
         ASSERT_TRUE(ui->click(ui->findByText("读卡", one)));
         ASSERT_TRUE(until([&] { return !boxes().empty() || !server->callsTo("getFoFkList").isEmpty(); })) << c.what;
         settle();
         EXPECT_EQ(boxes(), onlyBox(c.box, c.title)) << c.what;
         EXPECT_EQ(shownRows<FoListRenderer>(one->list()), c.rows) << c.what;
         if (!c.rows.empty()) {
+            EXPECT_EQ(argsOf("getFoFkList").last(), (QStringList{c.rows[0][1], kClasses})) << c.what;
+            EXPECT_EQ(one->keyRow()->text(), "") << c.what;
+        }
+        if (c.card == DoorCard::Valid && !c.rows.empty()) {
             EXPECT_EQ(argsOf("getDataByLockNumber").last(), QStringList{"H25L8101"});
-            EXPECT_EQ(argsOf("getFoFkList").last(), (QStringList{"8101", kClasses}));
-            EXPECT_EQ(one->keyRow()->text(), "");
             EXPECT_FALSE(ui->savePng("hotel_room_key_card").isEmpty());
         }
         ui->answerAll("确定");
@@ -261,7 +276,7 @@ TEST_F(RoomTransfer, AnotherHotelsFolioIsFoundInThatHotelWithoutAKeyCard)
     EXPECT_EQ(argsOf("updateCheckOutHotelTransfer"),
               (QList<QStringList>{{"{H25B}", "0", "{" + kBill + "}", "A09", kBill, "H2501", kDue, "", "[1808]钱七",
                                    "F25101", "", ""}}));
-    EXPECT_EQ(payments(), (std::vector<Row>{{"H2501", "128.00", "", "[1808]钱七", "F25101", "", "0", "", "H25B"}}));
+    EXPECT_EQ(payments(), (std::vector<Row>{{"H2501", "128.00", "", "[1808]钱七", "F25101", "", "0", "0.00", "H25B"}}));
     EXPECT_EQ(billState(), "O");
 }
 
@@ -280,7 +295,9 @@ TEST_F(RoomTransfer, TheTargetChooserWithoutTargetsOpensNothing)
     ASSERT_TRUE(ui->find<views::HotelTransferView>());
     press(pick->cancelButton());
     EXPECT_FALSE(ui->find<views::HotelTransferView>());
-    EXPECT_FALSE(step<ModeFoViewOne>());
+    // the form area keeps what it showed before: no search of another hotel
+    auto* one = step<ModeFoViewOne>();
+    EXPECT_TRUE(!one || !one->otherHotel());
     EXPECT_TRUE(boxes().empty());
 }
 

@@ -94,6 +94,14 @@ void HotelTransferView::updateDisplayList()
     m_cancel->setY(footerY);
 }
 
+bool HotelTransferView::runOpenerOperation(const QString& name)
+{
+    if (name != QLatin1String("initPage"))
+        return false;
+    initPage();
+    return true;
+}
+
 void HotelTransferView::initPage()
 {
     rows(rt::Value());

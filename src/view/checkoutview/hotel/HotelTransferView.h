@@ -7,6 +7,7 @@
 // and every answer of the query starts without one.
 
 #include "component/CusPanel.h"
+#include "shell/IOpenerFields.h"
 #include "runtime/value/Value.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ namespace views {
 
 class HotelTransferHeaderRenderer;
 
-class HotelTransferView : public widgets::CusPanel {
+class HotelTransferView : public widgets::CusPanel, public IOpenerFields {
 public:
     static inline const QString TITLE = QStringLiteral("请选择转账的目标酒店");
     static constexpr int kRows = 6;
@@ -32,6 +33,9 @@ public:
     ~HotelTransferView() override;
 
     void initPage();
+    // IOpenerFields: no fields; the operation "initPage".
+    bool setOpenerField(const QString&, const rt::Value&) override { return false; }
+    bool runOpenerOperation(const QString& name) override;
     void confirm();
     void cancel();
 

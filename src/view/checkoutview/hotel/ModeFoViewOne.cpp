@@ -12,6 +12,7 @@
 #include "ruvo/component/PageList.h"
 #include "ruvo/event/UIEvent.h"
 #include "runtime/core/Make.h"
+#include "runtime/core/Trace.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/remoting/RemotingEvents.h"
@@ -318,6 +319,8 @@ void ModeFoViewOne::cardRead(const QStringList& result)
 {
     const bool ok = result.value(1) == QLatin1String("1");
     const QString code = result.value(2);
+    // the code only: the fields carry the card's data
+    rt::trace(QStringLiteral("ModeFoViewOne: key-card result"), code);
     const QString f3 = result.value(3), f4 = result.value(4), f5 = result.value(5);
     const auto keep = [](std::optional<QDateTime>& into, const QString& text) {
         if (auto t = writerTime(text))

@@ -45,12 +45,7 @@ std::shared_ptr<SignBillListView> SignBillListView::getInstance()
     return s_instance;
 }
 
-void SignBillListView::reset()
-{
-    if (s_instance && s_instance->isPopUp())
-        ruvo::PopUpManager::removePopUp(s_instance.get());
-    s_instance.reset();
-}
+void SignBillListView::reset() { s_instance.reset(); }
 
 void SignBillListView::createChildren()
 {
@@ -77,7 +72,7 @@ void SignBillListView::createChildren()
         auto b = rt::make<widgets::YesButton>();
         b->setLabel(label);
         b->addEventListener(rt::MouseEvent::CLICK, [this, label](rt::Event&) {
-            if (label == QLatin1String("取消"))
+            if (label == QStringLiteral("取消"))
                 cancel();
             else
                 dispatchEvent(std::make_shared<rt::Event>(SELECTED));
