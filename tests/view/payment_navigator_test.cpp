@@ -158,6 +158,9 @@ TEST_F(PaymentNavigator, AFirstStepNotRegisteredShowsNothingAndPostsNothing)
     for (const char* name : {"ModeVipView", "ModeCahView", "ModeRcvScanView", "ModeFoView", "ModeArView"}) {
         auto* n = open(name);
         ASSERT_TRUE(n) << name;
+        // a family whose first step is built by now is not this case
+        if (ScreenRegistry::has(n->firstStep()))
+            continue;
         EXPECT_EQ(n->currentDisplayObject(), nullptr) << name;
         EXPECT_EQ(n->numChildren(), 0) << name;
         ok();

@@ -11,6 +11,7 @@
 #include "component/YesButton.h"
 #include "posInterface/DoorCardFPorject.h"
 #include "ruvo/component/PageList.h"
+#include "runtime/value/Object.h"
 #include "view/checkoutview/hotel/FoListRenderer.h"
 #include "view/checkoutview/hotel/HotelTransferRenderer.h"
 #include "view/checkoutview/hotel/HotelTransferView.h"
@@ -171,6 +172,7 @@ TEST_F(RoomTransfer, AKeyCardListsTheFolioOfItsRoom)
         QString box, title;
         std::vector<Row> rows;
         QString reply = {};   // the writer's reply as it stands, in place of its card
+        bool lockWithoutRoom = false;   // the server knows the lock but answers no room
     };
     const QDate today = rt::Clock::wall().date();
     const Row room8101{"F25001", "8101", "张三", "-1200.00", "I", "T"};
@@ -186,6 +188,7 @@ TEST_F(RoomTransfer, AKeyCardListsTheFolioOfItsRoom)
         {"a serial number no room has", DoorCard::Echo, "", "房号不存在", "读卡失败", {}, "206|SUCCESS|23|H25S0000"},
         {"a failed read with the writer's text", DoorCard::Echo, "", "读卡器未放卡", "提示", {}, "206|FAILED|20|读卡器未放卡"},
         {"a result the page does not know", DoorCard::Echo, "", "99", "提示", {}, "206|SUCCESS|99"},
+        {"a lock whose room the server does not tell", DoorCard::Valid, "H25L8101", "房卡不存在", "提示", {}, "", true},
     };
     auto* one = openRoomSearch();
     ASSERT_TRUE(one);
@@ -193,6 +196,11 @@ TEST_F(RoomTransfer, AKeyCardListsTheFolioOfItsRoom)
         service.setDoorCard(c.card, QString::fromUtf8(c.lock), today);
         if (!c.reply.isEmpty())
             service.answer("206", c.reply);
+        if (c.lockWithoutRoom) {
+            auto noRoom = rt::Object::make();
+            noRoom->set("accnt", rt::Value(QString("F25001")));
+            server->scriptAnswer("getDataByLockNumber", rt::Value(noRoom));
+        }
         one->keyRow()->setText("x");
         ui->stepFrames(2);
         // the operator's next press, not a double click
