@@ -161,6 +161,18 @@ TEST_F(RoomTransfer, TheAccountRowGoesBackToTheSearchAsItWasLeft)
     ASSERT_EQ(step<ModeFoViewTwo>(), two);
     EXPECT_EQ(two->accountRow()->text(), "[8108]周芷若");
     EXPECT_EQ(two->reasonCode(), "F25006");
+
+    // a new answer takes the choice and the panel away
+    ASSERT_TRUE(ui->click(two->accountRow()));
+    ui->stepFrames(2);
+    tapRow<FoListRenderer>(one->list(), 1, "8110");
+    EXPECT_TRUE(panelShown());
+    searchFor(one->keyRow(), "8105");
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(one->chosen().asObject());
+    EXPECT_EQ(one->list()->currentPage(), 1);
+    press(one->okButton());
+    EXPECT_EQ(boxes(), onlyBox("请选择转账记录！", "提示"));
 }
 
 TEST_F(RoomTransfer, AKeyCardListsTheFolioOfItsRoom)
