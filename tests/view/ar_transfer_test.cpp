@@ -103,6 +103,11 @@ TEST_F(ArTransfer, FindsTheAccountShowsItsSignersAndPostsWithTheBalance)
     tapRow<views::ItemRendererForSignBillList>(list->list(), 0, "G25001");
     EXPECT_EQ(list->photoSource(), SignBillListView::PLACEHOLDER);
     EXPECT_EQ(list->signSource(), kPms + "/filedownload?id=H25SIGN01");
+    // the PMS server does not answer here: the signature stays empty, the photo shows the placeholder
+    ui->advance(200);
+    ui->stepFrames(2);
+    EXPECT_TRUE(list->photo()->bitmapdata());
+    EXPECT_FALSE(list->sign()->bitmapdata());
     tapRow<views::ItemRendererForSignBillList>(list->list(), 0, "G25002");
     EXPECT_EQ(list->photoSource(), kPms + "/filedownload?id=H25PHOTO02");
     EXPECT_EQ(list->signSource(), kPms + "/filedownload?id=H25SIGN02");

@@ -169,10 +169,13 @@ void SignBillListView::show(ruvo::Image* picture, QString& source, const QString
     source = fileId.isEmpty() || !web ? PLACEHOLDER : m_base + QStringLiteral("/filedownload?id=") + fileId;
     if (!picture)
         return;
-    if (source == PLACEHOLDER)
+    if (source == PLACEHOLDER) {
         picture->setSource(AssetImage::bitmap(PLACEHOLDER));
-    else
-        picture->setSource(source);
+        return;
+    }
+    // empty until the PMS server's picture has come (a failed load leaves it empty)
+    picture->setBitmapdata(nullptr);
+    picture->setSource(source);
 }
 
 void SignBillListView::cancel()
