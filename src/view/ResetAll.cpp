@@ -15,6 +15,7 @@
 #include "view/checkoutview/member/ModeVipPassWordPyrn.h"
 #include "view/checkoutview/member/ModeVipViewPassCheck.h"
 #include "view/orderview/OpenFoodOrderView.h"
+#include "view/checkoutview/hotel/SignBillListView.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/orderview/TimingFoodControlView.h"
 #include "view/tableselectview/TableSelectView.h"
@@ -28,6 +29,7 @@ void resetAll()
     OrderViewSelectView::reset();
     OpenFoodOrderView::reset();
     TimingFoodControlView::reset();
+    SignBillListView::reset();
     TableSelectViewTableView::reset();
     ScreenRegistry::reset();
     ScreenHandover::reset();

@@ -24,6 +24,12 @@
 #include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
 #include "view/operationview/OrderViewOperationViewSevenForBatch.h"
 #include "view/checkoutview/ModeTreatView.h"
+#include "view/checkoutview/hotel/HotelTransferView.h"
+#include "view/checkoutview/hotel/ModeArViewOne.h"
+#include "view/checkoutview/hotel/ModeArViewTwo.h"
+#include "view/checkoutview/hotel/ModeFoViewOne.h"
+#include "view/checkoutview/hotel/ModeFoViewTwo.h"
+#include "view/checkoutview/hotel/SignBillListView.h"
 #include "view/checkoutview/PriceDecView.h"
 #include "view/checkoutview/PriceDecView2.h"
 #include "view/dialogs/AuthorizationWnd.h"
@@ -183,6 +189,14 @@ void installViews()
     ScreenRegistry::add<ModeVipViewOne>(QStringLiteral("ModeVipViewOne"));
     ScreenRegistry::add<ModeVipViewTwo>(QStringLiteral("ModeVipViewTwo"));
     ScreenRegistry::add<ModeVipViewQC>(QStringLiteral("ModeVipViewQC"));
+    // hotel accounts: the other-hotel target chooser, the room and AR transfer steps, the AR signer list
+    ScreenRegistry::addPopUp<HotelTransferView>(QStringLiteral("HotelTransferView"));
+    ScreenRegistry::add<ModeFoViewOne>(QStringLiteral("ModeFoViewOne"));
+    ScreenRegistry::add<ModeFoViewTwo>(QStringLiteral("ModeFoViewTwo"));
+    ScreenRegistry::add<ModeArViewOne>(QStringLiteral("ModeArViewOne"));
+    ScreenRegistry::add<ModeArViewTwo>(QStringLiteral("ModeArViewTwo"));
+    ScreenRegistry::addPopUp(QStringLiteral("SignBillListView"),
+                             [] { return std::static_pointer_cast<ruvo::UIComponent>(SignBillListView::getInstance()); });
 }
 
 } // namespace views

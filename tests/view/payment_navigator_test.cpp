@@ -8,8 +8,10 @@
 #include "shell/ScreenRegistry.h"
 #include "view/checkoutview/member/IModeStep.h"
 #include "view/checkoutview/member/ModeArView.h"
+#include "view/checkoutview/member/ModeCahView.h"
 #include "view/checkoutview/member/ModeFoView.h"
 #include "view/checkoutview/member/ModeNavigatorBase.h"
+#include "view/checkoutview/member/ModeRcvScanView.h"
 #include "view/checkoutview/member/ModeStepBase.h"
 #include "view/checkoutview/member/ModeVipView.h"
 
@@ -155,13 +157,17 @@ TEST_F(PaymentNavigator, EveryAmountRestartsTheFirstStepAndFieldsSetLaterWaitFor
 
 TEST_F(PaymentNavigator, AFirstStepNotRegisteredShowsNothingAndPostsNothing)
 {
-    // (the member-card search is registered with the program)
-    for (const char* name : {"ModeCahView", "ModeRcvScanView", "ModeFoView", "ModeArView"}) {
+    // only the navigators are known: none of their first steps is registered
+    ScreenRegistry::reset();
+    ScreenRegistry::add<views::ModeVipView>(QStringLiteral("ModeVipView"));
+    ScreenRegistry::add<views::ModeCahView>(QStringLiteral("ModeCahView"));
+    ScreenRegistry::add<views::ModeRcvScanView>(QStringLiteral("ModeRcvScanView"));
+    ScreenRegistry::add<views::ModeFoView>(QStringLiteral("ModeFoView"));
+    ScreenRegistry::add<views::ModeArView>(QStringLiteral("ModeArView"));
+    for (const char* name : {"ModeVipView", "ModeCahView", "ModeRcvScanView", "ModeFoView", "ModeArView"}) {
         auto* n = open(name);
         ASSERT_TRUE(n) << name;
-        // a family whose first step is built shows it
-        if (ScreenRegistry::has(n->firstStep()))
-            continue;
+        ASSERT_FALSE(ScreenRegistry::has(n->firstStep())) << name;
         EXPECT_EQ(n->currentDisplayObject(), nullptr) << name;
         EXPECT_EQ(n->numChildren(), 0) << name;
         ok();

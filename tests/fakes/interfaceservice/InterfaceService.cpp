@@ -273,8 +273,29 @@ QString InterfaceService::cannedAnswer(const QString& request)
             log(QStringLiteral("printed kind %1 %2 x%3 %4").arg(p.kind, p.code, p.copies, p.params));
         return QStringLiteral("107|SUCCESS");
     }
-    if (code == QLatin1String("206"))
-        return QStringLiteral("206|SUCCESS|") + request.section(QLatin1Char('|'), 1, 1);
+    if (code == QLatin1String("206")) {
+        const QString command = request.section(QLatin1Char('|'), 1, 1);
+        if (command != QLatin1String("20") || m_doorCard == DoorCard::Echo)
+            return QStringLiteral("206|SUCCESS|") + command;
+        const QDate today = m_doorToday.isValid() ? m_doorToday : QDate::currentDate();
+        const auto stamp = [](const QDate& d, const char* time) {
+            return d.toString(QStringLiteral("yyyyMMdd")) + QString::fromLatin1(time);
+        };
+        switch (m_doorCard) {
+        case DoorCard::Valid:
+            return QStringLiteral("206|SUCCESS|20|") + m_doorLock + QLatin1Char('|') + stamp(today.addDays(-1), "140000") +
+                   QLatin1Char('|') + stamp(today.addDays(1), "120000");
+        case DoorCard::Expired:
+            return QStringLiteral("206|SUCCESS|20|") + m_doorLock + QLatin1Char('|') + stamp(today.addDays(-3), "140000") +
+                   QLatin1Char('|') + stamp(today.addDays(-1), "120000");
+        case DoorCard::Mismatch:
+            return QStringLiteral("206|FAILED|20|");
+        case DoorCard::Silent:
+        case DoorCard::Echo:
+            break;
+        }
+        return {};
+    }
     if (code == QLatin1String("303")) {
         const QString record = request.section(QLatin1Char('|'), 1);
         switch (m_terminal) {

@@ -10,6 +10,7 @@
 // frame, silence, a late answer, a dropped connection). It can also refuse
 // connections. The key-card writer (206) listens on a second port.
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -30,6 +31,11 @@ public:
     enum class Card { Read, Empty, Error };
     // What the bank-card terminal (303) answers.
     enum class Terminal { Approve, Decline, AmountMismatch, EmptyRecord, NoReply };
+    // What the key-card writer (206) answers to a card read ("20"): the
+    // command echoed without fields (Echo); the card of a lock, valid from
+    // the day before `today` to the day after (Valid) or ended the day
+    // before (Expired); a card the writer cannot match (Mismatch); nothing.
+    enum class DoorCard { Echo, Valid, Expired, Mismatch, Silent };
 
     struct Frame {
         QString body;       // decoded body
@@ -80,6 +86,12 @@ public:
     void setCard(Card outcome) { m_card = outcome; }
     void setPrintStatus(const QString& status) { m_printStatus = status; }
     void setTerminal(Terminal outcome) { m_terminal = outcome; }
+    void setDoorCard(DoorCard outcome, const QString& lockNo = {}, const QDate& today = {})
+    {
+        m_doorCard = outcome;
+        m_doorLock = lockNo;
+        m_doorToday = today;
+    }
 
     // A bill, report or file the print service printed (107, kinds 1 to 4).
     struct Printed {
@@ -137,6 +149,9 @@ private:
     QList<Printed> m_printed;
     QString m_printStatus = QStringLiteral("SUCCESS");
     Terminal m_terminal = Terminal::Approve;
+    DoorCard m_doorCard = DoorCard::Echo;
+    QString m_doorLock;
+    QDate m_doorToday;
     int m_trace = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -43,6 +43,7 @@ void installPayrestHandlers(PosServer& s);        // reservation deposits, custo
 void installCorestHandlers(PosServer& s);         // posMasterFacade: the linked-bills list of the order screen
 void installMember2Handlers(PosServer& s);        // member points, coupons, pay codes, two-account cards
 void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, card accounts, stored-value postings
+void installHotelHandlers(PosServer& s);          // hotel accounts: transfer targets, folios, AR accounts and signers
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -78,6 +79,7 @@ inline void installAll(PosServer& s)
     installCorestHandlers(s);
     installMember2Handlers(s);
     installMemberHandlers(s);
+    installHotelHandlers(s);
 }
 
 } // namespace fake::destinations
