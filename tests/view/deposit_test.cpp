@@ -82,10 +82,11 @@ TEST_F(DepositTest, TheChooserListsTheReservationsOpenDepositsInTheServersOrderA
     addBill("P2612272101", "300.00", kRes);
     auto* page = openForCheckout("P2612272101");
     ASSERT_TRUE(page);
-    auto* before = page->modeView()->currentDisplayObject();
     chooseCode(page, "转账", kDepositCode);
     auto c = chooser();
     ASSERT_TRUE(c);
+    // the form area as the tab left it (its first code may show a form)
+    auto* before = page->modeView()->currentDisplayObject();
     EXPECT_EQ(c->title(), "请选择需要使用的预付金");
     EXPECT_EQ(queries(), (std::vector<QStringList>{{"getResPayRemoteList", "1", "11", kRes, "I"}}));
     EXPECT_EQ(c->header()->texts(), QStringList({"序号", "预付方式", "预付金额", "定金单号", "备注信息"}));

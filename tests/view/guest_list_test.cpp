@@ -260,10 +260,13 @@ TEST_F(GuestListOnTheOrderScreen, OpensOnTheBillShownAndItsCancelReloadsTheBill)
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isPopUp());
     EXPECT_TRUE(testsupport::UiDriver::isShown(list.get()));
-    // centred over the order screen
+    // centred over the order screen, as far as the window lets it: a list a
+    // little taller than the screen moves up to keep its bottom in the window
     const QPointF centre = testsupport::UiDriver::centreOf(list.get()), screen = testsupport::UiDriver::centreOf(v);
     EXPECT_NEAR(centre.x(), screen.x(), 1);
-    EXPECT_NEAR(centre.y(), screen.y(), 1);
+    EXPECT_NEAR(centre.y(), screen.y(), 2);
+    EXPECT_GE(centre.y() - list->height() / 2, 0);
+    EXPECT_LE(centre.y() + list->height() / 2, 769);
     // recalculated under the bill's own mode, discount and service rate, then read
     ASSERT_EQ(server->callsTo("updateDataBySql").size(), 1);
     EXPECT_EQ(text(server->callsTo("updateDataBySql")[0].arg(0)),
