@@ -39,6 +39,7 @@ void installPaytermHandlers(PosServer& s);        // posPluFacade.createQrCode (
 // The payment QR picture the gateway makes for a bill, amount and channel (a PNG).
 QByteArray paymentQrPicture(const QString& accnt, const QString& money, const QString& channel);
 void installStagedHandlers(PosServer& s);         // posPluFacade: open dishes, timed dishes, staged orders
+void installBatchHandlers(PosServer& s);          // posPluFacade: the batch screen's operations on several lines
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -70,6 +71,7 @@ inline void installAll(PosServer& s)
     installHeaderHandlers(s);
     installPaytermHandlers(s);
     installStagedHandlers(s);
+    installBatchHandlers(s);
 }
 
 } // namespace fake::destinations
