@@ -20,6 +20,10 @@
 #include "component/CusTextInput.h"
 #include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
 #include "view/operationview/OrderViewOperationViewSix2.h"
+#include "view/operationview/OrderViewOperationViewNine.h"
+#include "view/operationview/TableTileGrid.h"
+#include "renderer/TableListRenderer.h"
+#include "component/AppPageList.h"
 #include "view/operationview/OrderViewOperationViewSixForBatch.h"
 #include "view/operationview/OrderViewOperationViewTenForBatch.h"
 
@@ -321,7 +325,45 @@ TEST_F(Batch, TheListHeaderSortsThePlacedLines)
     }
     // sorting keeps the selected position
     EXPECT_EQ(v->placedList()->selectedIndices()->size(), 1u);
-    EXPECT_EQ(v->placedList()->selectedIndices()->front(), 0);
+    EXPECT_EQ(v->placedList()->selectedIndices()->front(), 1);
+}
+
+// "合计" shows the server's totals per dish in the placed lines' list, the
+// totals under it unchanged; a second tap loads the bill again. The page
+// buttons scroll the shown list by its height, no further than its ends.
+TEST_F(Batch, TheSummaryAndThePageButtons)
+{
+    for (int i = 0; i < 14; ++i)
+        addLine(20001 + i, true, {{"code", i % 2 ? "0302" : "0301"}, {"descript", i % 2 ? "红烧肉" : "青岛啤酒"}});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->totalQuantityText(), "28.00");
+    ASSERT_TRUE(ui->click(v->sumLabel()));
+    settle();
+    EXPECT_TRUE(v->summaryShown());
+    EXPECT_EQ(ids(v->placedList()), (QStringList{"20001", "20002"}));
+    EXPECT_EQ(shownRows().size(), 2u);
+    EXPECT_EQ(v->totalQuantityText(), "28.00");
+    ASSERT_TRUE(ui->click(v->sumLabel()));
+    settle();
+    EXPECT_FALSE(v->summaryShown());
+    EXPECT_EQ(ids(v->placedList()).size(), 14);
+
+    ruvo::List* list = v->placedList();
+    const double step = list->height();
+    ASSERT_GT(list->maxVerticalScrollPosition(), 0);
+    ASSERT_TRUE(ui->click(v->pageDown()));
+    settle();
+    EXPECT_EQ(list->verticalScrollPosition(), std::min(step, list->maxVerticalScrollPosition()));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ui->click(v->pageDown()));
+    settle();
+    EXPECT_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
+    EXPECT_FALSE(ui->savePng("batch_placed_scrolled").isEmpty());
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(ui->click(v->pageUp()));
+    settle();
+    EXPECT_EQ(list->verticalScrollPosition(), 0);
 }
 
 // A bill without placed lines: an empty list, totals "0", and every button
@@ -623,6 +665,56 @@ TEST_F(Batch, HeldLinesAreWrittenOneStatementPerLine)
     pressBatch("恢复出单");
     EXPECT_EQ(db("SELECT flag1 FROM pos_order WHERE id = 20101"), (Rows{{"0000000000"}}));
     EXPECT_EQ(calls("updateDataBySql"), 3);
+}
+
+// 转菜 moves every chosen line whole, each with its own quantity, to the bill
+// of the table chosen in the form; a detail line of a set menu is refused.
+TEST_F(Batch, TransferMovesEveryChosenLineWhole)
+{
+    addLine(20001, true, {{"number", "3"}, {"amount", "45.00"}});
+    addLine(20002, true, {});
+    addLine(20003, true, {{"inumber", "20002"}, {"flag", "0000000001"}});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    tapRows({20002, 20001});
+    pressBatch("转菜");
+    auto* f = batchForm<views::OrderViewOperationViewNine>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->quantityRow()->text(), "5");
+    EXPECT_FALSE(ui->savePng("batch_form_transfer").isEmpty());
+    auto tapTile = [&](const QString& code) {
+        for (const auto& c : *f->grid()->list()->helper().usedItemRenderers)
+            if (auto* t = dynamic_cast<TableListRenderer*>(c.get()); t && t->row().tableCode() == code) {
+                ASSERT_TRUE(ui->click(c)) << code.toStdString();
+                settle();
+                return;
+            }
+        FAIL() << "no tile " << code.toStdString();
+    };
+    tapTile("B03");
+    EXPECT_EQ(ui->boxes(), (std::vector<Box>{box("提示", "确定要转菜到B03桌？", {"确定", "取消"})}));
+    ui->answerAll("确定");
+    settle();
+    ASSERT_EQ(calls("updateZhuanSetailBatch"), 1);
+    EXPECT_EQ(arg("updateZhuanSetailBatch", 2), "0");
+    EXPECT_EQ(listArg("updateZhuanSetailBatch", 3), (QStringList{"20002", "20001"}));
+    EXPECT_EQ(listArg("updateZhuanSetailBatch", 4), (QStringList{"2.00", "3.00"}));
+    EXPECT_EQ(arg("updateZhuanSetailBatch", 5), "P2612270004");
+    EXPECT_EQ(arg("updateZhuanSetailBatch", 6), "B03");
+    EXPECT_EQ(db("SELECT id, accnt, number FROM pos_detail WHERE id IN (20001, 20002) ORDER BY id"),
+              (Rows{{"20001", "P2612270004", "3.00"}, {"20002", "P2612270004", "2.00"}}));
+    EXPECT_EQ(ids(v->placedList()), (QStringList{"20003"}));
+    EXPECT_FALSE(batchPanel()->currentForm());
+
+    tapRow(20003);
+    pressBatch("转菜");
+    tapTile("B03");
+    ui->answerAll("确定");
+    settle();
+    EXPECT_EQ(ui->boxes(), (std::vector<Box>{box("提示", "明细菜不能单独转菜！", {"确定"})}));
+    ui->answerAll("确定");
+    EXPECT_EQ(calls("updateZhuanSetailBatch"), 1);
+    EXPECT_TRUE(batchPanel()->currentForm());
 }
 
 // 加菜 orders every chosen dish again, a dish chosen twice twice; a timed
