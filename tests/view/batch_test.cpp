@@ -132,6 +132,8 @@ protected:
             if (c->label() == label) {
                 ASSERT_TRUE(ui->click(c)) << label.toStdString();
                 settle();
+                // the operator's next tap is not the second half of a double click
+                ui->advance(600);
                 return;
             }
         FAIL() << "no column " << label.toStdString();
@@ -349,21 +351,28 @@ TEST_F(Batch, TheSummaryAndThePageButtons)
     EXPECT_FALSE(v->summaryShown());
     EXPECT_EQ(ids(v->placedList()).size(), 14);
 
+    // scroll positions count the bottom edge of the shown window: the top is at the list's height
     ruvo::List* list = v->placedList();
-    const double step = list->height();
-    ASSERT_GT(list->maxVerticalScrollPosition(), 0);
-    ASSERT_TRUE(ui->click(v->pageDown()));
-    settle();
-    EXPECT_EQ(list->verticalScrollPosition(), std::min(step, list->maxVerticalScrollPosition()));
+    const double top = list->minVerticalScrollPosition(), end = list->maxVerticalScrollPosition();
+    ASSERT_EQ(top, list->height());
+    ASSERT_GT(end, top);
+    EXPECT_EQ(list->verticalScrollPosition(), top);
+    auto tapPage = [&](ruvo::UIComponent* b) {
+        ASSERT_TRUE(ui->click(b));
+        settle();
+        ui->advance(600);
+    };
+    tapPage(v->pageDown());
+    EXPECT_EQ(list->verticalScrollPosition(), std::min(top + list->height(), end));
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(ui->click(v->pageDown()));
-    settle();
-    EXPECT_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
+        tapPage(v->pageDown());
+    EXPECT_EQ(list->verticalScrollPosition(), end);
     EXPECT_FALSE(ui->savePng("batch_placed_scrolled").isEmpty());
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(ui->click(v->pageUp()));
-    settle();
-    EXPECT_EQ(list->verticalScrollPosition(), 0);
+    tapPage(v->pageUp());
+    EXPECT_EQ(list->verticalScrollPosition(), std::max(top, end - list->height()));
+    for (int i = 0; i < 3; ++i)
+        tapPage(v->pageUp());
+    EXPECT_EQ(list->verticalScrollPosition(), top);
 }
 
 // A bill without placed lines: an empty list, totals "0", and every button
@@ -651,6 +660,7 @@ TEST_F(Batch, HeldLinesAreWrittenOneStatementPerLine)
     tapRows({20102, 20101});
     server->clearRecords();
     pressBatch("不出单");
+
     QStringList statements;
     for (const auto& c : server->callsTo("updateDataBySql"))
         statements << text(c.arg(0));
@@ -708,8 +718,10 @@ TEST_F(Batch, TransferMovesEveryChosenLineWhole)
 
     tapRow(20003);
     pressBatch("转菜");
+    // the operator's tap is not the second half of a double click on the tile
+    ui->advance(600);
     tapTile("B03");
-    ui->answerAll("确定");
+    ASSERT_TRUE(ui->answer("确定"));
     settle();
     EXPECT_EQ(ui->boxes(), (std::vector<Box>{box("提示", "明细菜不能单独转菜！", {"确定"})}));
     ui->answerAll("确定");

@@ -290,8 +290,8 @@ void OrderBatchOperationView::onButton(int newIndex)
         step(label == QLatin1String("+1"));
         return;
     }
-    if (label == QLatin1String("不出单") || label == QLatin1String("恢复出单")) {
-        raise(label == QLatin1String("不出单") ? NO_POS_DISH : RECOVER_POS_DISH);
+    if (label == QStringLiteral("不出单") || label == QStringLiteral("恢复出单")) {
+        raise(label == QStringLiteral("不出单") ? NO_POS_DISH : RECOVER_POS_DISH);
         return;
     }
     if (auto it = ops.find(label); it != ops.end())
