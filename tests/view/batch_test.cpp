@@ -21,6 +21,8 @@
 #include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
 #include "view/operationview/OrderViewOperationViewSix2.h"
 #include "view/operationview/OrderViewOperationViewNine.h"
+#include "view/operationview/OrderViewOperationViewKitchMsgForBatch.h"
+#include "view/operationview/KitchenMessageBoard.h"
 #include "view/operationview/TableTileGrid.h"
 #include "renderer/TableListRenderer.h"
 #include "component/AppPageList.h"
@@ -727,6 +729,56 @@ TEST_F(Batch, TransferMovesEveryChosenLineWhole)
     ui->answerAll("确定");
     EXPECT_EQ(calls("updateZhuanSetailBatch"), 1);
     EXPECT_TRUE(batchPanel()->currentForm());
+}
+
+// 厨房消息 hands its form the lines chosen at the tap; the form sends the
+// message itself and the panel then hides it without loading the bill again.
+// "返回" closes the form that is open.
+TEST_F(Batch, KitchenMessagesAndLeavingCloseTheirForms)
+{
+    addLine(20001, true, {});
+    addLine(20002, true, {});
+    addLine(20003, true, {});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    tapRows({20003, 20001});
+    pressBatch("厨房消息");
+    auto* f = batchForm<views::OrderViewOperationViewKitchMsgForBatch>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->detailIdArray, (QStringList{"20003", "20001"}));
+    EXPECT_FALSE(ui->savePng("batch_form_kitchen_message").isEmpty());
+    // the choice changes while the form is open; the form keeps its lines
+    tapRow(20002);
+    const int loads = calls("getPosMasterDtoByAccnt");
+    ASSERT_TRUE(ui->click(f->board()->freeTextInput()));
+    ui->stepFrames(2);
+    ui->type("八点上菜");
+    ui->stepFrames(1);
+    auto ok = ui->findByText("确定", f);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ui->click(ok));
+    settle();
+    ASSERT_EQ(calls("updateKitchenMsgBatch"), 1);
+    EXPECT_EQ(listArg("updateKitchenMsgBatch", 3), (QStringList{"20003", "20001"}));
+    EXPECT_EQ(arg("updateKitchenMsgBatch", 6), "八点上菜");
+    ui->answerAll("确定");
+    settle();
+    EXPECT_FALSE(batchPanel()->currentForm());
+    EXPECT_EQ(batchPanel()->highlighted(), "");
+    EXPECT_TRUE(selected(v->placedList()).isEmpty());
+    EXPECT_EQ(calls("getPosMasterDtoByAccnt"), loads);
+
+    tapRow(20002);
+    pressBatch("折扣");
+    ASSERT_TRUE(batchForm<views::OrderViewOperationViewSixForBatch>());
+    tapButton("返回");
+    ASSERT_TRUE(dynamic_cast<views::OrderView*>(current()));
+    clickButton(dynamic_cast<views::OrderView*>(current()), "批量处理");
+    settle();
+    ASSERT_EQ(batch(), v);
+    EXPECT_FALSE(batchPanel()->currentForm());
+    EXPECT_EQ(batchPanel()->highlighted(), "");
+    EXPECT_TRUE(selected(v->placedList()).isEmpty());
 }
 
 // 加菜 orders every chosen dish again, a dish chosen twice twice; a timed
