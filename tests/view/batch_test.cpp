@@ -21,6 +21,8 @@
 #include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
 #include "view/operationview/OrderViewOperationViewSix2.h"
 #include "view/operationview/OrderViewOperationViewNine.h"
+#include "view/operationview/OrderViewOperationViewSeven.h"
+#include "component/ModeTitleTextArea.h"
 #include "view/operationview/OrderViewOperationViewKitchMsgForBatch.h"
 #include "view/operationview/KitchenMessageBoard.h"
 #include "view/operationview/TableTileGrid.h"
@@ -449,6 +451,41 @@ TEST_F(Batch, QuantityStepsAndDeletionActOnTheChosenUnplacedLines)
     EXPECT_EQ(db("SELECT id FROM pos_order WHERE accnt = ?", {rt::Value(kBill)}), (Rows{{"20102"}}));
     EXPECT_EQ(ids(v->unplacedList()), (QStringList{"20102"}));
     EXPECT_GE(calls("updateGetPosMasterDtoForCo"), 2);
+}
+
+// 做法 sends the request of its form for every chosen unplaced line.
+TEST_F(Batch, CookingRequestsGoToEveryChosenUnplacedLine)
+{
+    addLine(20101, false, {});
+    addLine(20102, false, {});
+    addLine(20103, false, {});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    tapTab(OrderBatchView::kUnplaced);
+    tapRows({20103, 20101});
+    pressBatch("做法");
+    auto* f = batchForm<views::OrderViewOperationViewSeven>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(batchPanel()->highlighted(), "做法");
+    ASSERT_TRUE(ui->click(f->remarkRow()));
+    ui->stepFrames(2);
+    ui->type("少辣");
+    ui->stepFrames(1);
+    ASSERT_EQ(f->remarkRow()->text(), "少辣");
+    auto ok = ui->findByText("确定", f);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ui->click(ok));
+    settle();
+    ASSERT_EQ(calls("updatePluCookPriceBatch"), 1);
+    EXPECT_EQ(arg("updatePluCookPriceBatch", 2), "1");
+    EXPECT_EQ(listArg("updatePluCookPriceBatch", 3), (QStringList{"20103", "20101"}));
+    EXPECT_EQ(arg("updatePluCookPriceBatch", 6), "少辣");
+    EXPECT_EQ(arg("updatePluCookPriceBatch", 8), "true");
+    EXPECT_EQ(db("SELECT id, IFNULL(remark, '') FROM pos_order WHERE accnt = ? ORDER BY id", {rt::Value(kBill)}),
+              (Rows{{"20101", "少辣"}, {"20102", ""}, {"20103", "少辣"}}));
+    EXPECT_FALSE(batchPanel()->currentForm());
+    EXPECT_EQ(batchPanel()->highlighted(), "");
+    EXPECT_TRUE(selected(v->unplacedList()).isEmpty());
 }
 
 // The discount: the panel sends each chosen line with its own discount at
