@@ -6,6 +6,7 @@
 #include "LineOpsFixture.h"
 
 #include "component/ViewContainer.h"
+#include "component/AppSearchTextInput.h"
 #include "entity/PosRoleDiscounts.h"
 #include "renderer/HandListRenderer8.h"
 #include "renderer/HaveOrderListHeaderRenderer.h"
@@ -562,6 +563,48 @@ TEST_F(Batch, TheDiscountSendsEachLineWithItsAmountAtTheRate)
     ui->answerAll("确定");
     EXPECT_FALSE(batchPanel()->currentForm());
     EXPECT_EQ(calls("updateDecPluBatch2"), 1);
+}
+
+// On a hung bill the discount, service-charge and waiver buttons need the
+// hung-bill right after their own; a refusal keeps the highlight and sends
+// nothing. A tap on the panel's own background gives the search box the focus.
+TEST_F(Batch, OnAHungBillTheRatesNeedTheHungBillRight)
+{
+    server->db().exec("UPDATE pos_master SET sta = 'S' WHERE accnt = ?", {rt::Value(kBill)});
+    addLine(20001, true, {});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    const QString refusal = QStringLiteral("您的权限不足！\n权限代码：pos!posCashier!SstaChange 权限描述：S单操作");
+    for (const QString& label : {QStringLiteral("折扣"), QStringLiteral("收服务费"), QStringLiteral("免服务费")}) {
+        tapRow(20001);
+        pressBatch(label);
+        EXPECT_EQ(ui->boxes(), (std::vector<Box>{box("提示信息:", refusal, {"确定"})})) << label.toStdString();
+        ui->answerAll("确定");
+        EXPECT_EQ(batchPanel()->highlighted(), label);
+        EXPECT_FALSE(batchPanel()->currentForm()) << label.toStdString();
+        // the highlighted button only loses its highlight
+        pressBatch(label);
+        EXPECT_EQ(batchPanel()->highlighted(), "");
+        tapRow(20001);
+    }
+    for (const char* op : {"updateDecPluBatch2", "updateDecPluBatch", "updateDecPluArray"})
+        EXPECT_EQ(calls(op), 0) << op;
+
+    auto* search = widgets::AppSearchTextInput::getInstance();
+    ASSERT_TRUE(search);
+    auto searchFocused = [&] {
+        for (const rt::DisplayObject* o = ui->stage().focus(); o; o = o->parent())
+            if (o == search)
+                return true;
+        return false;
+    };
+    ui->stage().setFocus(nullptr);
+    ui->stepFrames(1);
+    ASSERT_FALSE(searchFocused());
+    const QPointF corner = batchPanel()->localToGlobal(QPointF(40, 400));
+    ui->clickAt(corner.x(), corner.y());
+    settle();
+    EXPECT_TRUE(searchFocused());
 }
 
 // A form acts on the lines chosen when it opened, whatever is chosen when it
