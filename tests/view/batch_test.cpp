@@ -6,6 +6,8 @@
 #include "LineOpsFixture.h"
 
 #include "component/ViewContainer.h"
+#include "service/PosSystemFacade.h"
+#include "runtime/remoting/RemotingEvents.h"
 #include "component/AppSearchTextInput.h"
 #include "entity/PosRoleDiscounts.h"
 #include "renderer/HandListRenderer8.h"
@@ -728,6 +730,43 @@ TEST_F(Batch, TheWriteOffChecksEveryChosenDishOnTheBill)
               (Rows{{"-2.00"}, {"-1.00"}}));
     EXPECT_FALSE(batchPanel()->currentForm());
     EXPECT_EQ(batchPanel()->highlighted(), "");
+}
+
+// Dish codes that try to break out of the check's literal: the check finds
+// exactly the rows of that dish on this bill, and nothing else changes.
+TEST_F(Batch, TheWriteOffCheckKeepsHostileCodesInTheirLiteral)
+{
+    const QStringList hostile{"O'Brien", "x' OR '1'='1", "\\'", "'; DELETE FROM pos_detail; --"};
+    addLine(20090, true, {{"number", "5"}, {"amount", "75.00"}});
+    for (int i = 0; i < hostile.size(); ++i) {
+        const QString dish = QStringLiteral("菜%1").arg(i);
+        addLine(20101 + 2 * i, true, {{"code", hostile[i]}, {"descript", dish}, {"number", "1"}});
+        addLine(20102 + 2 * i, true, {{"code", hostile[i]}, {"descript", dish}, {"number", "-1"}});
+    }
+    const int rows = int(db("SELECT id FROM pos_detail").size());
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    for (int i = 0; i < hostile.size(); ++i) {
+        SCOPED_TRACE(hostile[i].toStdString());
+        tapRow(20101 + 2 * i);
+        pressBatch("冲销菜品");
+        // the dish holds nothing more to write off
+        EXPECT_EQ(ui->boxes(), (std::vector<Box>{box("警告:", QStringLiteral("【菜%1】:1不能进行冲销！").arg(i), {"确定"})}));
+        ui->answerAll("确定");
+        // the same statement through the server finds the two rows of that dish only
+        QStringList found;
+        PosSystemFacade::getDataBySql(arg("getDataBySql", 0), [&found](rt::ResultEvent& e) {
+            if (auto a = e.result().asArray())
+                for (const rt::Value& r : a->items())
+                    found << text(r.asArray() ? r.asArray()->at(0) : rt::Value());
+        });
+        settle();
+        EXPECT_EQ(found, (QStringList{hostile[i], hostile[i]}));
+        tapRow(20101 + 2 * i);
+        ui->advance(600);
+    }
+    EXPECT_EQ(int(db("SELECT id FROM pos_detail").size()), rows);
+    EXPECT_FALSE(batchPanel()->currentForm());
 }
 
 // 不出单 and 恢复出单 write each chosen unplaced line's no-ticket flag with
