@@ -79,6 +79,9 @@
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/TableSelectViewTakeAwayView.h"
 #include "view/tableselectview/TableSelectViewOfflineView.h"
+#include "view/batchview/OrderBatchView.h"
+#include "view/operationview/OrderViewOperationViewSixForBatch.h"
+#include "view/operationview/OrderViewOperationViewTenForBatch.h"
 
 namespace views {
 
@@ -197,6 +200,20 @@ void installViews()
     ScreenRegistry::add<ModeArViewTwo>(QStringLiteral("ModeArViewTwo"));
     ScreenRegistry::addPopUp(QStringLiteral("SignBillListView"),
                              [] { return std::static_pointer_cast<ruvo::UIComponent>(SignBillListView::getInstance()); });
+    // the batch screen of the order screen's 批量处理, and the discount and service-charge forms of its panel
+    ScreenRegistry::add<OrderBatchView>(QStringLiteral("OrderBatchView"));
+    ScreenHandover::addBill(QStringLiteral("OrderBatchView"), [](ruvo::UIComponent& c, const BillHandover& b) {
+        auto* v = dynamic_cast<OrderBatchView*>(&c);
+        if (!v || b.checkOut)
+            return false;
+        v->accnt = b.accnt;
+        v->tableNo = b.tableNo;
+        v->pcCode = b.pcCode;
+        v->initBtn();
+        return true;
+    });
+    ScreenRegistry::add<OrderViewOperationViewSixForBatch>(QStringLiteral("OrderViewOperationViewSixForBatch"));
+    ScreenRegistry::add<OrderViewOperationViewTenForBatch>(QStringLiteral("OrderViewOperationViewTenForBatch"));
 }
 
 } // namespace views

@@ -10,7 +10,7 @@
 #include "view/PopUpParts.h"
 #include "view/operationview/PendingRecompute.h"
 #include "component/ModeTitleTextInput.h"
-#include "renderer/HandListRenderer.h"
+#include "renderer/ReasonCellRenderer.h"
 #include "runtime/core/Make.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/value/Array.h"
@@ -23,27 +23,6 @@
 #include <algorithm>
 
 namespace views {
-
-namespace {
-
-// A reason of a code list: the standard picker cell at 100 x 45.
-class ReasonCell : public widgets::HandListRenderer {
-public:
-    ReasonCell()
-    {
-        setWidth(100);
-        setHeight(45);
-    }
-
-protected:
-    void createChildren() override
-    {
-        widgets::HandListRenderer::createChildren();
-        m_label->setFontSize(14);
-    }
-};
-
-} // namespace
 
 QString valueText(const rt::Value& v) { return v.isNullOrUndefined() ? QString() : v.toString(); }
 bool valueTrue(const rt::Value& v) { return v.asBool(); }
@@ -145,7 +124,7 @@ std::shared_ptr<ruvo::ButtonGroup> OperationForm::addReasons(const QString& code
     grid->setColumns(3);
     grid->setGap(6);
     g->setLayout(grid);
-    g->setItemRendererClass(ruvo::ComponentClass::of<ReasonCell>());
+    g->setItemRendererClass(ruvo::ComponentClass::of<widgets::ReasonCellRenderer>());
     g->setLabelField(QStringLiteral("descript"));
     const auto reasons = PosIpUtil::getCodeBaseByParentCode(codeList);
     const auto data = reasons ? reasons : rt::Array::make();

@@ -3,7 +3,7 @@
 #include "component/CusAlert.h"
 #include "component/FlagLabel.h"
 #include "event/DetailOpraEventTwo.h"
-#include "renderer/HandListRenderer.h"
+#include "renderer/HandListRenderer2.h"
 #include "runtime/core/Make.h"
 #include "runtime/value/Array.h"
 #include "ruvo/component/Alert.h"
@@ -17,23 +17,6 @@ namespace views {
 
 namespace {
 constexpr double kPad = 15, kCaptionWidth = 60, kCellWidth = 100, kGap = 8;
-
-// A reason: the standard picker cell at 100 x 45 with a 14-point label.
-class ReasonTile : public widgets::HandListRenderer {
-public:
-    ReasonTile()
-    {
-        setWidth(kCellWidth);
-        setHeight(45);
-    }
-
-protected:
-    void createChildren() override
-    {
-        widgets::HandListRenderer::createChildren();
-        m_label->setFontSize(14);
-    }
-};
 } // namespace
 
 OrderViewOperationViewRevokePlu::OrderViewOperationViewRevokePlu() = default;
@@ -54,7 +37,7 @@ void OrderViewOperationViewRevokePlu::createChildren()
     grid->setHorizontalAlgin(QStringLiteral("left"));
     grid->setVerticalAlgin(QStringLiteral("top"));
     m_reasons->setLayout(grid);
-    m_reasons->setItemRendererClass(ruvo::ComponentClass::of<ReasonTile>());
+    m_reasons->setItemRendererClass(ruvo::ComponentClass::of<widgets::HandListRenderer2>());
     m_reasons->setLabelField(QStringLiteral("descript"));
     const auto reasons = PosIpUtil::getCodeBaseByParentCode(kReasonList);
     m_reasons->setDataProvider(reasons ? reasons : rt::Array::make());

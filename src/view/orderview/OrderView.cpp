@@ -49,6 +49,7 @@
 #include "view/orderview/IOrderOperationPanel.h"
 #include "view/orderview/OrderViewTableHeader.h"
 #include "view/orderview/RightCheck.h"
+#include "view/ScreenHandover.h"
 
 #include <stdexcept>
 
@@ -723,7 +724,8 @@ void OrderView::buttonClick(const QString& label)
     else if (label == kInvoice)
         invoice();
     else if (label == kBatch && m_posMaster && m_posMaster->sta() != QLatin1String("O"))
-        LoginView::show(QStringLiteral("OrderBatchView"));
+        ScreenHandover::handBill(QStringLiteral("OrderBatchView"), LoginView::show(QStringLiteral("OrderBatchView")),
+                                 BillHandover{accnt, m_posMaster->tableno(), m_posMaster->pccode()});
 }
 
 // A call of this screen is under way while it is pending and the busy mask

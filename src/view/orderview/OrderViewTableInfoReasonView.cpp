@@ -3,7 +3,7 @@
 #include "component/ButtonGroupWithMore.h"
 #include "component/CusAlert.h"
 #include "event/DetailOpraEventThree.h"
-#include "renderer/HandListRenderer.h"
+#include "renderer/ReasonCellRenderer.h"
 #include "runtime/core/Make.h"
 #include "runtime/value/Array.h"
 #include "ruvo/component/Button.h"
@@ -18,24 +18,6 @@ namespace views {
 namespace {
 constexpr double kGridX = 95, kTop = 15, kGap = 10;
 constexpr double kButtonWidth = 100, kButtonHeight = 40;
-
-// A reason: the standard picker cell at 100 x 45 with a 14-point label.
-class ReasonCell : public widgets::HandListRenderer {
-public:
-    ReasonCell()
-    {
-        setWidth(100);
-        setHeight(45);
-    }
-
-protected:
-    void createChildren() override
-    {
-        widgets::HandListRenderer::createChildren();
-        m_label->setFontSize(14);
-    }
-};
-
 } // namespace
 
 OrderViewTableInfoReasonView::OrderViewTableInfoReasonView()
@@ -60,7 +42,7 @@ void OrderViewTableInfoReasonView::createChildren()
     grid->setColumns(2);
     grid->setGap(kGap);
     m_reasons->setLayout(grid);
-    m_reasons->setItemRendererClass(ruvo::ComponentClass::of<ReasonCell>());
+    m_reasons->setItemRendererClass(ruvo::ComponentClass::of<widgets::ReasonCellRenderer>());
     m_reasons->setLabelField(QStringLiteral("descript"));
     m_reasons->maxItemRendererCount = -1;
     m_reasons->setX(kGridX);

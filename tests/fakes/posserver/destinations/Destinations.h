@@ -44,6 +44,7 @@ void installCorestHandlers(PosServer& s);         // posMasterFacade: the linked
 void installMember2Handlers(PosServer& s);        // member points, coupons, pay codes, two-account cards
 void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, card accounts, stored-value postings
 void installHotelHandlers(PosServer& s);          // hotel accounts: transfer targets, folios, AR accounts and signers
+void installBatchHandlers(PosServer& s);          // posPluFacade: the batch screen's operations on several lines
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -80,6 +81,7 @@ inline void installAll(PosServer& s)
     installMember2Handlers(s);
     installMemberHandlers(s);
     installHotelHandlers(s);
+    installBatchHandlers(s);
 }
 
 } // namespace fake::destinations

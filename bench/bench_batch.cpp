@@ -1,0 +1,192 @@
+// The batch screen on a bill of 300 unplaced lines against one of 30: every
+// line chosen with "全选", "-1" applied to all of them, the panel's answer
+// ("dealBackBatch") handled and the bill's reload answered with the same
+// lines, one frame flushed and the stage drawn. The calls themselves are
+// not sent (no session), so the measure is the screen's and panel's own
+// work. Goal: per line, the 300-line round costs at most 1.2 times the
+// 30-line round; the last line prints that ratio.
+#include "dto/PosMasterDto.h"
+#include "entity/ModelAliases.h"
+#include "component/YesButton.h"
+#include "runtime/core/Make.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/storage/Folders.h"
+#include "runtime/time/Clock.h"
+#include "runtime/value/Array.h"
+#include "ruvo/component/ButtonGroup.h"
+#include "ruvo/core/Application.h"
+#include "ruvo/event/UIEvent.h"
+#include "view/ResetAll.h"
+#include "view/batchview/OrderBatchOperationView.h"
+#include "view/batchview/OrderBatchView.h"
+#include "view/orderview/OrderViewTableHeader.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<model::PosOrder> unplacedLine(int i)
+{
+    auto o = std::make_shared<model::PosOrder>();
+    o->setId(QString::number(20000 + i));
+    o->setAccnt(QStringLiteral("P2612270001"));
+    o->setPluCode(QStringLiteral("0102"));
+    o->setDescript(QStringLiteral("鱼香肉丝 %1").arg(i));
+    o->setUnit(QStringLiteral("份"));
+    o->setNumber(QStringLiteral("2.00"));
+    o->setPrice(QStringLiteral("32.00"));
+    o->setAmount(QStringLiteral("64.00"));
+    o->setOrderno(QStringLiteral("0"));
+    o->setInumber(QStringLiteral("0"));
+    o->setTnumber(QString::number(i + 1));
+    o->setFlag(QStringLiteral("0000000000"));
+    o->setFlag1(QStringLiteral("0000000000"));
+    return o;
+}
+
+std::shared_ptr<model::PosMasterDto> bill(int lines)
+{
+    auto m = std::make_shared<model::PosMaster>();
+    m->setAccnt(QStringLiteral("P2612270001"));
+    m->setTableno(QStringLiteral("A02"));
+    m->setPccode(QStringLiteral("100"));
+    m->setSta(QStringLiteral("I"));
+    std::vector<std::shared_ptr<model::PosOrder>> unplaced;
+    for (int i = 0; i < lines; ++i)
+        unplaced.push_back(unplacedLine(i));
+    auto dto = std::make_shared<model::PosMasterDto>();
+    dto->setPosMaster(m);
+    dto->setList1(rt::Array::make());
+    dto->setList2(model::listOf(unplaced));
+    dto->setTablenos(QStringLiteral("A02"));
+    return dto;
+}
+
+struct Scene {
+    explicit Scene(int lines) : dto(bill(lines))
+    {
+        views::resetAll();
+        app = rt::make<ruvo::Application>();
+        app->setWidth(1024);
+        app->setHeight(769);
+        stage->addChild(app);
+        view = rt::make<views::OrderBatchView>();
+        view->setWidth(1024);
+        view->setHeight(729);
+        view->setY(40);
+        app->addChild(view);
+        // the strip's outlet query is not this measurement's
+        view->header()->setShowDetail(false);
+        view->accnt = QStringLiteral("P2612270001");
+        view->tableNo = QStringLiteral("A02");
+        clock.stepFrames(3);
+        // the unplaced lines' tab
+        auto tab = std::make_shared<ruvo::UIEvent>(ruvo::UIEvent::CHANGE);
+        view->tabBar()->setSelectedIndex(1);
+        view->tabBar()->dispatchEvent(tab);
+        reload();
+    }
+    ~Scene()
+    {
+        stage->removeChild(app.get());
+        view.reset();
+        app.reset();
+        views::resetAll();
+    }
+    void reload()
+    {
+        view->loadResult(rt::Value(dto));
+        clock.stepFrames(2);
+    }
+    // One round: all chosen, "-1" on them, the panel's answer and the
+    // reload's answer handled, a frame flushed, the stage drawn.
+    QImage round()
+    {
+        view->button(QStringLiteral("全选"))->dispatchEvent(std::make_shared<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        clock.stepFrame();
+        auto* buttons = view->panel()->buttonList();
+        buttons->setSelectedIndex(1);
+        auto tap = std::make_shared<ruvo::UIEvent>(ruvo::UIEvent::CHANGE);
+        tap->newIndex = 1;
+        buttons->dispatchEvent(tap);
+        view->panel()->dispatchEvent(std::make_shared<rt::Event>(views::OrderBatchOperationView::DEAL_BACK_BATCH));
+        view->loadResult(rt::Value(dto));
+        clock.stepFrame();
+        return stage->renderToImage();
+    }
+    rt::TestClock clock{0};
+    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
+    std::shared_ptr<ruvo::Application> app;
+    std::shared_ptr<views::OrderBatchView> view;
+    std::shared_ptr<model::PosMasterDto> dto;
+};
+
+void BM_BatchRound(benchmark::State& state)
+{
+    Scene scene(int(state.range(0)));
+    for (auto _ : state) {
+        QImage img = scene.round();
+        benchmark::DoNotOptimize(img);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BatchRound)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The goal: blocks of rounds on the two bills taken in turns (one scene at a
+// time: the toolkit state is process-wide), the median round of each, per line.
+double perLineRatio(int blocks, int rounds)
+{
+    std::vector<double> bigMs, smallMs;
+    QElapsedTimer t;
+    auto run = [&](int lines, std::vector<double>& out) {
+        Scene scene(lines);
+        for (int i = 0; i < rounds + 3; ++i) {
+            t.start();
+            QImage img = scene.round();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            benchmark::DoNotOptimize(img);
+            if (i >= 3)
+                out.push_back(ms);
+        }
+    };
+    for (int b = 0; b < blocks; ++b) {
+        run(300, bigMs);
+        run(30, smallMs);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double big = median(bigMs), small = median(smallMs);
+    std::printf("select all and -1, median of %d: 300 lines %.3f ms (%.4f ms a line), 30 lines %.3f ms (%.4f ms a line)\n",
+                blocks * rounds, big, big / 300, small, small / 30);
+    return (big / 300) / (small / 30);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    rt::Folders::setProgramDir(dir.path());
+    rt::Folders::setStorageDir(dir.path());
+    model::registerModelAliases();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double ratio = perLineRatio(4, 20);
+    std::printf("goal ratio: %.2f (a line of the 300-line round / a line of the 30-line round; goal <= 1.2: %s)\n",
+                ratio, ratio <= 1.2 ? "met" : "missed");
+    return 0;
+}
