@@ -6,10 +6,9 @@
 // blue. A column may draw its text in red for some rows, and a header cell
 // may send a plain event of its own when clicked.
 
+#include "renderer/TabularRow.h"
 #include "renderer/ListCellSupport.h"
-#include "renderer/RendererItem.h"
 #include "renderer/RendererItemHeader.h"
-#include "renderer/ThemedItemRenderer.h"
 
 #include <QStringList>
 #include <functional>
@@ -31,25 +30,22 @@ using TextColumns = std::vector<TextColumn>;
 // A column showing one field as it stands.
 TextColumn fieldColumn(const QString& title, double width, const QString& field);
 
-class TextColumnsRenderer : public ThemedItemRenderer {
+class TextColumnsRenderer : public TabularRow {
 public:
     explicit TextColumnsRenderer(const TextColumns& columns, double fontSize = 12);
-    void setSelected(bool v) override;
-    QStringList texts() const;
     bool redAt(int column) const;
 
 protected:
     void createChildren() override;
     void commitProperties() override;
     void updateDisplayList() override;
+    void layoutCells(double width, double height) override;
     // Drawn over the row after the background (a mark of the row's own).
     virtual void drawMarks() {}
-    const std::vector<std::shared_ptr<RendererItem>>& cells() const { return m_cells; }
 
 private:
     const TextColumns& m_columns;
     double m_fontSize;
-    std::vector<std::shared_ptr<RendererItem>> m_cells;
     std::vector<bool> m_red;
 };
 
