@@ -89,38 +89,21 @@ TextColumnsHeader::TextColumnsHeader(const TextColumns& columns) : m_columns(col
 
 void TextColumnsHeader::createChildren()
 {
-    ruvo::UIComponent::createChildren();
+    TabularHeader::createChildren();
     for (const auto& col : m_columns) {
-        auto c = rt::make<RendererItemHeader>();
-        c->setLabel(col.title);
-        c->setMouseChildren(false);
         const QString type = col.clickEvent;
-        c->addEventListener(rt::MouseEvent::CLICK, [this, type](rt::Event&) {
+        addTitleCell(col.title).addEventListener(rt::MouseEvent::CLICK, [this, type](rt::Event&) {
             m_lastClick = type;
             if (!type.isEmpty())
                 dispatchEvent(std::make_shared<rt::Event>(type));
             dispatchEvent(std::make_shared<rt::Event>(HEADER_CLICK));
         });
-        m_cells.push_back(c);
-        addChild(c);
     }
 }
 
-QStringList TextColumnsHeader::texts() const
+void TextColumnsHeader::layoutCells(double width, double height)
 {
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
-
-void TextColumnsHeader::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    std::vector<ruvo::UIComponent*> cells;
-    for (const auto& c : m_cells)
-        cells.push_back(c.get());
-    layoutTextColumns(m_columns, cells, width(), height());
+    layoutTextColumns(m_columns, cellPointers(), width, height);
 }
 
 } // namespace widgets

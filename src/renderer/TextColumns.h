@@ -6,9 +6,9 @@
 // blue. A column may draw its text in red for some rows, and a header cell
 // may send a plain event of its own when clicked.
 
-#include "renderer/TabularRow.h"
 #include "renderer/ListCellSupport.h"
-#include "renderer/RendererItemHeader.h"
+#include "renderer/TabularHeader.h"
+#include "renderer/TabularRow.h"
 
 #include <QStringList>
 #include <functional>
@@ -49,24 +49,20 @@ private:
     std::vector<bool> m_red;
 };
 
-class TextColumnsHeader : public ruvo::UIComponent, public IThemeView {
-    WIDGETS_THEME_VIEW(ruvo::UIComponent)
+class TextColumnsHeader : public TabularHeader {
 public:
     // Sent after any cell's own event, for every click on a cell.
     static inline const QString HEADER_CLICK = QStringLiteral("headerClick");
     explicit TextColumnsHeader(const TextColumns& columns);
-    QStringList texts() const;
-    const std::vector<std::shared_ptr<RendererItemHeader>>& cells() const { return m_cells; }
     // The own event of the cell clicked last ("" for a cell without one).
     QString lastClickEvent() const { return m_lastClick; }
 
 protected:
     void createChildren() override;
-    void updateDisplayList() override;
+    void layoutCells(double width, double height) override;
 
 private:
     const TextColumns& m_columns;
-    std::vector<std::shared_ptr<RendererItemHeader>> m_cells;
     QString m_lastClick;
 };
 
