@@ -1,5 +1,7 @@
 #include "renderer/TabularHeader.h"
 
+#include "renderer/CellLists.h"
+
 namespace widgets {
 
 RendererItemHeader& TabularHeader::addTitleCell(const QString& title)
@@ -12,21 +14,9 @@ RendererItemHeader& TabularHeader::addTitleCell(const QString& title)
     return *c;
 }
 
-QStringList TabularHeader::texts() const
-{
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
+QStringList TabularHeader::texts() const { return cellLabels(m_cells); }
 
-std::vector<ruvo::UIComponent*> TabularHeader::cellPointers() const
-{
-    std::vector<ruvo::UIComponent*> cells;
-    for (const auto& c : m_cells)
-        cells.push_back(c.get());
-    return cells;
-}
+std::vector<ruvo::UIComponent*> TabularHeader::cellPointers() const { return cellComponents(m_cells); }
 
 void TabularHeader::updateDisplayList()
 {

@@ -1,5 +1,6 @@
 #include "renderer/TabularRow.h"
 
+#include "renderer/CellLists.h"
 #include "runtime/display/Graphics.h"
 #include "theme/Theme.h"
 
@@ -33,21 +34,9 @@ void TabularRow::setSelected(bool v)
     invalidateProperties();
 }
 
-QStringList TabularRow::texts() const
-{
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
+QStringList TabularRow::texts() const { return cellLabels(m_cells); }
 
-std::vector<ruvo::UIComponent*> TabularRow::cellPointers() const
-{
-    std::vector<ruvo::UIComponent*> cells;
-    for (const auto& c : m_cells)
-        cells.push_back(c.get());
-    return cells;
-}
+std::vector<ruvo::UIComponent*> TabularRow::cellPointers() const { return cellComponents(m_cells); }
 
 void TabularRow::updateDisplayList()
 {
