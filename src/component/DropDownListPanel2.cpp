@@ -2,7 +2,6 @@
 
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
-#include "runtime/events/MouseEvent.h"
 #include "runtime/value/Object.h"
 
 namespace widgets {
@@ -34,20 +33,12 @@ void DropDownListPanel2::createChildren()
 {
     PagedPanelBase::createChildren();
     m_cancel = rt::make<NoButton>();
-    m_cancel->setLabel(QStringLiteral("取消"));
-    m_cancel->setWidth(90);
-    m_cancel->setHeight(35);
-    m_cancel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+    addBandButton(m_cancel, QStringLiteral("取消"), 90, [this] {
         leaveSearch();
         ruvo::PopUpManager::removePopUp(this);
     });
-    m_bottom->addChild(m_cancel);
     m_ok = rt::make<YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->setWidth(90);
-    m_ok->setHeight(35);
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
-    m_bottom->addChild(m_ok);
+    addBandButton(m_ok, QStringLiteral("确定"), 90, [this] { confirm(); });
     searchInput = rt::make<SearchTextInput>();
     searchInput->setHeight(30);
     searchInput->clearEnabled = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/events/MouseEvent.h"
 
 namespace widgets {
 
@@ -16,10 +15,7 @@ void DropDownListPanel3::createChildren()
 {
     PagedPanelBase::createChildren();
     m_all = rt::make<YesButton>();
-    m_all->setLabel(QStringLiteral("全选"));
-    m_all->setWidth(80);
-    m_all->setHeight(35);
-    m_all->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+    addBandButton(m_all, QStringLiteral("全选"), 80, [this] {
         const int n = m_list->dataLength();
         if (n < 1)
             return;
@@ -29,12 +25,8 @@ void DropDownListPanel3::createChildren()
         m_list->setSelectedIndex(-1);
         m_list->setSelectedIndices(all);
     });
-    m_bottom->addChild(m_all);
     m_invert = rt::make<YesButton>();
-    m_invert->setLabel(QStringLiteral("反选"));
-    m_invert->setWidth(80);
-    m_invert->setHeight(35);
-    m_invert->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+    addBandButton(m_invert, QStringLiteral("反选"), 80, [this] {
         const int n = m_list->dataLength();
         if (n < 1)
             return;
@@ -46,7 +38,6 @@ void DropDownListPanel3::createChildren()
         m_list->setSelectedIndices(out);
         m_list->setSelectedIndex(-1);
     });
-    m_bottom->addChild(m_invert);
 }
 
 void DropDownListPanel3::updateDisplayList()

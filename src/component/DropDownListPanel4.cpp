@@ -3,7 +3,6 @@
 #include "component/DropDownData.h"
 #include "event/ChangeTableEvent.h"
 #include "ruvo/manager/PopUpManager.h"
-#include "runtime/events/MouseEvent.h"
 
 namespace widgets {
 
@@ -55,17 +54,9 @@ void DropDownListPanel4::createChildren()
     m_input->setText(QStringLiteral(""));
     addChild(m_input);
     m_ok = rt::make<YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->setWidth(90);
-    m_ok->setHeight(35);
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
-    m_bottom->addChild(m_ok);
+    addBandButton(m_ok, QStringLiteral("确定"), 90, [this] { confirm(); });
     m_cancel = rt::make<NoButton>();
-    m_cancel->setLabel(QStringLiteral("取消"));
-    m_cancel->setWidth(90);
-    m_cancel->setHeight(35);
-    m_cancel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { ruvo::PopUpManager::removePopUp(this); });
-    m_bottom->addChild(m_cancel);
+    addBandButton(m_cancel, QStringLiteral("取消"), 90, [this] { ruvo::PopUpManager::removePopUp(this); });
 }
 
 void DropDownListPanel4::confirm()

@@ -1,8 +1,10 @@
 #include "component/PagedPanelBase.h"
 
+#include "component/ThemeButton.h"
 #include "renderer/HandListRenderer.h"
 #include "ruvo/component/ItemRenderer.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/events/MouseEvent.h"
 
 namespace widgets {
 
@@ -21,6 +23,16 @@ void PagedPanelBase::createChildren()
     m_bar->setPageList(m_list);
     m_bottom->addChild(m_bar);
     addChild(m_bottom);
+}
+
+void PagedPanelBase::addBandButton(const std::shared_ptr<ThemeButton>& button, const QString& label, double width,
+                                   std::function<void()> onClick)
+{
+    button->setLabel(label);
+    button->setWidth(width);
+    button->setHeight(35);
+    button->addEventListener(rt::MouseEvent::CLICK, [onClick = std::move(onClick)](rt::Event&) { onClick(); });
+    m_bottom->addChild(button);
 }
 
 void PagedPanelBase::commitProperties()

@@ -2,6 +2,7 @@
 // Paged selection panels: a titled panel over a paged list with a pager band.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "runtime/value/Value.h"
 
 namespace widgets {
+
+class ThemeButton;
 
 // Settings shared by the two paged panels; all handed to the inner list at each commit.
 class PagedPanelBase : public CusPanel {
@@ -48,6 +51,10 @@ protected:
     // The list over the full content width, `listHeight` high, and the bottom
     // band of `bandHeight` at the foot of the content with the pager at its left.
     void placeListAndBand(double listHeight, double bandHeight);
+    // Puts a button into the bottom band: its label, `width` by 35, and what
+    // a click on it does.
+    void addBandButton(const std::shared_ptr<ThemeButton>& button, const QString& label, double width,
+                       std::function<void()> onClick);
 
     std::shared_ptr<rt::Array> m_data;
     int m_selectedIndex = -1;

@@ -1,5 +1,6 @@
 #include "renderer/ColumnCells.h"
 
+#include "renderer/CellLists.h"
 #include "renderer/ListCellSupport.h"
 #include "runtime/value/Object.h"
 
@@ -31,13 +32,7 @@ ColumnHeaderRenderer::ColumnHeaderRenderer()
     setHeight(40);
 }
 
-QStringList ColumnHeaderRenderer::shownTitles() const
-{
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
+QStringList ColumnHeaderRenderer::shownTitles() const { return cellLabels(m_cells); }
 
 void ColumnHeaderRenderer::commitProperties()
 {
@@ -76,13 +71,7 @@ QString ColumnRowRenderer::field(const QString& name) const
     return v.isNullOrUndefined() ? QString() : v.toString();
 }
 
-QStringList ColumnRowRenderer::shownTexts() const
-{
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
+QStringList ColumnRowRenderer::shownTexts() const { return cellLabels(m_cells); }
 
 void ColumnRowRenderer::commitProperties()
 {

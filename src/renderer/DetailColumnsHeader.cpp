@@ -10,31 +10,14 @@ DetailColumnsHeader::DetailColumnsHeader(const DetailColumns& columns) : m_colum
 
 void DetailColumnsHeader::createChildren()
 {
-    ruvo::UIComponent::createChildren();
-    for (const auto& col : m_columns) {
-        auto c = rt::make<RendererItemHeader>();
-        c->setLabel(col.title);
-        c->setMouseChildren(false);
-        m_cells.push_back(c);
-        addChild(c);
-    }
+    TabularHeader::createChildren();
+    for (const auto& col : m_columns)
+        addTitleCell(col.title);
 }
 
-QStringList DetailColumnsHeader::texts() const
+void DetailColumnsHeader::layoutCells(double width, double height)
 {
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
-
-void DetailColumnsHeader::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    std::vector<ruvo::UIComponent*> cells;
-    for (const auto& c : m_cells)
-        cells.push_back(c.get());
-    layoutDetailColumns(m_columns, cells, width(), height());
+    layoutDetailColumns(m_columns, cellPointers(), width, height);
 }
 
 } // namespace widgets

@@ -1,11 +1,10 @@
 #include "renderer/HandListRenderer.h"
 
+#include "renderer/ChoiceTile.h"
 #include "renderer/ListCellSupport.h"
 #include "ruvo/component/Image.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/event/UIEvent.h"
-#include "runtime/display/Graphics.h"
-#include "theme/Theme.h"
 
 namespace widgets {
 
@@ -46,17 +45,7 @@ void HandListRenderer::commitProperties()
 void HandListRenderer::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    if (m_selected) {
-        g.beginFill(Theme::THEME_COLOR_BLUE, 1);
-    } else {
-        g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 1);
-        g.beginFill(Theme::DEFAULT_COLOR_WHITE, 1);
-    }
-    g.drawRoundRect(1, 1, width() - 2, height() - 2, 6, 6);
-    g.endFill();
-    g.lineStyle();
+    drawChoiceTile(*this, m_selected);
     if (m_label) {
         m_label->setColor(m_selected ? 0xFFFFFF : 0x000000);
         m_label->setWidth(width());

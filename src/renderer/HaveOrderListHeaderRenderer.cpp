@@ -1,5 +1,6 @@
 #include "renderer/HaveOrderListHeaderRenderer.h"
 
+#include "renderer/CellLists.h"
 #include "renderer/HaveOrderListRenderer.h"
 #include "renderer/RendererItemHeader.h"
 #include "runtime/events/MouseEvent.h"
@@ -31,13 +32,7 @@ void HaveOrderListHeaderRenderer::createChildren()
     }
 }
 
-QStringList HaveOrderListHeaderRenderer::labels() const
-{
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
+QStringList HaveOrderListHeaderRenderer::labels() const { return cellLabels(m_cells); }
 
 void HaveOrderListHeaderRenderer::updateDisplayList()
 {

@@ -1,9 +1,7 @@
 #include "renderer/TextColumns.h"
 
 #include "renderer/ListCellSupport.h"
-#include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
-#include "theme/Theme.h"
 
 #include <cmath>
 
@@ -51,46 +49,22 @@ TextColumnsRenderer::TextColumnsRenderer(const TextColumns& columns, double font
 
 void TextColumnsRenderer::createChildren()
 {
-    ThemedItemRenderer::createChildren();
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        auto c = rt::make<RendererItem>();
-        c->setMouseChildren(false);
-        c->setMouseEnabled(false);
-        c->setFontSize(int(m_fontSize));
-        m_cells.push_back(c);
-        addChild(c);
-    }
+    TabularRow::createChildren();
+    addCells(m_columns.size(), {.takesPointer = false, .fontSize = int(m_fontSize)});
     m_red.assign(m_columns.size(), false);
 }
 
 void TextColumnsRenderer::commitProperties()
 {
-    ThemedItemRenderer::commitProperties();
+    TabularRow::commitProperties();
     const bool filled = m_data.isObject();
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const auto& col = m_columns[i];
         m_red[i] = filled && col.red && col.red(m_data);
-        m_cells[i]->setLabel(filled && col.text ? col.text(m_data, m_index) : QString());
-        m_cells[i]->setColor(m_selected ? 0xFFFFFF : m_red[i] ? 0xFF0000 : 0x000000);
+        showCell(i, filled && col.text ? col.text(m_data, m_index) : QString(), m_red[i] ? 0xFF0000 : 0x000000);
     }
     // a cell past the end cannot be chosen
     setMouseEnabled(filled);
-}
-
-void TextColumnsRenderer::setSelected(bool v)
-{
-    if (v == m_selected)
-        return;
-    ThemedItemRenderer::setSelected(v);
-    invalidateProperties();
-}
-
-QStringList TextColumnsRenderer::texts() const
-{
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
 }
 
 bool TextColumnsRenderer::redAt(int column) const
@@ -98,22 +72,14 @@ bool TextColumnsRenderer::redAt(int column) const
     return column >= 0 && std::size_t(column) < m_red.size() && m_red[std::size_t(column)];
 }
 
+void TextColumnsRenderer::layoutCells(double width, double height)
+{
+    layoutTextColumns(m_columns, cellPointers(), width, height);
+}
+
 void TextColumnsRenderer::updateDisplayList()
 {
-    ruvo::UIComponent::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(m_selected ? Theme::THEME_COLOR_BLUE : Theme::DEFAULT_COLOR_WHITE, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
-    g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 1);
-    g.moveTo(0, height() - 0.5);
-    g.lineTo(width(), height() - 0.5);
-    g.lineStyle();
-    std::vector<ruvo::UIComponent*> cells;
-    for (const auto& c : m_cells)
-        cells.push_back(c.get());
-    layoutTextColumns(m_columns, cells, width(), height() - 1);
+    TabularRow::updateDisplayList();
     drawMarks();
 }
 
@@ -123,38 +89,21 @@ TextColumnsHeader::TextColumnsHeader(const TextColumns& columns) : m_columns(col
 
 void TextColumnsHeader::createChildren()
 {
-    ruvo::UIComponent::createChildren();
+    TabularHeader::createChildren();
     for (const auto& col : m_columns) {
-        auto c = rt::make<RendererItemHeader>();
-        c->setLabel(col.title);
-        c->setMouseChildren(false);
         const QString type = col.clickEvent;
-        c->addEventListener(rt::MouseEvent::CLICK, [this, type](rt::Event&) {
+        addTitleCell(col.title).addEventListener(rt::MouseEvent::CLICK, [this, type](rt::Event&) {
             m_lastClick = type;
             if (!type.isEmpty())
                 dispatchEvent(std::make_shared<rt::Event>(type));
             dispatchEvent(std::make_shared<rt::Event>(HEADER_CLICK));
         });
-        m_cells.push_back(c);
-        addChild(c);
     }
 }
 
-QStringList TextColumnsHeader::texts() const
+void TextColumnsHeader::layoutCells(double width, double height)
 {
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
-
-void TextColumnsHeader::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    std::vector<ruvo::UIComponent*> cells;
-    for (const auto& c : m_cells)
-        cells.push_back(c.get());
-    layoutTextColumns(m_columns, cells, width(), height());
+    layoutTextColumns(m_columns, cellPointers(), width, height);
 }
 
 } // namespace widgets

@@ -7,9 +7,8 @@
 // may send a plain event of its own when clicked.
 
 #include "renderer/ListCellSupport.h"
-#include "renderer/RendererItem.h"
-#include "renderer/RendererItemHeader.h"
-#include "renderer/ThemedItemRenderer.h"
+#include "renderer/TabularHeader.h"
+#include "renderer/TabularRow.h"
 
 #include <QStringList>
 #include <functional>
@@ -31,46 +30,39 @@ using TextColumns = std::vector<TextColumn>;
 // A column showing one field as it stands.
 TextColumn fieldColumn(const QString& title, double width, const QString& field);
 
-class TextColumnsRenderer : public ThemedItemRenderer {
+class TextColumnsRenderer : public TabularRow {
 public:
     explicit TextColumnsRenderer(const TextColumns& columns, double fontSize = 12);
-    void setSelected(bool v) override;
-    QStringList texts() const;
     bool redAt(int column) const;
 
 protected:
     void createChildren() override;
     void commitProperties() override;
     void updateDisplayList() override;
+    void layoutCells(double width, double height) override;
     // Drawn over the row after the background (a mark of the row's own).
     virtual void drawMarks() {}
-    const std::vector<std::shared_ptr<RendererItem>>& cells() const { return m_cells; }
 
 private:
     const TextColumns& m_columns;
     double m_fontSize;
-    std::vector<std::shared_ptr<RendererItem>> m_cells;
     std::vector<bool> m_red;
 };
 
-class TextColumnsHeader : public ruvo::UIComponent, public IThemeView {
-    WIDGETS_THEME_VIEW(ruvo::UIComponent)
+class TextColumnsHeader : public TabularHeader {
 public:
     // Sent after any cell's own event, for every click on a cell.
     static inline const QString HEADER_CLICK = QStringLiteral("headerClick");
     explicit TextColumnsHeader(const TextColumns& columns);
-    QStringList texts() const;
-    const std::vector<std::shared_ptr<RendererItemHeader>>& cells() const { return m_cells; }
     // The own event of the cell clicked last ("" for a cell without one).
     QString lastClickEvent() const { return m_lastClick; }
 
 protected:
     void createChildren() override;
-    void updateDisplayList() override;
+    void layoutCells(double width, double height) override;
 
 private:
     const TextColumns& m_columns;
-    std::vector<std::shared_ptr<RendererItemHeader>> m_cells;
     QString m_lastClick;
 };
 

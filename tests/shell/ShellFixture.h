@@ -2,6 +2,8 @@
 // A clean process state for the shell tests: session context, buses, fault
 // router, remoting client and a temporary program and storage folder.
 
+#include "support/InstallAssets.h"
+#include "support/LoginAs.h"
 #include "support/WaitFor.h"
 #include "entity/ModelAliases.h"
 #include "runtime/storage/Folders.h"
@@ -66,17 +68,8 @@ protected:
 
     static bool waitFor(const std::function<bool()>& done, int ms = 5000) { return testsupport::waitFor(done, ms); }
 
-    // Copies the bundled pictures into the program folder's "assets" and
-    // forgets the pictures looked up so far, so that the screens show them.
-    void installAssets()
-    {
-        const QDir src(QStringLiteral(POS_SOURCE_DIR "/assets"));
-        QDir().mkpath(program + QStringLiteral("/assets"));
-        for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
-            QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
-        AssetImage::reset();
-        Assets::reset();
-    }
+    // The bundled pictures in the program folder, shown from now on.
+    void installAssets() { testsupport::installAssets(program); }
 
     struct Shown {
         QString title, text;
@@ -85,21 +78,4 @@ protected:
     QString program, storage;
 };
 
-// A session context as a login fills it.
-inline void loginAs(const QString& userCode, const QString& hotelId = "11", const QString& groupId = "1")
-{
-    UserManager::setToken("TK");
-    auto u = std::make_shared<model::User>();
-    u->setId("1001");
-    u->setCode(userCode);
-    u->setCashier("2");
-    UserManager::setUser(u);
-    auto h = std::make_shared<model::Hotel>();
-    h->setId(hotelId);
-    h->setCode("H001");
-    UserManager::setHotel(h);
-    auto g = std::make_shared<model::HotelGroup>();
-    g->setId(groupId);
-    g->setCode("ZV");
-    UserManager::setHotelGroup(g);
-}
+using testsupport::loginAs;

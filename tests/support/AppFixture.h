@@ -14,6 +14,8 @@
 // fresh installation does; `listAllCachedTables` has the server list every
 // table the client caches; `stepMs` is the test time one turn of until() runs.
 
+#include "support/InstallAssets.h"
+#include "support/LoginAs.h"
 #include "support/WaitFor.h"
 #include "entity/ModelAliases.h"
 #include "entity/User.h"
@@ -64,25 +66,6 @@
 #include <memory>
 
 namespace testsupport {
-
-// A session context as a login fills it.
-inline void loginAs(const QString& userCode, const QString& hotelId = "11", const QString& groupId = "1")
-{
-    UserManager::setToken("TK");
-    auto u = std::make_shared<model::User>();
-    u->setId("1001");
-    u->setCode(userCode);
-    u->setCashier("2");
-    UserManager::setUser(u);
-    auto h = std::make_shared<model::Hotel>();
-    h->setId(hotelId);
-    h->setCode("H001");
-    UserManager::setHotel(h);
-    auto g = std::make_shared<model::HotelGroup>();
-    g->setId(groupId);
-    g->setCode("ZV");
-    UserManager::setHotelGroup(g);
-}
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -229,17 +212,8 @@ protected:
         });
     }
 
-    // Copies the bundled pictures into the program folder's "assets" and
-    // forgets the pictures looked up so far, so that the screens show them.
-    void installAssets()
-    {
-        const QDir src(QStringLiteral(POS_SOURCE_DIR "/assets"));
-        QDir().mkpath(program + QStringLiteral("/assets"));
-        for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
-            QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
-        AssetImage::reset();
-        Assets::reset();
-    }
+    // The bundled pictures in the program folder, shown from now on.
+    void installAssets() { testsupport::installAssets(program); }
 
     // --- message boxes on the stage ---
     std::vector<Box> boxes() const { return ui->boxes(); }

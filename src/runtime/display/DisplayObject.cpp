@@ -1,6 +1,7 @@
 #include "runtime/display/DisplayObject.h"
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/ShapeHit.h"
 #include "runtime/display/Stage.h"
 
 #include <QPainter>
@@ -198,7 +199,6 @@ QRectF DisplayObject::getBounds(const DisplayObject* targetSpace) const
     return (toGlobal * fromGlobal).mapRect(b);
 }
 
-namespace {
 bool shapeHit(const DisplayObject& n, const QPointF& local)
 {
     if (n.scrollRect() && !n.scrollRect()->contains(local))
@@ -217,7 +217,6 @@ bool shapeHit(const DisplayObject& n, const QPointF& local)
     }
     return false;
 }
-} // namespace
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
 {

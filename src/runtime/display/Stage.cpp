@@ -2,6 +2,7 @@
 
 #include "runtime/events/InputSwitch.h"
 
+#include "runtime/display/ShapeHit.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/FocusEvent.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -27,26 +28,6 @@ struct Hit {
     InteractiveObject* target = nullptr;
 };
 
-bool anyShapeHit(const DisplayObject& n, const QPointF& local)
-{
-    if (n.scrollRect() && !n.scrollRect()->contains(local))
-        return false;
-    if (n.hitContent(local))
-        return true;
-    if (auto c = dynamic_cast<const DisplayObjectContainer*>(&n)) {
-        const auto& kids = c->children();
-        for (auto i = kids.rbegin(); i != kids.rend(); ++i) {
-            if (!(*i)->visible())
-                continue;
-            bool ok = false;
-            const QTransform inv = (*i)->transform().inverted(&ok);
-            if (ok && anyShapeHit(**i, inv.map(local)))
-                return true;
-        }
-    }
-    return false;
-}
-
 // p is in the node's parent coordinates.
 Hit hitNode(const DisplayObject& node, const QPointF& p)
 {
@@ -64,7 +45,7 @@ Hit hitNode(const DisplayObject& node, const QPointF& p)
         if (!c->mouseChildren()) {
             if (!c->mouseEnabled())
                 return {};
-            return anyShapeHit(node, local) ? Hit{true, self} : Hit{};
+            return shapeHit(node, local) ? Hit{true, self} : Hit{};
         }
         const auto& kids = c->children();
         for (auto i = kids.rbegin(); i != kids.rend(); ++i) {

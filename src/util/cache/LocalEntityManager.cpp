@@ -153,8 +153,8 @@ qint64 LocalEntityManager::save(model::Record& rec)
     const auto& fields = cls.fields();
     const rt::Value idv = rec.fieldValue(e.idSlot);
     const double idNum = idv.isNullOrUndefined() ? 0 : idv.toNumber();
-    if (!std::isnan(idNum) && idNum > 0) {
-        rt::sql::Statement& st = *e.update;
+    // Binds every field but the id from place 1 on; answers the next place.
+    auto bindFields = [&](rt::sql::Statement& st) {
         st.reset();
         int i = 1;
         for (size_t k = 0; k < e.fieldSlots.size(); ++k) {
@@ -162,19 +162,17 @@ qint64 LocalEntityManager::save(model::Record& rec)
                 continue;
             st.bind(i++, recordsql::toSql(fields[size_t(e.fieldSlots[k])], rec.fieldValue(e.fieldSlots[k])));
         }
-        st.bind(i, QVariant::fromValue<qlonglong>(static_cast<qlonglong>(idNum)));
+        return i;
+    };
+    if (!std::isnan(idNum) && idNum > 0) {
+        rt::sql::Statement& st = *e.update;
+        st.bind(bindFields(st), QVariant::fromValue<qlonglong>(static_cast<qlonglong>(idNum)));
         st.exec();
         st.reset();
         return e.connection->changes();
     }
     rt::sql::Statement& st = *e.insert;
-    st.reset();
-    int i = 1;
-    for (size_t k = 0; k < e.fieldSlots.size(); ++k) {
-        if (e.fieldSlots[k] == e.idSlot)
-            continue;
-        st.bind(i++, recordsql::toSql(fields[size_t(e.fieldSlots[k])], rec.fieldValue(e.fieldSlots[k])));
-    }
+    bindFields(st);
     st.exec();
     st.reset();
     const qint64 rowId = e.connection->lastInsertRowId();

@@ -10,31 +10,14 @@ PrinterColumnsHeader::PrinterColumnsHeader(const PrinterColumns& columns) : m_co
 
 void PrinterColumnsHeader::createChildren()
 {
-    ruvo::UIComponent::createChildren();
-    for (const auto& col : m_columns) {
-        auto c = rt::make<widgets::RendererItemHeader>();
-        c->setLabel(col.title);
-        c->setMouseChildren(false);
-        m_cells.push_back(c);
-        addChild(c);
-    }
+    TabularHeader::createChildren();
+    for (const auto& col : m_columns)
+        addTitleCell(col.title);
 }
 
-QStringList PrinterColumnsHeader::texts() const
+void PrinterColumnsHeader::layoutCells(double width, double height)
 {
-    QStringList out;
-    for (const auto& c : m_cells)
-        out << c->label();
-    return out;
-}
-
-void PrinterColumnsHeader::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    std::vector<ruvo::UIComponent*> cells;
-    for (const auto& c : m_cells)
-        cells.push_back(c.get());
-    layoutPrinterColumns(m_columns, cells, width(), height());
+    layoutPrinterColumns(m_columns, cellPointers(), width, height);
 }
 
 } // namespace views

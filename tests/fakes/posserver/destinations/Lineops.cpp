@@ -1,8 +1,8 @@
 // posPluFacade, the operations on one line of a bill: quantity, price,
 // renaming an open dish, free and cancel-free, discount, service charge and
-// its waiver, kitchen tickets of a line, the set menu's components and the
-// open-dish name history. Each acts on the line in pos_order (type "1") or
-// pos_detail and recomputes the line's amount.
+// its waiver, kitchen tickets of a line and the set menu's components. Each
+// acts on the line in pos_order (type "1") or pos_detail and recomputes the
+// line's amount.
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
 
@@ -73,13 +73,6 @@ void setColumns(PosServer& s, const Line& l, const std::vector<std::pair<QString
 }
 
 rt::Value amountOf(const rt::Decimal& n, const rt::Decimal& p) { return rt::Value((n * p).toFixed(2)); }
-
-std::shared_ptr<rt::Object> historyRecord(const rt::Value& v)
-{
-    auto o = v.asObject();
-    if (!o) fail(QStringLiteral("no entry"));
-    return o;
-}
 
 } // namespace
 
@@ -197,36 +190,6 @@ void installLineopsHandlers(PosServer& s)
             return QStringLiteral("1");
         });
     }
-
-    // the open-dish name history of an item
-    s.setHandler(plu, QStringLiteral("getOpenFoodList"), [&s](const PosServer::Call& c) -> rt::Value {
-        return list(s.db().records(kEntity + QStringLiteral("PosOpenFoodHistory"),
-                                   QStringLiteral("SELECT * FROM pos_open_food_history WHERE code = ? ORDER BY id"),
-                                   {rt::Value(text(c.arg(0)))}));
-    });
-    s.setHandler(plu, QStringLiteral("saveOpenFoodHistory"), [&s](const PosServer::Call& c) -> rt::Value {
-        const auto e = historyRecord(c.arg(0));
-        std::map<QString, rt::Value> row;
-        for (const char* f : {"code", "descript", "helpcode", "unit", "price", "number", "cook"})
-            row[QString::fromUtf8(f)] = rt::Value(text(e->get(QString::fromUtf8(f))));
-        row[QStringLiteral("hotel_group_id")] = rt::Value(text(e->get(QStringLiteral("hotelGroupId"))));
-        row[QStringLiteral("hotel_id")] = rt::Value(text(e->get(QStringLiteral("hotelId"))));
-        s.db().insertRow(QStringLiteral("pos_open_food_history"), row);
-        return QStringLiteral("1");
-    });
-    s.setHandler(plu, QStringLiteral("updateOpenFoodHistory"), [&s](const PosServer::Call& c) -> rt::Value {
-        const auto e = historyRecord(c.arg(0));
-        const int n = s.db().exec(QStringLiteral("UPDATE pos_open_food_history SET descript = ?, unit = ?, number = ? WHERE id = ?"),
-                                  {rt::Value(text(e->get(QStringLiteral("descript")))), rt::Value(text(e->get(QStringLiteral("unit")))),
-                                   rt::Value(text(e->get(QStringLiteral("number")))), rt::Value(text(e->get(QStringLiteral("id"))))});
-        if (n == 0) fail(QStringLiteral("entry not found"));
-        return QStringLiteral("1");
-    });
-    s.setHandler(plu, QStringLiteral("deleteOpenFoodHistory"), [&s](const PosServer::Call& c) -> rt::Value {
-        const auto e = historyRecord(c.arg(0));
-        s.db().exec(QStringLiteral("DELETE FROM pos_open_food_history WHERE id = ?"), {rt::Value(text(e->get(QStringLiteral("id"))))});
-        return QStringLiteral("1");
-    });
 }
 
 } // namespace fake::destinations

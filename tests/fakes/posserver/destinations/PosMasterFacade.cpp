@@ -1,5 +1,5 @@
-// posMasterFacade: opening, reading, cancelling and reopening bills; kitchen
-// messages; the payments view.
+// posMasterFacade: opening, reading and cancelling bills, moving and linking
+// them, time warnings and the print count.
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
 
@@ -144,35 +144,11 @@ void installPosMasterFacade(PosServer& s)
         s.db().exec(QStringLiteral("UPDATE pos_warning SET sta = 'X' WHERE accnt = ?"), {rt::Value(text(c.arg(0)))});
         return QStringLiteral("1");
     });
-    // flag "C": back to checking out ("1"); "T": hung ("S"), else open ("I") ("2")
-    s.setHandler(master, QStringLiteral("updateCheckoutRevoke"), [&s](const PosServer::Call& c) -> rt::Value {
-        const rt::Value key = c.arg(1);
-        const QString flag = text(c.arg(3));
-        const rt::Value accnt = s.db().scalar(
-            QStringLiteral("SELECT accnt FROM pos_master WHERE accnt = ?1 OR billno = ?1 ORDER BY id LIMIT 1"), {rt::Value(text(key))});
-        if (accnt.isNull()) return QStringLiteral("账单不存在");
-        const QString sta = flag == QLatin1String("C")   ? QStringLiteral("C")
-                            : flag == QLatin1String("T") ? QStringLiteral("S")
-                                                         : QStringLiteral("I");
-        s.db().exec(QStringLiteral("UPDATE pos_master SET sta = ? WHERE accnt = ?"), {rt::Value(sta), accnt});
-        return flag == QLatin1String("C") ? QStringLiteral("1") : QStringLiteral("2");
-    });
     // the mobile orders of the hotel waiting to be taken over
     s.setHandler(master, QStringLiteral("countPosWechatMaster"), [&s](const PosServer::Call& c) {
         return s.db().scalar(QStringLiteral("SELECT COUNT(*) FROM wechat_pos_master WHERE hotel_id = ? AND hotel_group_id = ? "
                                             "AND IFNULL(state_flag, '') <> 'T'"),
                              {rt::Value(text(c.arg(0))), rt::Value(text(c.arg(1)))});
-    });
-    s.setHandler(master, QStringLiteral("checkPosReceiptNo"), [](const PosServer::Call&) { return rt::Value(QStringLiteral("1")); });
-    s.setHandler(master, QStringLiteral("updateKitchenMsg"),
-                 [](const PosServer::Call&) { return rt::Value(QStringLiteral("1发送成功")); });
-    s.setHandler(master, QStringLiteral("updateKitchenMsgBatch"),
-                 [](const PosServer::Call&) { return rt::Value(QStringLiteral("1发送成功")); });
-    s.setHandler(master, QStringLiteral("getPosAccountPayView"), [&s](const PosServer::Call& c) -> rt::Value {
-        const QString accnt = text(c.arg(1)).section(QLatin1Char(','), 0, 0);
-        return list(s.db().records(kEntity + QStringLiteral("PosAccount"),
-                                   QStringLiteral("SELECT * FROM pos_account WHERE accnt = ? ORDER BY id"),
-                                   {rt::Value(accnt)}));
     });
     // (accnt) the notice after a bill print: counts the print on the bill
     // (lastpnum); an unknown bill changes nothing. No answer.
@@ -182,23 +158,6 @@ void installPosMasterFacade(PosServer& s)
                     {rt::Value(caller(s, c).userCode), rt::Value(QDateTime::currentDateTimeUtc()),
                      rt::Value(text(c.arg(0)))});
         return rt::Value::null();
-    });
-    // (accnt, table, business date): the bill's totals recomputed from its
-    // lines (placed lines not cancelled: amount, service charge, discount and
-    // tax; unplaced lines: amount), then the bundle.
-    s.setHandler(master, QStringLiteral("updateGetPosMasterDtoForCo"), [&s](const PosServer::Call& c) -> rt::Value {
-        PosDatabase& db = s.db();
-        const rt::Value accnt(text(c.arg(0)));
-        if (!bills::master(db, text(accnt))) return rt::Value::null();
-        const auto sums = db.query(QStringLiteral("SELECT IFNULL(SUM(amount), 0), IFNULL(SUM(srv), 0), IFNULL(SUM(dsc), 0), "
-                                                  "IFNULL(SUM(tax), 0) FROM pos_detail WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
-                                   {accnt});
-        const rt::Value unsent = db.scalar(QStringLiteral("SELECT IFNULL(SUM(amount), 0) FROM pos_order WHERE accnt = ?"), {accnt});
-        const auto& r = sums.rows.at(0);
-        db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ? WHERE accnt = ?"),
-                {rt::Value((dec(r[0]) + dec(unsent)).toFixed(2)), rt::Value(dec(r[1]).toFixed(2)),
-                 rt::Value(dec(r[2]).toFixed(2)), rt::Value(dec(r[3]).toFixed(2)), accnt});
-        return bills::dto(db, text(accnt));
     });
 }
 

@@ -1,5 +1,5 @@
 // posPluFacade: ordering (unsent lines in pos_order), sending (placed lines
-// in pos_detail), quantities, cancelled lines and payments (pos_account).
+// in pos_detail), quantities, cancelled lines and the print data of a bill.
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
 
@@ -209,29 +209,6 @@ void installPosPluFacade(PosServer& s)
         db.exec(QStringLiteral("DELETE FROM pos_order WHERE accnt = ?"), {a});
         return QStringLiteral("1");
     });
-    // a payment; with mode "0" a bill paid in full is settled (its bill number answered)
-    s.setHandler(plu, QStringLiteral("updateCheckOut"), [&s](const PosServer::Call& c) -> rt::Value {
-        const QString accnt = text(c.arg(1).get(QStringLiteral("accnt")));
-        PosDatabase& db = s.db();
-        auto m = bills::master(db, accnt);
-        if (!m) fail(QStringLiteral("bill not found"));
-        db.insertRow(QStringLiteral("pos_account"),
-                     {{QStringLiteral("hotel_group_id"), m->get(QStringLiteral("hotelGroupId"))},
-                      {QStringLiteral("hotel_id"), m->get(QStringLiteral("hotelId"))},
-                      {QStringLiteral("accnt"), rt::Value(accnt)},
-                      {QStringLiteral("paycode"), rt::Value(text(c.arg(4)))},
-                      {QStringLiteral("credit"), rt::Value(dec(c.arg(5)).toFixed(2))},
-                      {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))}});
-        const rt::Value bundle = bills::dto(db, accnt);
-        if (text(c.arg(0)) == QLatin1String("0") &&
-            dec(bundle.get(QStringLiteral("credit"))) >= dec(bundle.get(QStringLiteral("amount")))) {
-            const QString billno = QStringLiteral("B") + accnt.mid(1);
-            db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O', billno = ? WHERE accnt = ?"),
-                    {rt::Value(billno), rt::Value(accnt)});
-            return billno;
-        }
-        return QString();
-    });
     // the print data of a bill, with its table and outlet names
     s.setHandler(plu, QStringLiteral("getPosBillDtoByAccnt"), [&s](const PosServer::Call& c) -> rt::Value {
         PosDatabase& db = s.db();
@@ -296,10 +273,6 @@ void installPosPluFacade(PosServer& s)
         openBill(s.db(), accnt);
         s.db().exec(QStringLiteral("DELETE FROM pos_order WHERE accnt = ?"), {rt::Value(accnt)});
         return QStringLiteral("1");
-    });
-    s.setHandler(plu, QStringLiteral("updateCancleAccount"), [&s](const PosServer::Call& c) -> rt::Value {
-        const int n = s.db().exec(QStringLiteral("DELETE FROM pos_account WHERE id = ?"), {rt::Value(text(c.arg(0)))});
-        return n > 0 ? QStringLiteral("1") : QStringLiteral("付款不存在");
     });
 }
 

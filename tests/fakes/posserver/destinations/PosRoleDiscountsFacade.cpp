@@ -9,8 +9,6 @@ using namespace kit;
 void installPosRoleDiscountsFacade(PosServer& s)
 {
     const QString role = QStringLiteral("posRoleDiscountsFacade");
-    s.setHandler(role, QStringLiteral("updatePosMasterByPosRole"),
-                 [](const PosServer::Call&) { return rt::Value(QStringLiteral("授权成功")); });
     s.setHandler(role, QStringLiteral("getPosRoleDiscountsFromRpos"), [](const PosServer::Call&) {
         auto r = rt::Object::make(kEntity + QStringLiteral("PosRoleDiscounts"));
         r->setDynamic(false);

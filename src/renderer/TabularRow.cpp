@@ -1,0 +1,56 @@
+#include "renderer/TabularRow.h"
+
+#include "renderer/CellLists.h"
+#include "runtime/display/Graphics.h"
+#include "theme/Theme.h"
+
+namespace widgets {
+
+void TabularRow::addCells(std::size_t count, const CellStyle& style)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        auto c = rt::make<RendererItem>();
+        c->setMouseChildren(false);
+        if (!style.takesPointer)
+            c->setMouseEnabled(false);
+        if (style.fontSize > 0)
+            c->setFontSize(style.fontSize);
+        m_cells.push_back(c);
+        addChild(c);
+    }
+}
+
+void TabularRow::showCell(std::size_t column, const QString& text, unsigned color)
+{
+    m_cells[column]->setLabel(text);
+    m_cells[column]->setColor(m_selected ? 0xFFFFFF : color);
+}
+
+void TabularRow::setSelected(bool v)
+{
+    if (v == m_selected)
+        return;
+    ThemedItemRenderer::setSelected(v);
+    invalidateProperties();
+}
+
+QStringList TabularRow::texts() const { return cellLabels(m_cells); }
+
+std::vector<ruvo::UIComponent*> TabularRow::cellPointers() const { return cellComponents(m_cells); }
+
+void TabularRow::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    auto& g = graphics();
+    g.clear();
+    g.beginFill(m_selected ? Theme::THEME_COLOR_BLUE : Theme::DEFAULT_COLOR_WHITE, 1);
+    g.drawRect(0, 0, width(), height());
+    g.endFill();
+    g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 1);
+    g.moveTo(0, height() - 0.5);
+    g.lineTo(width(), height() - 0.5);
+    g.lineStyle();
+    layoutCells(width(), height() - 1);
+}
+
+} // namespace widgets
