@@ -70,6 +70,10 @@ for code in codes:
         granted.add(("ADMIN", code))
         tables["user_pos_auth_user_auth"].append({"id": next_id, "hotel_group_id": 1, "hotel_id": 11,
                                                   "user_code": "ADMIN", "auth_code": code})
+# the bill of C01 belongs to the reservation whose deposits the seed holds
+for bill in tables["pos_master"]:
+    if bill["accnt"] == "P2612270006":
+        bill["resno"] = "R2612272101"
 json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
 PY
 
@@ -88,7 +92,8 @@ base=${endpoint%pos/messagebroker/amf}
 echo "demo: test POS server at $base (log $log)"
 
 # the fake local interface service, and the workstation settings naming it
-"$devices" >"$devices_log" 2>&1 &
+# the key-card writer holds the card of room 8101, an in-house folio of the seed
+"$devices" --door-lock H25L8101 >"$devices_log" 2>&1 &
 devices_pid=$!
 devices_host=
 for _ in $(seq 1 100); do

@@ -4,6 +4,9 @@
 //                                  "interfaceservice doorcard at <host>", then
 //                                  one line per frame received and answered
 //                                  and per bill printed
+// interfaceservice_main --door-lock LOCK
+//                                  the same, with a valid room key card of
+//                                  that lock number on the key-card writer
 // interfaceservice_main --write-settings DIR --host HOST [--doorcard HOST]
 //                                  writes the workstation settings that name
 //                                  the service hosts (the print, card,
@@ -21,12 +24,13 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString settingsDir, host, doorHost;
+    QString settingsDir, host, doorHost, doorLock;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--write-settings")) settingsDir = args[i + 1];
         else if (args[i] == QLatin1String("--host")) host = args[i + 1];
         else if (args[i] == QLatin1String("--doorcard")) doorHost = args[i + 1];
+        else if (args[i] == QLatin1String("--door-lock")) doorLock = args[i + 1];
     }
     if (!settingsDir.isEmpty()) {
         if (host.isEmpty()) {
@@ -42,6 +46,8 @@ int main(int argc, char** argv)
         return 0;
     }
     fake::InterfaceService service;
+    if (!doorLock.isEmpty())
+        service.setDoorCard(fake::InterfaceService::DoorCard::Valid, doorLock);
     QTextStream out(stdout);
     service.log = [&out](const QString& line) {
         out << line << "\n";
