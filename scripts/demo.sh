@@ -70,9 +70,9 @@ for code in codes:
         granted.add(("ADMIN", code))
         tables["user_pos_auth_user_auth"].append({"id": next_id, "hotel_group_id": 1, "hotel_id": 11,
                                                   "user_code": "ADMIN", "auth_code": code})
-# the bill of C01 belongs to the reservation whose deposits the seed holds
+# the bill of A02 belongs to the reservation whose deposits the seed holds
 for bill in tables["pos_master"]:
-    if bill["accnt"] == "P2612270006":
+    if bill["accnt"] == "P2612270001":
         bill["resno"] = "R2612272101"
 json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
 PY
