@@ -282,12 +282,15 @@ TEST_F(LineForms, WriteOffAsksForTheReasonAndTheServerAddsANegativeLine)
     EXPECT_EQ(heard, QStringList{"detailOpraEventRevokePlu: R02/客人不要"});
     EXPECT_TRUE(chosenTexts(form->reasonGroup()).isEmpty());
 
-    // the panel sends the reason for the placed line
+    // the panel sends the reason for the placed line; the negative line takes
+    // back its discount and service charge too, so the bill nets to nothing
+    server->db().exec("UPDATE pos_detail SET dsc = 15.20, srv = 3.80 WHERE id = 9104");
     service::PosPluFacade::updateRevokePlu("P2612270003", "9104", "R02/客人不要");
     settle();
-    EXPECT_EQ(db("SELECT code, number, amount, reason FROM pos_detail WHERE accnt = 'P2612270003' AND code = '0101' "
-                 "ORDER BY id"),
-              (std::vector<QStringList>{{"0101", "2.00", "76.00", ""}, {"0101", "-2.00", "-76.00", "R02/客人不要"}}));
+    EXPECT_EQ(db("SELECT code, number, amount, dsc, srv, reason FROM pos_detail WHERE accnt = 'P2612270003' AND "
+                 "code = '0101' ORDER BY id"),
+              (std::vector<QStringList>{{"0101", "2.00", "76.00", "15.20", "3.80", ""},
+                                        {"0101", "-2.00", "-76.00", "-15.20", "-3.80", "R02/客人不要"}}));
 }
 
 // The statements the panels build run on the server as it runs them: the

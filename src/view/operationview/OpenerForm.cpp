@@ -1,6 +1,7 @@
 #include "view/operationview/OpenerForm.h"
 
 #include "event/DetailOpraEventCancle.h"
+#include "theme/Theme.h"
 #include "ruvo/component/Button.h"
 
 namespace views {
@@ -8,6 +9,16 @@ namespace views {
 namespace {
 constexpr double kButtonWidth = 90, kButtonHeight = 35, kButtonGap = 20;
 } // namespace
+
+void OpenerForm::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    auto& g = graphics();
+    g.clear();
+    g.beginFill(widgets::Theme::DEFAULT_COLOR_GRAY, 1);
+    g.drawRect(0, 0, width(), height());
+    g.endFill();
+}
 
 void OpenerForm::answer(const QString& type)
 {

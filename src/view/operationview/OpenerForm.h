@@ -26,6 +26,9 @@ public:
     static QStringList textsOf(const rt::Value& v) { return OpenerFieldTable::textsOf(v); }
 
 protected:
+    // The form's area is filled with the panel's grey, so nothing behind it shows through.
+    void updateDisplayList() override;
+
     void field(const QString& name, std::function<void(const rt::Value&)> set) { m_opener.field(name, std::move(set)); }
     void operation(const QString& name, std::function<void()> run) { m_opener.operation(name, std::move(run)); }
     // A plain answer without payload (DetailOpraEventCancle) of that type.

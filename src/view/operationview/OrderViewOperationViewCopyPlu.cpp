@@ -55,7 +55,7 @@ void OrderViewOperationViewCopyPlu::createChildren()
 
 void OrderViewOperationViewCopyPlu::updateDisplayList()
 {
-    ruvo::UIComponent::updateDisplayList();
+    OpenerForm::updateDisplayList();
     if (m_search) {
         m_search->setX(kPad);
         m_search->setY(kPad);

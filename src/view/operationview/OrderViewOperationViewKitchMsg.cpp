@@ -37,7 +37,7 @@ void OrderViewOperationViewKitchMsg::createChildren()
 
 void OrderViewOperationViewKitchMsg::updateDisplayList()
 {
-    ruvo::UIComponent::updateDisplayList();
+    OpenerForm::updateDisplayList();
     if (m_board) {
         m_board->setX(kPad);
         m_board->setY(kPad);

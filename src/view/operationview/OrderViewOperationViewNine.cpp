@@ -50,7 +50,7 @@ void OrderViewOperationViewNine::createChildren()
 
 void OrderViewOperationViewNine::updateDisplayList()
 {
-    ruvo::UIComponent::updateDisplayList();
+    OpenerForm::updateDisplayList();
     if (m_quantity) {
         m_quantity->setX(kPad);
         m_quantity->setY(kPad);

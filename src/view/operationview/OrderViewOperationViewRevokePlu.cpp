@@ -47,7 +47,7 @@ void OrderViewOperationViewRevokePlu::createChildren()
 
 void OrderViewOperationViewRevokePlu::updateDisplayList()
 {
-    ruvo::UIComponent::updateDisplayList();
+    OpenerForm::updateDisplayList();
     if (m_caption) {
         m_caption->setX(kPad);
         m_caption->setY(kPad + 12);

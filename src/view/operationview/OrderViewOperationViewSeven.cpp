@@ -86,7 +86,7 @@ void OrderViewOperationViewSeven::createChildren()
 
 void OrderViewOperationViewSeven::updateDisplayList()
 {
-    ruvo::UIComponent::updateDisplayList();
+    OpenerForm::updateDisplayList();
     const double w = width(), h = height();
     if (m_remark) {
         m_remark->setX(kPad);

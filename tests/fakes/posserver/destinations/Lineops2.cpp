@@ -77,7 +77,12 @@ void writeOff(PosDatabase& db, const QString& accnt, const QString& id, const QS
     const rt::Decimal number = dec(line[QStringLiteral("number")]);
     if (number.isNaN() || number.isZero() || number.isNegative()) fail(QStringLiteral("该菜品不能冲销"));
     line[QStringLiteral("number")] = rt::Value((rt::Decimal::parse(QStringLiteral("0")) - number).toString());
-    line[QStringLiteral("amount")] = rt::Value((rt::Decimal::parse(QStringLiteral("0")) - dec(line[QStringLiteral("amount")])).toFixed(2));
+    // the written-off line takes back the line's money: amount, discount and service charge
+    for (const char* money : {"amount", "dsc", "srv"}) {
+        const rt::Decimal v = dec(line[QString::fromLatin1(money)]);
+        if (!v.isNaN())
+            line[QString::fromLatin1(money)] = rt::Value((rt::Decimal::parse(QStringLiteral("0")) - v).toFixed(2));
+    }
     line[QStringLiteral("reason")] = rt::Value(reason);
     line[QStringLiteral("info")] = rt::Value(QStringLiteral("冲销:") + id);
     db.insertRow(QStringLiteral("pos_detail"), line);
