@@ -5,7 +5,7 @@
 // TOA on the "转账" tab), the fake local interface service as the key-card
 // writer, and helpers that read and tap the hotel-account lists.
 
-#include "view/OrderEntryFixture.h"
+#include "view/CheckoutScreenFixture.h"
 #include "interfaceservice/InterfaceService.h"
 
 #include "component/ButtonGroupWithMore.h"
@@ -30,28 +30,17 @@
 #include "view/checkoutview/member/ModeNavigatorBase.h"
 #include "view/orderview/OrderView.h"
 
-class HotelFixture : public OrderEntryFixture {
+class HotelFixture : public CheckoutScreenFixture {
 protected:
     static inline const QString kBill = QStringLiteral("P2612272501");
     static inline const QString kDue = QStringLiteral("128.00");
 
     void SetUp() override
     {
-        OrderEntryFixture::SetUp();
+        CheckoutScreenFixture::SetUp();
         if (HasFatalFailure())
             return;
-        auto dto = std::make_shared<model::UserDto>();
-        auto u = std::make_shared<model::User>();
-        u->setId("1001");
-        u->setCode("ADMIN");
-        dto->setUser(u);
-        auto h = std::make_shared<model::Hotel>();
-        h->setId("11");
-        dto->setHotel(h);
-        auto g = std::make_shared<model::HotelGroup>();
-        g->setId("1");
-        dto->setHotelGroup(g);
-        Service::userDto = dto;
+        identifyAs("ADMIN");
         ExceptUtil::start();
         ASSERT_TRUE(service.listen());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_DOOR_SERVER, service.doorCardHostText());
@@ -59,40 +48,21 @@ protected:
         EntityManager::getInstance().sqlConnection().execute(
             "DELETE FROM CodeTransaction WHERE CAST(id AS INTEGER) NOT BETWEEN 5001 AND 5011 "
             "AND CAST(id AS INTEGER) NOT BETWEEN 25001 AND 25999", {});
-        server->db().insertRow("pos_master", {{"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(kBill)}, {"tableno", rt::Value(QString("A09"))},
-                                              {"pccode", rt::Value(QString("100"))}, {"sta", rt::Value(QString("I"))},
-                                              {"shift", rt::Value(QString("1"))}, {"gsts", rt::Value(QString("2"))},
-                                              {"biz_date", rt::Value(QString("2026-12-27 00:00:00"))}});
-        server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(kBill)}, {"code", rt::Value(QString("0101"))},
-                                              {"descript", rt::Value(QString("宫保鸡丁"))},
-                                              {"number", rt::Value(QString("1"))}, {"price", rt::Value(kDue)},
-                                              {"amount", rt::Value(kDue)}, {"flag", rt::Value(QString("0000000000"))},
-                                              {"orderno", rt::Value(QString("1"))}, {"sta", rt::Value(QString("I"))}});
+        server->db().insertRow("pos_master", billRow(kBill));
+        server->db().insertRow("pos_detail", lineRow(kBill, kDue));
     }
     void TearDown() override
     {
-        order = nullptr;
         page = nullptr;
         IntSocketUtil::reset();
-        OrderEntryFixture::TearDown();
+        CheckoutScreenFixture::TearDown();
         service.close();
     }
 
     // The order screen in check-out mode on the bill, as the table map opens it.
     views::OrderViewCheckOutView* openCheckout()
     {
-        auto* v = LoginView::show<views::OrderView>();
-        if (!v)
-            return nullptr;
-        order = v;
-        v->accnt = kBill;
-        v->tableNo = "A09";
-        v->pcCode = "100";
-        v->initPageForCo();
-        settle();
-        page = dynamic_cast<views::OrderViewCheckOutView*>(v->checkOutPage());
+        page = CheckoutScreenFixture::openForCheckout(kBill);
         return page;
     }
     // Taps the "转账" tab and the code tile of that label.
@@ -172,13 +142,7 @@ protected:
         settle();
     }
     // "入账" once the checkout's double-click guard has passed.
-    void post()
-    {
-        ui->advance(1100);
-        ASSERT_TRUE(ui->click(page->lowerButton()));
-        ui->stepFrames(2);
-        settle();
-    }
+    void post() { pressPost(page); }
     // What the info panel holds, and whether its group is shown.
     QString fact(const QString& name) const
     {
@@ -218,7 +182,6 @@ protected:
         return out;
     }
 
-    views::OrderView* order = nullptr;
     views::OrderViewCheckOutView* page = nullptr;
     fake::InterfaceService service;
 };

@@ -157,9 +157,10 @@ protected:
     }
     template <class F> F* form() const { return panel() ? dynamic_cast<F*>(panel()->currentForm()) : nullptr; }
     // Keys of the keypad of the form shown.
-    void keys(const QStringList& labels)
+    void keys(const QStringList& labels) { keysOf(form<views::OperationForm>(), labels); }
+    // Keys of the keypad of that form.
+    void keysOf(views::OperationForm* f, const QStringList& labels)
     {
-        auto* f = panel() ? dynamic_cast<views::OperationForm*>(panel()->currentForm()) : nullptr;
         ASSERT_TRUE(f && f->keypad());
         for (const QString& label : labels) {
             bool hit = false;
@@ -174,14 +175,16 @@ protected:
         }
         settle();
     }
-    // Each character of `typed` on the keypad, after "C".
-    void keyIn(const QString& typed)
+    // "C", then each character of `typed`: the keys that key it in afresh.
+    static QStringList keyInLabels(const QString& typed)
     {
         QStringList labels{"C"};
         for (QChar ch : typed)
             labels << QString(ch);
-        keys(labels);
+        return labels;
     }
+    // Each character of `typed` on the keypad, after "C".
+    void keyIn(const QString& typed) { keys(keyInLabels(typed)); }
     // Text typed into a row by hand: the row emptied, a tap into it, the characters.
     void typeInto(widgets::ModeTitleTextInput* row, const QString& typed)
     {

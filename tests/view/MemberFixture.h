@@ -5,7 +5,7 @@
 // service as the card reader. A payment code is chosen on its tile as the
 // operator does; "入账" is the checkout's lower button.
 
-#include "view/OrderEntryFixture.h"
+#include "view/CheckoutScreenFixture.h"
 
 #include "interfaceservice/InterfaceService.h"
 
@@ -32,20 +32,20 @@
 #include "view/checkoutview/member/ModeVipViewOne.h"
 #include "view/orderview/OrderView.h"
 
-class MemberFixture : public OrderEntryFixture {
+class MemberFixture : public CheckoutScreenFixture {
 protected:
     static inline const QString kBill = QStringLiteral("P2612272301");
 
     void SetUp() override
     {
-        OrderEntryFixture::SetUp();
+        CheckoutScreenFixture::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(service.listen());
         for (const QString& key : {IntSocketUtil::SYS_PRINT_SERVER, IntSocketUtil::SYS_MEMBERCARD_SERVER,
                                    IntSocketUtil::SYS_POS303, IntSocketUtil::SYS_CARD_SERVER})
             EncryptedLocalStoreUtil::setItem(key, service.hostText());
-        identify();
+        identifyAs("ADMIN");
         ExceptUtil::start();
         // the member codes of the seed are the station's codes
         EntityManager::getInstance().sqlConnection().execute(
@@ -53,69 +53,22 @@ protected:
     }
     void TearDown() override
     {
-        order = nullptr;
-        OrderEntryFixture::TearDown();
+        CheckoutScreenFixture::TearDown();
         service.close();
-    }
-
-    // Every call carries the logged-in user.
-    static void identify()
-    {
-        auto dto = std::make_shared<model::UserDto>();
-        auto u = std::make_shared<model::User>();
-        u->setId("1001");
-        u->setCode("ADMIN");
-        dto->setUser(u);
-        auto h = std::make_shared<model::Hotel>();
-        h->setId("11");
-        dto->setHotel(h);
-        auto g = std::make_shared<model::HotelGroup>();
-        g->setId("1");
-        dto->setHotelGroup(g);
-        Service::userDto = dto;
     }
 
     // An open bill of the server with one placed line per amount.
     void bill(const QStringList& amounts, const QString& accnt = kBill, const QString& dsc = QStringLiteral("0"))
     {
-        server->db().insertRow("pos_master", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(accnt)},
-                                              {"tableno", rt::Value(QString("A09"))},
-                                              {"pccode", rt::Value(QString("100"))},
-                                              {"sta", rt::Value(QString("I"))},
-                                              {"shift", rt::Value(QString("1"))},
-                                              {"gsts", rt::Value(QString("2"))},
-                                              {"biz_date", rt::Value(QString("2026-12-27 00:00:00"))}});
+        server->db().insertRow("pos_master", billRow(accnt));
         for (const QString& a : amounts)
-            server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)},
-                                                  {"hotel_id", rt::Value(11)},
-                                                  {"accnt", rt::Value(accnt)},
-                                                  {"code", rt::Value(QString("0101"))},
-                                                  {"descript", rt::Value(QString("宫保鸡丁"))},
-                                                  {"number", rt::Value(QString("1"))},
-                                                  {"price", rt::Value(a)},
-                                                  {"amount", rt::Value(a)},
-                                                  {"srv", rt::Value(QString("0"))},
-                                                  {"dsc", rt::Value(dsc)},
-                                                  {"flag", rt::Value(QString("0000000000"))},
-                                                  {"orderno", rt::Value(QString("1"))},
-                                                  {"sta", rt::Value(QString("I"))}});
+            server->db().insertRow("pos_detail", lineRow(accnt, a, "0", dsc));
     }
 
     // The order screen opened in check-out mode on the bill, as the table map does it.
     views::OrderViewCheckOutView* openForCheckout(const QString& accnt = kBill)
     {
-        auto* v = LoginView::show<views::OrderView>();
-        if (!v)
-            return nullptr;
-        order = v;
-        v->accnt = accnt;
-        v->tableNo = "A09";
-        v->pcCode = "100";
-        v->initPageForCo();
-        settle();
-        page = dynamic_cast<views::OrderViewCheckOutView*>(v->checkOutPage());
+        page = CheckoutScreenFixture::openForCheckout(accnt);
         return page;
     }
     // Presses the code tile of that label (twice when it is highlighted already).
@@ -185,13 +138,7 @@ protected:
         settle();
     }
     // "入账" after the checkout's double-press guard.
-    void post()
-    {
-        ui->advance(1100);
-        ASSERT_TRUE(ui->click(page->lowerButton()));
-        ui->stepFrames(2);
-        settle();
-    }
+    void post() { pressPost(page); }
     QStringList listed() const
     {
         QStringList out;
@@ -222,6 +169,5 @@ protected:
     }
 
     fake::InterfaceService service;
-    views::OrderView* order = nullptr;
     views::OrderViewCheckOutView* page = nullptr;
 };

@@ -6,7 +6,7 @@
 // tab opens its member navigator in the checkout's form area, and "入账"
 // reaches the step the navigator shows.
 
-#include "view/OrderEntryFixture.h"
+#include "view/CheckoutScreenFixture.h"
 
 #include "component/ButtonGroupWithMore.h"
 #include "component/CheckoutButton.h"
@@ -25,27 +25,16 @@
 #include "view/checkoutview/member/ModeNavigatorBase.h"
 #include "view/orderview/OrderView.h"
 
-class MemberPayFixture : public OrderEntryFixture {
+class MemberPayFixture : public CheckoutScreenFixture {
 protected:
     static inline const QString kBill = QStringLiteral("P2612277401");
 
     void SetUp() override
     {
-        OrderEntryFixture::SetUp();
+        CheckoutScreenFixture::SetUp();
         if (HasFatalFailure())
             return;
-        auto dto = std::make_shared<model::UserDto>();
-        auto u = std::make_shared<model::User>();
-        u->setId("1001");
-        u->setCode("ADMIN");
-        dto->setUser(u);
-        auto h = std::make_shared<model::Hotel>();
-        h->setId("11");
-        dto->setHotel(h);
-        auto g = std::make_shared<model::HotelGroup>();
-        g->setId("1");
-        dto->setHotelGroup(g);
-        Service::userDto = dto;
+        identifyAs("ADMIN");
         ExceptUtil::start();
         // the member codes only, so that each tab shows few tiles
         EntityManager::getInstance().sqlConnection().execute(
@@ -55,55 +44,19 @@ protected:
     // A bill of the server with one placed line of that amount.
     void bill(const QString& accnt, const QString& amount, const QString& table = "A09")
     {
-        server->db().insertRow("pos_master", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(accnt)},
-                                              {"tableno", rt::Value(table)},
-                                              {"pccode", rt::Value(QString("100"))},
-                                              {"sta", rt::Value(QString("I"))},
-                                              {"shift", rt::Value(QString("1"))},
-                                              {"gsts", rt::Value(QString("2"))},
-                                              {"biz_date", rt::Value(seedBizDate())}});
-        server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(accnt)},
-                                              {"tableno", rt::Value(table)},
-                                              {"code", rt::Value(QString("0101"))},
-                                              {"descript", rt::Value(QString("宫保鸡丁"))},
-                                              {"number", rt::Value(QString("1"))},
-                                              {"price", rt::Value(amount)},
-                                              {"amount", rt::Value(amount)},
-                                              {"flag", rt::Value(QString("0000000000"))},
-                                              {"orderno", rt::Value(QString("1"))},
-                                              {"sta", rt::Value(QString("I"))}});
+        auto master = billRow(accnt, table);
+        master["biz_date"] = rt::Value(seedBizDate());
+        server->db().insertRow("pos_master", master);
+        auto line = lineRow(accnt, amount);
+        line["tableno"] = rt::Value(table);
+        server->db().insertRow("pos_detail", line);
     }
 
     // The order screen opened in check-out mode on the bill, as the table map does it.
     views::OrderViewCheckOutView* openForCheckout(const QString& accnt, const QString& table = "A09")
     {
-        auto* v = LoginView::show<views::OrderView>();
-        if (!v)
-            return nullptr;
-        v->accnt = accnt;
-        v->tableNo = table;
-        v->pcCode = "100";
-        v->initPageForCo();
-        settle();
-        page = dynamic_cast<views::OrderViewCheckOutView*>(v->checkOutPage());
+        page = CheckoutScreenFixture::openForCheckout(accnt, table);
         return page;
-    }
-    using OrderEntryFixture::clickCell;
-    // Clicks the cell of that label below `from` (a tab of the tab bar, a code tile).
-    template <class Cell>
-    void clickCell(const rt::DisplayObject* from, const QString& label)
-    {
-        for (auto& cell : ui->findAll<Cell>(from))
-            if (cell->labelText() == label) {
-                ASSERT_TRUE(ui->click(cell)) << label.toStdString();
-                settle();
-                return;
-            }
-        FAIL() << "no " << label.toStdString();
     }
     void clickTab(const QString& title) { clickCell<widgets::ButtonGroupButtonForFlag>(page->tabBar(), title); }
     void clickCode(const QString& label) { clickCell<widgets::HandListRenderer2>(page->codeTiles(), label); }
@@ -122,13 +75,7 @@ protected:
     }
 
     // "入账" after the guard's second has passed, then the remote work it started.
-    void post()
-    {
-        ui->advance(1100);
-        ASSERT_TRUE(ui->click(page->lowerButton()));
-        ui->stepFrames(2);
-        settle();
-    }
+    void post() { pressPost(page); }
 
     // Replaces an input's text as the operator types it.
     void retype(widgets::TitleTextInput* row, const QString& text)

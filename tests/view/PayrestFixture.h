@@ -6,7 +6,7 @@
 // clicked as the cashier clicks them, "入账" pressed, and the payment lines
 // the server kept.
 
-#include "OrderEntryFixture.h"
+#include "view/CheckoutScreenFixture.h"
 
 #include "component/ButtonGroupWithMore.h"
 #include "component/CheckoutButton.h"
@@ -24,11 +24,11 @@
 #include "view/checkoutview/OrderViewCheckOutView.h"
 #include "view/orderview/OrderView.h"
 
-class PayrestFixture : public OrderEntryFixture {
+class PayrestFixture : public CheckoutScreenFixture {
 protected:
     void SetUp() override
     {
-        OrderEntryFixture::SetUp();
+        CheckoutScreenFixture::SetUp();
         if (HasFatalFailure())
             return;
         identifyAs("ADMIN");
@@ -39,68 +39,22 @@ protected:
     static void identifyAs(const QString& user)
     {
         testsupport::loginAs(user);
-        auto dto = std::make_shared<model::UserDto>();
-        auto u = std::make_shared<model::User>();
-        u->setId("1001");
-        u->setCode(user);
-        dto->setUser(u);
-        auto h = std::make_shared<model::Hotel>();
-        h->setId("11");
-        dto->setHotel(h);
-        auto g = std::make_shared<model::HotelGroup>();
-        g->setId("1");
-        dto->setHotelGroup(g);
-        Service::userDto = dto;
+        CheckoutScreenFixture::identifyAs(user);
     }
     void TearDown() override
     {
         StaticVar::isCloud = false;
-        order = nullptr;
-        OrderEntryFixture::TearDown();
+        CheckoutScreenFixture::TearDown();
     }
 
     // An open bill of the server at table A09 with one placed line of that
     // amount, of the reservation `resno` ("" for none).
     void addBill(const QString& accnt, const QString& amount, const QString& resno = QString())
     {
-        server->db().insertRow("pos_master", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(accnt)},
-                                              {"tableno", rt::Value(QString("A09"))},
-                                              {"pccode", rt::Value(QString("100"))},
-                                              {"sta", rt::Value(QString("I"))},
-                                              {"shift", rt::Value(QString("1"))},
-                                              {"gsts", rt::Value(QString("2"))},
-                                              {"resno", resno.isEmpty() ? rt::Value::null() : rt::Value(resno)},
-                                              {"biz_date", rt::Value(QString("2026-12-27 00:00:00"))}});
-        server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(accnt)},
-                                              {"code", rt::Value(QString("0101"))},
-                                              {"descript", rt::Value(QString("宫保鸡丁"))},
-                                              {"number", rt::Value(QString("1"))},
-                                              {"price", rt::Value(amount)},
-                                              {"amount", rt::Value(amount)},
-                                              {"srv", rt::Value(QString("0"))},
-                                              {"dsc", rt::Value(QString("0"))},
-                                              {"flag", rt::Value(QString("0000000000"))},
-                                              {"orderno", rt::Value(QString("1"))},
-                                              {"sta", rt::Value(QString("I"))}});
-    }
-
-    // The order screen opened in check-out mode on the bill, as the table map does it.
-    views::OrderViewCheckOutView* openForCheckout(const QString& accnt)
-    {
-        auto* v = LoginView::show<views::OrderView>();
-        if (!v)
-            return nullptr;
-        order = v;
-        v->accnt = accnt;
-        v->tableNo = "A09";
-        v->pcCode = "100";
-        v->initPageForCo();
-        settle();
-        return dynamic_cast<views::OrderViewCheckOutView*>(v->checkOutPage());
+        auto master = billRow(accnt);
+        master["resno"] = resno.isEmpty() ? rt::Value::null() : rt::Value(resno);
+        server->db().insertRow("pos_master", master);
+        server->db().insertRow("pos_detail", lineRow(accnt, amount, "0", "0"));
     }
 
     // Clicks the cell of that label below `from` (a tab of the tab bar, a code tile).
@@ -125,14 +79,6 @@ protected:
         if (chosen && chosen->descript() == code)
             clickCell<widgets::HandListRenderer2>(page->codeTiles(), code);
         clickCell<widgets::HandListRenderer2>(page->codeTiles(), code);
-    }
-    // "入账" after the button's double-press guard has passed.
-    void pressPost(views::OrderViewCheckOutView* page)
-    {
-        ui->advance(1100);
-        ASSERT_TRUE(ui->click(page->lowerButton()));
-        ui->stepFrames(2);
-        settle();
     }
     // The general fault routing's box, once the busy mask is gone, closed;
     // false when there was none.
@@ -181,6 +127,4 @@ protected:
     {
         return db("SELECT sta FROM pos_master WHERE accnt = ?", {rt::Value(accnt)}).at(0).at(0);
     }
-
-    views::OrderView* order = nullptr;
 };

@@ -165,30 +165,8 @@ protected:
     }
     template <class F> F* batchForm() const { return batchPanel() ? dynamic_cast<F*>(batchPanel()->currentForm()) : nullptr; }
     // Keys of the keypad of the batch form shown.
-    void batchKeys(const QStringList& labels)
-    {
-        auto* f = batchPanel() ? dynamic_cast<views::OperationForm*>(batchPanel()->currentForm()) : nullptr;
-        ASSERT_TRUE(f && f->keypad());
-        for (const QString& label : labels) {
-            bool hit = false;
-            for (const auto& c : f->keypad()->cells())
-                if (auto* k = dynamic_cast<widgets::CalculatorRenderer*>(c.get()); k && k->label() == label) {
-                    ASSERT_TRUE(ui->click(c)) << label.toStdString();
-                    hit = true;
-                    break;
-                }
-            ASSERT_TRUE(hit) << "no key " << label.toStdString();
-            ui->stepFrames(1);
-        }
-        settle();
-    }
-    void batchKeyIn(const QString& typed)
-    {
-        QStringList labels{"C"};
-        for (QChar ch : typed)
-            labels << QString(ch);
-        batchKeys(labels);
-    }
+    void batchKeys(const QStringList& labels) { keysOf(batchForm<views::OperationForm>(), labels); }
+    void batchKeyIn(const QString& typed) { batchKeys(keyInLabels(typed)); }
     // The list arguments of the last call of an operation, as texts.
     QStringList listArg(const QString& operation, int index) const
     {

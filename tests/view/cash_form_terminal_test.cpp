@@ -5,7 +5,7 @@
 // the next "入账", also after a restart of the program, without a second
 // charge.
 
-#include "PaymentFormFixture.h"
+#include "TerminalFormFixture.h"
 
 #include "component/ModeTitleTextArea.h"
 #include "component/ModeTitleTextInput.h"
@@ -27,42 +27,12 @@ using views::TerminalPayment;
 
 const QString kAccnt = QStringLiteral("P2612270001");   // 68.00 due
 
-class CashFormTerminalTest : public PaymentFormFixture {
+class CashFormTerminalTest : public TerminalFormFixture {
 protected:
     template <class Form>
     Form* form(const QString& amount = QStringLiteral("68.00"))
     {
         return prepare<Form>(amount, bill(kAccnt, "A02"), code("9300", "银联刷卡", "VYT2,2"));
-    }
-    std::shared_ptr<views::PosCheckOutModeSelected> choice() const
-    {
-        auto c = ui->find<views::PosCheckOutModeSelected>();
-        return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
-    }
-    void press(ruvo::Button* b)
-    {
-        ASSERT_TRUE(b);
-        ASSERT_TRUE(ui->click(b)) << b->label().toStdString();
-        ui->stepFrames(2);
-    }
-    // The purchase requests the terminal received (the record after "303|").
-    QStringList purchases() const
-    {
-        QStringList out;
-        for (const QString& b : service.bodies())
-            if (b.startsWith(QLatin1String("303|")))
-                out << b.mid(4);
-        return out;
-    }
-    QString voucherNo()
-    {
-        const auto rows = db("SELECT voucher_no FROM pos_sign_requisitions ORDER BY id");
-        return rows.empty() ? QString() : rows.back().at(0);
-    }
-    void finish()
-    {
-        until([] { return !StaticVar::socket303 && Service::num == 0; });
-        settle();
     }
     void payAfresh()
     {

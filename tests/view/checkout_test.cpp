@@ -3,7 +3,7 @@
 // forms belong to their own screens: a small form here plays each of them
 // under its class name, takes the fields the screen hands it and posts with
 // updateCheckOut as a cash form does.
-#include "view/OrderEntryFixture.h"
+#include "view/CheckoutScreenFixture.h"
 #include "support/LocalRights.h"
 
 #include "component/ButtonGroupWithMore.h"
@@ -98,13 +98,13 @@ constexpr char kTreat[] = "ModeTreatView";
 
 const QString kBillNo = QStringLiteral("P2612275001");
 
-class Checkout : public OrderEntryFixture {
+class Checkout : public CheckoutScreenFixture {
 protected:
     void SetUp() override
     {
-        OrderEntryFixture::SetUp();
+        CheckoutScreenFixture::SetUp();
         handed().clear();
-        identify("ADMIN");
+        identifyAs("ADMIN");
         // a login starts the general fault routing
         ExceptUtil::start();
         // the payment codes of this screen's routes, the two wallet codes named
@@ -126,24 +126,7 @@ protected:
     void TearDown() override
     {
         RemoteConn::requestTimeout = savedTimeout;
-        OrderEntryFixture::TearDown();
-    }
-
-    // Every call carries the user as a login leaves it.
-    void identify(const QString& user)
-    {
-        auto dto = std::make_shared<model::UserDto>();
-        auto u = std::make_shared<model::User>();
-        u->setId("1001");
-        u->setCode(user);
-        dto->setUser(u);
-        auto h = std::make_shared<model::Hotel>();
-        h->setId("11");
-        dto->setHotel(h);
-        auto g = std::make_shared<model::HotelGroup>();
-        g->setId("1");
-        dto->setHotelGroup(g);
-        Service::userDto = dto;
+        CheckoutScreenFixture::TearDown();
     }
 
     // A bill of the server: one placed line per amount (with its service
@@ -151,30 +134,10 @@ protected:
     void bill(const QString& accnt, const QString& sta, const QStringList& amounts, const QString& srv,
               const QString& dsc, const QStringList& credits, const QString& table = "A09")
     {
-        server->db().insertRow("pos_master", {{"hotel_group_id", rt::Value(1)},
-                                              {"hotel_id", rt::Value(11)},
-                                              {"accnt", rt::Value(accnt)},
-                                              {"tableno", rt::Value(table)},
-                                              {"pccode", rt::Value(QString("100"))},
-                                              {"sta", rt::Value(sta)},
-                                              {"shift", rt::Value(QString("1"))},
-                                              {"gsts", rt::Value(QString("2"))},
-                                              {"biz_date", rt::Value(QString("2026-12-27 00:00:00"))}});
+        server->db().insertRow("pos_master", billRow(accnt, table, sta));
         int n = 0;
         for (const QString& a : amounts)
-            server->db().insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)},
-                                                  {"hotel_id", rt::Value(11)},
-                                                  {"accnt", rt::Value(accnt)},
-                                                  {"code", rt::Value(QString("0101"))},
-                                                  {"descript", rt::Value(QString("宫保鸡丁"))},
-                                                  {"number", rt::Value(QString("1"))},
-                                                  {"price", rt::Value(a)},
-                                                  {"amount", rt::Value(a)},
-                                                  {"srv", rt::Value(n == 0 ? srv : QString("0"))},
-                                                  {"dsc", rt::Value(n == 0 ? dsc : QString("0"))},
-                                                  {"flag", rt::Value(QString("0000000000"))},
-                                                  {"orderno", rt::Value(QString("1"))},
-                                                  {"sta", rt::Value(QString("I"))}}),
+            server->db().insertRow("pos_detail", lineRow(accnt, a, n == 0 ? srv : QString("0"), n == 0 ? dsc : QString("0"))),
                 ++n;
         n = 0;
         for (const QString& c : credits)
@@ -185,21 +148,6 @@ protected:
                                                    {"descript", rt::Value(QString("付款%1").arg(++n))},
                                                    {"credit", rt::Value(c)},
                                                    {"sta", rt::Value(QString("I"))}});
-    }
-
-    // The order screen opened in check-out mode on the bill, as the table map does it.
-    OrderViewCheckOutView* openForCheckout(const QString& accnt, const QString& table = "A09")
-    {
-        auto* v = LoginView::show<views::OrderView>();
-        if (!v)
-            return nullptr;
-        order = v;
-        v->accnt = accnt;
-        v->tableNo = table;
-        v->pcCode = "100";
-        v->initPageForCo();
-        settle();
-        return dynamic_cast<OrderViewCheckOutView*>(v->checkOutPage());
     }
 
     QStringList tileTexts(OrderViewCheckOutView* page) const
@@ -220,18 +168,6 @@ protected:
             if (!dynamic_cast<widgets::ButtonGroupButtonForFlag*>(cell.get()))
                 out << cell->labelText();
         return out;
-    }
-    // Clicks the cell of that label below `from` (a tab of the tab bar, a code tile).
-    template <class Cell>
-    void clickCell(const rt::DisplayObject* from, const QString& label)
-    {
-        for (auto& cell : ui->findAll<Cell>(from))
-            if (cell->labelText() == label) {
-                ASSERT_TRUE(ui->click(cell)) << label.toStdString();
-                settle();
-                return;
-            }
-        FAIL() << "no " << label.toStdString();
     }
     void clickTab(OrderViewCheckOutView* page, const QString& title)
     {
@@ -293,7 +229,6 @@ protected:
         settle();
     }
 
-    views::OrderView* order = nullptr;
     int savedTimeout = RemoteConn::requestTimeout;
 };
 
@@ -482,7 +417,7 @@ TEST_F(Checkout, ARevokeTheServerRefusesIsShownAndThePageReloads)
 TEST_F(Checkout, RightsArePostingRightsAndTheOthersSettlementNeedsItsOwn)
 {
     bill(kBillNo, "S", {"100"}, "0", "0", {});
-    identify("WANG");
+    identifyAs("WANG");
     testsupport::loginAs("WANG");
     // WANG may post, not on a hung bill
     int id = 5900;

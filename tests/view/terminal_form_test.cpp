@@ -3,7 +3,7 @@
 // sent, the request-mode and trace-number pop-ups, and the outcomes of a
 // terminal payment as the operator, the terminal and the server see them.
 
-#include "PaymentFormFixture.h"
+#include "TerminalFormFixture.h"
 
 #include "component/ModeTitleTextInput.h"
 #include "posInterface/Vyt2MisSt.h"
@@ -23,7 +23,7 @@ using views::TerminalPayment;
 
 const QString kAccnt = QStringLiteral("P2612270001");   // 68.00 due
 
-class TerminalFormTest : public PaymentFormFixture {
+class TerminalFormTest : public TerminalFormFixture {
 protected:
     views::ModeVyt2View* form(const QString& amount = QStringLiteral("68.00"),
                               const QString& extra = QStringLiteral("VYT2,2"))
@@ -35,41 +35,10 @@ protected:
         f->amountRow()->textinput->setText(text);
         ui->stepFrames(1);
     }
-    std::shared_ptr<views::PosCheckOutModeSelected> choice() const
-    {
-        auto c = ui->find<views::PosCheckOutModeSelected>();
-        return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
-    }
     std::shared_ptr<views::OrderCheckOutVytTraceNoInPut> traceInput() const
     {
         auto c = ui->find<views::OrderCheckOutVytTraceNoInPut>();
         return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
-    }
-    void press(ruvo::Button* b)
-    {
-        ASSERT_TRUE(b);
-        ASSERT_TRUE(ui->click(b)) << b->label().toStdString();
-        ui->stepFrames(2);
-    }
-    // The purchase requests the terminal received ("303|" and the record).
-    QStringList purchases() const
-    {
-        QStringList out;
-        for (const QString& b : service.bodies())
-            if (b.startsWith(QLatin1String("303|")))
-                out << b.mid(4);
-        return out;
-    }
-    QString voucherNo()
-    {
-        const auto rows = db("SELECT voucher_no FROM pos_sign_requisitions ORDER BY id");
-        return rows.empty() ? QString() : rows.back().at(0);
-    }
-    // The outcome reached: no request out, every call answered.
-    void finish()
-    {
-        until([] { return !StaticVar::socket303 && Service::num == 0; });
-        settle();
     }
     // The box texts now shown, each then closed by its first button.
     void look()
