@@ -21,6 +21,7 @@
 #include "view/batchview/OrderBatchOperationView.h"
 #include "view/batchview/OrderBatchView.h"
 #include "view/orderview/OrderViewTableHeader.h"
+#include "ScreenBench.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -55,11 +56,7 @@ std::shared_ptr<model::PosOrder> unplacedLine(int i)
 
 std::shared_ptr<model::PosMasterDto> bill(int lines)
 {
-    auto m = std::make_shared<model::PosMaster>();
-    m->setAccnt(QStringLiteral("P2612270001"));
-    m->setTableno(QStringLiteral("A02"));
-    m->setPccode(QStringLiteral("100"));
-    m->setSta(QStringLiteral("I"));
+    auto m = screenbench::billHeader();
     std::vector<std::shared_ptr<model::PosOrder>> unplaced;
     for (int i = 0; i < lines; ++i)
         unplaced.push_back(unplacedLine(i));
@@ -71,21 +68,10 @@ std::shared_ptr<model::PosMasterDto> bill(int lines)
     return dto;
 }
 
-struct Scene {
+struct Scene : screenbench::ScreenScene<views::OrderBatchView> {
     explicit Scene(int lines) : dto(bill(lines))
     {
-        views::resetAll();
-        app = rt::make<ruvo::Application>();
-        app->setWidth(1024);
-        app->setHeight(769);
-        stage->addChild(app);
-        view = rt::make<views::OrderBatchView>();
-        view->setWidth(1024);
-        view->setHeight(729);
-        view->setY(40);
-        app->addChild(view);
-        // the strip's outlet query is not this measurement's
-        view->header()->setShowDetail(false);
+        setUp();
         view->accnt = QStringLiteral("P2612270001");
         view->tableNo = QStringLiteral("A02");
         clock.stepFrames(3);
@@ -95,13 +81,7 @@ struct Scene {
         view->tabBar()->dispatchEvent(tab);
         reload();
     }
-    ~Scene()
-    {
-        stage->removeChild(app.get());
-        view.reset();
-        app.reset();
-        views::resetAll();
-    }
+    ~Scene() { tearDown(); }
     void reload()
     {
         view->loadResult(rt::Value(dto));
@@ -123,10 +103,6 @@ struct Scene {
         clock.stepFrame();
         return stage->renderToImage();
     }
-    rt::TestClock clock{0};
-    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
-    std::shared_ptr<ruvo::Application> app;
-    std::shared_ptr<views::OrderBatchView> view;
     std::shared_ptr<model::PosMasterDto> dto;
 };
 
@@ -162,11 +138,7 @@ double perLineRatio(int blocks, int rounds)
         run(300, bigMs);
         run(30, smallMs);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    const double big = median(bigMs), small = median(smallMs);
+    const double big = screenbench::median(bigMs), small = screenbench::median(smallMs);
     std::printf("select all and -1, median of %d: 300 lines %.3f ms (%.4f ms a line), 30 lines %.3f ms (%.4f ms a line)\n",
                 blocks * rounds, big, big / 300, small, small / 30);
     return (big / 300) / (small / 30);
@@ -176,17 +148,9 @@ double perLineRatio(int blocks, int rounds)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    rt::Folders::setProgramDir(dir.path());
-    rt::Folders::setStorageDir(dir.path());
-    model::registerModelAliases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const double ratio = perLineRatio(4, 20);
-    std::printf("goal ratio: %.2f (a line of the 300-line round / a line of the 30-line round; goal <= 1.2: %s)\n",
-                ratio, ratio <= 1.2 ? "met" : "missed");
-    return 0;
+    return screenbench::runBenchmarks(argc, argv, [] {
+        const double ratio = perLineRatio(4, 20);
+        std::printf("goal ratio: %.2f (a line of the 300-line round / a line of the 30-line round; goal <= 1.2: %s)\n",
+                    ratio, ratio <= 1.2 ? "met" : "missed");
+    });
 }

@@ -16,6 +16,7 @@
 #include "view/ResetAll.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/OrderViewTableHeader.h"
+#include "ScreenBench.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -52,11 +53,7 @@ std::shared_ptr<model::PosDetail> sentLine(int i)
 
 std::shared_ptr<model::PosMasterDto> bill(int lines)
 {
-    auto m = std::make_shared<model::PosMaster>();
-    m->setAccnt(QStringLiteral("P2612270001"));
-    m->setTableno(QStringLiteral("A02"));
-    m->setPccode(QStringLiteral("100"));
-    m->setSta(QStringLiteral("I"));
+    auto m = screenbench::billHeader();
     m->setGsts(QStringLiteral("4"));
     std::vector<std::shared_ptr<model::PosDetail>> sent;
     for (int i = 0; i < lines; ++i)
@@ -86,31 +83,14 @@ rt::Value addedAnswer()
     return rt::Value::array({rt::Value(o)});
 }
 
-struct Scene {
+struct Scene : screenbench::ScreenScene<views::OrderView> {
     explicit Scene(int lines) : dto(bill(lines)), answer(addedAnswer())
     {
-        views::resetAll();
-        app = rt::make<ruvo::Application>();
-        app->setWidth(1024);
-        app->setHeight(769);
-        stage->addChild(app);
-        view = rt::make<views::OrderView>();
-        view->setWidth(1024);
-        view->setHeight(729);
-        view->setY(40);
-        app->addChild(view);
-        // the strip's outlet query is not this measurement's
-        view->header()->setShowDetail(false);
+        setUp();
         view->tableNo = QStringLiteral("A02");
         clock.stepFrames(3);
     }
-    ~Scene()
-    {
-        stage->removeChild(app.get());
-        view.reset();
-        app.reset();
-        views::resetAll();
-    }
+    ~Scene() { tearDown(); }
     // The bill as loaded, its last page shown.
     void reload()
     {
@@ -124,10 +104,6 @@ struct Scene {
         clock.stepFrame();
         return stage->renderToImage();
     }
-    rt::TestClock clock{0};
-    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
-    std::shared_ptr<ruvo::Application> app;
-    std::shared_ptr<views::OrderView> view;
     std::shared_ptr<model::PosMasterDto> dto;
     rt::Value answer;
 };
@@ -167,11 +143,7 @@ double linesRatio(int blocks, int adds)
         run(200, bigMs);
         run(10, smallMs);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    const double big = median(bigMs), small = median(smallMs);
+    const double big = screenbench::median(bigMs), small = screenbench::median(smallMs);
     std::printf("add a dish, median of %d: 200-line bill %.3f ms, 10-line bill %.3f ms\n", blocks * adds, big, small);
     return big / small;
 }
@@ -180,17 +152,9 @@ double linesRatio(int blocks, int adds)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    rt::Folders::setProgramDir(dir.path());
-    rt::Folders::setStorageDir(dir.path());
-    model::registerModelAliases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const double ratio = linesRatio(4, 40);
-    std::printf("goal ratio: %.2f (add to a 200-line bill / add to a 10-line bill; goal <= 1.2: %s)\n", ratio,
-                ratio <= 1.2 ? "met" : "missed");
-    return 0;
+    return screenbench::runBenchmarks(argc, argv, [] {
+        const double ratio = linesRatio(4, 40);
+        std::printf("goal ratio: %.2f (add to a 200-line bill / add to a 10-line bill; goal <= 1.2: %s)\n", ratio,
+                    ratio <= 1.2 ? "met" : "missed");
+    });
 }

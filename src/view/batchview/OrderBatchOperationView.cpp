@@ -30,6 +30,7 @@
 #include "theme/Theme.h"
 #include "util/config/StaticVar.h"
 #include "view/batchview/BatchLines.h"
+#include "view/operationview/OperationPanelParts.h"
 #include "view/operationview/OrderViewOperationViewKitchMsgForBatch.h"
 #include "view/operationview/OrderViewOperationViewNineBatch.h"
 #include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
@@ -43,13 +44,14 @@ namespace views {
 
 using service::PosPluFacade;
 using batch::field;
+using panelparts::focusSearch;
+using panelparts::kPluDsc;
+using panelparts::kStaS;
 
 namespace {
 
 const QString kTitle = QStringLiteral("提示");
 const QString kNothingChosen = QStringLiteral("请选择要批量处理的菜项！");
-const QString kStaS = QStringLiteral("pos!posCashier!SstaChange");
-const QString kPluDsc = QStringLiteral("pos!posCashier!pluDsc");
 
 // An operation button: the standard picker cell, 120 x 45.
 class BatchButton : public widgets::HandListRenderer {
@@ -62,12 +64,6 @@ public:
 };
 
 void alert(const QString& text, const QString& title = kTitle) { widgets::CusAlert::show(text, title); }
-
-void focusSearch()
-{
-    if (auto* s = widgets::AppSearchTextInput::getInstance())
-        s->setFocus();
-}
 
 std::shared_ptr<rt::Array> recordsArray(const std::vector<std::shared_ptr<rt::Object>>& rows)
 {
@@ -90,24 +86,10 @@ OrderBatchOperationView::~OrderBatchOperationView() = default;
 void OrderBatchOperationView::createChildren()
 {
     ruvo::UIComponent::createChildren();
-    m_forms = rt::make<widgets::AppViewNavigator>();
-    m_forms->setX(kWidth - kButtonWidth - 20 - kFormWidth);
-    m_forms->setY(0);
-    m_forms->setWidth(kFormWidth);
-    m_forms->setHeight(kHeight);
+    m_forms = panelparts::formArea(kWidth, kHeight, kButtonWidth, kFormWidth);
     addChild(m_forms);
 
-    m_buttons = rt::make<ruvo::ButtonGroup>();
-    auto column = std::make_shared<ruvo::TileLayout>();
-    column->setColumns(1);
-    column->setGap(4);
-    m_buttons->setLayout(column);
-    m_buttons->setItemRendererClass(ruvo::ComponentClass::of<BatchButton>());
-    m_buttons->setX(kWidth - kButtonWidth - 10);
-    m_buttons->setY(10);
-    m_buttons->setWidth(kButtonWidth);
-    m_buttons->setHeight(kHeight - 20);
-    m_buttons->setDataProvider(rt::Array::make());
+    m_buttons = panelparts::buttonColumn<BatchButton>(kWidth, kHeight, kButtonWidth);
     m_buttons->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event& e) {
         if (auto* u = dynamic_cast<ruvo::UIEvent*>(&e))
             onButton(u->newIndex);
@@ -125,14 +107,7 @@ void OrderBatchOperationView::createChildren()
 void OrderBatchOperationView::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(widgets::Theme::DEFAULT_COLOR_BLACK, 0.4);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(width() - kButtonWidth - 20, 0, kButtonWidth + 20, height());
-    g.endFill();
+    panelparts::drawBackground(graphics(), width(), height(), kButtonWidth);
     if (m_forms)
         m_forms->setHeight(height());
 }
@@ -187,23 +162,9 @@ QString OrderBatchOperationView::highlighted() const
 
 // ---- checks ----
 
-bool OrderBatchOperationView::hasRight(const QString& code) const
-{
-    const QString answer = UserPosAuthUtil::checkUserPosAuthByCode(code);
-    if (answer == QLatin1String("1"))
-        return true;
-    alert(answer, UserPosAuthUtil::ALERT_TITLE);
-    return false;
-}
+bool OrderBatchOperationView::hasRight(const QString& code) const { return RightCheck::granted(code); }
 
-// The right of discounts and service charges, and on a hung bill the right
-// of hung bills after it.
-bool OrderBatchOperationView::mayChangeDiscounts() const
-{
-    if (!hasRight(kPluDsc))
-        return false;
-    return !(pm && pm->sta() == QLatin1String("S")) || hasRight(kStaS);
-}
+bool OrderBatchOperationView::mayChangeDiscounts() const { return panelparts::mayChangeDiscounts(pm); }
 
 void OrderBatchOperationView::clearHighlight()
 {

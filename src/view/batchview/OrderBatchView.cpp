@@ -30,6 +30,7 @@
 #include "view/ScreenHandover.h"
 #include "view/batchview/BatchLines.h"
 #include "view/batchview/OrderBatchOperationView.h"
+#include "view/orderview/BillColumnParts.h"
 #include "view/orderview/OrderViewTableHeader.h"
 
 #include <algorithm>
@@ -136,13 +137,7 @@ void OrderBatchView::createChildren()
     m_down->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { page(1); });
     addChild(m_down);
     auto sumLabel = [this](const QString& text, double x, double w, bool bold) {
-        auto l = rt::make<ruvo::Label>();
-        l->setText(text);
-        l->setFontSize(14);
-        l->setBold(bold);
-        l->setX(x);
-        l->setWidth(w);
-        l->setHeight(20);
+        auto l = totalsLabel(text, x, w, bold);
         addChild(l);
         return l;
     };
@@ -207,18 +202,7 @@ void OrderBatchView::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
     const double w = width(), h = height();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(0xFFFFFF, 1);
-    g.drawRect(0, 0, LEFT_WIDTH, h);
-    g.endFill();
-    g.lineStyle(1, widgets::Theme::DEFAULT_COLOR_GRAY, 1);
-    g.moveTo(LEFT_WIDTH - 0.5, 0);
-    g.lineTo(LEFT_WIDTH - 0.5, h);
-    g.lineStyle();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(0, h - kBarH, LEFT_WIDTH, kBarH);
-    g.endFill();
+    drawBillColumn(graphics(), LEFT_WIDTH, h, kBarH);
 
     const double listTop = kHeaderH + kListHeaderH;
     const double sumTop = std::max(listTop, h - kBarH - kTabH - kSumH);

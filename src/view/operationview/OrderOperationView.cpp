@@ -41,6 +41,7 @@
 #include "util/cache/SysOptionUtil.h"
 #include "util/config/StaticVar.h"
 #include "view/operationview/LineOperationRules.h"
+#include "view/operationview/OperationPanelParts.h"
 #include "view/operationview/OrderViewOperationViewEight.h"
 #include "view/operationview/OrderViewOperationViewFive.h"
 #include "view/operationview/OrderViewOperationViewFour.h"
@@ -58,12 +59,13 @@ namespace views {
 
 using service::PosPluFacade;
 using model::bill::dec;
+using panelparts::focusSearch;
+using panelparts::kPluDsc;
+using panelparts::kStaS;
 
 namespace {
 
 const QString kTitle = QStringLiteral("提示");
-const QString kStaS = QStringLiteral("pos!posCashier!SstaChange");
-const QString kPluDsc = QStringLiteral("pos!posCashier!pluDsc");
 
 // An operation button: the standard picker cell, 120 x 45.
 class OperationButton : public widgets::HandListRenderer {
@@ -92,12 +94,6 @@ void runOperation(ruvo::UIComponent* form, const QString& name)
         f->runOpenerOperation(name);
 }
 
-void focusSearch()
-{
-    if (auto* s = widgets::AppSearchTextInput::getInstance())
-        s->setFocus();
-}
-
 } // namespace
 
 OrderOperationView::OrderOperationView()
@@ -115,11 +111,7 @@ void OrderOperationView::createChildren()
         !SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("comboChangeNum")).isEmpty();
 
     const double formX = kWidth - kButtonWidth - 20 - kFormWidth;
-    m_forms = rt::make<widgets::AppViewNavigator>();
-    m_forms->setX(formX);
-    m_forms->setY(0);
-    m_forms->setWidth(kFormWidth);
-    m_forms->setHeight(kHeight);
+    m_forms = panelparts::formArea(kWidth, kHeight, kButtonWidth, kFormWidth);
     m_forms->setVisible(false);
     addChild(m_forms);
 
@@ -144,17 +136,7 @@ void OrderOperationView::createChildren()
     });
     addChild(m_back);
 
-    m_buttons = rt::make<ruvo::ButtonGroup>();
-    auto column = std::make_shared<ruvo::TileLayout>();
-    column->setColumns(1);
-    column->setGap(4);
-    m_buttons->setLayout(column);
-    m_buttons->setItemRendererClass(ruvo::ComponentClass::of<OperationButton>());
-    m_buttons->setX(kWidth - kButtonWidth - 10);
-    m_buttons->setY(10);
-    m_buttons->setWidth(kButtonWidth);
-    m_buttons->setHeight(kHeight - 20);
-    m_buttons->setDataProvider(rt::Array::make());
+    m_buttons = panelparts::buttonColumn<OperationButton>(kWidth, kHeight, kButtonWidth);
     m_buttons->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event& e) {
         auto* u = dynamic_cast<ruvo::UIEvent*>(&e);
         if (!u)
@@ -174,14 +156,7 @@ void OrderOperationView::createChildren()
 void OrderOperationView::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(widgets::Theme::DEFAULT_COLOR_BLACK, 0.4);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(width() - kButtonWidth - 20, 0, kButtonWidth + 20, height());
-    g.endFill();
+    panelparts::drawBackground(graphics(), width(), height(), kButtonWidth);
 }
 
 // ---- the line ----
@@ -244,23 +219,9 @@ void OrderOperationView::clearHighlight() { m_buttons->setSelectedIndex(-1); }
 
 // ---- checks ----
 
-bool OrderOperationView::hasRight(const QString& code) const
-{
-    const QString answer = UserPosAuthUtil::checkUserPosAuthByCode(code);
-    if (answer == QLatin1String("1"))
-        return true;
-    refuse(answer, UserPosAuthUtil::ALERT_TITLE);
-    return false;
-}
+bool OrderOperationView::hasRight(const QString& code) const { return RightCheck::granted(code); }
 
-// The right of discounts and service charges, and on a hung bill the right
-// of hung bills after it.
-bool OrderOperationView::mayChangeDiscounts() const
-{
-    if (!hasRight(kPluDsc))
-        return false;
-    return !(m_pm && m_pm->sta() == QLatin1String("S")) || hasRight(kStaS);
-}
+bool OrderOperationView::mayChangeDiscounts() const { return panelparts::mayChangeDiscounts(m_pm); }
 
 void OrderOperationView::refuse(const QString& text, const QString& title) const
 {

@@ -43,6 +43,7 @@
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/LoadConfig.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
+#include "view/orderview/BillColumnParts.h"
 #include "view/orderview/ConfirmOrderView.h"
 #include "view/orderview/IBillHeaderEditor.h"
 #include "view/orderview/IOrderMenu.h"
@@ -257,14 +258,8 @@ void OrderView::createChildren()
     m_pager->setHeight(kSumH);
     addChild(m_pager);
     auto sumLabel = [this](const QString& text, double x, double w, bool bold) {
-        auto l = rt::make<ruvo::Label>();
-        l->setText(text);
-        l->setFontSize(14);
-        l->setBold(bold);
-        l->setX(x);
+        auto l = totalsLabel(text, x, w, bold);
         l->setY(kHeaderH + ROWS * kRowH + (kSumH - 20) / 2);
-        l->setWidth(w);
-        l->setHeight(20);
         addChild(l);
         return l;
     };
@@ -338,18 +333,7 @@ void OrderView::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
     const double w = width(), h = height();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(0xFFFFFF, 1);
-    g.drawRect(0, 0, LEFT_WIDTH, h);
-    g.endFill();
-    g.lineStyle(1, widgets::Theme::DEFAULT_COLOR_GRAY, 1);
-    g.moveTo(LEFT_WIDTH - 0.5, 0);
-    g.lineTo(LEFT_WIDTH - 0.5, h);
-    g.lineStyle();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(0, h - kBarH, LEFT_WIDTH, kBarH);
-    g.endFill();
+    drawBillColumn(graphics(), LEFT_WIDTH, h, kBarH);
     const double remarkTop = kHeaderH + ROWS * kRowH + kSumH;
     m_remark->setY(remarkTop);
     m_remark->setWidth(LEFT_WIDTH - 10);
