@@ -13,6 +13,7 @@
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
 #include "event/CheckOutEvent.h"
+#include "runtime/events/MouseEvent.h"
 #include "runtime/remoting/RemotingEvents.h"
 #include "shell/ExceptUtil.h"
 #include "shell/ScreenRegistry.h"
@@ -31,6 +32,16 @@ MemberPayForm::~MemberPayForm() = default;
 std::shared_ptr<widgets::ModeTitleTextInput> MemberPayForm::inputRow(const QString& label)
 {
     return payform::inputRow(label);
+}
+
+std::shared_ptr<widgets::ModeTitleTextInput> MemberPayForm::pickerRow(const QString& label,
+                                                                      std::function<QString()> step)
+{
+    auto row = inputRow(label);
+    row->setEditable(false);
+    row->setContentTextAlign(QStringLiteral("left"));
+    row->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this, step = std::move(step)](rt::Event&) { showStep(step()); });
+    return row;
 }
 
 void MemberPayForm::createChildren()
