@@ -19,23 +19,17 @@ constexpr double kGap = 10;
 constexpr double kRowHeight = 40;
 constexpr unsigned kCaptionGrey = 0x8A8A8A;
 
-// The amount with two decimals; the text itself when it is no number.
+} // namespace
+
+namespace payform {
+
 QString twoDecimals(const QString& amount)
 {
     const rt::Decimal d = rt::Decimal::parse(amount);
     return d.isNaN() || amount.trimmed().isEmpty() ? amount : d.toFixed(2);
 }
 
-} // namespace
-
-ModeFormBase::ModeFormBase(QString placeholder, double remarkHeight)
-    : m_placeholder(std::move(placeholder)), m_remarkHeight(remarkHeight)
-{
-}
-
-ModeFormBase::~ModeFormBase() = default;
-
-std::shared_ptr<widgets::ModeTitleTextInput> ModeFormBase::inputRow(const QString& label)
+std::shared_ptr<widgets::ModeTitleTextInput> inputRow(const QString& label)
 {
     auto row = rt::make<widgets::ModeTitleTextInput>();
     row->setLabel(label);
@@ -46,32 +40,35 @@ std::shared_ptr<widgets::ModeTitleTextInput> ModeFormBase::inputRow(const QStrin
     return row;
 }
 
-void ModeFormBase::createChildren()
+std::shared_ptr<widgets::ModeTitleLabel> captionRow(const QString& placeholder)
 {
-    ruvo::UIComponent::createChildren();
-    m_caption = rt::make<widgets::ModeTitleLabel>();
-    m_caption->setLabel(QStringLiteral("付款方式:"));
-    m_caption->setTitleColor(kCaptionGrey);
-    m_caption->setContentFontSize(15);
-    m_caption->setText(m_placeholder);
-    m_caption->setHeight(kRowHeight);
-    m_amountRow = inputRow(QStringLiteral("金额:"));
-    m_remark = rt::make<widgets::ModeTitleTextArea>();
-    m_remark->setLabel(QStringLiteral("备注:"));
-    m_remark->setBlod(true);
-    m_remark->setHeight(m_remarkHeight);
+    auto caption = rt::make<widgets::ModeTitleLabel>();
+    caption->setLabel(QStringLiteral("付款方式:"));
+    caption->setTitleColor(kCaptionGrey);
+    caption->setContentFontSize(15);
+    caption->setText(placeholder);
+    caption->setHeight(kRowHeight);
+    return caption;
 }
 
-void ModeFormBase::updateDisplayList()
+std::shared_ptr<widgets::ModeTitleTextArea> remarkRow(double height)
 {
-    ruvo::UIComponent::updateDisplayList();
-    const double w = width() - 2 * kPadding;
+    auto remark = rt::make<widgets::ModeTitleTextArea>();
+    remark->setLabel(QStringLiteral("备注:"));
+    remark->setBlod(true);
+    remark->setHeight(height);
+    return remark;
+}
+
+void stackRows(ruvo::UIComponent& form, const std::function<bool(const ruvo::UIComponent*)>& stretched)
+{
+    const double w = form.width() - 2 * kPadding;
     double y = kPadding;
-    for (int i = 0; i < numChildren(); ++i) {
-        auto* row = dynamic_cast<ruvo::UIComponent*>(getChildAt(i).get());
+    for (int i = 0; i < form.numChildren(); ++i) {
+        auto* row = dynamic_cast<ruvo::UIComponent*>(form.getChildAt(i).get());
         if (!row)
             continue;
-        if (stretched(row)) {
+        if (!stretched || stretched(row)) {
             row->setX(kPadding);
             row->setWidth(w);
         } else {
@@ -82,13 +79,48 @@ void ModeFormBase::updateDisplayList()
     }
 }
 
+void write(widgets::ModeTitleTextInput& row, const QString& text)
+{
+    row.setText(text);
+    if (row.textinput)
+        row.textinput->setText(text);
+}
+
+void write(widgets::ModeTitleTextArea& row, const QString& text)
+{
+    row.setText(text);
+    if (row.textinput)
+        row.textinput->setText(text);
+}
+
+} // namespace payform
+
+ModeFormBase::ModeFormBase(QString placeholder, double remarkHeight)
+    : m_placeholder(std::move(placeholder)), m_remarkHeight(remarkHeight)
+{
+}
+
+ModeFormBase::~ModeFormBase() = default;
+
+void ModeFormBase::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    m_caption = payform::captionRow(m_placeholder);
+    m_amountRow = inputRow(QStringLiteral("金额:"));
+    m_remark = payform::remarkRow(m_remarkHeight);
+}
+
+void ModeFormBase::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    payform::stackRows(*this, [this](const ruvo::UIComponent* child) { return stretched(child); });
+}
+
 void ModeFormBase::setAmount(const QString& amount)
 {
     m_amount = amount;
     initialize();
-    m_amountRow->setText(twoDecimals(amount));
-    if (m_amountRow->textinput)
-        m_amountRow->textinput->setText(twoDecimals(amount));
+    payform::write(*m_amountRow, payform::twoDecimals(amount));
 }
 
 void ModeFormBase::setAccnt(const QString& accnt)
@@ -104,20 +136,6 @@ void ModeFormBase::setTa(const std::shared_ptr<model::CodeTransaction>& ta)
     initialize();
     if (ta)
         m_caption->setText(ta->descript());
-}
-
-void ModeFormBase::clear(widgets::ModeTitleTextInput& row)
-{
-    row.setText(QString(""));
-    if (row.textinput)
-        row.textinput->setText(QString(""));
-}
-
-void ModeFormBase::clear(widgets::ModeTitleTextArea& row)
-{
-    row.setText(QString(""));
-    if (row.textinput)
-        row.textinput->setText(QString(""));
 }
 
 void ModeFormBase::checkedOut(const QString& billNo)

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace widgets {
@@ -20,6 +21,25 @@ class ModeTitleTextInput;
 }
 
 namespace views {
+
+// The rows and the layout the payment forms of the checkout and of the
+// member steps are built from.
+namespace payform {
+// The amount with two decimals; the text itself when it is no number.
+QString twoDecimals(const QString& amount);
+// A bold row with its content bold and right-aligned.
+std::shared_ptr<widgets::ModeTitleTextInput> inputRow(const QString& label);
+// The grey "付款方式:" caption showing the placeholder.
+std::shared_ptr<widgets::ModeTitleLabel> captionRow(const QString& placeholder);
+// The bold "备注:" area of that height.
+std::shared_ptr<widgets::ModeTitleTextArea> remarkRow(double height);
+// Every child of the form one under another, full width unless stretched
+// says no (those are centred); no predicate stretches them all.
+void stackRows(ruvo::UIComponent& form, const std::function<bool(const ruvo::UIComponent*)>& stretched = {});
+// Sets a row's text at once, its inner input too.
+void write(widgets::ModeTitleTextInput& row, const QString& text);
+void write(widgets::ModeTitleTextArea& row, const QString& text);
+} // namespace payform
 
 class ModeFormBase : public ruvo::UIComponent, public IModeView, public ICheckOutForm {
 public:
@@ -47,10 +67,10 @@ protected:
     void updateDisplayList() override;
     virtual bool stretched(const ruvo::UIComponent* child) const { (void)child; return true; }
 
-    static std::shared_ptr<widgets::ModeTitleTextInput> inputRow(const QString& label);
+    static std::shared_ptr<widgets::ModeTitleTextInput> inputRow(const QString& label) { return payform::inputRow(label); }
     // Empties a row at once, its inner input too.
-    static void clear(widgets::ModeTitleTextInput& row);
-    static void clear(widgets::ModeTitleTextArea& row);
+    static void clear(widgets::ModeTitleTextInput& row) { payform::write(row, QString("")); }
+    static void clear(widgets::ModeTitleTextArea& row) { payform::write(row, QString("")); }
     // "checkOutEvent" with the posting's answer.
     void checkedOut(const QString& billNo);
 

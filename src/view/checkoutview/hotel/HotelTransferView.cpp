@@ -15,6 +15,7 @@
 #include "service/PosMasterFacade.h"
 #include "view/checkoutview/hotel/HotelTransferHeaderRenderer.h"
 #include "view/checkoutview/hotel/HotelTransferRenderer.h"
+#include "view/checkoutview/member/PageRows.h"
 
 namespace views {
 
@@ -114,17 +115,8 @@ void HotelTransferView::initPage()
 
 void HotelTransferView::rows(const rt::Value& answer)
 {
-    auto rows = rt::Array::make();
-    if (const auto list = answer.asArray())
-        for (const rt::Value& r : list->items())
-            if (r.asObject())
-                rows->push(r);
     m_chosen = rt::Value();
-    if (!m_list)
-        return;
-    m_list->setSelectedIndex(-1);
-    m_list->setDataProvider(rows);
-    m_list->setCurrentPage(1);
+    showObjectRows(m_list.get(), answer);
 }
 
 void HotelTransferView::confirm()

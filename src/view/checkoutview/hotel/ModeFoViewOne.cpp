@@ -26,6 +26,7 @@
 #include "view/checkoutview/hotel/FoListRenderer.h"
 #include "view/checkoutview/hotel/ModeFoViewTwo.h"
 #include "view/checkoutview/member/ModeNavigatorBase.h"
+#include "view/checkoutview/member/PageRows.h"
 
 #include <QTimeZone>
 
@@ -218,17 +219,8 @@ void ModeFoViewOne::searchRoom(const QString& room)
 
 void ModeFoViewOne::rows(const rt::Value& answer)
 {
-    auto rows = rt::Array::make();
-    if (const auto list = answer.asArray())
-        for (const rt::Value& r : list->items())
-            if (r.asObject())
-                rows->push(r);
     m_chosen = rt::Value();
-    if (m_list) {
-        m_list->setSelectedIndex(-1);
-        m_list->setDataProvider(rows);
-        m_list->setCurrentPage(1);
-    }
+    showObjectRows(m_list.get(), answer);
     showPanel(false);
 }
 

@@ -1,5 +1,7 @@
 #include "view/checkoutview/member/MemberPayForm.h"
 
+#include "view/checkoutview/ModeFormBase.h"
+
 #include "component/AppViewNavigator.h"
 #include "component/CusTextArea.h"
 #include "component/CusTextInput.h"
@@ -11,6 +13,7 @@
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
 #include "event/CheckOutEvent.h"
+#include "runtime/events/MouseEvent.h"
 #include "runtime/remoting/RemotingEvents.h"
 #include "shell/ExceptUtil.h"
 #include "shell/ScreenRegistry.h"
@@ -18,22 +21,6 @@
 #include <QRegularExpression>
 
 namespace views {
-
-namespace {
-
-constexpr double kPadding = 10;
-constexpr double kGap = 10;
-constexpr double kRowHeight = 40;
-constexpr unsigned kCaptionGrey = 0x8A8A8A;
-
-// The amount with two decimals; the text itself when it is no number.
-QString twoDecimals(const QString& amount)
-{
-    const rt::Decimal d = rt::Decimal::parse(amount);
-    return d.isNaN() || amount.trimmed().isEmpty() ? amount : d.toFixed(2);
-}
-
-} // namespace
 
 MemberPayForm::MemberPayForm(QString placeholder, double remarkHeight)
     : m_placeholder(std::move(placeholder)), m_remarkHeight(remarkHeight)
@@ -44,52 +31,38 @@ MemberPayForm::~MemberPayForm() = default;
 
 std::shared_ptr<widgets::ModeTitleTextInput> MemberPayForm::inputRow(const QString& label)
 {
-    auto row = rt::make<widgets::ModeTitleTextInput>();
-    row->setLabel(label);
-    row->setBlod(true);
-    row->setContentBlod(true);
-    row->setContentTextAlign(QStringLiteral("right"));
-    row->setHeight(kRowHeight);
+    return payform::inputRow(label);
+}
+
+std::shared_ptr<widgets::ModeTitleTextInput> MemberPayForm::pickerRow(const QString& label,
+                                                                      std::function<QString()> step)
+{
+    auto row = inputRow(label);
+    row->setEditable(false);
+    row->setContentTextAlign(QStringLiteral("left"));
+    row->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this, step = std::move(step)](rt::Event&) { showStep(step()); });
     return row;
 }
 
 void MemberPayForm::createChildren()
 {
     ruvo::UIComponent::createChildren();
-    m_caption = rt::make<widgets::ModeTitleLabel>();
-    m_caption->setLabel(QStringLiteral("付款方式:"));
-    m_caption->setTitleColor(kCaptionGrey);
-    m_caption->setContentFontSize(15);
-    m_caption->setText(m_placeholder);
-    m_caption->setHeight(kRowHeight);
+    m_caption = payform::captionRow(m_placeholder);
     m_amountRow = inputRow(QStringLiteral("金额:"));
-    m_remark = rt::make<widgets::ModeTitleTextArea>();
-    m_remark->setLabel(QStringLiteral("备注:"));
-    m_remark->setBlod(true);
-    m_remark->setHeight(m_remarkHeight);
+    m_remark = payform::remarkRow(m_remarkHeight);
 }
 
 void MemberPayForm::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
-    const double w = width() - 2 * kPadding;
-    double y = kPadding;
-    for (int i = 0; i < numChildren(); ++i) {
-        auto* row = dynamic_cast<ruvo::UIComponent*>(getChildAt(i).get());
-        if (!row)
-            continue;
-        row->setX(kPadding);
-        row->setWidth(w);
-        row->setY(y);
-        y += row->height() + kGap;
-    }
+    payform::stackRows(*this);
 }
 
 void MemberPayForm::setAmount(const QString& amount)
 {
     m_amount = amount;
     initialize();
-    write(*m_amountRow, twoDecimals(amount));
+    write(*m_amountRow, payform::twoDecimals(amount));
 }
 
 void MemberPayForm::setTa(const std::shared_ptr<model::CodeTransaction>& ta)
@@ -102,16 +75,12 @@ void MemberPayForm::setTa(const std::shared_ptr<model::CodeTransaction>& ta)
 
 void MemberPayForm::write(widgets::ModeTitleTextInput& row, const QString& text)
 {
-    row.setText(text);
-    if (row.textinput)
-        row.textinput->setText(text);
+    payform::write(row, text);
 }
 
 void MemberPayForm::write(widgets::ModeTitleTextArea& row, const QString& text)
 {
-    row.setText(text);
-    if (row.textinput)
-        row.textinput->setText(text);
+    payform::write(row, text);
 }
 
 bool MemberPayForm::isPayAmount(const QString& text)

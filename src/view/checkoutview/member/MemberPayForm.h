@@ -74,6 +74,13 @@ protected:
     void updateDisplayList() override;
 
     static std::shared_ptr<widgets::ModeTitleTextInput> inputRow(const QString& label);
+    // A row the operator cannot type in, left-aligned; a press on it shows
+    // the step the function names at that moment (or that fixed step).
+    std::shared_ptr<widgets::ModeTitleTextInput> pickerRow(const QString& label, std::function<QString()> step);
+    std::shared_ptr<widgets::ModeTitleTextInput> pickerRow(const QString& label, const QString& step)
+    {
+        return pickerRow(label, [step] { return step; });
+    }
     // Sets a row's text at once, its inner input too.
     static void write(widgets::ModeTitleTextInput& row, const QString& text);
     static void write(widgets::ModeTitleTextArea& row, const QString& text);

@@ -26,6 +26,7 @@
 #include "view/checkoutview/member/CahListHeaderRenderer.h"
 #include "view/checkoutview/member/CahListRenderer.h"
 #include "view/checkoutview/member/ModeCahViewTwo.h"
+#include "view/checkoutview/member/PageRows.h"
 
 namespace views {
 
@@ -198,14 +199,7 @@ void ModeCahViewOne::search()
 
 void ModeCahViewOne::showRows(const rt::Value& answer)
 {
-    auto rows = rt::Array::make();
-    if (const auto list = answer.asArray())
-        for (const rt::Value& r : list->items())
-            if (r.asObject())
-                rows->push(r);
-    m_list->setSelectedIndex(-1);
-    m_list->setDataProvider(rows);
-    m_list->setCurrentPage(1);
+    showObjectRows(m_list.get(), answer);
     showInfo(false);
 }
 

@@ -18,11 +18,7 @@ ModeCahViewTwo::ModeCahViewTwo() : MemberPayForm(QStringLiteral("抵价券"), 14
 void ModeCahViewTwo::createChildren()
 {
     MemberPayForm::createChildren();
-    m_couponRow = inputRow(QStringLiteral("券号:"));
-    m_couponRow->setEditable(false);
-    m_couponRow->setContentTextAlign(QStringLiteral("left"));
-    m_couponRow->addEventListener(rt::MouseEvent::MOUSE_DOWN,
-                                  [this](rt::Event&) { showStep(QStringLiteral("ModeCahViewOne")); });
+    m_couponRow = pickerRow(QStringLiteral("券号:"), QStringLiteral("ModeCahViewOne"));
     addChild(m_caption);
     addChild(m_couponRow);
     addChild(m_amountRow);

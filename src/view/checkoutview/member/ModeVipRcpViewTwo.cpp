@@ -25,11 +25,7 @@ ModeVipRcpViewTwo::ModeVipRcpViewTwo() : MemberPayForm(QStringLiteral("储值卡
 void ModeVipRcpViewTwo::createChildren()
 {
     MemberPayForm::createChildren();
-    m_accountRow = inputRow(QStringLiteral("账号:"));
-    m_accountRow->setEditable(false);
-    m_accountRow->setContentTextAlign(QStringLiteral("left"));
-    m_accountRow->addEventListener(rt::MouseEvent::MOUSE_DOWN,
-                                   [this](rt::Event&) { showStep(QStringLiteral("ModeVipViewOne")); });
+    m_accountRow = pickerRow(QStringLiteral("账号:"), QStringLiteral("ModeVipViewOne"));
     m_pointsRow = inputRow(QStringLiteral("积分:"));
     addChild(m_caption);
     addChild(m_accountRow);

@@ -57,12 +57,8 @@ void ModeVipRntViewTwo::createChildren()
     MemberPayForm::createChildren();
     m_model = SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("member"), QStringLiteral("accntChargeModel"));
     m_caption->setLabel(QStringLiteral("付款方式："));
-    m_accountRow = inputRow(QStringLiteral("账号："));
-    m_accountRow->setEditable(false);
-    m_accountRow->setContentTextAlign(QStringLiteral("left"));
-    m_accountRow->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
-        showStep(m_isScan == QLatin1String("T") ? QStringLiteral("ModeRcvScanViewOne")
-                                                : QStringLiteral("ModeVipViewOne"));
+    m_accountRow = pickerRow(QStringLiteral("账号："), [this] {
+        return m_isScan == QLatin1String("T") ? QStringLiteral("ModeRcvScanViewOne") : QStringLiteral("ModeVipViewOne");
     });
     m_gift = rt::make<MemberAccountRow>(QStringLiteral("赠送账户余额："));
     m_gift->setHeight(kRowHeight);
