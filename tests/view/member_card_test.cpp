@@ -326,7 +326,10 @@ TEST_F(MemberCard, ARefusedBalancingLineLeavesNoCardLine)
     EXPECT_EQ(server->callsTo("updateCheckOut").size(), 1);
     EXPECT_TRUE(payments().empty());
     EXPECT_EQ(cardBalance("VC2306"), "1000.00");
-    EXPECT_TRUE(step<ModeVipViewQC>());
+    // the checkout reads the bill again after the fault, and the card search
+    // starts over on what the server holds
+    EXPECT_TRUE(until([&] { return step<views::ModeVipViewOne>() != nullptr; }));
+    EXPECT_TRUE(server->callsTo("updateCheckOut").size() == 1);
 }
 
 TEST_F(MemberCard, TheCardPasswordIsComparedWithoutEverShowingOrTracingIt)
