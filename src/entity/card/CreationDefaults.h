@@ -4,20 +4,20 @@
 // member, so they are set by every constructor after the field defaults.
 
 #include "entity/Record.h"
-
-#include <QDateTime>
+#include "runtime/time/Clock.h"
 
 #include <initializer_list>
 #include <utility>
 
 namespace model {
 
-// Date fields that start as the moment the record is made (local clock).
+// Date fields that start as the moment the record is made (the process clock,
+// so a test clock decides it).
 class CreationStamp {
 public:
     CreationStamp(Record& record, std::initializer_list<int> fieldSlots)
     {
-        const rt::Value now{QDateTime::currentDateTime()};
+        const rt::Value now{rt::Clock::wall()};
         for (int slot : fieldSlots)
             record.setFieldValue(slot, now);
     }
