@@ -17,7 +17,7 @@
 namespace {
 
 constexpr qsizetype kStreamBytes = 10 * 1024 * 1024;
-constexpr int kRounds = 9;
+constexpr int kRounds = 15;
 
 const QByteArray& stream()
 {

@@ -30,6 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::check(cut == bodies, "int_frame", "reads of other sizes cut other frames");
     fuzz::check(pieces.failed() == whole.failed(), "int_frame", "reads of other sizes give another verdict");
+
+    // Reads of mixed sizes, mostly single bytes, so that one-byte reads
+    // and longer ones take over from each other anywhere in a frame.
+    IntFrameReader mixed;
+    QStringList mixedCut;
+    std::uint32_t seed = data[0] * 2654435761u + 1;
+    for (qsizetype at = 0; at < stream.size();) {
+        seed = seed * 1103515245u + 12345u;
+        const qsizetype n = (seed >> 16) % 4 == 0 ? (seed >> 20) % 9 + 2 : 1;
+        mixedCut += mixed.feed(stream.mid(at, n));
+        at += n;
+    }
+    fuzz::check(mixedCut == bodies, "int_frame", "reads of mixed sizes cut other frames");
+    fuzz::check(mixed.failed() == whole.failed(), "int_frame", "reads of mixed sizes give another verdict");
     if (whole.failed())
         fuzz::check(whole.pending() == 0, "int_frame", "bytes held after a refusal");
 

@@ -33,58 +33,39 @@ void IntFrameReader::fail(const char* why)
 
 qsizetype IntFrameReader::feedMore(const char* bytes, qsizetype size, QStringList& out)
 {
-    if (size == 1) {
-        const auto b = static_cast<unsigned char>(*bytes);
-        // a continuation byte that does not end the body (the count is up
-        // to date inside a character)
-        Utf8Count& c = m_count;
-        if (c.need > 0 && b >= c.lo && b <= c.hi && (c.need > 1 || c.units < m_length) && m_size < m_cap) {
-            c.lo = 0x80;
-            c.hi = 0xBF;
-            m_store[m_size++] = static_cast<char8_t>(b);
+    // The ":" of a header read on its own opens the body; there is nothing
+    // to cut yet unless the body is empty.
+    if (size == 1 && *bytes == ':' && !m_inBody && !m_failed && m_size < m_cap && m_size > m_start) {
+        m_store[m_size++] = ':';
+        if (!readHeader())
+            return 0;
+        if (m_length > 0) {
             m_countAt = m_size;
-            if (--c.need == 0)
-                setAsciiUntil();
+            setAsciiUntil();
             return 0;
         }
-        if (m_inBody) {
-            if (takeBodyByte(b))
-                return 0;
-        } else if (!m_failed && m_size < m_cap) {
-            // A header's prefix, or a byte of its length, only waits for
-            // the ":" (the length is judged then, or when there is no room
-            // left for it).
-            const qsizetype header = m_size - m_start;
-            if (header == 0 ? b == 'C' || b == 'T' : b != ':' && header < 1 + kMaxDigits) {
-                m_store[m_size++] = static_cast<char8_t>(b);
-                return 0;
-            }
+        const qsizetype before = out.size();
+        cutComplete(out);
+        return out.size() - before;
+    }
+    // A byte read on its own that ends the body: the frame is all that is
+    // kept, so it is cut and the buffer emptied.
+    if (size == 1 && m_inBody && m_size < m_cap) {
+        Utf8Count c = m_count;
+        if (c.state == Utf8Count::Between)
+            c.units += m_size - m_countAt;
+        if (c.step(static_cast<unsigned char>(*bytes)) && c.state == Utf8Count::Between && c.units == m_length) {
+            m_store[m_size++] = static_cast<char8_t>(*bytes);
+            out.append(QString::fromUtf8(data() + m_bodyStart, m_size - m_bodyStart));
+            m_count = c;
+            m_inBody = false;
+            m_size = m_scan = m_bodyStart = m_start = m_countAt = m_asciiUntil = 0;
+            return 1;
         }
     }
     const qsizetype before = out.size();
     cut(bytes, size, out);
     return out.size() - before;
-}
-
-bool IntFrameReader::takeBodyByte(unsigned char b)
-{
-    if (m_size >= m_cap || m_failed)
-        return false;
-    syncCount();
-    Utf8Count c = m_count;
-    if (!c.step(b) || (c.need > 0 ? c.units > m_length : c.units >= m_length))
-        return false;   // refused or complete: the full path says which
-    m_count = c;
-    m_store[m_size++] = static_cast<char8_t>(b);
-    m_countAt = m_size;
-    setAsciiUntil();
-    return true;
-}
-
-void IntFrameReader::setAsciiUntil()
-{
-    // after an ASCII byte kept there, the body still lacks a unit
-    m_asciiUntil = m_inBody && m_count.need == 0 ? std::min(m_cap, m_size + (m_length - m_count.units) - 1) : 0;
 }
 
 void IntFrameReader::append(const char* bytes, qsizetype size)
@@ -159,13 +140,19 @@ void IntFrameReader::cut(const char* bytes, qsizetype size, QStringList& bodies)
         return;
     // the bytes a body took in one-byte reads are already checked
     if (m_inBody) {
-        syncCount();
+        if (m_count.state == Utf8Count::Between)
+            syncCount();
         m_scan = m_size;
     }
     if (size == 1 && m_size < m_cap)
         m_store[m_size++] = static_cast<char8_t>(*bytes);
     else
         append(bytes, size);
+    cutComplete(bodies);
+}
+
+void IntFrameReader::cutComplete(QStringList& bodies)
+{
     for (;;) {
         if (!m_inBody) {
             if (m_start >= m_size || !readHeader())
@@ -177,7 +164,7 @@ void IntFrameReader::cut(const char* bytes, qsizetype size, QStringList& bodies)
         const qsizetype end = m_size;
         qsizetype scan = m_scan;
         Utf8Count c = m_count;
-        while (scan < end && (c.units < m_length || c.need > 0)) {
+        while (scan < end && (c.units < m_length || c.state != Utf8Count::Between)) {
             if (!c.step(static_cast<unsigned char>(data[scan++]))) {
                 fail("body is not UTF-8");
                 return;
@@ -190,7 +177,7 @@ void IntFrameReader::cut(const char* bytes, qsizetype size, QStringList& bodies)
         m_scan = scan;
         m_count = c;
         m_countAt = scan;
-        if (c.units < m_length || c.need > 0)
+        if (c.units < m_length || c.state != Utf8Count::Between)
             break;   // the rest of the body is still to come
         bodies.append(QString::fromUtf8(data + m_bodyStart, scan - m_bodyStart));
         m_inBody = false;
@@ -207,6 +194,6 @@ void IntFrameReader::cut(const char* bytes, qsizetype size, QStringList& bodies)
         m_bodyStart -= m_start;
         m_start = 0;
     }
-    m_countAt = m_size;
+    m_countAt = m_size + Utf8Count::kNeed[m_count.state];
     setAsciiUntil();
 }

@@ -43,13 +43,18 @@ public:
     }
     // The same, appending the bodies to `out` (a list the caller keeps
     // between reads costs no allocation per frame); returns how many.
-    qsizetype feed(const char* bytes, qsizetype size, QStringList& out)
+    [[gnu::always_inline]] qsizetype feed(const char* bytes, qsizetype size, QStringList& out)
     {
-        // A plain ASCII byte inside a body that it does not end: only kept
-        // (counted and checked later, with the rest).
-        if (size == 1 && m_size < m_asciiUntil && static_cast<signed char>(*bytes) >= 0) {
-            m_store[m_size++] = static_cast<char8_t>(*bytes);
-            return 0;
+        if (size == 1) {
+            const auto b = static_cast<unsigned char>(*bytes);
+            // Plain ASCII inside a body that it does not end: only kept; its
+            // units are counted when the count is next needed.
+            if (m_size < m_asciiUntil && b < 0x80) {
+                m_store[m_size++] = static_cast<char8_t>(b);
+                return 0;
+            }
+            if (m_size < m_cap && keepByte(b))
+                return 0;
         }
         return feedMore(bytes, size, out);
     }
@@ -63,57 +68,110 @@ public:
     static QByteArray frame(const QString& body, char prefix = 'C');
 
 private:
-    // The UTF-8 of a body so far: its UTF-16 units, the continuation bytes
-    // still due for the current character and the range of the next one
-    // (no overlong forms, no surrogates, nothing past U+10FFFF).
+    // The UTF-8 of a body so far: its UTF-16 units, and where the current
+    // character stands (no overlong forms, no surrogates, nothing past
+    // U+10FFFF). A state names the continuation bytes still due and the
+    // range of the next one; 0 is between characters.
     struct Utf8Count {
+        enum : unsigned char { Between, Last, Two, TwoE0, TwoED, Three, ThreeF0, ThreeF4 };
+        static constexpr unsigned char kLo[8] = {0, 0x80, 0x80, 0xA0, 0x80, 0x80, 0x90, 0x80};
+        static constexpr unsigned char kHi[8] = {0, 0xBF, 0xBF, 0xBF, 0x9F, 0xBF, 0xBF, 0x8F};
+        static constexpr unsigned char kNext[8] = {0, Between, Last, Last, Last, Two, Two, Two};
+        static constexpr unsigned char kNeed[8] = {0, 1, 2, 2, 2, 3, 3, 3};
+
         qint64 units = 0;
-        int need = 0;
-        unsigned char lo = 0x80;
-        unsigned char hi = 0xBF;
+        unsigned char state = Between;
+
+        // The state after the lead byte `b` (which is at least 0x80), or
+        // Between when it leads no character.
+        static unsigned char leadState(unsigned char b)
+        {
+            if (b < 0xC2 || b > 0xF4)
+                return Between;
+            if (b <= 0xDF)
+                return Last;
+            if (b <= 0xEF)
+                return b == 0xE0 ? TwoE0 : b == 0xED ? TwoED : Two;
+            return b == 0xF0 ? ThreeF0 : b == 0xF4 ? ThreeF4 : Three;
+        }
         bool step(unsigned char b)
         {
-            if (need > 0) {
-                if (b < lo || b > hi)
+            if (state != Between) {
+                if (b < kLo[state] || b > kHi[state])
                     return false;
-                lo = 0x80;
-                hi = 0xBF;
-                --need;
+                state = kNext[state];
             } else if (b < 0x80) {
                 ++units;
-            } else if (b >= 0xC2 && b <= 0xDF) {
-                ++units;
-                need = 1;
-            } else if (b >= 0xE0 && b <= 0xEF) {
-                ++units;
-                need = 2;
-                lo = b == 0xE0 ? 0xA0 : 0x80;
-                hi = b == 0xED ? 0x9F : 0xBF;
-            } else if (b >= 0xF0 && b <= 0xF4) {
-                units += 2;
-                need = 3;
-                lo = b == 0xF0 ? 0x90 : 0x80;
-                hi = b == 0xF4 ? 0x8F : 0xBF;
             } else {
-                return false;
+                state = leadState(b);
+                if (state == Between)
+                    return false;
+                units += b >= 0xF0 ? 2 : 1;
             }
             return true;
         }
     };
 
     qsizetype feedMore(const char* bytes, qsizetype size, QStringList& out);
-    // Keeps one byte of a body when it neither ends the body nor breaks it.
-    bool takeBodyByte(unsigned char b);
-    // Counts the ASCII bytes kept since the count was last brought up to date.
+    // Keeps a byte of a header or a body that neither ends nor breaks what
+    // it belongs to (there is room for it); anything else is for the full path.
+    [[gnu::always_inline]] bool keepByte(unsigned char b)
+    {
+        if (!m_inBody) {
+            // A header's prefix, or a byte of its length, only waits for
+            // the ":" (the length is judged then, or when there is no room
+            // left for it).
+            const qsizetype header = m_size - m_start;
+            if (m_failed || !(header == 0 ? b == 'C' || b == 'T' : b != ':' && header < 1 + kMaxDigits))
+                return false;
+            m_store[m_size++] = static_cast<char8_t>(b);
+            return true;
+        }
+        Utf8Count& c = m_count;
+        if (const unsigned char state = c.state; state != Utf8Count::Between) {
+            // A continuation byte; the count already holds the character,
+            // and m_countAt is where the character ends.
+            if (b < Utf8Count::kLo[state] || b > Utf8Count::kHi[state] ||
+                (state == Utf8Count::Last && c.units >= m_length))
+                return false;
+            c.state = Utf8Count::kNext[state];
+            m_store[m_size++] = static_cast<char8_t>(b);
+            if (c.state == Utf8Count::Between)
+                setAsciiUntil();
+            return true;
+        }
+        // the lead of a character
+        const unsigned char state = Utf8Count::leadState(b);
+        syncCount();
+        const qint64 units = c.units + (b >= 0xF0 ? 2 : 1);
+        if (state == Utf8Count::Between || units > m_length)
+            return false;
+        c.units = units;
+        c.state = state;
+        m_store[m_size++] = static_cast<char8_t>(b);
+        m_countAt = m_size + Utf8Count::kNeed[state];
+        m_asciiUntil = 0;
+        return true;
+    }
+    // Counts the ASCII bytes kept since the count was last brought up to
+    // date (between characters only).
     void syncCount()
     {
         m_count.units += m_size - m_countAt;
         m_countAt = m_size;
     }
-    void setAsciiUntil();
+    void setAsciiUntil()
+    {
+        // after an ASCII byte kept there, the body still lacks a unit
+        m_asciiUntil = m_inBody && m_count.state == Utf8Count::Between
+                           ? std::min(m_cap, m_size + (m_length - m_count.units) - 1)
+                           : 0;
+    }
     void append(const char* bytes, qsizetype size);
     const char* data() const { return reinterpret_cast<const char*>(m_store.get()); }
     void cut(const char* bytes, qsizetype size, QStringList& bodies);
+    // Cuts every frame complete in what is kept, and drops what was cut.
+    void cutComplete(QStringList& bodies);
     bool readHeader();
     void fail(const char* why);
 
@@ -129,8 +187,11 @@ private:
     bool m_inBody = false;
     qsizetype m_bodyStart = 0;
     qint64 m_length = 0;         // declared body length
-    Utf8Count m_count;           // the body's bytes seen up to m_countAt
-    qsizetype m_countAt = 0;     // the bytes after it are plain ASCII, one unit each
+    // The body's bytes kept up to m_countAt, and the character under way.
+    // Between characters the bytes after m_countAt are plain ASCII, one
+    // unit each; inside one, m_countAt is where it ends.
+    Utf8Count m_count;
+    qsizetype m_countAt = 0;
     // A one-byte read of plain ASCII below this position neither ends nor
     // breaks the body: it is only kept (0 outside a body, or mid-character).
     qsizetype m_asciiUntil = 0;

@@ -70,6 +70,16 @@ TEST(IntFrameReader, EverySplitOfTheStreamGivesTheSameFrames)
             ASSERT_EQ(three, kBodies) << "reads cut at " << i << " and " << j << ", then byte by byte";
         }
     }
+    // Byte by byte up to a point, then the rest in one read: the read takes
+    // over in the middle of whatever the single bytes left open.
+    for (qsizetype i = 0; i <= all.size(); ++i) {
+        IntFrameReader r;
+        QStringList got;
+        for (qsizetype k = 0; k < i; ++k)
+            got += r.feed(all.mid(k, 1));
+        got += r.feed(all.mid(i));
+        ASSERT_EQ(got, kBodies) << "byte by byte up to " << i << ", then one read";
+    }
 }
 
 TEST(IntFrameReader, APartialFrameWaitsForTheRest)
