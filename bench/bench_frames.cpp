@@ -57,7 +57,8 @@ qsizetype cutBytewise()
     const QByteArray& all = stream();
     qsizetype frames = 0;
     const char* bytes = all.constData();
-    for (qsizetype i = 0; i < all.size(); ++i) {
+    const qsizetype size = all.size();
+    for (qsizetype i = 0; i < size; ++i) {
         if (r.feed(bytes + i, 1, bodies) > 0) {
             frames += bodies.size();
             bodies.clear();

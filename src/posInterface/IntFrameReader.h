@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -49,7 +50,7 @@ public:
             const auto b = static_cast<unsigned char>(*bytes);
             // Plain ASCII inside a body that it does not end: only kept; its
             // units are counted when the count is next needed.
-            if (m_size < m_asciiUntil && b < 0x80) {
+            if (m_size < m_asciiUntil && b < 0x80) [[likely]] {
                 m_store[m_size++] = static_cast<char8_t>(b);
                 return 0;
             }
@@ -82,18 +83,19 @@ private:
         qint64 units = 0;
         unsigned char state = Between;
 
+        // The state after each lead byte from 0xC0 up; Between for a byte
+        // that leads no character.
+        static constexpr auto kLead = [] {
+            std::array<unsigned char, 64> t{};
+            for (int b = 0xC2; b <= 0xF4; ++b)
+                t[b - 0xC0] = b <= 0xDF ? Last
+                              : b <= 0xEF ? (b == 0xE0 ? TwoE0 : b == 0xED ? TwoED : Two)
+                                          : (b == 0xF0 ? ThreeF0 : b == 0xF4 ? ThreeF4 : Three);
+            return t;
+        }();
         // The state after the lead byte `b` (which is at least 0x80), or
         // Between when it leads no character.
-        static unsigned char leadState(unsigned char b)
-        {
-            if (b < 0xC2 || b > 0xF4)
-                return Between;
-            if (b <= 0xDF)
-                return Last;
-            if (b <= 0xEF)
-                return b == 0xE0 ? TwoE0 : b == 0xED ? TwoED : Two;
-            return b == 0xF0 ? ThreeF0 : b == 0xF4 ? ThreeF4 : Three;
-        }
+        static unsigned char leadState(unsigned char b) { return b >= 0xC0 ? kLead[b - 0xC0] : Between; }
         bool step(unsigned char b)
         {
             if (state != Between) {
@@ -117,40 +119,40 @@ private:
     // it belongs to (there is room for it); anything else is for the full path.
     [[gnu::always_inline]] bool keepByte(unsigned char b)
     {
-        if (!m_inBody) {
-            // A header's prefix, or a byte of its length, only waits for
-            // the ":" (the length is judged then, or when there is no room
-            // left for it).
-            const qsizetype header = m_size - m_start;
-            if (m_failed || !(header == 0 ? b == 'C' || b == 'T' : b != ':' && header < 1 + kMaxDigits))
+        if (m_inBody) [[likely]] {
+            Utf8Count& c = m_count;
+            if (const unsigned char state = c.state; state != Utf8Count::Between) {
+                // A continuation byte; the count already holds the
+                // character, and m_countAt is where the character ends.
+                if (b < Utf8Count::kLo[state] || b > Utf8Count::kHi[state] ||
+                    (state == Utf8Count::Last && c.units >= m_length))
+                    return false;
+                c.state = Utf8Count::kNext[state];
+                m_store[m_size++] = static_cast<char8_t>(b);
+                if (c.state == Utf8Count::Between)
+                    m_asciiUntil = m_asciiAfter;
+                return true;
+            }
+            // the lead of a character
+            const unsigned char state = Utf8Count::leadState(b);
+            const qint64 units = c.units + (m_size - m_countAt) + (b >= 0xF0 ? 2 : 1);
+            if (state == Utf8Count::Between || units > m_length)
                 return false;
+            c.units = units;
+            c.state = state;
             m_store[m_size++] = static_cast<char8_t>(b);
+            m_countAt = m_size + Utf8Count::kNeed[state];
+            m_asciiUntil = 0;
+            m_asciiAfter = std::min(m_cap, m_countAt + (m_length - units) - 1);
             return true;
         }
-        Utf8Count& c = m_count;
-        if (const unsigned char state = c.state; state != Utf8Count::Between) {
-            // A continuation byte; the count already holds the character,
-            // and m_countAt is where the character ends.
-            if (b < Utf8Count::kLo[state] || b > Utf8Count::kHi[state] ||
-                (state == Utf8Count::Last && c.units >= m_length))
-                return false;
-            c.state = Utf8Count::kNext[state];
-            m_store[m_size++] = static_cast<char8_t>(b);
-            if (c.state == Utf8Count::Between)
-                setAsciiUntil();
-            return true;
-        }
-        // the lead of a character
-        const unsigned char state = Utf8Count::leadState(b);
-        syncCount();
-        const qint64 units = c.units + (b >= 0xF0 ? 2 : 1);
-        if (state == Utf8Count::Between || units > m_length)
+        // A header's prefix, or a byte of its length, only waits for the
+        // ":" (the length is judged then, or when there is no room left
+        // for it).
+        const qsizetype header = m_size - m_start;
+        if (m_failed || !(header == 0 ? b == 'C' || b == 'T' : b != ':' && header < 1 + kMaxDigits))
             return false;
-        c.units = units;
-        c.state = state;
         m_store[m_size++] = static_cast<char8_t>(b);
-        m_countAt = m_size + Utf8Count::kNeed[state];
-        m_asciiUntil = 0;
         return true;
     }
     // Counts the ASCII bytes kept since the count was last brought up to
@@ -163,9 +165,8 @@ private:
     void setAsciiUntil()
     {
         // after an ASCII byte kept there, the body still lacks a unit
-        m_asciiUntil = m_inBody && m_count.state == Utf8Count::Between
-                           ? std::min(m_cap, m_size + (m_length - m_count.units) - 1)
-                           : 0;
+        m_asciiAfter = m_inBody ? std::min(m_cap, m_countAt + (m_length - m_count.units) - 1) : 0;
+        m_asciiUntil = m_count.state == Utf8Count::Between ? m_asciiAfter : 0;
     }
     void append(const char* bytes, qsizetype size);
     const char* data() const { return reinterpret_cast<const char*>(m_store.get()); }
@@ -195,6 +196,7 @@ private:
     // A one-byte read of plain ASCII below this position neither ends nor
     // breaks the body: it is only kept (0 outside a body, or mid-character).
     qsizetype m_asciiUntil = 0;
+    qsizetype m_asciiAfter = 0;  // the same once the character under way is complete
     bool m_failed = false;
     QString m_failure;
 };
