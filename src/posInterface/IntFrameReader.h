@@ -74,7 +74,8 @@ private:
     // U+10FFFF). A state names the continuation bytes still due and the
     // range of the next one; 0 is between characters.
     struct Utf8Count {
-        enum : unsigned char { Between, Last, Two, TwoE0, TwoED, Three, ThreeF0, ThreeF4 };
+        static constexpr unsigned char Between = 0, Last = 1, Two = 2, TwoE0 = 3, TwoED = 4, Three = 5, ThreeF0 = 6,
+                                       ThreeF4 = 7;
         static constexpr unsigned char kLo[8] = {0, 0x80, 0x80, 0xA0, 0x80, 0x80, 0x90, 0x80};
         static constexpr unsigned char kHi[8] = {0, 0xBF, 0xBF, 0xBF, 0x9F, 0xBF, 0xBF, 0x8F};
         static constexpr unsigned char kNext[8] = {0, Between, Last, Last, Last, Two, Two, Two};
