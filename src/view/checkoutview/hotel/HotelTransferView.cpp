@@ -41,23 +41,14 @@ void HotelTransferView::createChildren()
     widgets::CusPanel::createChildren();
     m_header = rt::make<HotelTransferHeaderRenderer>();
     addChild(m_header);
-    m_list = rt::make<ruvo::PageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<HotelTransferRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(kRows);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(rt::Array::make());
-    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) {
+    m_list = makeRowList(ruvo::ComponentClass::of<HotelTransferRenderer>(), kRows, [this] {
         const rt::Value row = m_list->selectedItem();
         m_chosen = row.asObject() ? row : rt::Value();
     });
     addChild(m_list);
-    m_pager = rt::make<widgets::PageBar>();
-    m_pager->setPageList(m_list);
+    m_pager = makePageBar(m_list);
     addChild(m_pager);
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
+    m_ok = makeOkButton([this] { confirm(); });
     addChild(m_ok);
     m_cancel = rt::make<widgets::YesButton>();
     m_cancel->setLabel(QStringLiteral("取消"));

@@ -1,3 +1,4 @@
+#include "view/checkoutview/hotel/HotelInfoPanel.h"
 #include "view/checkoutview/hotel/ModeArViewOne.h"
 
 #include "component/CusAlert.h"
@@ -38,12 +39,6 @@ constexpr double kPad = 10, kKeyH = 40, kHeaderH = 32, kRowH = 36, kPagerH = 30,
 constexpr unsigned kEnter = 13;
 const QString kTitle = QStringLiteral("提示");
 
-void writePanel(const QString& name, const QString& value)
-{
-    if (auto* f = dynamic_cast<IOpenerFields*>(OrderViewCheckOutView::pmsAdd()))
-        f->setOpenerField(name, rt::Value(value));
-}
-
 // A plain date "YYYY-MM-DD" at that time of day, local time; invalid otherwise.
 QDateTime dayAt(const QString& date, const QTime& time)
 {
@@ -73,20 +68,11 @@ void ModeArViewOne::createChildren()
     addChild(m_key);
     m_header = rt::make<ArListHeaderRenderer>();
     addChild(m_header);
-    m_list = rt::make<ruvo::PageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<ArListRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(kRows);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(rt::Array::make());
-    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { choose(); });
+    m_list = makeRowList(ruvo::ComponentClass::of<ArListRenderer>(), kRows, [this] { choose(); });
     addChild(m_list);
-    m_pager = rt::make<widgets::PageBar>();
-    m_pager->setPageList(m_list);
+    m_pager = makePageBar(m_list);
     addChild(m_pager);
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
+    m_ok = makeOkButton([this] { confirm(); });
     addChild(m_ok);
 }
 
@@ -102,20 +88,7 @@ void ModeArViewOne::updateDisplayList()
     m_key->setWidth(w);
     m_key->setHeight(kKeyH);
     y += kKeyH + 6;
-    m_header->setX(kPad);
-    m_header->setY(y);
-    m_header->setWidth(w);
-    m_header->setHeight(kHeaderH);
-    y += kHeaderH;
-    m_list->setX(kPad);
-    m_list->setY(y);
-    m_list->setWidth(w);
-    m_list->setHeight(kRows * kRowH);
-    y += kRows * kRowH + 2;
-    m_pager->setX(kPad);
-    m_pager->setY(y);
-    m_pager->setWidth(160);
-    m_pager->setHeight(kPagerH);
+    y = placeRowList(*m_header, *m_list, *m_pager, kPad, y, w, {kHeaderH, kRowH, kRows, 2, 160, kPagerH});
     m_ok->setWidth(100);
     m_ok->setHeight(kButtonH);
     m_ok->setX(kPad + w - 100);
@@ -163,7 +136,7 @@ void ModeArViewOne::rows(const rt::Value& answer)
 {
     m_chosen = rt::Value();
     showObjectRows(m_list.get(), answer);
-    showPanel(false);
+    hotelpanel::show(false);
 }
 
 void ModeArViewOne::choose()
@@ -171,24 +144,18 @@ void ModeArViewOne::choose()
     const rt::Value row = m_list->selectedItem();
     if (!row.asObject()) {
         m_chosen = rt::Value();
-        showPanel(false);
+        hotelpanel::show(false);
         return;
     }
     m_chosen = row;
-    writePanel(QStringLiteral("remark"), fieldText(row, QStringLiteral("remark")));
-    writePanel(QStringLiteral("descript"), fieldText(row, QStringLiteral("name")));
-    writePanel(QStringLiteral("isPermanent"), fieldText(row, QStringLiteral("isPermanent")));
-    writePanel(QStringLiteral("limitType"), fieldText(row, QStringLiteral("limitType")));
-    writePanel(QStringLiteral("credit"), fieldText(row, QStringLiteral("credit")));
-    writePanel(QStringLiteral("linkMan"), fieldText(row, QStringLiteral("linkMan")));
-    writePanel(QStringLiteral("name2"), fieldText(row, QStringLiteral("name2")));
-    showPanel(true);
-}
-
-void ModeArViewOne::showPanel(bool shown)
-{
-    if (auto* group = OrderViewCheckOutView::fillGroup1())
-        group->setVisible(shown);
+    hotelpanel::fill(row, {{"remark", "remark"},
+                           {"descript", "name"},
+                           {"isPermanent", "isPermanent"},
+                           {"limitType", "limitType"},
+                           {"credit", "credit"},
+                           {"linkMan", "linkMan"},
+                           {"name2", "name2"}});
+    hotelpanel::show(true);
 }
 
 bool ModeArViewOne::withinValidity(const rt::Value& row, const QDateTime& now)
@@ -221,7 +188,7 @@ void ModeArViewOne::confirm()
         widgets::CusAlert::show(QStringLiteral("该账户不在有效期内！"), kTitle);
         return;
     }
-    showPanel(false);
+    hotelpanel::show(false);
     if (otherHotel()) {
         showPosting(row);
         return;

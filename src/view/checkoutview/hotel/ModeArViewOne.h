@@ -67,7 +67,6 @@ protected:
 private:
     void rows(const rt::Value& answer);
     void choose();
-    void showPanel(bool shown);
     void signers(const rt::Value& row, const rt::Value& answer);
     void stopListening();
     void showPosting(const rt::Value& row);

@@ -1,3 +1,4 @@
+#include "view/checkoutview/hotel/HotelInfoPanel.h"
 #include "view/checkoutview/hotel/ModeFoViewOne.h"
 
 #include "component/CusAlert.h"
@@ -40,12 +41,6 @@ const QString kMismatch = QStringLiteral("卡中信息不匹配");
 
 void tell(const QString& text, const QString& title = kTitle) { widgets::CusAlert::show(text, title); }
 
-void writePanel(const QString& name, const QString& value)
-{
-    if (auto* f = dynamic_cast<IOpenerFields*>(OrderViewCheckOutView::pmsAdd()))
-        f->setOpenerField(name, rt::Value(value));
-}
-
 std::optional<QDateTime> writerTime(const QString& text)
 {
     if (text.isEmpty())
@@ -84,20 +79,11 @@ void ModeFoViewOne::createChildren()
 
     m_header = rt::make<FoListHeaderRenderer>();
     addChild(m_header);
-    m_list = rt::make<ruvo::PageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<FoListRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(kRows);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(rt::Array::make());
-    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { choose(); });
+    m_list = makeRowList(ruvo::ComponentClass::of<FoListRenderer>(), kRows, [this] { choose(); });
     addChild(m_list);
-    m_pager = rt::make<widgets::PageBar>();
-    m_pager->setPageList(m_list);
+    m_pager = makePageBar(m_list);
     addChild(m_pager);
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
+    m_ok = makeOkButton([this] { confirm(); });
     addChild(m_ok);
     showKeyRow();
 }
@@ -116,20 +102,7 @@ void ModeFoViewOne::updateDisplayList()
         row->setHeight(kKeyH);
     }
     y += kKeyH + 6;
-    m_header->setX(kPad);
-    m_header->setY(y);
-    m_header->setWidth(w);
-    m_header->setHeight(kHeaderH);
-    y += kHeaderH;
-    m_list->setX(kPad);
-    m_list->setY(y);
-    m_list->setWidth(w);
-    m_list->setHeight(kRows * kRowH);
-    y += kRows * kRowH + 2;
-    m_pager->setX(kPad);
-    m_pager->setY(y);
-    m_pager->setWidth(160);
-    m_pager->setHeight(kPagerH);
+    y = placeRowList(*m_header, *m_list, *m_pager, kPad, y, w, {kHeaderH, kRowH, kRows, 2, 160, kPagerH});
     m_ok->setWidth(100);
     m_ok->setHeight(kButtonH);
     m_ok->setX(kPad + w - 100);
@@ -221,7 +194,7 @@ void ModeFoViewOne::rows(const rt::Value& answer)
 {
     m_chosen = rt::Value();
     showObjectRows(m_list.get(), answer);
-    showPanel(false);
+    hotelpanel::show(false);
 }
 
 void ModeFoViewOne::choose()
@@ -229,28 +202,22 @@ void ModeFoViewOne::choose()
     const rt::Value row = m_list->selectedItem();
     if (!row.asObject()) {
         m_chosen = rt::Value();
-        showPanel(false);
+        hotelpanel::show(false);
         return;
     }
     m_chosen = row;
-    writePanel(QStringLiteral("remark"), fieldText(row, QStringLiteral("remark")));
-    writePanel(QStringLiteral("msgcog"), fieldText(row, QStringLiteral("coMsg")));
-    writePanel(QStringLiteral("descript"), fieldText(row, QStringLiteral("name")));
-    writePanel(QStringLiteral("credit"), fieldText(row, QStringLiteral("credit")));
-    writePanel(QStringLiteral("amount"), fieldText(row, QStringLiteral("amount")));
-    writePanel(QStringLiteral("market"), fieldText(row, QStringLiteral("market")));
-    writePanel(QStringLiteral("src"), fieldText(row, QStringLiteral("src")));
+    hotelpanel::fill(row, {{"remark", "remark"},
+                           {"msgcog", "coMsg"},
+                           {"descript", "name"},
+                           {"credit", "credit"},
+                           {"amount", "amount"},
+                           {"market", "market"},
+                           {"src", "src"}});
     const QString specials = fieldText(row, QStringLiteral("specials"));
     if (!specials.isEmpty())
-        writePanel(QStringLiteral("specials"),
+        hotelpanel::write(QStringLiteral("specials"),
                    QLatin1Char('[') + specials + QLatin1Char(']') + fieldText(row, QStringLiteral("specialsDescript")));
-    showPanel(true);
-}
-
-void ModeFoViewOne::showPanel(bool shown)
-{
-    if (auto* group = OrderViewCheckOutView::fillGroup1())
-        group->setVisible(shown);
+    hotelpanel::show(true);
 }
 
 void ModeFoViewOne::confirm()
@@ -263,7 +230,7 @@ void ModeFoViewOne::confirm()
     if (!nav)
         return;
     const rt::Value row = m_chosen;
-    showPanel(false);
+    hotelpanel::show(false);
     auto* two = dynamic_cast<ModeFoViewTwo*>(nav->show(ruvo::ComponentClass::of<ModeFoViewTwo>()));
     if (two) {
         two->setAccnt(m_accnt);

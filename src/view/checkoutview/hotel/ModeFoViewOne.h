@@ -77,7 +77,6 @@ private:
     void searchKey(const QString& key);
     void rows(const rt::Value& answer);
     void choose();
-    void showPanel(bool shown);
     bool validStay() const;
     void byLock(const QString& lock);
     void bySerial(const QString& serial);

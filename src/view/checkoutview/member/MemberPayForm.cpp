@@ -1,5 +1,6 @@
 #include "view/checkoutview/member/MemberPayForm.h"
 
+#include "view/checkoutview/CheckOutFormFields.h"
 #include "view/checkoutview/ModeFormBase.h"
 
 #include "component/AppViewNavigator.h"
@@ -25,6 +26,7 @@ namespace views {
 MemberPayForm::MemberPayForm(QString placeholder, double remarkHeight)
     : m_placeholder(std::move(placeholder)), m_remarkHeight(remarkHeight)
 {
+    addCheckOutFields(m_opener, *this);
 }
 
 MemberPayForm::~MemberPayForm() = default;
@@ -87,26 +89,6 @@ bool MemberPayForm::isPayAmount(const QString& text)
 {
     static const QRegularExpression unsignedDecimal(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
     return unsignedDecimal.match(text).hasMatch();
-}
-
-bool MemberPayForm::setOpenerField(const QString& name, const rt::Value& value)
-{
-    const QString t = textOf(value);
-    if (name == QLatin1String("amount"))
-        setAmount(t);
-    else if (name == QLatin1String("accnts"))
-        setAccnts(t);
-    else if (name == QLatin1String("accnt"))
-        setAccnt(t);
-    else if (name == QLatin1String("tableNo"))
-        setTableNo(t);
-    else if (name == QLatin1String("pm"))
-        setPm(value.as<model::PosMaster>());
-    else if (name == QLatin1String("ta"))
-        setTa(value.as<model::CodeTransaction>());
-    else
-        return false;
-    return true;
 }
 
 bool MemberPayForm::runOpenerOperation(const QString& name)

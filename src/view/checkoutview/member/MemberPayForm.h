@@ -15,6 +15,7 @@
 #include "ruvo/core/UIComponent.h"
 #include "shell/IOpenerFields.h"
 #include "view/checkoutview/member/IModeStep.h"
+#include "view/operationview/OpenerFieldTable.h"
 
 #include <QString>
 
@@ -55,7 +56,7 @@ public:
     void setTa(const std::shared_ptr<model::CodeTransaction>& ta) override;
     void initPage() override {}
 
-    bool setOpenerField(const QString& name, const rt::Value& value) override;
+    bool setOpenerField(const QString& name, const rt::Value& value) override { return m_opener.set(name, value); }
     bool runOpenerOperation(const QString& name) override;
 
     QString amount() const { return m_amount; }
@@ -107,6 +108,8 @@ protected:
     std::shared_ptr<widgets::ModeTitleLabel> m_caption;
     std::shared_ptr<widgets::ModeTitleTextInput> m_amountRow;
     std::shared_ptr<widgets::ModeTitleTextArea> m_remark;
+    // The fields by name: the bill's, and those each step adds in its constructor.
+    OpenerFieldTable m_opener;
     // Expires with the step: answers that come later are dropped.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 

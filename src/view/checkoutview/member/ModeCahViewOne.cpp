@@ -21,6 +21,7 @@
 #include "shell/ScreenRegistry.h"
 #include "util/DateUtils.h"
 #include "util/cache/SysOptionUtil.h"
+#include "view/checkoutview/CheckOutFormFields.h"
 #include "view/checkoutview/IPmsAddPanel.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
 #include "view/checkoutview/member/CahListHeaderRenderer.h"
@@ -54,7 +55,7 @@ IPmsAddPanel* panel() { return dynamic_cast<IPmsAddPanel*>(OrderViewCheckOutView
 
 } // namespace
 
-ModeCahViewOne::ModeCahViewOne() = default;
+ModeCahViewOne::ModeCahViewOne() { addCheckOutFields(m_opener, *this); }
 ModeCahViewOne::~ModeCahViewOne() = default;
 
 void ModeCahViewOne::createChildren()
@@ -80,22 +81,13 @@ void ModeCahViewOne::createChildren()
     m_header = rt::make<CahListHeaderRenderer>();
     m_header->setHeight(kCellHeight);
     addChild(m_header);
-    m_list = rt::make<ruvo::PageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<CahListRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(kRows);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(rt::Array::make());
-    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { selectionChange(); });
+    m_list = makeRowList(ruvo::ComponentClass::of<CahListRenderer>(), kRows, [this] { selectionChange(); });
     addChild(m_list);
-    m_pager = rt::make<widgets::PageBar>();
-    m_pager->setPageList(m_list);
+    m_pager = makePageBar(m_list);
     addChild(m_pager);
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
+    m_ok = makeOkButton([this] { confirm(); });
     m_ok->setWidth(120);
     m_ok->setHeight(40);
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
     addChild(m_ok);
 }
 
@@ -108,43 +100,10 @@ void ModeCahViewOne::updateDisplayList()
     m_key->setY(y);
     m_key->setWidth(w);
     y += kRowHeight + kPad;
-    m_header->setX(kPad);
-    m_header->setY(y);
-    m_header->setWidth(w);
-    m_header->setHeight(kCellHeight);
-    y += kCellHeight;
-    m_list->setX(kPad);
-    m_list->setY(y);
-    m_list->setWidth(w);
-    m_list->setHeight(kCellHeight * kRows);
-    y += kCellHeight * kRows + 4;
-    m_pager->setX(kPad);
-    m_pager->setY(y);
-    m_pager->setWidth(w);
-    m_pager->setHeight(kPagerHeight);
+    y = placeRowList(*m_header, *m_list, *m_pager, kPad, y, w, {kCellHeight, kCellHeight, kRows, 4, 0, kPagerHeight});
     y += kPagerHeight + kPad;
     m_ok->setX(kPad + (w - m_ok->width()) / 2);
     m_ok->setY(y);
-}
-
-bool ModeCahViewOne::setOpenerField(const QString& name, const rt::Value& value)
-{
-    const QString t = textOf(value);
-    if (name == QLatin1String("amount"))
-        setAmount(t);
-    else if (name == QLatin1String("accnts"))
-        setAccnts(t);
-    else if (name == QLatin1String("accnt"))
-        setAccnt(t);
-    else if (name == QLatin1String("tableNo"))
-        setTableNo(t);
-    else if (name == QLatin1String("pm"))
-        setPm(value.as<model::PosMaster>());
-    else if (name == QLatin1String("ta"))
-        setTa(value.as<model::CodeTransaction>());
-    else
-        return false;
-    return true;
 }
 
 bool ModeCahViewOne::runOpenerOperation(const QString& name)

@@ -8,6 +8,7 @@
 #include "ruvo/core/UIComponent.h"
 #include "shell/IOpenerFields.h"
 #include "view/checkoutview/member/IModeStep.h"
+#include "view/operationview/OpenerFieldTable.h"
 
 #include "runtime/value/Value.h"
 
@@ -38,7 +39,7 @@ public:
     void setTableNo(const QString& tableNo) override { m_tableNo = tableNo; }
     void setPm(const std::shared_ptr<model::PosMaster>& pm) override { m_pm = pm; }
     void setTa(const std::shared_ptr<model::CodeTransaction>& ta) override { m_ta = ta; }
-    bool setOpenerField(const QString& name, const rt::Value& value) override;
+    bool setOpenerField(const QString& name, const rt::Value& value) override { return m_opener.set(name, value); }
     bool runOpenerOperation(const QString& name) override;
 
     // Focuses and empties the key field and empties the list.
@@ -73,6 +74,7 @@ private:
     std::shared_ptr<widgets::PageBar> m_pager;
     std::shared_ptr<widgets::YesButton> m_ok;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    OpenerFieldTable m_opener;   // the bill's fields by name
 };
 
 } // namespace views

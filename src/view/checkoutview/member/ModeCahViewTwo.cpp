@@ -13,7 +13,12 @@
 
 namespace views {
 
-ModeCahViewTwo::ModeCahViewTwo() : MemberPayForm(QStringLiteral("抵价券"), 140) {}
+ModeCahViewTwo::ModeCahViewTwo() : MemberPayForm(QStringLiteral("抵价券"), 140)
+{
+    m_opener.field(QStringLiteral("couponNo"), [this](const rt::Value& v) { setCouponNo(textOf(v)); });
+    m_opener.field(QStringLiteral("presentValue"), [this](const rt::Value& v) { setPresentValue(textOf(v)); });
+    m_opener.field(QStringLiteral("cardNo"), [this](const rt::Value& v) { setCardNo(textOf(v)); });
+}
 
 void ModeCahViewTwo::createChildren()
 {
@@ -23,20 +28,6 @@ void ModeCahViewTwo::createChildren()
     addChild(m_couponRow);
     addChild(m_amountRow);
     addChild(m_remark);
-}
-
-bool ModeCahViewTwo::setOpenerField(const QString& name, const rt::Value& value)
-{
-    const QString t = textOf(value);
-    if (name == QLatin1String("couponNo"))
-        setCouponNo(t);
-    else if (name == QLatin1String("presentValue"))
-        setPresentValue(t);
-    else if (name == QLatin1String("cardNo"))
-        setCardNo(t);
-    else
-        return MemberPayForm::setOpenerField(name, value);
-    return true;
 }
 
 void ModeCahViewTwo::setCouponNo(const QString& couponNo)

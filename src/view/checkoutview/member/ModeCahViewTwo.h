@@ -16,7 +16,6 @@ class ModeCahViewTwo : public MemberPayForm {
 public:
     ModeCahViewTwo();
 
-    bool setOpenerField(const QString& name, const rt::Value& value) override;
 
     void setCouponNo(const QString& couponNo);
     void setPresentValue(const QString& v) { m_presentValue = v; }

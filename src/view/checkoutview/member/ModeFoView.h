@@ -1,31 +1,15 @@
 #pragma once
-// The room-account transfer navigator (TF, and TOF after the target hotel was chosen): the account search
-// first, then the transfer form. It carries the other hotel chosen for a
-// transfer there (`hotelTransferData`, a new empty record until the checkout
-// sets one), handed to the search last.
+// The room-account transfer navigator (TF, and TOF after the target hotel
+// was chosen): the account search ModeFoViewOne first, then the transfer
+// form.
 
-#include "view/checkoutview/member/ModeNavigatorBase.h"
-
-namespace model {
-class PosHotelTransfer;
-}
+#include "view/checkoutview/member/HotelAccountNavigator.h"
 
 namespace views {
 
-class ModeFoView : public ModeNavigatorBase {
+class ModeFoView : public HotelAccountNavigator {
 public:
-    ModeFoView();
-
-    void setHotelTransferData(const std::shared_ptr<model::PosHotelTransfer>& data) { m_hotelTransferData = data; }
-    std::shared_ptr<model::PosHotelTransfer> hotelTransferData() const { return m_hotelTransferData; }
-
-    bool setOpenerField(const QString& name, const rt::Value& value) override;
-
-protected:
-    void handTo(IModeStep& step) override;
-
-private:
-    std::shared_ptr<model::PosHotelTransfer> m_hotelTransferData;
+    ModeFoView() : HotelAccountNavigator(QStringLiteral("ModeFoViewOne")) {}
 };
 
 } // namespace views

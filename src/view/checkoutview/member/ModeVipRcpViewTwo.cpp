@@ -20,7 +20,13 @@ namespace {
 constexpr unsigned kEnter = 13;
 }
 
-ModeVipRcpViewTwo::ModeVipRcpViewTwo() : MemberPayForm(QStringLiteral("储值卡"), 100) {}
+ModeVipRcpViewTwo::ModeVipRcpViewTwo() : MemberPayForm(QStringLiteral("储值卡"), 100)
+{
+    m_opener.field(QStringLiteral("reason"), [this](const rt::Value& v) { setReason(textOf(v)); });
+    m_opener.field(QStringLiteral("reasonCode"), [this](const rt::Value& v) { setReasonCode(textOf(v)); });
+    m_opener.field(QStringLiteral("balance"), [this](const rt::Value& v) { setBalance(textOf(v)); });
+    m_opener.field(QStringLiteral("pointBalance"), [this](const rt::Value& v) { setPointBalance(textOf(v)); });
+}
 
 void ModeVipRcpViewTwo::createChildren()
 {
@@ -46,22 +52,6 @@ void ModeVipRcpViewTwo::createChildren()
         else
             pointsToAmount();
     });
-}
-
-bool ModeVipRcpViewTwo::setOpenerField(const QString& name, const rt::Value& value)
-{
-    const QString t = textOf(value);
-    if (name == QLatin1String("reason"))
-        setReason(t);
-    else if (name == QLatin1String("reasonCode"))
-        setReasonCode(t);
-    else if (name == QLatin1String("balance"))
-        setBalance(t);
-    else if (name == QLatin1String("pointBalance"))
-        setPointBalance(t);
-    else
-        return MemberPayForm::setOpenerField(name, value);
-    return true;
 }
 
 void ModeVipRcpViewTwo::setReason(const QString& reason)

@@ -25,7 +25,6 @@ public:
 
     ModeVipRcpViewTwo();
 
-    bool setOpenerField(const QString& name, const rt::Value& value) override;
 
     void setTa(const std::shared_ptr<model::CodeTransaction>& ta) override;
     void setReason(const QString& reason);

@@ -50,7 +50,17 @@ Decimal amountOf(const QString& text)
 
 } // namespace
 
-ModeVipRntViewTwo::ModeVipRntViewTwo() : MemberPayForm(QStringLiteral("储值卡"), 90) {}
+ModeVipRntViewTwo::ModeVipRntViewTwo() : MemberPayForm(QStringLiteral("储值卡"), 90)
+{
+    m_opener.field(QStringLiteral("treatCardInfo"), [this](const rt::Value& v) { setTreatCardInfo(v.asObject()); });
+    m_opener.field(QStringLiteral("baseCardInfo"), [this](const rt::Value& v) { setBaseCardInfo(v.asObject()); });
+    m_opener.field(QStringLiteral("chargeProportion"), [this](const rt::Value& v) { setChargeProportion(textOf(v)); });
+    m_opener.field(QStringLiteral("reason"), [this](const rt::Value& v) { setReason(textOf(v)); });
+    m_opener.field(QStringLiteral("reasonCode"), [this](const rt::Value& v) { setReasonCode(textOf(v)); });
+    m_opener.field(QStringLiteral("balance"), [this](const rt::Value& v) { setBalance(textOf(v)); });
+    m_opener.field(QStringLiteral("cardInfo"), [this](const rt::Value& v) { setCardInfo(textOf(v)); });
+    m_opener.field(QStringLiteral("isScan"), [this](const rt::Value& v) { setIsScan(textOf(v)); });
+}
 
 void ModeVipRntViewTwo::createChildren()
 {
@@ -74,30 +84,6 @@ void ModeVipRntViewTwo::createChildren()
 QString ModeVipRntViewTwo::fieldOf(const std::shared_ptr<rt::Object>& account, const char* name)
 {
     return account ? textOf(account->get(QString::fromLatin1(name))) : QString();
-}
-
-bool ModeVipRntViewTwo::setOpenerField(const QString& name, const rt::Value& value)
-{
-    const QString t = textOf(value);
-    if (name == QLatin1String("treatCardInfo"))
-        setTreatCardInfo(value.asObject());
-    else if (name == QLatin1String("baseCardInfo"))
-        setBaseCardInfo(value.asObject());
-    else if (name == QLatin1String("chargeProportion"))
-        setChargeProportion(t);
-    else if (name == QLatin1String("reason"))
-        setReason(t);
-    else if (name == QLatin1String("reasonCode"))
-        setReasonCode(t);
-    else if (name == QLatin1String("balance"))
-        setBalance(t);
-    else if (name == QLatin1String("cardInfo"))
-        setCardInfo(t);
-    else if (name == QLatin1String("isScan"))
-        setIsScan(t);
-    else
-        return MemberPayForm::setOpenerField(name, value);
-    return true;
 }
 
 bool ModeVipRntViewTwo::runOpenerOperation(const QString& name)

@@ -31,7 +31,6 @@ public:
 
     ModeVipRntViewTwo();
 
-    bool setOpenerField(const QString& name, const rt::Value& value) override;
     bool runOpenerOperation(const QString& name) override;
 
     void setAmount(const QString& amount) override;

@@ -34,6 +34,7 @@
 #include "view/checkoutview/member/ModeNavigatorBase.h"
 #include "view/checkoutview/member/ModeVipPassWordPyrn.h"
 #include "view/checkoutview/member/ModeVipViewPassCheck.h"
+#include "view/checkoutview/member/PageRows.h"
 
 namespace views {
 
@@ -125,22 +126,13 @@ void ModeVipViewOne::createChildren()
     m_header = rt::make<widgets::VipListHeaderRenderer>();
     m_header->setHeight(kCellHeight);
     addChild(m_header);
-    m_list = rt::make<ruvo::PageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<widgets::VipListRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(kRows);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(m_rows);
-    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { selectionChanged(); });
+    m_list = makeRowList(ruvo::ComponentClass::of<widgets::VipListRenderer>(), kRows, [this] { selectionChanged(); }, m_rows);
     addChild(m_list);
-    m_pager = rt::make<widgets::PageBar>();
-    m_pager->setPageList(m_list);
+    m_pager = makePageBar(m_list);
     addChild(m_pager);
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
+    m_ok = makeOkButton([this] { confirm(); });
     m_ok->setWidth(120);
     m_ok->setHeight(kRowHeight);
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
     addChild(m_ok);
 }
 
@@ -153,19 +145,7 @@ void ModeVipViewOne::updateDisplayList()
     m_key->setY(y);
     m_key->setWidth(w);
     y += kRowHeight + 10;
-    m_header->setX(kPadding);
-    m_header->setY(y);
-    m_header->setWidth(w);
-    y += kCellHeight;
-    m_list->setX(kPadding);
-    m_list->setY(y);
-    m_list->setWidth(w);
-    m_list->setHeight(kCellHeight * kRows);
-    y += kCellHeight * kRows + 6;
-    m_pager->setX(kPadding);
-    m_pager->setY(y);
-    m_pager->setWidth(w);
-    m_pager->setHeight(30);
+    y = placeRowList(*m_header, *m_list, *m_pager, kPadding, y, w, {kCellHeight, kCellHeight, kRows, 6, 0, 30});
     y += 30 + 10;
     m_ok->setX(kPadding + (w - m_ok->width()) / 2);
     m_ok->setY(y);

@@ -1,13 +1,16 @@
-#include "view/checkoutview/member/ModeFoView.h"
+#include "view/checkoutview/member/HotelAccountNavigator.h"
 
 #include "entity/PosHotelTransfer.h"
 #include "view/checkoutview/member/IModeStep.h"
 
 namespace views {
 
-ModeFoView::ModeFoView() : ModeNavigatorBase(QStringLiteral("ModeFoViewOne")), m_hotelTransferData(std::make_shared<model::PosHotelTransfer>()) {}
+HotelAccountNavigator::HotelAccountNavigator(const QString& firstStep)
+    : ModeNavigatorBase(firstStep), m_hotelTransferData(std::make_shared<model::PosHotelTransfer>())
+{
+}
 
-bool ModeFoView::setOpenerField(const QString& name, const rt::Value& value)
+bool HotelAccountNavigator::setOpenerField(const QString& name, const rt::Value& value)
 {
     if (name != QLatin1String("hotelTransferData"))
         return false;
@@ -15,7 +18,7 @@ bool ModeFoView::setOpenerField(const QString& name, const rt::Value& value)
     return true;
 }
 
-void ModeFoView::handTo(IModeStep& step)
+void HotelAccountNavigator::handTo(IModeStep& step)
 {
     ModeNavigatorBase::handTo(step);
     step.setHotelTransferData(m_hotelTransferData);
