@@ -94,8 +94,8 @@ private:
                                           : (b == 0xF0 ? ThreeF0 : b == 0xF4 ? ThreeF4 : Three);
             return t;
         }();
-        // The state after the lead byte `b` (which is at least 0x80), or
-        // Between when it leads no character.
+        // The state after the byte `b` begins a character of more than one
+        // byte; Between when it begins none.
         static unsigned char leadState(unsigned char b) { return b >= 0xC0 ? kLead[b - 0xC0] : Between; }
         bool step(unsigned char b)
         {
