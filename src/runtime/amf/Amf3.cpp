@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <typeinfo>
 #include <cmath>
@@ -355,6 +356,28 @@ struct Amf3Reader::Impl {
     std::vector<QString> strings;
     std::vector<Value> objects;
     std::vector<Traits> traits;
+    // Indexes in `objects` of the containers still being read; a reference
+    // to one of them closes a cycle.
+    std::vector<quint32> open;
+    bool mayCycle = false;
+
+    // Keeps a container in the reference table, open until the guard goes.
+    class OpenGuard {
+    public:
+        explicit OpenGuard(std::vector<quint32>& o) : open(o) {}
+        OpenGuard(const OpenGuard&) = delete;
+        OpenGuard& operator=(const OpenGuard&) = delete;
+        ~OpenGuard() { open.pop_back(); }
+
+    private:
+        std::vector<quint32>& open;
+    };
+    [[nodiscard]] OpenGuard keepOpen(const Value& v)
+    {
+        objects.push_back(v);
+        open.push_back(static_cast<quint32>(objects.size() - 1));
+        return OpenGuard(open);
+    }
 
     Impl(const QByteArray& d, qsizetype p, Amf3Limits l)
         : data(d), bytes(reinterpret_cast<const uchar*>(d.constData())), pos(p), end(d.size()), limits(l)
@@ -424,10 +447,11 @@ struct Amf3Reader::Impl {
         return s;
     }
 
-    const Value& objectRef(quint32 h, qsizetype at) const
+    const Value& objectRef(quint32 h, qsizetype at)
     {
         const quint32 idx = h >> 1;
         if (idx >= objects.size()) throw AmfError(QStringLiteral("bad object reference %1").arg(idx), at);
+        if (!mayCycle && std::find(open.begin(), open.end(), idx) != open.end()) mayCycle = true;
         return objects[idx];
     }
 
@@ -521,7 +545,7 @@ Value Amf3Reader::Impl::array(qsizetype at, Amf3Reader& self)
     const quint32 n = h >> 1;
     auto a = Array::make();
     Value av(a);
-    objects.push_back(av);
+    const OpenGuard reading = keepOpen(av);
     // Associative part: key/value pairs up to the empty key.
     for (;;) {
         const qsizetype keyAt = pos;
@@ -546,7 +570,7 @@ Value Amf3Reader::Impl::vector(quint8 marker, qsizetype at, Amf3Reader& self)
     auto a = Array::make();
     a->setFixed(fixed);
     Value av(a);
-    objects.push_back(av);
+    const OpenGuard reading = keepOpen(av);
     auto& items = a->items();
     switch (marker) {
     case amf3::VectorInt:
@@ -588,7 +612,7 @@ Value Amf3Reader::Impl::dictionary(qsizetype at, Amf3Reader& self)
     const bool weak = byte() != 0;
     auto dict = std::make_shared<Dictionary>(weak);
     Value dv(dict);
-    objects.push_back(dv);
+    const OpenGuard reading = keepOpen(dv);
     need(quint64(n) * 2);
     dict->entries().reserve(n);
     for (quint32 i = 0; i < n; ++i) {
@@ -640,7 +664,7 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
         if (!obj->isExternalizable())
             throw AmfError(QStringLiteral("class \"%1\" is not externalizable").arg(alias), at);
         Value ov(obj);
-        objects.push_back(ov);
+        const OpenGuard reading = keepOpen(ov);
         obj->readExternal(self);
         return ov;
     }
@@ -651,7 +675,7 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
         generic = true;
     }
     Value ov(obj);
-    objects.push_back(ov);
+    const OpenGuard reading = keepOpen(ov);
     need(static_cast<quint64>(sealed.size()));
     if (generic) {
         obj->setSealedNames(sealed);
@@ -716,6 +740,11 @@ void Amf3Reader::resetReferences()
     d->strings.clear();
     d->objects.clear();
     d->traits.clear();
+    d->mayCycle = false;
+}
+void Amf3Reader::releaseUnreachable(const Value& root)
+{
+    if (d->mayCycle) rt::releaseUnreachable(root, d->objects);
 }
 
 // ====================================================================== entry points
@@ -731,6 +760,7 @@ Value amf3Decode(const QByteArray& data, qsizetype* consumed, Amf3Limits limits)
 {
     Amf3Reader r(data, 0, limits);
     Value v = r.readValue();
+    r.releaseUnreachable(v);
     if (consumed) *consumed = r.position();
     else if (!r.atEnd()) {
         releaseGraph(v);

@@ -68,6 +68,10 @@ public:
     QByteArray take();                      // the bytes so far; the writer is empty again
     // Clears the reference tables (a new message).
     void resetReferences();
+    // Once `root` is the whole graph read so far: empties what was read but
+    // cannot be reached from it (a value a typed record turned into text), so
+    // that a cycle in it is freed.
+    void releaseUnreachable(const Value& root);
 
 private:
     struct Impl;
@@ -109,6 +113,10 @@ public:
     bool atEnd() const noexcept { return remaining() == 0; }
     // Clears the reference tables (a new message).
     void resetReferences();
+    // Once `root` is the whole graph read so far: empties what was read but
+    // cannot be reached from it (a value a typed record turned into text), so
+    // that a cycle in it is freed.
+    void releaseUnreachable(const Value& root);
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -223,6 +224,16 @@ public:
     {
         refs_.clear();
         amf3_.reset();
+        mayCycle_ = false;
+    }
+
+    // `root` is the whole header or message: empties what was read for it
+    // but dropped on the way (a typed member kept as text), so that a cycle
+    // in it is freed.
+    void releaseUnreachable(const Value& root)
+    {
+        if (mayCycle_) rt::releaseUnreachable(root, refs_);
+        if (amf3_) amf3_->releaseUnreachable(root);
     }
 
     Value value(int depth = 0)
@@ -241,12 +252,13 @@ public:
         case amf0::Reference: {
             const quint16 idx = u16();
             if (idx >= refs_.size()) throw AmfError(QStringLiteral("bad AMF0 reference %1").arg(idx), at);
+            if (!mayCycle_ && std::find(open_.begin(), open_.end(), idx) != open_.end()) mayCycle_ = true;
             return refs_[idx];
         }
         case amf0::Object: {
             auto o = Object::make();
             Value ov(o);
-            refs_.push_back(ov);
+            const OpenGuard reading = keepOpen(ov);
             members([&](const QString& k, const Value& v) { o->set(k, v); }, depth);
             return ov;
         }
@@ -259,7 +271,7 @@ public:
                 o->setDynamic(false);
             }
             Value ov(o);
-            refs_.push_back(ov);
+            const OpenGuard reading = keepOpen(ov);
             members([&](const QString& k, const Value& v) {
                 if (generic) o->setSealed(k, v);
                 else o->set(k, v);
@@ -270,7 +282,7 @@ public:
             u32();   // count: a hint only
             auto a = Array::make();
             Value av(a);
-            refs_.push_back(av);
+            const OpenGuard reading = keepOpen(av);
             members([&](const QString& k, const Value& v) {
                 bool ok = false;
                 const qulonglong idx = k.toULongLong(&ok);
@@ -284,7 +296,7 @@ public:
             need(n);   // each item takes at least one byte
             auto a = Array::make();
             Value av(a);
-            refs_.push_back(av);
+            const OpenGuard reading = keepOpen(av);
             a->items().reserve(n);
             for (quint32 i = 0; i < n; ++i) a->items().push_back(value(depth + 1));
             return av;
@@ -308,6 +320,25 @@ public:
     }
 
 private:
+    // Keeps a container in the reference table, open until the guard goes:
+    // a reference to an open one closes a cycle.
+    class OpenGuard {
+    public:
+        explicit OpenGuard(std::vector<quint16>& o) : open(o) {}
+        OpenGuard(const OpenGuard&) = delete;
+        OpenGuard& operator=(const OpenGuard&) = delete;
+        ~OpenGuard() { open.pop_back(); }
+
+    private:
+        std::vector<quint16>& open;
+    };
+    [[nodiscard]] OpenGuard keepOpen(const Value& v)
+    {
+        refs_.push_back(v);
+        open_.push_back(static_cast<quint16>(refs_.size() - 1));
+        return OpenGuard(open_);
+    }
+
     template <class F>
     void members(F&& put, int depth)
     {
@@ -333,6 +364,8 @@ private:
     qsizetype end_;
     Amf3Limits limits_;
     std::vector<Value> refs_;
+    std::vector<quint16> open_;
+    bool mayCycle_ = false;
     std::unique_ptr<Amf3Reader> amf3_;
 };
 
@@ -383,6 +416,7 @@ AmfPacket decodePacket(const QByteArray& data, Amf3Limits limits)
         if (len != 0xFFFFFFFFu && len > static_cast<quint64>(r.left())) r.fail(QStringLiteral("header longer than the packet"));
         r.resetReferences();
         h.value = r.value();
+        r.releaseUnreachable(h.value);
         p.headers.push_back(std::move(h));
     }
     const quint16 messageCount = r.u16();
@@ -395,6 +429,7 @@ AmfPacket decodePacket(const QByteArray& data, Amf3Limits limits)
         if (len != 0xFFFFFFFFu && len > static_cast<quint64>(r.left())) r.fail(QStringLiteral("message longer than the packet"));
         r.resetReferences();
         m.body = r.value();
+        r.releaseUnreachable(m.body);
         p.messages.push_back(std::move(m));
     }
     if (r.left() != 0) r.fail(QStringLiteral("trailing bytes after the last message"));

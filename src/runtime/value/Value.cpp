@@ -722,9 +722,10 @@ void clearContainer(const Value& v)
     o->dynamicMembers().clear();
 }
 
-void releaseGraph(const Value& root)
+namespace {
+// Every array and object reachable from `root`, each once.
+std::vector<Value> reachable(const Value& root, QSet<const void*>& seen)
 {
-    QSet<const void*> seen;
     std::vector<Value> todo{root};
     std::vector<Value> found;
     while (!todo.empty()) {
@@ -754,7 +755,31 @@ void releaseGraph(const Value& root)
             for (const auto& [k, it] : o->dynamicMembers()) todo.push_back(it);
         }
     }
-    for (const Value& v : found) clearContainer(v);
+    return found;
+}
+
+const void* containerOf(const Value& v)
+{
+    if (v.isArray()) return v.asArray().get();
+    if (v.isObject()) return v.asObject().get();
+    return nullptr;
+}
+} // namespace
+
+void releaseGraph(const Value& root)
+{
+    QSet<const void*> seen;
+    for (const Value& v : reachable(root, seen)) clearContainer(v);
+}
+
+void releaseUnreachable(const Value& root, const std::vector<Value>& pool)
+{
+    QSet<const void*> seen;
+    (void)reachable(root, seen);
+    for (const Value& v : pool) {
+        const void* c = containerOf(v);
+        if (c && !seen.contains(c)) clearContainer(v);
+    }
 }
 
 QString Value::dump() const

@@ -150,6 +150,10 @@ bool deepEquals(const Value& a, const Value& b);
 // members are set to undefined through Object::set), so that a graph with
 // cycles, which shared pointers cannot free by themselves, is released.
 void releaseGraph(const Value& root);
+// Empties every array and object of `pool` that cannot be reached from
+// `root`: what a decoder read but its receiver dropped (a typed field that
+// kept only the text of a value), which may hold a cycle.
+void releaseUnreachable(const Value& root, const std::vector<Value>& pool);
 // Empties this one array / object only.
 void clearContainer(const Value& v);
 

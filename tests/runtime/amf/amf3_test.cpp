@@ -1,4 +1,5 @@
 #include "runtime/amf/Amf3.h"
+#include "runtime/amf/AmfPacket.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/ClassRegistry.h"
@@ -194,6 +195,77 @@ TEST_F(Amf3Test, CyclesSurviveARoundTrip)
     o->dynamicMembers().clear();
     back.asObject()->dynamicMembers().clear();
 }
+
+// A typed record that keeps only the text of its one field, as the records
+// layer does with a text column; it remembers the array it was handed.
+class Note : public rt::Object {
+public:
+    static inline const QString kAlias = QStringLiteral("com.x.Note");
+    static inline std::weak_ptr<rt::Array> handed;
+    static inline bool wasHanded = false;
+    QString text;
+
+    QString className() const override { return kAlias; }
+    QStringList sealedMembers() const override { return {QStringLiteral("text")}; }
+    bool isDynamic() const override { return false; }
+    Value get(const QString& n) const override { return n == "text" ? Value(text) : Object::get(n); }
+    void set(const QString& n, const Value& v) override
+    {
+        if (n != "text") return Object::set(n, v);
+        if (v.isArray()) {
+            handed = v.asArray();
+            wasHanded = true;
+        }
+        text = v.toString();
+    }
+    std::shared_ptr<Object> clone() const override { return std::make_shared<Note>(*this); }
+};
+
+struct DroppedCycleCase {
+    const char* name;
+    const char* bytes;
+    bool packet;
+};
+
+void PrintTo(const DroppedCycleCase& c, std::ostream* os) { *os << c.name; }
+
+class DroppedCycleTest : public ::testing::TestWithParam<DroppedCycleCase> {
+protected:
+    void SetUp() override { rt::ClassRegistry::registerClass<Note>(Note::kAlias); }
+    void TearDown() override
+    {
+        rt::ClassRegistry::reset();
+        Note::handed.reset();
+        Note::wasHanded = false;
+    }
+};
+
+// An array that holds itself, handed to a field that keeps only its text, is
+// reachable from nothing once the read ends: it must still be freed.
+TEST_P(DroppedCycleTest, IsFreedWhenTheReadEnds)
+{
+    const auto& c = GetParam();
+    Value note;
+    if (c.packet) {
+        const rt::AmfPacket p = rt::decodePacket(hex(c.bytes));
+        ASSERT_EQ(p.messages.size(), 1u);
+        note = p.messages[0].body;
+    } else {
+        note = rt::amf3Decode(hex(c.bytes));
+    }
+    ASSERT_TRUE(std::dynamic_pointer_cast<Note>(note.asObject())) << note.dump().toStdString();
+    ASSERT_TRUE(Note::wasHanded) << "the record was never handed the array";
+    EXPECT_TRUE(Note::handed.expired()) << "the dropped array is still alive";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DroppedCycleTest, ::testing::Values(
+    DroppedCycleCase{"AMF3 value", "0a13" "15636f6d2e782e4e6f7465" "0974657874" "090301" "0902", false},
+    DroppedCycleCase{"AMF3 value in a packet",
+                     "0003" "0000" "0001" "00046e756c6c" "00022f31" "ffffffff"
+                     "11" "0a13" "15636f6d2e782e4e6f7465" "0974657874" "090301" "0902", true},
+    DroppedCycleCase{"AMF0 typed object in a packet",
+                     "0003" "0000" "0001" "00046e756c6c" "00022f31" "ffffffff"
+                     "10" "000a636f6d2e782e4e6f7465" "000474657874" "0a00000001" "070001" "000009", true}));
 
 TEST_F(Amf3Test, UnknownAliasKeepsAliasAndMembersAndEncodesTheSame)
 {
