@@ -1,5 +1,6 @@
 #include "runtime/amf/Amf3.h"
 
+#include "runtime/amf/ReadReferences.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/ClassRegistry.h"
@@ -9,7 +10,6 @@
 #include <QSet>
 #include <QtEndian>
 
-#include <algorithm>
 #include <bit>
 #include <typeinfo>
 #include <cmath>
@@ -354,30 +354,8 @@ struct Amf3Reader::Impl {
     Amf3Limits limits;
     int depth = 0;
     std::vector<QString> strings;
-    std::vector<Value> objects;
+    ReadReferences objects;
     std::vector<Traits> traits;
-    // Indexes in `objects` of the containers still being read; a reference
-    // to one of them closes a cycle.
-    std::vector<quint32> open;
-    bool mayCycle = false;
-
-    // Keeps a container in the reference table, open until the guard goes.
-    class OpenGuard {
-    public:
-        explicit OpenGuard(std::vector<quint32>& o) : open(o) {}
-        OpenGuard(const OpenGuard&) = delete;
-        OpenGuard& operator=(const OpenGuard&) = delete;
-        ~OpenGuard() { open.pop_back(); }
-
-    private:
-        std::vector<quint32>& open;
-    };
-    [[nodiscard]] OpenGuard keepOpen(const Value& v)
-    {
-        objects.push_back(v);
-        open.push_back(static_cast<quint32>(objects.size() - 1));
-        return OpenGuard(open);
-    }
 
     Impl(const QByteArray& d, qsizetype p, Amf3Limits l)
         : data(d), bytes(reinterpret_cast<const uchar*>(d.constData())), pos(p), end(d.size()), limits(l)
@@ -451,8 +429,7 @@ struct Amf3Reader::Impl {
     {
         const quint32 idx = h >> 1;
         if (idx >= objects.size()) throw AmfError(QStringLiteral("bad object reference %1").arg(idx), at);
-        if (!mayCycle && std::find(open.begin(), open.end(), idx) != open.end()) mayCycle = true;
-        return objects[idx];
+        return objects.at(idx);
     }
 
     Value value(Amf3Reader& self);
@@ -471,7 +448,7 @@ Value Amf3Reader::Impl::value(Amf3Reader& self)
         try {
             return valueAt(self);
         } catch (...) {
-            for (const Value& v : objects) clearContainer(v);
+            for (const Value& v : objects.values()) clearContainer(v);
             throw;
         }
     }
@@ -506,14 +483,14 @@ Value Amf3Reader::Impl::valueAt(Amf3Reader& self)
         const quint32 h = u29();
         if (!(h & 1)) return objectRef(h, at);
         Value x = Value::xml(utf8(h >> 1), marker == amf3::XmlDoc);
-        objects.push_back(x);
+        objects.keep(x);
         return x;
     }
     case amf3::Date: {
         const quint32 h = u29();
         if (!(h & 1)) return objectRef(h, at);
         Value dt = Value::dateFromMs(rawDouble());
-        objects.push_back(dt);
+        objects.keep(dt);
         return dt;
     }
     case amf3::Array: return array(at, self);
@@ -526,7 +503,7 @@ Value Amf3Reader::Impl::valueAt(Amf3Reader& self)
         auto b = ByteArray::make(QByteArray(reinterpret_cast<const char*>(bytes + pos), static_cast<qsizetype>(n)));
         pos += n;
         Value bv(b);
-        objects.push_back(bv);
+        objects.keep(bv);
         return bv;
     }
     case amf3::VectorInt:
@@ -545,7 +522,7 @@ Value Amf3Reader::Impl::array(qsizetype at, Amf3Reader& self)
     const quint32 n = h >> 1;
     auto a = Array::make();
     Value av(a);
-    const OpenGuard reading = keepOpen(av);
+    const auto reading = objects.keepOpen(av);
     // Associative part: key/value pairs up to the empty key.
     for (;;) {
         const qsizetype keyAt = pos;
@@ -570,7 +547,7 @@ Value Amf3Reader::Impl::vector(quint8 marker, qsizetype at, Amf3Reader& self)
     auto a = Array::make();
     a->setFixed(fixed);
     Value av(a);
-    const OpenGuard reading = keepOpen(av);
+    const auto reading = objects.keepOpen(av);
     auto& items = a->items();
     switch (marker) {
     case amf3::VectorInt:
@@ -612,7 +589,7 @@ Value Amf3Reader::Impl::dictionary(qsizetype at, Amf3Reader& self)
     const bool weak = byte() != 0;
     auto dict = std::make_shared<Dictionary>(weak);
     Value dv(dict);
-    const OpenGuard reading = keepOpen(dv);
+    const auto reading = objects.keepOpen(dv);
     need(quint64(n) * 2);
     dict->entries().reserve(n);
     for (quint32 i = 0; i < n; ++i) {
@@ -664,7 +641,7 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
         if (!obj->isExternalizable())
             throw AmfError(QStringLiteral("class \"%1\" is not externalizable").arg(alias), at);
         Value ov(obj);
-        const OpenGuard reading = keepOpen(ov);
+        const auto reading = objects.keepOpen(ov);
         obj->readExternal(self);
         return ov;
     }
@@ -675,7 +652,7 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
         generic = true;
     }
     Value ov(obj);
-    const OpenGuard reading = keepOpen(ov);
+    const auto reading = objects.keepOpen(ov);
     need(static_cast<quint64>(sealed.size()));
     if (generic) {
         obj->setSealedNames(sealed);
@@ -740,11 +717,10 @@ void Amf3Reader::resetReferences()
     d->strings.clear();
     d->objects.clear();
     d->traits.clear();
-    d->mayCycle = false;
 }
 void Amf3Reader::releaseUnreachable(const Value& root)
 {
-    if (d->mayCycle) rt::releaseUnreachable(root, d->objects);
+    d->objects.releaseUnreachable(root);
 }
 
 // ====================================================================== entry points

@@ -1,5 +1,6 @@
 #include "runtime/amf/AmfPacket.h"
 
+#include "runtime/amf/ReadReferences.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/ClassRegistry.h"
 #include "runtime/value/Object.h"
@@ -7,7 +8,6 @@
 #include <QSet>
 #include <QtEndian>
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -216,7 +216,7 @@ public:
 
     void releaseAll()
     {
-        for (const Value& v : refs_) releaseGraph(v);
+        for (const Value& v : refs_.values()) releaseGraph(v);
     }
 
     // A new header or message: fresh AMF0 and AMF3 tables.
@@ -224,7 +224,6 @@ public:
     {
         refs_.clear();
         amf3_.reset();
-        mayCycle_ = false;
     }
 
     // `root` is the whole header or message: empties what was read for it
@@ -232,7 +231,7 @@ public:
     // in it is freed.
     void releaseUnreachable(const Value& root)
     {
-        if (mayCycle_) rt::releaseUnreachable(root, refs_);
+        refs_.releaseUnreachable(root);
         if (amf3_) amf3_->releaseUnreachable(root);
     }
 
@@ -252,13 +251,12 @@ public:
         case amf0::Reference: {
             const quint16 idx = u16();
             if (idx >= refs_.size()) throw AmfError(QStringLiteral("bad AMF0 reference %1").arg(idx), at);
-            if (!mayCycle_ && std::find(open_.begin(), open_.end(), idx) != open_.end()) mayCycle_ = true;
-            return refs_[idx];
+            return refs_.at(idx);
         }
         case amf0::Object: {
             auto o = Object::make();
             Value ov(o);
-            const OpenGuard reading = keepOpen(ov);
+            const auto reading = refs_.keepOpen(ov);
             members([&](const QString& k, const Value& v) { o->set(k, v); }, depth);
             return ov;
         }
@@ -271,7 +269,7 @@ public:
                 o->setDynamic(false);
             }
             Value ov(o);
-            const OpenGuard reading = keepOpen(ov);
+            const auto reading = refs_.keepOpen(ov);
             members([&](const QString& k, const Value& v) {
                 if (generic) o->setSealed(k, v);
                 else o->set(k, v);
@@ -282,7 +280,7 @@ public:
             u32();   // count: a hint only
             auto a = Array::make();
             Value av(a);
-            const OpenGuard reading = keepOpen(av);
+            const auto reading = refs_.keepOpen(av);
             members([&](const QString& k, const Value& v) {
                 bool ok = false;
                 const qulonglong idx = k.toULongLong(&ok);
@@ -296,7 +294,7 @@ public:
             need(n);   // each item takes at least one byte
             auto a = Array::make();
             Value av(a);
-            const OpenGuard reading = keepOpen(av);
+            const auto reading = refs_.keepOpen(av);
             a->items().reserve(n);
             for (quint32 i = 0; i < n; ++i) a->items().push_back(value(depth + 1));
             return av;
@@ -320,25 +318,6 @@ public:
     }
 
 private:
-    // Keeps a container in the reference table, open until the guard goes:
-    // a reference to an open one closes a cycle.
-    class OpenGuard {
-    public:
-        explicit OpenGuard(std::vector<quint16>& o) : open(o) {}
-        OpenGuard(const OpenGuard&) = delete;
-        OpenGuard& operator=(const OpenGuard&) = delete;
-        ~OpenGuard() { open.pop_back(); }
-
-    private:
-        std::vector<quint16>& open;
-    };
-    [[nodiscard]] OpenGuard keepOpen(const Value& v)
-    {
-        refs_.push_back(v);
-        open_.push_back(static_cast<quint16>(refs_.size() - 1));
-        return OpenGuard(open_);
-    }
-
     template <class F>
     void members(F&& put, int depth)
     {
@@ -363,9 +342,7 @@ private:
     qsizetype pos_ = 0;
     qsizetype end_;
     Amf3Limits limits_;
-    std::vector<Value> refs_;
-    std::vector<quint16> open_;
-    bool mayCycle_ = false;
+    ReadReferences refs_;
     std::unique_ptr<Amf3Reader> amf3_;
 };
 
