@@ -68,10 +68,6 @@ public:
     QByteArray take();                      // the bytes so far; the writer is empty again
     // Clears the reference tables (a new message).
     void resetReferences();
-    // Once `root` is the whole graph read so far: empties what was read but
-    // cannot be reached from it (a value a typed record turned into text), so
-    // that a cycle in it is freed.
-    void releaseUnreachable(const Value& root);
 
 private:
     struct Impl;
@@ -114,8 +110,8 @@ public:
     // Clears the reference tables (a new message).
     void resetReferences();
     // Once `root` is the whole graph read so far: empties what was read but
-    // cannot be reached from it (a value a typed record turned into text), so
-    // that a cycle in it is freed.
+    // cannot be reached from it (a value a typed field kept only as a number
+    // or text), so that a cycle in it is freed.
     void releaseUnreachable(const Value& root);
 
 private:

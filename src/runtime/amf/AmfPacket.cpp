@@ -227,8 +227,8 @@ public:
     }
 
     // `root` is the whole header or message: empties what was read for it
-    // but dropped on the way (a typed member kept as text), so that a cycle
-    // in it is freed.
+    // but dropped on the way (a typed field kept only as a number or text),
+    // so that a cycle in it is freed.
     void releaseUnreachable(const Value& root)
     {
         refs_.releaseUnreachable(root);

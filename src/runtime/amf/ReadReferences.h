@@ -10,8 +10,8 @@ namespace rt {
 
 // The values a reader has met, by reference index, and which containers
 // among them are still being read: a reference to one of those closes a
-// cycle, and only then can a value dropped on the way (a typed member that
-// kept just its text) be left holding itself alive.
+// cycle, and only then can a value dropped on the way (a typed field that
+// kept only a number or text made from it) be left holding itself alive.
 class ReadReferences {
 public:
     // Marks a container read until it goes out of scope.

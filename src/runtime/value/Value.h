@@ -152,7 +152,7 @@ bool deepEquals(const Value& a, const Value& b);
 void releaseGraph(const Value& root);
 // Empties every array and object of `pool` that cannot be reached from
 // `root`: what a decoder read but its receiver dropped (a typed field that
-// kept only the text of a value), which may hold a cycle.
+// kept only a number or text made from it), which may hold a cycle.
 void releaseUnreachable(const Value& root, const std::vector<Value>& pool);
 // Empties this one array / object only.
 void clearContainer(const Value& v);
