@@ -48,7 +48,7 @@ void applyBillRate(PosDatabase& db, const QString& accnt, const rt::Decimal& rat
         fail(QStringLiteral("bill not found"));
     const QString off = (kOne - rate).toFixed(2);
     rt::Decimal total(0);
-    for (const QString table : {QStringLiteral("pos_detail"), QStringLiteral("pos_order")}) {
+    for (const QString& table : {QStringLiteral("pos_detail"), QStringLiteral("pos_order")}) {
         const auto lines = db.query(
             QStringLiteral("SELECT id, amount FROM %1 WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'").arg(table),
             {rt::Value(accnt)});
@@ -116,7 +116,7 @@ std::optional<Role> roleOf(PosDatabase& db, const QString& userCode)
 // The line of that id, open or placed: its table, or "" when there is none.
 QString lineTable(PosDatabase& db, const rt::Value& id)
 {
-    for (const QString table : {QStringLiteral("pos_detail"), QStringLiteral("pos_order")})
+    for (const QString& table : {QStringLiteral("pos_detail"), QStringLiteral("pos_order")})
         if (!db.query(QStringLiteral("SELECT id FROM %1 WHERE id = ?").arg(table), {id}).rows.empty())
             return table;
     return QString();
