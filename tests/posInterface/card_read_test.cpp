@@ -155,7 +155,7 @@ TEST_F(CardRead, NeitherTheSectorKeyNorTheCardTextReachTheTrace)
     ASSERT_TRUE(received(4));
     settle();
     ASSERT_FALSE(trace.lines().isEmpty());
-    for (const QString& secret : {"5A17C3E90B4D", "6200123456789012", "49121010000", "GOLD"})
+    for (const QString secret : {"5A17C3E90B4D", "6200123456789012", "49121010000", "GOLD"})
         EXPECT_FALSE(trace.contains(secret)) << secret.toStdString();
 }
 

@@ -397,7 +397,7 @@ TEST_F(HostileService, TheSectorKeyAndTheCardDataNeverReachTheTrace)
     IntSocketUtil::memCard("3", "1", "115200", "4", "5A17C3E90B4D", "CARDDATA99");
     ASSERT_TRUE(waitFor([&] { return replies.size() == 2; }));
     ASSERT_FALSE(trace.lines().isEmpty());
-    for (const QString& secret : {"5A17C3E90B4D", "6200123456789012", "CARDDATA99", "115200"})
+    for (const QString secret : {"5A17C3E90B4D", "6200123456789012", "CARDDATA99", "115200"})
         EXPECT_FALSE(trace.contains(secret)) << secret.toStdString();
     EXPECT_TRUE(trace.contains("208"));
 }

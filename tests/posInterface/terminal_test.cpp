@@ -201,8 +201,9 @@ TEST_F(TerminalTest, TheDuplicateTestDecidesWhetherTheVoucherIsStored)
             ASSERT_EQ(box.buttons.size(), 2) << c.what;
             EXPECT_TRUE(events.isEmpty()) << c.what << ": nothing is decided while the question is open";
             EXPECT_TRUE(rt::InputSwitch::enabled()) << c.what << ": the operator can answer";
-            if (c.answer == "OK")
+            if (c.answer == "OK") {
                 EXPECT_FALSE(ui->savePng("terminal_duplicate_question").isEmpty());
+            }
             ASSERT_TRUE(ui->answer(c.answer == "OK" ? box.buttons.at(0) : box.buttons.at(1))) << c.what;
         }
         ASSERT_TRUE(heard(1)) << c.what;
@@ -364,8 +365,9 @@ TEST_F(TerminalTest, AStoredVoucherIsFoundByEveryFilledFieldOfTheFilter)
         });
         ASSERT_TRUE(until([&] { return found >= 0; })) << c.what;
         EXPECT_EQ(found, c.found) << c.what;
-        if (c.found == 1)
+        if (c.found == 1) {
             EXPECT_TRUE(response.startsWith("05^")) << c.what << ": the stored reply a void sends back";
+        }
     }
 }
 

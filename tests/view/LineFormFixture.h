@@ -80,8 +80,9 @@ protected:
         listen(form);
         for (const auto& [field, value] : fields)
             EXPECT_TRUE(f->setOpenerField(field, value)) << field.toStdString();
-        if (!init.isEmpty())
+        if (!init.isEmpty()) {
             EXPECT_TRUE(f->runOpenerOperation(init)) << init.toStdString();
+        }
         settle();
         return form;
     }

@@ -525,8 +525,9 @@ TEST_P(PostingFaults, LeaveTheBillAsTheServerHoldsItShowAMessageAndARetryPostsOn
     settle();
     EXPECT_FALSE(maskShown());
     EXPECT_FALSE(boxes().empty()) << f.name;
-    if (*f.text)
+    if (*f.text) {
         EXPECT_EQ(boxes(), onlyBox(f.text, "提醒"));
+    }
     EXPECT_EQ(payments(kBillNo), f.kept) << f.name;
     EXPECT_EQ(state(kBillNo), "I");
     EXPECT_EQ(page->lowerLabel(), "入账");

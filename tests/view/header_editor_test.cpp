@@ -260,7 +260,7 @@ TEST_F(BillHeader, ASettledBillLocksTheRatesAndTheMemberUntilAnOpenOneIsShown)
     auto* e = openEditor();
     ASSERT_TRUE(e);
     EXPECT_FALSE(e->button("消单")->visible());
-    for (const QString& label : {"折扣:", "服务费率:", "会员:"})
+    for (const QString label : {"折扣:", "服务费率:", "会员:"})
         EXPECT_FALSE(e->input(label)->editable()) << label.toStdString();
     EXPECT_EQ(e->input("折扣:")->text(), "1.00");
     EXPECT_EQ(e->picker("是否排菜:")->text(), "不需要排菜");
@@ -404,7 +404,7 @@ TEST_F(BillHeader, EmptyCountsKeepTheBillsValuesAndAnEmptyRateItsDiscount)
     addBill({{"dsc", "0.1"}, {"children", "1"}, {"srv", "0.1"}, {"receipt_amount", "20"}});
     auto* e = openEditor();
     ASSERT_TRUE(e);
-    for (const QString& label : {"人数:", "儿童数:", "服务费率:", "折扣:", "发票金额:"})
+    for (const QString label : {"人数:", "儿童数:", "服务费率:", "折扣:", "发票金额:"})
         retype(e->input(label), "");
     leaveField(e);
     press(e->button("保存"));

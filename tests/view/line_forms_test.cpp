@@ -169,8 +169,9 @@ TEST_F(LineForms, KitchenMessageOfOneLineIsSentAndAnswered)
             tapCell(form->board()->buttons(), t);
         form->board()->freeTextInput()->setText(QString::fromUtf8(c.freeText));
         ui->stepFrames(2);
-        if (QString::fromUtf8(c.freeText) == "八点上菜")
+        if (QString::fromUtf8(c.freeText) == "八点上菜") {
             EXPECT_FALSE(ui->savePng("lineops2_kitchen_message_form").isEmpty());
+        }
         tap("确定", form);
         EXPECT_EQ(boxes(), onlyBox("1厨房消息发送成功", "提示信息")) << c.message;
         ASSERT_TRUE(answer());

@@ -535,8 +535,9 @@ TEST_F(MemberCard, TheSearchStopsReadingOnceTheCheckoutShowsAnotherForm)
     ASSERT_TRUE(one->timer()->running());
     // the member-coupon code replaces the member form in the form area
     for (auto& cell : ui->findAll<widgets::HandListRenderer2>(page->codeTiles()))
-        if (cell->labelText() == "会员电子券")
+        if (cell->labelText() == "会员电子券") {
             ASSERT_TRUE(ui->click(cell));
+        }
     settle();
     ASSERT_FALSE(vip());
     ui->advance(2500);
@@ -588,8 +589,9 @@ TEST_F(MemberCard, TheCodesCategoryAndTheCardChooseTheStepAndWhatItIsHanded)
         }
         EXPECT_TRUE(vip()->currentDisplayObject() && ScreenRegistry::isA(vip()->currentDisplayObject(), c.step))
             << c.code << " " << c.card;
-        if (!c.handed.empty() && accnt == kBill)
+        if (!c.handed.empty() && accnt == kBill) {
             EXPECT_EQ(handed(), c.handed) << c.code << " " << c.card;
+        }
         // the search's choice is cleared
         EXPECT_EQ(one->list()->selectedIndex(), -1);
     }

@@ -39,8 +39,9 @@ protected:
     views::OrderView* openBill()
     {
         auto* v = open(kBill, "A09");
-        if (v)
+        if (v) {
             EXPECT_EQ(rows(v)[4], (QStringList{"5", "鱼香肉丝", "1.00\n32.00/份", "32.00", "", "red"}));
+        }
         return v;
     }
     void clickTotals()

@@ -111,7 +111,7 @@ TEST_F(ScanPayFormTest, TheScannedPayCodeGoesWithThePostingAsTypedAndNeverToTheT
     // the next show starts without the code
     form("0.00");
     EXPECT_EQ(f->authRow()->text(), "");
-    for (const QString& typed : {"", "1.2.3", "12,5"}) {
+    for (const QString typed : {"", "1.2.3", "12,5"}) {
         f->amountRow()->textinput->setText(typed);
         ok();
         EXPECT_EQ(boxes(), onlyBox("请输入合法的金额！", "提示")) << typed.toStdString();

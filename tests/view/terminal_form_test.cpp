@@ -82,8 +82,9 @@ TEST_F(TerminalFormTest, TheTerminalGetsTheRequestOfTheChosenModeAndThePaymentCa
         auto mode = choice();
         ASSERT_TRUE(mode);
         if (c.traceNo.isEmpty()) {
-            if (!pictured)
+            if (!pictured) {
                 EXPECT_FALSE(ui->savePng("terminal_form_choice").isEmpty());
+            }
             press(mode->normalButton());
         } else {
             press(mode->supplementButton());
@@ -119,7 +120,7 @@ TEST_F(TerminalFormTest, TheTerminalGetsTheRequestOfTheChosenModeAndThePaymentCa
 
 TEST_F(TerminalFormTest, AnAmountTheTerminalCannotTakeIsRefusedBeforeAnythingIsSent)
 {
-    for (const QString& typed : {"0", "0.00", "-5", "0.004", "abc", "", "1.2.3", " 5", "1,000", "10000000000"}) {
+    for (const QString typed : {"0", "0.00", "-5", "0.004", "abc", "", "1.2.3", " 5", "1,000", "10000000000"}) {
         SCOPED_TRACE(typed.toStdString());
         auto* f = form();
         typeAmount(f, typed);
@@ -146,7 +147,7 @@ TEST_F(TerminalFormTest, ThePopUpsSendNothingUntilAModeIsChosen)
     press(choice()->supplementButton());
     auto input = traceInput();
     ASSERT_TRUE(input);
-    for (const QString& blank : {"", "   ", "null"}) {
+    for (const QString blank : {"", "   ", "null"}) {
         input->input()->setText(blank);
         press(input->okButton());
         EXPECT_EQ(boxes(), onlyBox("请输入交易流水号", "提示")) << blank.toStdString();

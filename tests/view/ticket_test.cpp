@@ -157,7 +157,7 @@ TEST_F(TicketTest, TheAmountIsCheckedAsTheCashFormChecksIt)
     ASSERT_TRUE(page);
     auto* form = useTicket(page, kLunch, "8001", "午餐券");
     ASSERT_TRUE(form);
-    for (const QString& typed : {"", "abc", "1,000", " 5", "1.2.3"}) {
+    for (const QString typed : {"", "abc", "1,000", " 5", "1.2.3"}) {
         SCOPED_TRACE(typed.toStdString());
         form->amountRow()->textinput->setText(typed);
         pressPost(page);

@@ -77,8 +77,9 @@ TEST(PaymentRouting, TabsAndFormsByPostingCategory)
     for (const Case& c : cases) {
         const auto code = make(c.code);
         EXPECT_EQ(paymentTabsFor(*code, o), c.tabs) << c.code.code;
-        if (!c.tabs.isEmpty())
+        if (!c.tabs.isEmpty()) {
             EXPECT_EQ(paymentFormFor(*code, c.tabs.front(), o), c.form) << c.code.code;
+        }
     }
 }
 
