@@ -59,11 +59,8 @@ void CheckOutItem::commitProperties()
 void CheckOutItem::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
+    fillArea(0xFFFFFF);
     auto& g = graphics();
-    g.clear();
-    g.beginFill(0xFFFFFF, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
     g.lineStyle(2, m_selected ? Theme::THEME_COLOR_BLUE : Theme::DEFAULT_COLOR_GRAY, 1);
     g.drawRect(2, 2, width() - 4, height() - 4);
     g.lineStyle();

@@ -38,11 +38,7 @@ void IconButton::measure()
 void IconButton::updateDisplayList()
 {
     ruvo::Button::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(m_bg, m_alpha);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    fillArea(m_bg, m_alpha);
     if (m_image) {
         m_image->setX(3);
         m_image->setY(3);

@@ -8,11 +8,8 @@ namespace widgets {
 void ToggleButtonWithTheme::updateDisplayList()
 {
     ruvo::ToggleButton::updateDisplayList();
+    fillArea(0xFFFFFF, 0);
     auto& g = graphics();
-    g.clear();
-    g.beginFill(0xFFFFFF, 0);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
     g.beginFill(0xE3E8EE, 1);
     g.drawCircle(20, height() / 2, 10);
     g.endFill();

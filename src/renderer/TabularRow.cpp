@@ -41,11 +41,8 @@ std::vector<ruvo::UIComponent*> TabularRow::cellPointers() const { return cellCo
 void TabularRow::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
+    fillArea(m_selected ? Theme::THEME_COLOR_BLUE : Theme::DEFAULT_COLOR_WHITE);
     auto& g = graphics();
-    g.clear();
-    g.beginFill(m_selected ? Theme::THEME_COLOR_BLUE : Theme::DEFAULT_COLOR_WHITE, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
     g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 1);
     g.moveTo(0, height() - 0.5);
     g.lineTo(width(), height() - 0.5);

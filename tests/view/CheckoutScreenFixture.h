@@ -7,11 +7,9 @@
 
 #include "view/OrderEntryFixture.h"
 
+#include "support/LoginAs.h"
+
 #include "component/CheckoutButton.h"
-#include "dto/UserDto.h"
-#include "entity/Hotel.h"
-#include "entity/HotelGroup.h"
-#include "entity/User.h"
 #include "service/Service.h"
 #include "shell/LoginView.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
@@ -30,18 +28,7 @@ protected:
     // Every call carries that user as a login leaves it.
     static void identifyAs(const QString& user)
     {
-        auto dto = std::make_shared<model::UserDto>();
-        auto u = std::make_shared<model::User>();
-        u->setId("1001");
-        u->setCode(user);
-        dto->setUser(u);
-        auto h = std::make_shared<model::Hotel>();
-        h->setId("11");
-        dto->setHotel(h);
-        auto g = std::make_shared<model::HotelGroup>();
-        g->setId("1");
-        dto->setHotelGroup(g);
-        Service::userDto = dto;
+        Service::userDto = testsupport::requestIdentity(user);
     }
 
     // The columns of an open bill of the server at that table (the test adds

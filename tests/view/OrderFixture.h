@@ -6,6 +6,7 @@
 // "foodChanged" and the pop-up's events as they would.
 
 #include "support/AppFixture.h"
+#include "support/LoginAs.h"
 #include "support/LocalRights.h"
 
 #include "component/AppViewNavigator.h"
@@ -131,21 +132,11 @@ protected:
     void identify()
     {
         UserManager::setBizDate(seedBizDate());
-        auto dto = std::make_shared<model::UserDto>();
-        auto u = std::make_shared<model::User>();
-        u->setId("1001");
-        u->setCode("ADMIN");
-        dto->setUser(u);
+        auto dto = testsupport::requestIdentity("ADMIN");
         auto ws = std::make_shared<model::WorkStation>();
         ws->setId("77");
         ws->setCode("WS01");
         dto->setWorkStation(ws);
-        auto h = std::make_shared<model::Hotel>();
-        h->setId("11");
-        dto->setHotel(h);
-        auto g = std::make_shared<model::HotelGroup>();
-        g->setId("1");
-        dto->setHotelGroup(g);
         dto->setBizDate(seedBizDate());
         Service::userDto = dto;
     }

@@ -328,6 +328,15 @@ std::shared_ptr<rt::DisplayObject> UIComponent::removeChildAt(int index)
     return result;
 }
 
+void UIComponent::fillArea(quint32 rgb, double alpha)
+{
+    auto& g = graphics();
+    g.clear();
+    g.beginFill(rgb, alpha);
+    g.drawRect(0, 0, width(), height());
+    g.endFill();
+}
+
 void UIComponent::removeChildren(int beginIndex, int endIndex)
 {
     const int n = numChildren();

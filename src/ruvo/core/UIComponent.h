@@ -121,6 +121,9 @@ protected:
     // Sets measuredWidth and measuredHeight to 0.
     virtual void measure();
     virtual void updateDisplayList() {}
+    // Clears the drawing and fills the component's own area (an alpha of 0
+    // still takes the pointer there).
+    void fillArea(quint32 rgb, double alpha = 1.0);
     // Becomes the stage focus while still focus-enabled and on the stage.
     virtual void setFocusLater();
 

@@ -81,11 +81,7 @@ void CheckOutPaymentForm::createChildren()
 void CheckOutPaymentForm::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    fillArea(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR);
     double y = kPad;
     for (const auto& r : m_rows) {
         r->setX(kPad);

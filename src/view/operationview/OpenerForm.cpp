@@ -13,11 +13,7 @@ constexpr double kButtonWidth = 90, kButtonHeight = 35, kButtonGap = 20;
 void OpenerForm::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(widgets::Theme::DEFAULT_COLOR_GRAY, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    fillArea(widgets::Theme::DEFAULT_COLOR_GRAY);
 }
 
 void OpenerForm::answer(const QString& type)

@@ -66,11 +66,7 @@ void OperationForm::operation(const QString& name, std::function<void()> run) { 
 void OperationForm::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(widgets::Theme::DEFAULT_COLOR_GRAY, 1);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    fillArea(widgets::Theme::DEFAULT_COLOR_GRAY);
 }
 
 std::shared_ptr<widgets::FlagLabel> OperationForm::addCaption(const QString& text)
