@@ -33,8 +33,15 @@ struct Entity {
     const model::RecordInfo* info = nullptr;
 };
 
+// The data outlives every benchmark and is never freed; its folder is removed
+// at exit, so no run leaves its databases behind.
+QTemporaryDir& benchDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
 struct Data {
-    QTemporaryDir dir;
     std::vector<Entity> entities;
 };
 
@@ -64,7 +71,7 @@ Data& data()
 {
     static Data* d = [] {
         auto* x = new Data;
-        rt::Folders::setStorageDir(x->dir.path());
+        rt::Folders::setStorageDir(benchDir().path());
         model::registerModelAliases();
         int n = 0;
         for (const QString& name : SyncDBUtil::cachedEntityNames()) {
@@ -102,7 +109,7 @@ void useCacheFile(const QString& name)
 {
     EntityManager::reset();
     EntityManager::getInstance().setSqlConnection(
-        std::make_shared<rt::sql::Connection>(data().dir.path() + QLatin1Char('/') + name));
+        std::make_shared<rt::sql::Connection>(benchDir().path() + QLatin1Char('/') + name));
 }
 
 // The synchronisation's store step, from decoded records.

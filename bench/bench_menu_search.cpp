@@ -26,8 +26,15 @@ constexpr int kItems = 20000;
 const char* const kKeys[] = {"g", "gb", "gbj", "宫", "宫保", "69", "6901", "p1", "p12", "p123", "j", "jd"};
 constexpr int kKeyCount = int(std::size(kKeys));
 
+// The data outlives every benchmark and is never freed; its folder is removed
+// at exit, so no run leaves its databases behind.
+QTemporaryDir& benchDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
 struct Menu {
-    QTemporaryDir dir;
     std::shared_ptr<rt::Array> all;
     views::MenuSearch search;
 };
@@ -36,11 +43,11 @@ Menu& menu()
 {
     static Menu* m = [] {
         auto* x = new Menu;
-        rt::Folders::setStorageDir(x->dir.path());
+        rt::Folders::setStorageDir(benchDir().path());
         model::registerModelAliases();
         EntityManager::reset();
         EntityManager::getInstance().setSqlConnection(
-            std::make_shared<rt::sql::Connection>(x->dir.path() + QStringLiteral("/menu.db")));
+            std::make_shared<rt::sql::Connection>(benchDir().path() + QStringLiteral("/menu.db")));
         EntityManager& em = EntityManager::getInstance();
         rt::sql::Connection& c = em.sqlConnection();
         em.loadClass(model::PosPluAll::staticInfo());

@@ -1,5 +1,5 @@
 # pos_layer(<name> DIRS <folders...> DEPS <targets...>)
-# One static library per layer, made of every .cpp under its folders. A layer
+# One library per layer (static, or shared where POS_LAYER_KIND says so), made of every .cpp under its folders. A layer
 # with no sources yet becomes an interface library that forwards its
 # dependencies, so the layers above it link the same way either way.
 function(pos_layer name)
@@ -13,7 +13,7 @@ function(pos_layer name)
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(cpp)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${POS_LAYER_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)

@@ -6,11 +6,17 @@ cd "$(dirname "$0")/.."
 kind=${1:-release}; shift || true
 jobs=${POS_JOBS:-$(nproc)}
 case "$kind" in
-  release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOS_BENCH=ON -DPOS_TESTS=ON) ;;
-  # The test tree's programs keep their debug sections compressed: a checkout
-  # then needs a third of the disk, and the symbolizer reads them as they are.
-  test)    dir=build/test;    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPOS_SANITIZE=ON
-                                   -DCMAKE_EXE_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib) ;;
+  release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOS_BENCH=ON -DPOS_TESTS=ON
+                                     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -gz -DNDEBUG"
+                                     -DCMAKE_EXE_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib) ;;
+  # The sanitized tree builds its layers as shared libraries, so its many
+  # programs share one copy of the code; objects and programs keep their
+  # debug sections compressed (the symbolizer and the debugger read them as
+  # they are). The tree then needs well under half the disk.
+  test)    dir=build/test;    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -gz -O1" -DPOS_SANITIZE=ON
+                                   -DPOS_LAYER_KIND=SHARED
+                                   -DCMAKE_EXE_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib
+                                   -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib) ;;
   *) echo "unknown build kind $kind" >&2; exit 2 ;;
 esac
 # A compiler cache, when the machine has one, makes rebuilds of other

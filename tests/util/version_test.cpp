@@ -8,6 +8,9 @@
 #include "runtime/process/Process.h"
 #include "runtime/time/Clock.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <openssl/evp.h>
 
 namespace {
@@ -70,6 +73,9 @@ protected:
     void SetUp() override
     {
         UtilFixture::SetUp();
+        // downloads land in a temporary folder of this test's own
+        savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
         rt::process::setStarter([this](const QString& p, const QStringList&) {
             started << p;
             return true;
@@ -87,8 +93,18 @@ protected:
     void TearDown() override
     {
         rt::process::setStarter({});
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
         UtilFixture::TearDown();
     }
+    QStringList tmpEntries() const
+    {
+        return QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
+    QTemporaryDir tmp;
+    QByteArray savedTmp;
     // Runs a check to its end (the mask removed, or the prompt answered and
     // the download ended).
     void check()
@@ -160,6 +176,18 @@ TEST_F(VersionTest, AnEmptyInstallerAddressIsADownloadFault)
     EXPECT_EQ(masks.last(), "remove"); // the download mask does not stay up
 }
 
+TEST_F(VersionTest, AFailedDownloadIsAFaultAndLeavesNothingBehind)
+{
+    publish("9.9.9", web.url("/noltforpc/missing.exe"));
+    acceptPrompt = true;
+    int faults = 0;
+    VersionUtil::getInstance().addEventListener(model::UpdateEvent::DOWNLAOD_FAULT, [&](rt::Event&) { ++faults; });
+    check();
+    EXPECT_EQ(faults, 1);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(tmpEntries(), QStringList());
+}
+
 TEST_F(VersionTest, OnlyASignedInstallerIsStarted)
 {
     KeyPair keys;
@@ -172,7 +200,8 @@ TEST_F(VersionTest, OnlyASignedInstallerIsStarted)
     EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY, keys.publicKey);
     check();
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(VersionUtil::getInstance().savedFile.isEmpty()); // the unverified file is deleted
+    EXPECT_TRUE(VersionUtil::getInstance().savedFile.isEmpty()); // the unverified file is deleted,
+    EXPECT_EQ(tmpEntries(), QStringList());                       // with the folder made for it
 
     web.answer("/noltforpc/setup.exe.sig", keys.sign(installer));
     check();

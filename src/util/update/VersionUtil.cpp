@@ -145,10 +145,11 @@ void VersionUtil::download()
     // The installer goes into a folder of our own: under the last part of
     // airName, else under a new temporary file's name.
     QString path;
+    downloadDir.clear();
     if (!airName.isEmpty()) {
-        const QString dir = rt::files::createTempDir(QStringLiteral("nolt-update"));
-        if (!dir.isEmpty())
-            path = dir + QLatin1Char('/') + safeFileName(airName);
+        downloadDir = rt::files::createTempDir(QStringLiteral("nolt-update"));
+        if (!downloadDir.isEmpty())
+            path = downloadDir + QLatin1Char('/') + safeFileName(airName);
     } else {
         QTemporaryFile t;
         t.setAutoRemove(false);
@@ -170,7 +171,7 @@ void VersionUtil::download()
                 return;
             auto& self = static_cast<VersionUtil&>(*p);
             if (!r.ok()) {
-                QFile::remove(path);
+                self.discardDownload(path);
                 self.fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("download failed: ") + r.errorText);
                 return;
             }
@@ -190,6 +191,14 @@ void VersionUtil::download()
         });
 }
 
+void VersionUtil::discardDownload(const QString& path)
+{
+    QFile::remove(path);
+    if (!downloadDir.isEmpty() && QFileInfo(path).path() == downloadDir)
+        rt::files::removeRecursively(downloadDir);
+    downloadDir.clear();
+}
+
 void VersionUtil::finishDownload(const QString& path, const QByteArray& signature)
 {
     savedFile = path;
@@ -200,7 +209,7 @@ void VersionUtil::finishDownload(const QString& path, const QByteArray& signatur
     const QString key = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY);
     const auto installer = rt::files::readAll(path);
     if (!installer || !rt::signature::verifyEd25519(*installer, rt::signature::decodeSignature(signature), key)) {
-        QFile::remove(path);
+        discardDownload(path);
         savedFile.clear();
         fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("installer signature not valid; not started"));
         return;

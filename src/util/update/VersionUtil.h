@@ -49,6 +49,10 @@ private:
     void fault(const QString& type, const QString& why);
     void send(const QString& type, int progress = 0);
     void finishDownload(const QString& path, const QByteArray& signature);
+    // Removes an installer that will not be started, with the folder made for it.
+    void discardDownload(const QString& path);
+
+    QString downloadDir;   // the folder made for the installer, if any
 };
 
 // Runs the check with the busy mask and the prompt, and keeps the verdict.
