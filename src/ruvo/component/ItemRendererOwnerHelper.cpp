@@ -57,12 +57,13 @@ rt::Value SelectionOwner::selectedItem() const
 
 std::vector<rt::Value> SelectionOwner::selectedItems() const
 {
-    std::vector<rt::Value> out;
+    // an index past the data stands as an empty value
+    std::vector<rt::Value> out(m_selectedIndices->size());
+    std::size_t k = 0;
     for (int i : *m_selectedIndices) {
         if (m_dataProvider && i >= 0 && i < int(m_dataProvider->length()))
-            out.push_back(m_dataProvider->at(std::size_t(i)));
-        else
-            out.push_back(rt::Value());
+            out[k] = m_dataProvider->at(std::size_t(i));
+        ++k;
     }
     return out;
 }
