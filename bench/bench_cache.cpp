@@ -4,6 +4,7 @@
 // statement per table in one transaction. Then the menu queries of
 // PosIpUtil over 20,000 items, beside the same statements read directly.
 
+#include "BenchFolder.h"
 #include "entity/CodeCache.h"
 #include "entity/ModelAliases.h"
 #include "entity/PosPluAll.h"
@@ -18,7 +19,6 @@
 #include "util/cache/SyncDBUtil.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,14 +32,6 @@ struct Entity {
     rt::Value compressed;
     const model::RecordInfo* info = nullptr;
 };
-
-// The data outlives every benchmark and is never freed; its folder is removed
-// at exit, so no run leaves its databases behind.
-QTemporaryDir& benchDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 struct Data {
     std::vector<Entity> entities;
@@ -71,7 +63,7 @@ Data& data()
 {
     static Data* d = [] {
         auto* x = new Data;
-        rt::Folders::setStorageDir(benchDir().path());
+        rt::Folders::setStorageDir(benchfolder::dir().path());
         model::registerModelAliases();
         int n = 0;
         for (const QString& name : SyncDBUtil::cachedEntityNames()) {
@@ -109,7 +101,7 @@ void useCacheFile(const QString& name)
 {
     EntityManager::reset();
     EntityManager::getInstance().setSqlConnection(
-        std::make_shared<rt::sql::Connection>(benchDir().path() + QLatin1Char('/') + name));
+        std::make_shared<rt::sql::Connection>(benchfolder::dir().path() + QLatin1Char('/') + name));
 }
 
 // The synchronisation's store step, from decoded records.

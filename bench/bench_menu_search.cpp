@@ -4,6 +4,7 @@
 // does the same match and reads the same rows' ids. Goal: the search costs
 // at most 1.5 times the query; the last line prints that ratio.
 
+#include "BenchFolder.h"
 #include "entity/ModelAliases.h"
 #include "entity/PosPluAll.h"
 #include "runtime/storage/Folders.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,14 +26,6 @@ constexpr int kItems = 20000;
 const char* const kKeys[] = {"g", "gb", "gbj", "宫", "宫保", "69", "6901", "p1", "p12", "p123", "j", "jd"};
 constexpr int kKeyCount = int(std::size(kKeys));
 
-// The data outlives every benchmark and is never freed; its folder is removed
-// at exit, so no run leaves its databases behind.
-QTemporaryDir& benchDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 struct Menu {
     std::shared_ptr<rt::Array> all;
     views::MenuSearch search;
@@ -43,11 +35,11 @@ Menu& menu()
 {
     static Menu* m = [] {
         auto* x = new Menu;
-        rt::Folders::setStorageDir(benchDir().path());
+        rt::Folders::setStorageDir(benchfolder::dir().path());
         model::registerModelAliases();
         EntityManager::reset();
         EntityManager::getInstance().setSqlConnection(
-            std::make_shared<rt::sql::Connection>(benchDir().path() + QStringLiteral("/menu.db")));
+            std::make_shared<rt::sql::Connection>(benchfolder::dir().path() + QStringLiteral("/menu.db")));
         EntityManager& em = EntityManager::getInstance();
         rt::sql::Connection& c = em.sqlConnection();
         em.loadClass(model::PosPluAll::staticInfo());

@@ -1,7 +1,8 @@
 # pos_layer(<name> DIRS <folders...> DEPS <targets...>)
-# One library per layer (static, or shared where POS_LAYER_KIND says so), made of every .cpp under its folders. A layer
-# with no sources yet becomes an interface library that forwards its
-# dependencies, so the layers above it link the same way either way.
+# One library per layer (static, or shared where POS_LAYER_KIND says so),
+# made of every .cpp under its folders. A layer with no sources yet becomes an
+# interface library that forwards its dependencies, so the layers above it
+# link the same way either way.
 function(pos_layer name)
   cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
   set(sources)

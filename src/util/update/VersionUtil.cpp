@@ -35,6 +35,14 @@ void trace(const QString& s)
     rt::trace(QStringLiteral("[VersionUtil]: ") + s);
 }
 
+// An installer that will not be started goes, with the folder made for it.
+void discardInstaller(const QString& path, const QString& folder)
+{
+    QFile::remove(path);
+    if (!folder.isEmpty())
+        rt::files::removeRecursively(folder);
+}
+
 // The file name part of a name from the version file, safe to create in a
 // folder of our own.
 QString safeFileName(const QString& name)
@@ -144,12 +152,11 @@ void VersionUtil::download()
     }
     // The installer goes into a folder of our own: under the last part of
     // airName, else under a new temporary file's name.
-    QString path;
-    downloadDir.clear();
+    QString path, folder;
     if (!airName.isEmpty()) {
-        downloadDir = rt::files::createTempDir(QStringLiteral("nolt-update"));
-        if (!downloadDir.isEmpty())
-            path = downloadDir + QLatin1Char('/') + safeFileName(airName);
+        folder = rt::files::createTempDir(QStringLiteral("nolt-update"));
+        if (!folder.isEmpty())
+            path = folder + QLatin1Char('/') + safeFileName(airName);
     } else {
         QTemporaryFile t;
         t.setAutoRemove(false);
@@ -165,21 +172,21 @@ void VersionUtil::download()
     const QString url = airUrl;
     rt::HttpClient::download(
         url, path,
-        [weak, url, path](const rt::HttpResult& r) {
+        [weak, url, path, folder](const rt::HttpResult& r) {
             auto p = weak.lock();
             if (!p)
                 return;
             auto& self = static_cast<VersionUtil&>(*p);
             if (!r.ok()) {
-                self.discardDownload(path);
+                discardInstaller(path, folder);
                 self.fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("download failed: ") + r.errorText);
                 return;
             }
-            rt::HttpClient::get(url + QStringLiteral(".sig"), [weak, path](const rt::HttpResult& s) {
+            rt::HttpClient::get(url + QStringLiteral(".sig"), [weak, path, folder](const rt::HttpResult& s) {
                 auto p2 = weak.lock();
                 if (!p2)
                     return;
-                static_cast<VersionUtil&>(*p2).finishDownload(path, s.ok() ? s.body : QByteArray());
+                static_cast<VersionUtil&>(*p2).finishDownload(path, folder, s.ok() ? s.body : QByteArray());
             });
         },
         [weak](qint64 got, qint64 total) {
@@ -191,15 +198,7 @@ void VersionUtil::download()
         });
 }
 
-void VersionUtil::discardDownload(const QString& path)
-{
-    QFile::remove(path);
-    if (!downloadDir.isEmpty() && QFileInfo(path).path() == downloadDir)
-        rt::files::removeRecursively(downloadDir);
-    downloadDir.clear();
-}
-
-void VersionUtil::finishDownload(const QString& path, const QByteArray& signature)
+void VersionUtil::finishDownload(const QString& path, const QString& folder, const QByteArray& signature)
 {
     savedFile = path;
     trace(QStringLiteral("saved ") + path);
@@ -209,7 +208,7 @@ void VersionUtil::finishDownload(const QString& path, const QByteArray& signatur
     const QString key = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::UPDATE_PUBLIC_KEY);
     const auto installer = rt::files::readAll(path);
     if (!installer || !rt::signature::verifyEd25519(*installer, rt::signature::decodeSignature(signature), key)) {
-        discardDownload(path);
+        discardInstaller(path, folder);
         savedFile.clear();
         fault(model::UpdateEvent::DOWNLAOD_FAULT, QStringLiteral("installer signature not valid; not started"));
         return;

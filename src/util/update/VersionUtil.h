@@ -48,11 +48,8 @@ private:
     VersionUtil();
     void fault(const QString& type, const QString& why);
     void send(const QString& type, int progress = 0);
-    void finishDownload(const QString& path, const QByteArray& signature);
-    // Removes an installer that will not be started, with the folder made for it.
-    void discardDownload(const QString& path);
-
-    QString downloadDir;   // the folder made for the installer, if any
+    // folder: the one made for the installer, or empty
+    void finishDownload(const QString& path, const QString& folder, const QByteArray& signature);
 };
 
 // Runs the check with the busy mask and the prompt, and keeps the verdict.
