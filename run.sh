@@ -2,11 +2,20 @@
 # ./run.sh         builds and starts the program (the PC build)
 # ./run.sh touch   the touch-terminal build
 # ./run.sh demo    starts the test POS server and the program against it
+# ./run.sh install [prefix]  installs both builds (default /usr/local; DESTDIR honoured)
+# ./run.sh package builds a Debian package (build/release/nolt_*.deb)
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 ./scripts/build.sh release noltforpc noltfortouch
 case "${1:-}" in
+  install)
+    prefix=${2:-/usr/local}
+    cmake --install build/release --prefix "$prefix"
+    echo "installed under ${DESTDIR:-}$prefix (the list: build/release/install_manifest.txt)" ;;
+  package)
+    (cd build/release && cpack -G DEB)
+    ls build/release/*.deb ;;
   touch) exec build/release/app/noltfortouch ;;
   demo)  exec ./scripts/demo.sh ;;
   *)     exec build/release/app/noltforpc ;;

@@ -16,6 +16,8 @@ int main(int argc, char** argv)
     const rt::AppDescriptor& d = rt::AppDescriptor::current();
     QGuiApplication::setApplicationName(d.label);
     QGuiApplication::setApplicationVersion(d.versionNumber);
+    // the menu entry of this build is named after its application id
+    QGuiApplication::setDesktopFileName(d.id);
 
     auto stage = std::make_shared<rt::Stage>(1024, 769);
     stage->setColor(0xF2F2F2);

@@ -152,9 +152,11 @@ def cog(size, col):
     return f
 png('loginviewsettingicon.png', 16, 16, cog(16, rgb(0xFFFFFF, 230)))
 def app_icon(size):
-    body = rounded(size, size, 10, rgb(BLUE))
+    # drawn on a 48-unit grid, scaled to the size asked for
+    k = size / 48.0
+    body = rounded(size, size, 10 * k, rgb(BLUE))
     def f(x, y):
-        px, py = x + .5, y + .5
+        px, py = (x + .5) / k, (y + .5) / k
         # a covered dish: the dome, its knob and the plate
         if (px - 24) ** 2 + (py - 30) ** 2 <= 13 ** 2 and py <= 30:
             return rgb(0xFFFFFF)
@@ -165,6 +167,8 @@ def app_icon(size):
         return body(x, y)
     return f
 png('app_icon.png', 48, 48, app_icon(48))
+# the desktop menu's large icon
+png('app_icon_256.png', 256, 256, app_icon(256))
 
 # Home screen: the module rail's pictures (white on the dark rail) and the
 # user button's icon.

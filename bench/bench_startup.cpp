@@ -4,7 +4,9 @@
 // offscreen platform and end right after that frame: the program through its
 // window's POS_EXIT_AFTER_FIRST_FRAME switch, with a fresh settings folder
 // each time and its update servers pointed at a closed loopback port.
-// Goal: at most twice the bare window's time; the last line prints the ratio.
+// Goal: at most twice the bare window's time. The build is also installed
+// into a temporary prefix and that copy started through its link in bin: at
+// most 1.05x the build tree's program; the last line prints that ratio.
 //   --startup-child=bare   shows a bare QRasterWindow and exits after its first paint.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,7 +60,15 @@ int runBareChild(int argc, char** argv)
 
 // One start of the program (or of the bare window): the child's wall time in
 // seconds, nothing when it failed.
+std::optional<double> startExe(const QString& exe);
+
 std::optional<double> startOnce(bool program)
+{
+    return startExe(program ? g_program : QString());
+}
+
+// The bare window when exe is empty, else that program.
+std::optional<double> startExe(const QString& exe)
 {
     QTemporaryDir home, documents;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -74,8 +84,8 @@ std::optional<double> startOnce(bool program)
     child.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer t;
     t.start();
-    if (program)
-        child.start(g_program, {});
+    if (!exe.isEmpty())
+        child.start(exe, {});
     else
         child.start(g_self, {QStringLiteral("--startup-child=bare")});
     if (!child.waitForStarted(10000) || !child.waitForFinished(30000)) {
@@ -152,5 +162,37 @@ int main(int argc, char** argv)
                 median(program), median(bare));
     std::printf("goal ratio: %.2f (noltforpc / bare window to the first frame; goal <= 2: %s)\n", ratio,
                 ratio <= 2 ? "met" : "missed");
+
+    // The installed copy, started through its link, in turns with the build
+    // tree's program.
+    QTemporaryDir prefix;
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.setStandardOutputFile(QProcess::nullDevice());
+    install.start(QStringLiteral("cmake"), {QStringLiteral("--install"),
+                                            QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
+                                            QStringLiteral("--prefix"), prefix.path()});
+    const QString installed = prefix.path() + QStringLiteral("/bin/noltforpc");
+    if (!install.waitForFinished(120000) || install.exitCode() != 0 || !QFileInfo(installed).isExecutable()) {
+        std::printf("installed ratio: not measured (the install failed; goal <= 1.05)\n");
+        return 1;
+    }
+    std::vector<double> tree, copy;
+    for (int i = 0; i < kStarts + 1; ++i) {
+        const auto t = startExe(g_program), c = startExe(installed);
+        if (!t || !c) {
+            std::printf("installed ratio: not measured (a child failed; goal <= 1.05)\n");
+            return 1;
+        }
+        if (i == 0)
+            continue;
+        tree.push_back(*t * 1000);
+        copy.push_back(*c * 1000);
+    }
+    const double installedRatio = median(copy) / median(tree);
+    std::printf("to the first frame, median of %d starts: installed copy %.1f ms, build tree %.1f ms\n", kStarts,
+                median(copy), median(tree));
+    std::printf("installed ratio: %.2f (installed copy / build tree's program; goal <= 1.05: %s)\n",
+                installedRatio, installedRatio <= 1.05 ? "met" : "missed");
     return 0;
 }

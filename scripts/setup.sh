@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-wqy-microhei xvfb xauth
+  ccache desktop-file-utils dpkg-dev
 )
 # Node.js (for the codec cross-check) usually comes with the machine; take
 # Debian's only when there is none.

@@ -3,7 +3,6 @@
 #include "component/AppViewNavigator.h"
 #include "dto/SessionDto.h"
 #include "dto/UserDto.h"
-#include "entity/ModelAliases.h"
 #include "event/AppEvent.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/manager/PopUpManager.h"
@@ -29,6 +28,7 @@
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/LoadConfig.h"
 #include "util/config/StaticVar.h"
+#include "util/RpcClassAliasUtil.h"
 #include "util/cache/SysOptionUtil.h"
 
 QString Localsta::validate = QStringLiteral("T");
@@ -154,7 +154,7 @@ void MainView::createChildren()
 
 void MainView::deferredStart()
 {
-    model::registerModelAliases();
+    RpcClassAliasUtil::init();
     try {
         LoadConfig::load();
     } catch (const std::exception& e) {

@@ -85,9 +85,12 @@ protected:
             registered = true;
         }
         registerServiceAliases();
-        program = dir.path() + "/program";
+        // an installed program folder when one is given: read as it is, never written
+        const QString installed = qEnvironmentVariable("POS_PROGRAM_DIR");
+        program = installed.isEmpty() ? dir.path() + "/program" : installed;
         storage = dir.path() + "/storage";
-        QDir().mkpath(program);
+        if (installed.isEmpty())
+            QDir().mkpath(program);
         QDir().mkpath(storage + "/db");
         rt::Folders::setProgramDir(program);
         rt::Folders::setStorageDir(storage);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace rt {
@@ -37,8 +38,12 @@ QString Folders::programDir()
     QString env = fromEnv("POS_PROGRAM_DIR");
     if (!env.isEmpty())
         return env;
-    if (QCoreApplication::instance())
-        return clean(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance()) {
+        // the executable's real folder: started through a link (an installed
+        // copy's bin/), the program still finds the files beside it
+        const QString real = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+        return clean(real.isEmpty() ? QCoreApplication::applicationDirPath() : real);
+    }
     return clean(QDir::currentPath());
 }
 

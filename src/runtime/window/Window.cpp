@@ -124,7 +124,30 @@ Window::Window(std::shared_ptr<Stage> stage, QWindow* parent)
         }
     });
     windows().push_back(this);
+    armTimedExit();
     Loop::start();
+}
+
+void Window::armTimedExit()
+{
+    // POS_EXIT_AFTER_MS=<ms>[:<file>.png] (install checks): the program ends
+    // that many ms of real time after its window was made, keeping the frame
+    // then on screen in the file when one is named.
+    static const QString setting = qEnvironmentVariable("POS_EXIT_AFTER_MS");
+    if (setting.isEmpty())
+        return;
+    const int colon = setting.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    const int ms = setting.left(colon < 0 ? setting.size() : colon).toInt(&ok);
+    if (!ok || ms < 0)
+        return;
+    const QString png = colon < 0 ? QString() : setting.mid(colon + 1);
+    std::weak_ptr<Stage> stage = stage_;
+    QTimer::singleShot(ms, qApp, [stage, png] {
+        if (auto s = stage.lock(); s && !png.isEmpty())
+            s->renderToImage().save(png);
+        QCoreApplication::exit(0);
+    });
 }
 
 Window::~Window()

@@ -42,6 +42,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void armTimedExit();
     std::shared_ptr<Stage> stage_;
     QColor letterbox_ = Qt::black;
     const void* imeField_ = nullptr;   // focused input the input method last heard of

@@ -2,12 +2,12 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
-#include "runtime/net/HttpClient.h"
 #include "runtime/storage/Folders.h"
 #include "service/RemoteConn.h"
 #include "util/lang/LangResource.h"
 #include "util/lang/Language.h"
 #include "util/config/LoadConfig.h"
+#include "util/update/TimeoutLoader.h"
 
 #include <QDir>
 #include <QUrl>
@@ -16,29 +16,22 @@ QString LangCustomUtil::hotelOrGroupCode;
 
 namespace {
 // The request under way; a new one abandons it.
-std::shared_ptr<rt::HttpCall>& current()
+TimeoutLoader& loader()
 {
-    static std::shared_ptr<rt::HttpCall> c;
-    return c;
+    static TimeoutLoader l;
+    return l;
 }
 
 void abandon()
 {
-    if (current())
-        current()->cancel();
-    current().reset();
+    loader().close();
 }
 
-// A GET of the text at url within 10,000 ms; a time-out counts as an I/O error.
+// A GET of the text at url within the loader's 10,000 ms; a time-out counts
+// as an I/O error.
 void fetch(const QString& url, std::function<void(const rt::HttpResult&)> done)
 {
-    abandon();
-    rt::HttpRequest r(url);
-    r.timeoutMs = 10000;
-    current() = rt::HttpClient::get(r, [done](const rt::HttpResult& result) {
-        current().reset();
-        done(result);
-    });
+    loader().load(rt::HttpRequest(url), std::move(done));
 }
 
 QString base()

@@ -2,7 +2,6 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
-#include "runtime/net/HttpClient.h"
 #include "runtime/storage/Folders.h"
 
 #include <QDir>
@@ -15,26 +14,11 @@ std::unique_ptr<ResourceLoadUtil>& holder()
     return p;
 }
 
-constexpr int kListTimeoutMs = 10000;
-constexpr int kFileTimeoutMs = 15000;
-
-rt::HttpRequest request(const QString& url, int timeoutMs)
-{
-    rt::HttpRequest r(url);
-    r.timeoutMs = timeoutMs;
-    return r;
-}
 } // namespace
 
-ResourceLoadUtil::ResourceLoadUtil() = default;
+ResourceLoadUtil::ResourceLoadUtil() : listLoader_(10000), fileLoader_(15000) {}
 
-ResourceLoadUtil::~ResourceLoadUtil()
-{
-    if (listCall_)
-        listCall_->cancel();
-    if (fileCall_)
-        fileCall_->cancel();
-}
+ResourceLoadUtil::~ResourceLoadUtil() = default;
 
 ResourceLoadUtil& ResourceLoadUtil::getInstance()
 {
@@ -91,10 +75,7 @@ void ResourceLoadUtil::check()
     position_ = 0;
     queue_.clear();
     readLocalList();
-    if (listCall_)
-        listCall_->cancel();
-    listCall_ = rt::HttpClient::get(request(remoteResourceXmlUrl, kListTimeoutMs), [this](const rt::HttpResult& r) {
-        listCall_.reset();
+    listLoader_.load(rt::HttpRequest(remoteResourceXmlUrl), [this](const rt::HttpResult& r) {
         // a time-out is an I/O error
         auto doc = r.ok() ? XmlNode::parse(r.text()) : nullptr;
         if (!doc) {
@@ -148,15 +129,12 @@ void ResourceLoadUtil::step()
         std::optional<QString> target;
         if (!storageFile.isEmpty())
             target = ResourceList::target(storageFile, sf.dirname, sf.name);
-        auto done = [this, sf](const rt::HttpResult& r) {
-            fileCall_.reset();
-            fetched(sf, r.ok());
-        };
+        auto done = [this, sf](const rt::HttpResult& r) { fetched(sf, r.ok()); };
         if (target) {
             QDir().mkpath(QFileInfo(*target).absolutePath());
-            fileCall_ = rt::HttpClient::download(request(sf.url, kFileTimeoutMs), *target, done);
+            fileLoader_.download(rt::HttpRequest(sf.url), *target, done);
         } else {
-            fileCall_ = rt::HttpClient::get(request(sf.url, kFileTimeoutMs), done);
+            fileLoader_.load(rt::HttpRequest(sf.url), done);
         }
         return;
     }

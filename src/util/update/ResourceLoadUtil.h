@@ -6,16 +6,13 @@
 #include "event/ResourceLoadEvent.h"
 #include "runtime/events/EventDispatcher.h"
 #include "util/update/ResourceList.h"
+#include "util/update/TimeoutLoader.h"
 #include "util/XmlNode.h"
 
 #include <QString>
 #include <QVector>
 
 #include <memory>
-
-namespace rt {
-class HttpCall;
-}
 
 class ResourceLoadUtil : public rt::EventDispatcher {
 public:
@@ -52,8 +49,8 @@ private:
     int position_ = 0;
     // The list request and the file request under way; both time out as
     // I/O errors do (10,000 and 15,000 ms).
-    std::shared_ptr<rt::HttpCall> listCall_;
-    std::shared_ptr<rt::HttpCall> fileCall_;
+    TimeoutLoader listLoader_;
+    TimeoutLoader fileLoader_;
 
 public:
     ~ResourceLoadUtil() override;

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Installs the optimised build into a temporary prefix and checks the copy:
+# both menu entries pass desktop-file-validate; every file the program reads
+# from its folder is there; no run path or installed text names the build
+# tree; with the program folder read-only, the installed program, started
+# through its link in bin, draws its first frame offscreen with its
+# configuration read and no picture missing, and leaves the folder as it
+# was; the login end-to-end tests pass with that folder as the program folder.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+top=$PWD
+work=$(mktemp -d "${TMPDIR:-/tmp}/nolt-install.XXXXXX")
+cleanup() { chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+prefix=$work/prefix
+fail() { echo "install check: $*" >&2; exit 1; }
+
+cmake --install build/release --prefix "$prefix" >"$work/install.log"
+folder=$prefix/lib/nolt
+
+for build in noltforpc noltfortouch; do
+  entry=$prefix/share/applications/com.zarvelle.$build.desktop
+  [ -f "$entry" ] || fail "no menu entry $entry"
+  desktop-file-validate "$entry" || fail "$entry does not validate"
+  grep -qx "Icon=com.zarvelle.$build" "$entry" || fail "$entry names another icon"
+  for size in 48x48 256x256; do
+    [ -f "$prefix/share/icons/hicolor/$size/apps/com.zarvelle.$build.png" ] || fail "no $size icon for $build"
+  done
+  [ -x "$folder/$build" ] || fail "no program $folder/$build"
+  [ "$(readlink -f "$prefix/bin/$build")" = "$(readlink -f "$folder/$build")" ] || fail "bin/$build does not lead to the program"
+done
+grep -qx 'Name=餐饮收银 (PC)' "$prefix/share/applications/com.zarvelle.noltforpc.desktop" || fail "PC entry name"
+grep -qx 'Name=餐饮收银 (触摸屏)' "$prefix/share/applications/com.zarvelle.noltfortouch.desktop" || fail "touch entry name"
+
+# what the program reads from its folder
+[ -f "$prefix/etc/nolt/config.xml" ] || fail "no etc/nolt/config.xml"
+[ "$(readlink -f "$folder/config.xml")" = "$(readlink -f "$prefix/etc/nolt/config.xml")" ] || fail "config.xml is not linked from the program folder"
+for f in version.json assets/i18n/zh_CN.xml; do
+  [ -f "$folder/$f" ] || fail "no $f in the program folder"
+done
+for picture in assets/*.png; do
+  [ -f "$folder/$picture" ] || fail "no $picture in the program folder"
+done
+# every picture the sources name is shipped
+for name in $(grep -rhoE '"[A-Za-z0-9_]+\.png"' src | tr -d '"' | sort -u); do
+  [ -f "$folder/assets/$name" ] || [ -f "$top/assets/$name" ] || continue
+  [ -f "$folder/assets/$name" ] || fail "the program names $name, which is not shipped"
+done
+
+# nothing installed points into the build tree
+while IFS= read -r -d '' f; do
+  if file -b "$f" | grep -q ELF; then
+    if readelf -d "$f" | grep -E 'R(UN)?PATH' | grep -q "$top"; then fail "$f has a run path into $top"; fi
+  elif grep -qF "$top" "$f"; then
+    fail "$f names $top"
+  fi
+done < <(find "$prefix" -type f -print0)
+
+# the installed program on a read-only folder
+chmod -R a-w "$folder" "$prefix/etc"
+before=$(cd "$folder" && find . -printf '%p %s %m\n' | sort; cat "$folder/config.xml" | md5sum)
+home=$work/home
+mkdir -p "$home" "$work/documents"
+status=0
+env QT_QPA_PLATFORM=offscreen POS_HOME="$home" POS_DOCUMENTS="$work/documents" \
+  POS_UPDATE_SERVER=http://127.0.0.1:9 POS_ASSET_SERVER=http://127.0.0.1:9 \
+  POS_EXIT_AFTER_MS="3000:$work/installed.png" timeout 60 "$prefix/bin/noltforpc" >"$work/run.log" 2>&1 || status=$?
+[ "$status" = 0 ] || { cat "$work/run.log" >&2; fail "the installed program ended with $status"; }
+[ -s "$work/installed.png" ] || fail "the installed program drew no frame"
+mkdir -p build/release/screens && cp "$work/installed.png" build/release/screens/installed-login.png
+if grep -q "configuration not read" "$work/run.log"; then cat "$work/run.log" >&2; fail "the installed program did not read its configuration"; fi
+after=$(cd "$folder" && find . -printf '%p %s %m\n' | sort; cat "$folder/config.xml" | md5sum)
+[ "$before" = "$after" ] || fail "the program folder changed while the program ran"
+
+# the login end-to-end tests, with the installed folder as the program folder
+if [ -x build/test/tests/test_shell ]; then
+  env QT_QPA_PLATFORM=offscreen POS_PROGRAM_DIR="$folder" POS_LIST_ENCODING=array \
+    ./scripts/run-test.sh build/test/tests/test_shell --gtest_filter='LoginE2E*' >"$work/e2e.log" 2>&1 \
+    || { tail -50 "$work/e2e.log" >&2; fail "the login tests failed on the installed folder"; }
+  after=$(cd "$folder" && find . -printf '%p %s %m\n' | sort; cat "$folder/config.xml" | md5sum)
+  [ "$before" = "$after" ] || fail "the program folder changed while the login tests ran"
+fi
+echo "install check: passed ($prefix)"

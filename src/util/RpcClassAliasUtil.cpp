@@ -1,0 +1,8 @@
+#include "util/RpcClassAliasUtil.h"
+
+#include "entity/ModelAliases.h"
+
+void RpcClassAliasUtil::init()
+{
+    model::registerModelAliases();
+}
