@@ -35,9 +35,10 @@ TEST_F(TimeoutLoaderTest, ALoadOutlivingItsTimeIsAnIoErrorAtThatMoment)
     struct Case {
         int timeout;      // the loader's time-out
         int quietAt;      // still waiting after this many ms
-        int failsAt;      // an I/O error after this many ms; 0: never
+        int failsAt;      // an I/O error after this many ms; 0: none of its own (the
+                          // process-wide idle time-out of plain HTTP still holds)
     };
-    const Case cases[] = {{10000, 9999, 10000}, {250, 249, 250}, {0, 3600000, 0}, {-5, 3600000, 0}};
+    const Case cases[] = {{10000, 9999, 10000}, {250, 249, 250}, {0, 500000, 0}, {-5, 500000, 0}};
     for (const Case& c : cases) {
         rt::TestClock clock;
         web.silent = {QStringLiteral("/slow")};
