@@ -123,6 +123,25 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+constexpr int kStarts = 7;
+
+// The median ms to the first frame of a and of b (empty: the bare window),
+// started in turns; the first pair only warms the file cache.
+std::optional<std::pair<double, double>> startsInTurns(const QString& a, const QString& b)
+{
+    std::vector<double> first, second;
+    for (int i = 0; i < kStarts + 1; ++i) {
+        const auto x = startExe(a), y = startExe(b);
+        if (!x || !y)
+            return std::nullopt;
+        if (i == 0)
+            continue;
+        first.push_back(*x * 1000);
+        second.push_back(*y * 1000);
+    }
+    return std::make_pair(median(first), median(second));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,22 +163,14 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     // The goal: starts taken in turns, so both see the same machine.
-    constexpr int kStarts = 7;
-    std::vector<double> bare, program;
-    for (int i = 0; i < kStarts + 1; ++i) {
-        const auto b = startOnce(false), p = startOnce(true);
-        if (!b || !p) {
-            std::printf("goal ratio: not measured (a child failed; goal <= 2)\n");
-            return 1;
-        }
-        if (i == 0)
-            continue; // warms the file cache
-        bare.push_back(*b * 1000);
-        program.push_back(*p * 1000);
+    const auto bare = startsInTurns(QString(), g_program);
+    if (!bare) {
+        std::printf("goal ratio: not measured (a child failed; goal <= 2)\n");
+        return 1;
     }
-    const double ratio = median(program) / median(bare);
+    const double ratio = bare->second / bare->first;
     std::printf("to the first frame, median of %d starts: noltforpc %.1f ms, bare window %.1f ms\n", kStarts,
-                median(program), median(bare));
+                bare->second, bare->first);
     std::printf("goal ratio: %.2f (noltforpc / bare window to the first frame; goal <= 2: %s)\n", ratio,
                 ratio <= 2 ? "met" : "missed");
 
@@ -173,25 +184,15 @@ int main(int argc, char** argv)
                                             QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
                                             QStringLiteral("--prefix"), prefix.path()});
     const QString installed = prefix.path() + QStringLiteral("/bin/noltforpc");
-    if (!install.waitForFinished(120000) || install.exitCode() != 0 || !QFileInfo(installed).isExecutable()) {
-        std::printf("installed ratio: not measured (the install failed; goal <= 1.05)\n");
+    const bool built = install.waitForFinished(120000) && install.exitCode() == 0 && QFileInfo(installed).isExecutable();
+    const auto copy = built ? startsInTurns(g_program, installed) : std::nullopt;
+    if (!copy) {
+        std::printf("installed ratio: not measured (%s; goal <= 1.05)\n", built ? "a child failed" : "the install failed");
         return 1;
     }
-    std::vector<double> tree, copy;
-    for (int i = 0; i < kStarts + 1; ++i) {
-        const auto t = startExe(g_program), c = startExe(installed);
-        if (!t || !c) {
-            std::printf("installed ratio: not measured (a child failed; goal <= 1.05)\n");
-            return 1;
-        }
-        if (i == 0)
-            continue;
-        tree.push_back(*t * 1000);
-        copy.push_back(*c * 1000);
-    }
-    const double installedRatio = median(copy) / median(tree);
+    const double installedRatio = copy->second / copy->first;
     std::printf("to the first frame, median of %d starts: installed copy %.1f ms, build tree %.1f ms\n", kStarts,
-                median(copy), median(tree));
+                copy->second, copy->first);
     std::printf("installed ratio: %.2f (installed copy / build tree's program; goal <= 1.05: %s)\n",
                 installedRatio, installedRatio <= 1.05 ? "met" : "missed");
     return 0;
