@@ -3,6 +3,7 @@
 #include "view/ViewInstall.h"
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/core/Make.h"
+#include "runtime/display/FontWarmup.h"
 #include "runtime/display/Stage.h"
 #include "runtime/window/Window.h"
 
@@ -12,6 +13,8 @@
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // the font configuration is read beside the building of the first screen
+    rt::FontWarmup fonts;
     rt::AppDescriptor::setCurrent(QStringLiteral(POS_APP_ID));
     const rt::AppDescriptor& d = rt::AppDescriptor::current();
     QGuiApplication::setApplicationName(d.label);
