@@ -2,7 +2,7 @@
 // the same bytes decoded and encoded by amf3-ts (an independent AMF3 codec
 // from npm, tests/interop/amf3) in a node child process, in the same run.
 // Both sides are warmed first and read their input before the timers start.
-// Goal: ours at least 10 times as fast as amf3-ts each way; the last line
+// Goal: ours at least 15 times as fast as amf3-ts each way; the last line
 // prints the ratio.
 
 #include "MenuItems.h"
@@ -160,12 +160,12 @@ int main(int argc, char** argv)
     const auto them = amf3ts(&why);
     if (!them) {
         std::printf("amf3-ts: not measured: %s\n", qPrintable(why));
-        std::printf("goal ratio: not measured (goal: amf3-ts time / ours >= 10 for decode and encode)\n");
+        std::printf("goal ratio: not measured (goal: amf3-ts time / ours >= 15 for decode and encode)\n");
         return 0;
     }
     std::printf("amf3-ts: decode %8.1f ms  encode %8.1f ms\n", them->decodeMs, them->encodeMs);
     const double dec = them->decodeMs / us.decodeMs, enc = them->encodeMs / us.encodeMs;
-    std::printf("goal ratio: %.1fx amf3-ts (decode %.1fx, encode %.1fx; goal >= 10x each: %s)\n", std::min(dec, enc),
-                dec, enc, std::min(dec, enc) >= 10 ? "met" : "missed");
+    std::printf("goal ratio: %.1fx amf3-ts (decode %.1fx, encode %.1fx; goal >= 15x each: %s)\n", std::min(dec, enc),
+                dec, enc, std::min(dec, enc) >= 15 ? "met" : "missed");
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <bit>
+#include <deque>
 #include <typeinfo>
 #include <cmath>
 #include <cstring>
@@ -355,7 +356,9 @@ struct Amf3Reader::Impl {
     int depth = 0;
     std::vector<QString> strings;
     ReadReferences objects;
-    std::vector<Traits> traits;
+    // a deque: a traits entry stays where it is while the members of its
+    // object add further traits
+    std::deque<Traits> traits;
 
     Impl(const QByteArray& d, qsizetype p, Amf3Limits l)
         : data(d), bytes(reinterpret_cast<const uchar*>(d.constData())), pos(p), end(d.size()), limits(l)
@@ -381,6 +384,24 @@ struct Amf3Reader::Impl {
 
     quint32 u29()
     {
+        if (end - pos >= 4) {
+            // the common case: every byte it can take is there
+            const uchar* b = bytes + pos;
+            if (!(b[0] & 0x80)) {
+                pos += 1;
+                return b[0];
+            }
+            if (!(b[1] & 0x80)) {
+                pos += 2;
+                return (quint32(b[0] & 0x7F) << 7) | b[1];
+            }
+            if (!(b[2] & 0x80)) {
+                pos += 3;
+                return (quint32(b[0] & 0x7F) << 14) | (quint32(b[1] & 0x7F) << 7) | b[2];
+            }
+            pos += 4;
+            return (quint32(b[0] & 0x7F) << 22) | (quint32(b[1] & 0x7F) << 15) | (quint32(b[2] & 0x7F) << 8) | b[3];
+        }
         quint32 v = 0;
         for (int i = 0; i < 3; ++i) {
             const quint8 b = byte();
@@ -434,6 +455,7 @@ struct Amf3Reader::Impl {
 
     Value value(Amf3Reader& self);
     Value valueAt(Amf3Reader& self);
+    void append(std::vector<Value>& out, Amf3Reader& self);
     Value array(qsizetype at, Amf3Reader& self);
     Value vector(quint8 marker, qsizetype at, Amf3Reader& self);
     Value object(qsizetype at, Amf3Reader& self);
@@ -515,6 +537,33 @@ Value Amf3Reader::Impl::valueAt(Amf3Reader& self)
     }
 }
 
+// The next value, made in place at the end of `out`: texts, integers and the
+// constants (most members of a record) are read straight in, the rest
+// through valueAt. The same checks apply either way.
+void Amf3Reader::Impl::append(std::vector<Value>& out, Amf3Reader& self)
+{
+    if (pos < end && depth < limits.maxDepth) {
+        switch (bytes[pos]) {
+        case amf3::String:
+            ++pos;
+            out.emplace_back(string());
+            return;
+        case amf3::Integer: {
+            ++pos;
+            const quint32 v = u29();
+            out.emplace_back((v & 0x10000000u) ? static_cast<qint32>(v) - 0x20000000 : static_cast<qint32>(v));
+            return;
+        }
+        case amf3::Undefined: ++pos; out.emplace_back(); return;
+        case amf3::Null: ++pos; out.emplace_back(nullptr); return;
+        case amf3::False: ++pos; out.emplace_back(false); return;
+        case amf3::True: ++pos; out.emplace_back(true); return;
+        default: break;
+        }
+    }
+    out.push_back(value(self));
+}
+
 Value Amf3Reader::Impl::array(qsizetype at, Amf3Reader& self)
 {
     const quint32 h = u29();
@@ -534,7 +583,7 @@ Value Amf3Reader::Impl::array(qsizetype at, Amf3Reader& self)
     }
     need(n);   // each dense item takes at least one byte
     a->items().reserve(n);
-    for (quint32 i = 0; i < n; ++i) a->items().push_back(value(self));
+    for (quint32 i = 0; i < n; ++i) append(a->items(), self);
     return av;
 }
 
@@ -627,12 +676,12 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
         traits.push_back(std::move(nt));
         t = &traits.back();
     }
-    // Copy what we need: reading members may add traits and move the table.
-    const QString alias = t->alias;
-    const QStringList sealed = t->sealed;
+    // The entry stays in place while members add traits (a deque).
+    const QString& alias = t->alias;
+    const QStringList& sealed = t->sealed;
     const bool dynamic = t->dynamic;
     const bool externalizable = t->externalizable;
-    const ClassRegistry::Factory factory = t->factory;
+    const ClassRegistry::Factory& factory = t->factory;
 
     std::shared_ptr<Object> obj;
     if (factory) obj = factory();
@@ -655,9 +704,12 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
     const auto reading = objects.keepOpen(ov);
     need(static_cast<quint64>(sealed.size()));
     if (generic) {
-        obj->setSealedNames(sealed);
-        auto& values = obj->genericSealedValues();
-        for (std::size_t i = 0; i < values.size(); ++i) values[i] = value(self);
+        // the values are read into place and handed over together; a read
+        // that fails leaves the object without members
+        std::vector<Value> values;
+        values.reserve(static_cast<size_t>(sealed.size()));
+        for (qsizetype i = 0; i < sealed.size(); ++i) append(values, self);
+        obj->setSealedMembers(sealed, std::move(values));
     } else {
         for (const QString& name : sealed) obj->set(name, value(self));
     }

@@ -1,5 +1,7 @@
 #include "runtime/value/Object.h"
 
+#include <stdexcept>
+
 #include "runtime/amf/Amf3.h"
 #include "runtime/value/DeepCopy.h"
 
@@ -22,7 +24,17 @@ void Object::setSealed(const QString& name, const Value& value)
 void Object::setSealedNames(const QStringList& names)
 {
     sealedNames_ = names;
-    sealedValues_.assign(static_cast<size_t>(names.size()), Value());
+    // made in place: no copy of a prototype value per member
+    sealedValues_.clear();
+    sealedValues_.resize(static_cast<size_t>(names.size()));
+}
+
+void Object::setSealedMembers(const QStringList& names, std::vector<Value>&& values)
+{
+    if (values.size() != static_cast<size_t>(names.size()))
+        throw std::invalid_argument("sealed members: one value per name");
+    sealedNames_ = names;
+    sealedValues_ = std::move(values);
 }
 bool Object::isDynamic() const { return dynamicFlag_; }
 

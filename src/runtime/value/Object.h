@@ -64,6 +64,8 @@ public:
     void setSealed(const QString& name, const Value& value);
     // Declares all sealed names at once (values undefined); for decoders.
     void setSealedNames(const QStringList& names);
+    // Declares all sealed names with their values, in the same order.
+    void setSealedMembers(const QStringList& names, std::vector<Value>&& values);
     const QStringList& genericSealedNames() const noexcept { return sealedNames_; }
     // Values of the generic sealed members, in the order of their names.
     std::vector<Value>& genericSealedValues() noexcept { return sealedValues_; }
