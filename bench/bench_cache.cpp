@@ -1,7 +1,9 @@
 // Storing a full cache download (twelve entities: 20,000 menu items and
 // 2,000 rows of every other table) through the synchronisation's store step,
 // beside a plain SQLite loop inserting the same rows with one prepared
-// statement per table in one transaction. Then the menu queries of
+// statement and one transaction per table. The last two lines print the
+// ratios of the store step, without and with inflating and decoding the
+// downloads, to that loop (goal: at most 1.2 each). Then the menu queries of
 // PosIpUtil over 20,000 items, beside the same statements read directly.
 
 #include "BenchFolder.h"
@@ -19,8 +21,11 @@
 #include "util/cache/SyncDBUtil.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -104,41 +109,52 @@ void useCacheFile(const QString& name)
         std::make_shared<rt::sql::Connection>(benchfolder::dir().path() + QLatin1Char('/') + name));
 }
 
+bool dropsTable(const Entity& e) { return e.entry->entityName().endsWith(QLatin1String("PosPluAll")); }
+
 // The synchronisation's store step, from decoded records.
+void storeTwelve()
+{
+    for (const Entity& e : data().entities)
+        SyncDBUtil::storeRecords(*e.entry, e.records, dropsTable(e));
+}
+
+// The same with inflating and decoding the downloads.
+void storeTwelveFromDownloads()
+{
+    for (const Entity& e : data().entities)
+        SyncDBUtil::storeEntity(*e.entry, e.compressed, dropsTable(e));
+}
+
 void BM_StoreTwelveEntities(benchmark::State& state)
 {
     useCacheFile(QStringLiteral("store.db"));
-    for (auto _ : state) {
-        for (const Entity& e : data().entities)
-            SyncDBUtil::storeRecords(*e.entry, e.records, e.entry->entityName().endsWith(QLatin1String("PosPluAll")));
-    }
+    for (auto _ : state)
+        storeTwelve();
     state.SetItemsProcessed(state.iterations() * 42000);
 }
 BENCHMARK(BM_StoreTwelveEntities)->Unit(benchmark::kMillisecond);
 
-// The same with inflating and decoding the downloads.
 void BM_StoreTwelveEntitiesFromDownloads(benchmark::State& state)
 {
     useCacheFile(QStringLiteral("download.db"));
-    for (auto _ : state) {
-        for (const Entity& e : data().entities)
-            SyncDBUtil::storeEntity(*e.entry, e.compressed, e.entry->entityName().endsWith(QLatin1String("PosPluAll")));
-    }
+    for (auto _ : state)
+        storeTwelveFromDownloads();
     state.SetItemsProcessed(state.iterations() * 42000);
 }
 BENCHMARK(BM_StoreTwelveEntitiesFromDownloads)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same rows, prepared once per table, inserted in one
-// transaction into the same tables (same columns and indexes).
-void BM_BaselinePlainInsertLoop(benchmark::State& state)
+// Baseline: the same rows, prepared once per table and inserted into the
+// same tables (same columns and indexes), one transaction per table as the
+// store step keeps each table with its version row.
+struct Plain {
+    QString table;
+    QString insert;
+    std::vector<QVector<rt::sql::SqlValue>> rows;
+};
+
+std::vector<Plain> plainRows()
 {
-    useCacheFile(QStringLiteral("plain.db"));
     EntityManager& em = EntityManager::getInstance();
-    struct Plain {
-        QString table;
-        QString insert;
-        std::vector<QVector<rt::sql::SqlValue>> rows;
-    };
     std::vector<Plain> plain;
     for (const Entity& e : data().entities) {
         const cache::Table& t = em.loadClass(*e.info);
@@ -162,22 +178,33 @@ void BM_BaselinePlainInsertLoop(benchmark::State& state)
         }
         plain.push_back(std::move(p));
     }
-    rt::sql::Connection& c = em.sqlConnection();
-    for (auto _ : state) {
+    return plain;
+}
+
+void plainInsertLoop(const std::vector<Plain>& plain)
+{
+    rt::sql::Connection& c = EntityManager::getInstance().sqlConnection();
+    for (const Plain& p : plain) {
         c.begin();
-        for (const Plain& p : plain) {
-            c.execute(QStringLiteral("DELETE FROM %1 WHERE hotelGroupId = ? and hotelId = ?").arg(p.table),
-                      {QStringLiteral("1"), QStringLiteral("1")});
-            rt::sql::Statement st = c.prepare(p.insert);
-            for (const auto& row : p.rows) {
-                st.reset();
-                for (int i = 0; i < row.size(); ++i)
-                    st.bind(i + 1, row[i]);
-                st.exec();
-            }
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE hotelGroupId = ? and hotelId = ?").arg(p.table),
+                  {QStringLiteral("1"), QStringLiteral("1")});
+        rt::sql::Statement st = c.prepare(p.insert);
+        for (const auto& row : p.rows) {
+            st.reset();
+            for (int i = 0; i < row.size(); ++i)
+                st.bind(i + 1, row[i]);
+            st.exec();
         }
         c.commit();
     }
+}
+
+void BM_BaselinePlainInsertLoop(benchmark::State& state)
+{
+    useCacheFile(QStringLiteral("plain.db"));
+    const std::vector<Plain> plain = plainRows();
+    for (auto _ : state)
+        plainInsertLoop(plain);
     state.SetItemsProcessed(state.iterations() * 42000);
 }
 BENCHMARK(BM_BaselinePlainInsertLoop)->Unit(benchmark::kMillisecond);
@@ -294,5 +321,43 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    // The goals: the three taken in turns, each on its own cache file, so
+    // all see the same machine; medians after one round that warms up.
+    constexpr int kRounds = 5;
+    std::vector<double> plain, store, download;
+    useCacheFile(QStringLiteral("goal-plain.db"));
+    const std::vector<Plain> rows = plainRows();
+    QElapsedTimer t;
+    for (int i = 0; i < kRounds + 1; ++i) {
+        useCacheFile(QStringLiteral("goal-plain.db"));
+        t.start();
+        plainInsertLoop(rows);
+        const double p = t.nsecsElapsed() / 1e6;
+        useCacheFile(QStringLiteral("goal-store.db"));
+        t.start();
+        storeTwelve();
+        const double s = t.nsecsElapsed() / 1e6;
+        useCacheFile(QStringLiteral("goal-download.db"));
+        t.start();
+        storeTwelveFromDownloads();
+        const double d = t.nsecsElapsed() / 1e6;
+        if (i == 0)
+            continue;
+        plain.push_back(p);
+        store.push_back(s);
+        download.push_back(d);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double storeRatio = median(store) / median(plain), downloadRatio = median(download) / median(plain);
+    std::printf("twelve tables, median of %d rounds: plain insert loop %.1f ms, store step %.1f ms, "
+                "from the downloads %.1f ms\n", kRounds, median(plain), median(store), median(download));
+    std::printf("store ratio: %.2f (store step / plain insert loop; goal <= 1.2: %s)\n", storeRatio,
+                storeRatio <= 1.2 ? "met" : "missed");
+    std::printf("download ratio: %.2f (inflate, decode and store / plain insert loop; goal <= 1.2: %s)\n",
+                downloadRatio, downloadRatio <= 1.2 ? "met" : "missed");
     return 0;
 }
