@@ -10,10 +10,13 @@ cd "$(dirname "$0")"
 ./scripts/build.sh release noltforpc noltfortouch
 case "${1:-}" in
   install)
+    # the report module goes with the programs
+    ./scripts/build.sh release reportviewer
     prefix=${2:-/usr/local}
     cmake --install build/release --prefix "$prefix"
     echo "installed under ${DESTDIR:-}$prefix (the list: build/release/install_manifest.txt)" ;;
   package)
+    ./scripts/build.sh release reportviewer
     (cd build/release && cpack -G DEB)
     ls build/release/*.deb ;;
   touch) exec build/release/app/noltfortouch ;;
