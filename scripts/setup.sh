@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-wqy-microhei xvfb xauth
+  libgsf-1-dev
+  poppler-utils python3-xlrd python3-docx
 )
 # Node.js (for the codec cross-check) usually comes with the machine; take
 # Debian's only when there is none.
