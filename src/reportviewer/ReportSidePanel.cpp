@@ -75,7 +75,9 @@ void ReportSidePanel::show(Content content, const Report* report, int firstPage,
             const QString line = v.name + QStringLiteral(" = ") + displayText(v.value, -1, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             auto label = rt::make<ruvo::Label>();
             label->setFontSize(12);
-            label->setText(line);
+            label->setTextAlign(QStringLiteral("left"));
+            // a long value (the SQL text) is cut to the panel's width
+            label->setText(line.size() > 26 ? line.left(25) + QStringLiteral("…") : line);
             label->setX(8);
             label->setY(y);
             label->setWidth(kWidth - 16);

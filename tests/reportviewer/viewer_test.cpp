@@ -144,6 +144,7 @@ TEST_F(ViewerTest, SidePanelsShowBookmarksThumbnailsParametersAndTheTemplate)
     ui->stepFrame();
     EXPECT_TRUE(ui->findByText(QStringLiteral("hotelId = 11")));
     EXPECT_TRUE(ui->findByText(QStringLiteral("title = 账单列表")));
+    EXPECT_TRUE(ui->findByText(QStringLiteral("queryString = SELECT m.ac…")));
     ui->savePng(QStringLiteral("report_panel_parameters"));
 
     // the editor button: hidden until set, shows the template read-only
