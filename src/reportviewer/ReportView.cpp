@@ -465,8 +465,10 @@ void ReportView::pageMouseUp(rt::MouseEvent&) { m_dragFrom.reset(); }
 void ReportView::pageClick(rt::MouseEvent&)
 {
     // not while the hand tool drags the view
-    if (m_hand)
+    if (m_hand && m_dragged) {
+        m_dragged = false;
         return;
+    }
     clickAt(m_area->localToGlobal(QPointF(m_area->mouseX(), m_area->mouseY())));
 }
 

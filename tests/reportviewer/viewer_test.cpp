@@ -119,6 +119,17 @@ TEST_F(ViewerTest, ALongReportRunsOverPagesAndTheToolbarMovesThroughThem)
     find->dispatchEvent(*std::make_shared<rt::Event>(QStringLiteral("ui_enter")));
     ui->stepFrame();
     EXPECT_TRUE(named("findHits").startsWith(QStringLiteral("1/"))) << named("findHits").toStdString();
+    // the side panels jump: a thumbnail to its page, a bookmark to the page it stands on
+    press("lastPage");
+    press("bookmarks");
+    ASSERT_TRUE(ui->clickText(QStringLiteral("账单列表")));
+    ui->stepFrame();
+    EXPECT_EQ(named("pageField"), QStringLiteral("1"));
+    press("thumbnails");
+    ASSERT_TRUE(ui->click(findNamed(ui->stagePtr().get(), QStringLiteral("thumbnail3"))));
+    ui->stepFrame();
+    EXPECT_EQ(named("pageField"), QStringLiteral("3"));
+    press("thumbnails");
     press("fullScreen");
     EXPECT_FALSE(ui->isShown(button(QStringLiteral("print"))));
     ui->savePng(QStringLiteral("report_viewer_full_screen"));
@@ -217,4 +228,45 @@ TEST_F(ViewerTest, EditReportHanderStartsFromANewReportWithTheKeptTemplate)
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_TRUE(printed[0].texts(0).contains(QStringLiteral("改过的标题")));
     EXPECT_TRUE(printed[0].texts(0).contains(QStringLiteral("308.00")));
+}
+
+TEST_F(ViewerTest, TheHandToolDragsThePageAndADragIsNoClick)
+{
+    viewer().showReport(demoBills());
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(ui->click(button(QStringLiteral("handTool"))));
+    ui->stepFrame();
+    // a plain click still reaches the link of the first bill
+    clickPage(70, 30 + 44 + 22 + 24 + 10);
+    ASSERT_EQ(host.eventTypes(), std::vector<QString> {QStringLiteral("hyperlinkClick")});
+    EXPECT_EQ(host.events[0].anchor, QStringLiteral("openBill"));
+    host.clearEvents();
+    // a drag upwards scrolls the page and hands nothing over
+    const double top = pageBitmaps()[0]->localToGlobal(QPointF(0, 0)).y();
+    const QPointF from = pageBitmaps()[0]->localToGlobal(QPointF(70, 30 + 44 + 22 + 24 + 10));
+    ui->stage().mouseMove(from.x(), from.y());
+    ui->stage().mouseDown(from.x(), from.y());
+    for (int dy = 10; dy <= 60; dy += 10)
+        ui->stage().mouseMove(from.x(), from.y() - dy);
+    ui->stage().mouseUp(from.x(), from.y() - 60);
+    ui->stepFrame();
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_NEAR(pageBitmaps()[0]->localToGlobal(QPointF(0, 0)).y(), top - 60, 1.0);
+}
+
+TEST_F(ViewerTest, ALaterShowReportRendersAgainWithTheNewData)
+{
+    viewer().loadReportFromString(reporthost::ReportHost::sampleTemplate(QStringLiteral("bills.xml")));
+    viewer().showReport(rows(3));
+    ASSERT_TRUE(settle());
+    viewer().showReport(rows(2, 500));
+    ASSERT_TRUE(settle());
+    viewer().prepareToExport(viewer().data());
+    ASSERT_TRUE(settle());
+    const rt::Value pdf = viewer().exportToPDF();
+    ASSERT_TRUE(pdf.isBytes());
+    const QString text = readBack(pdf.asBytes()->data(), QStringLiteral("pdf"), QStringLiteral("pdftotext"),
+                                  {QStringLiteral("%FILE%"), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("P000500"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("P000001"))) << text.toStdString();
 }
