@@ -6,6 +6,10 @@
 
 namespace reportviewer {
 
+namespace {
+constexpr int kColumnSlack = 6;   // points
+} // namespace
+
 ReportGrid ReportGrid::of(const std::vector<RenderedPage>& pages)
 {
     ReportGrid grid;
@@ -17,7 +21,15 @@ ReportGrid ReportGrid::of(const std::vector<RenderedPage>& pages)
                 edges.push_back(int(std::lround(c.box.left())));
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    grid.columns = int(edges.size());
+    // edges a few points apart (a title at the margin, a cell indented) share a column
+    std::vector<int> columnOf(edges.size());
+    int columns = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (i == 0 || edges[i] - edges[i - 1] > kColumnSlack)
+            ++columns;
+        columnOf[i] = columns - 1;
+    }
+    grid.columns = columns;
     for (std::size_t n = 0; n < pages.size(); ++n) {
         std::map<long, GridRow> rows;   // by top edge
         for (const PlacedComponent& c : pages[n].items) {
@@ -25,7 +37,8 @@ ReportGrid ReportGrid::of(const std::vector<RenderedPage>& pages)
                 continue;
             GridRow& row = rows[std::lround(c.box.top())];
             row.page = int(n);
-            const int column = int(std::lower_bound(edges.begin(), edges.end(), int(std::lround(c.box.left()))) - edges.begin());
+            const auto at = std::lower_bound(edges.begin(), edges.end(), int(std::lround(c.box.left())));
+            const int column = columnOf[std::size_t(at - edges.begin())];
             row.cells.push_back(GridCell {column, &c});
         }
         for (auto& [top, row] : rows) {
