@@ -53,13 +53,13 @@ function(pos_layer name)
   endif()
 endfunction()
 
-# pos_module(<name> DIRS <folders...> DEPS <targets...> ENTRY <symbol>)
+# pos_module(<name> DIRS <folders...> DEPS <targets...>)
 # A loadable library (CMake MODULE) made of every .cpp under its folders,
 # written to the modules' folder beside the programs (POS_MODULE_DIR), that
-# exports only its C entry point. It links the shared twins of the layers it
+# exports only its C entry point (the one symbol it marks visible). It links the shared twins of the layers it
 # names, which it finds beside itself.
 function(pos_module name)
-  cmake_parse_arguments(M "" "ENTRY" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS

@@ -296,12 +296,12 @@ void ReportViewerApp::componentClicked(const PlacedComponent& component, Report&
         return;
     auto record = std::make_shared<rt::HyperlinkRecord>();
     record->anchor = link.left(q);
-    for (const QString& piece : link.mid(q + 1).split(QLatin1Char('&'))) {
-        const qsizetype eq = piece.indexOf(QLatin1Char('='));
+    for (const QString& segment : link.mid(q + 1).split(QLatin1Char('&'))) {
+        const qsizetype eq = segment.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        const QString name = piece.left(eq);
-        rt::Value value = piece.mid(eq + 1);
+        const QString name = segment.left(eq);
+        rt::Value value = segment.mid(eq + 1);
         if (value.asString().startsWith(QStringLiteral("$P")))
             if (const Variable* v = report.variable(name))
                 value = v->value;

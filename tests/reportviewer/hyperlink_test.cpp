@@ -68,7 +68,7 @@ TEST_F(HyperlinkTest, LinksOfTheSchemeReachTheHostAsHyperlinkEvents)
          QStringLiteral("openBill"), {{"accnt", "P1"}, {"from", "report"}}},
         {"the scheme in lower case", QStringLiteral("orvy://lower?x=1"), true, QStringLiteral("lower"), {{"x", "1"}}},
         {"no ?: nothing sent", QStringLiteral("ORVY://noquery"), false, {}, {}},
-        {"one piece without =: no pairs", QStringLiteral("ORVY://a?justtext"), true, QStringLiteral("a"), {}},
+        {"one segment without =: no pairs", QStringLiteral("ORVY://a?justtext"), true, QStringLiteral("a"), {}},
         {"a=b=c and d=", QStringLiteral("ORVY://a?a=b=c&d="), true, QStringLiteral("a"), {{"a", "b=c"}, {"d", ""}}},
         {"nothing decoded or trimmed, names repeat", QStringLiteral("ORVY://a? x =%20y&x=2&&=v"), true, QStringLiteral("a"),
          {{" x ", "%20y"}, {"x", "2"}, {"", "v"}}},

@@ -3,6 +3,7 @@
 #include "ReportFixture.h"
 
 #include "ruvo/component/TextInput.h"
+#include "runtime/value/Collections.h"
 
 using namespace reporttest;
 
@@ -216,9 +217,11 @@ TEST_F(ViewerTest, EditReportHanderStartsFromANewReportWithTheKeptTemplate)
 {
     const rt::Value data = demoBills();
     const auto before = viewer().report();
-    auto wrapped = rt::Object::make(QStringLiteral("flex.messaging.io.ArrayCollection"));
-    wrapped->set(QStringLiteral("source"), data);
-    viewer().EditReportHander(map({{"title", QStringLiteral("改过的标题")}}), data);
+    // the data as a Java server sends a list: wrapped in a collection
+    const rt::Value wrapped(rt::ArrayCollection::make(data.asArray()->items()));
+    viewer().EditReportHander(map({{"title", QStringLiteral("改过的标题")}}), wrapped);
+    EXPECT_TRUE(viewer().data().isArray()) << "the plain list is kept";
+    EXPECT_EQ(viewer().data().asArray()->length(), 6u);
     EXPECT_NE(viewer().report(), before);
     EXPECT_EQ(viewer().report()->get(QStringLiteral("title")).toString(), QStringLiteral("改过的标题"));
     EXPECT_EQ(viewer().params().get(QStringLiteral("title")).toString(), QStringLiteral("改过的标题"));
