@@ -213,3 +213,22 @@ TEST_F(PrintExportTest, LargeExportsKeepEveryRowPageAndString)
                                      QStringLiteral("%FILE%")});
     EXPECT_EQ(tables.trimmed(), QStringLiteral("%1 %2").arg(n / 100).arg(n)) << "a table per page, every row";
 }
+
+TEST_F(PrintExportTest, TheToolbarsPrintControlOpensTheDialogForEveryPage)
+{
+    ASSERT_EQ(viewer().loadReportFromString(kPagePerRow), QString());
+    viewer().showReport(numbered(4));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(ui->click(button(QStringLiteral("print"))));
+    ui->stepFrame();
+    auto* range = dynamic_cast<ruvo::TextInput*>(findNamed(ui->stagePtr().get(), QStringLiteral("rangeField")));
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->text(), QString()) << "every page: no range written";
+    EXPECT_TRUE(ui->findByText(QStringLiteral("1-4")));
+    EXPECT_TRUE(printed.empty());
+    ASSERT_TRUE(ui->clickText(QStringLiteral("确定")));
+    ui->stepFrame();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedRows(), (std::vector<QString> {QStringLiteral("row 1"), QStringLiteral("row 2"), QStringLiteral("row 3"),
+                                                    QStringLiteral("row 4")}));
+}
