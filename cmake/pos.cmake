@@ -4,7 +4,7 @@
 # interface library that forwards its dependencies, so the layers above it
 # link the same way either way.
 function(pos_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "SHARED_TWIN" "" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -13,17 +13,77 @@ function(pos_layer name)
   endforeach()
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
-  if(cpp)
+  if(cpp AND L_SHARED_TWIN AND NOT POS_LAYER_KIND STREQUAL "SHARED")
+    # Compiled once; the static library the programs link and a shared one
+    # for the loadable modules (pos_module) are both made of these objects.
+    add_library(${name}_objects OBJECT ${sources})
+    target_include_directories(${name}_objects PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name}_objects PUBLIC ${L_DEPS})
+    set_target_properties(${name}_objects PROPERTIES AUTOMOC OFF)
+    add_library(${name} ${POS_LAYER_KIND} $<TARGET_OBJECTS:${name}_objects>)
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${L_DEPS})
+    set(shared_deps)
+    foreach(dep IN LISTS L_DEPS)
+      if(TARGET ${dep}_shared)
+        list(APPEND shared_deps ${dep}_shared)
+      else()
+        list(APPEND shared_deps ${dep})
+      endif()
+    endforeach()
+    add_library(${name}_shared SHARED $<TARGET_OBJECTS:${name}_objects>)
+    target_include_directories(${name}_shared PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name}_shared PUBLIC ${shared_deps})
+    set_target_properties(${name}_shared PROPERTIES OUTPUT_NAME ${name}
+      LIBRARY_OUTPUT_DIRECTORY ${POS_MODULE_DIR}
+      BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  elseif(cpp)
     add_library(${name} ${POS_LAYER_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF INSTALL_RPATH "$ORIGIN")
     set_property(GLOBAL APPEND PROPERTY POS_LAYERS ${name})
+    if(L_SHARED_TWIN)
+      # the layers are shared already: the modules link them as they are
+      add_library(${name}_shared ALIAS ${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${L_DEPS})
   endif()
+endfunction()
+
+# pos_module(<name> DIRS <folders...> DEPS <targets...>)
+# A loadable library (CMake MODULE) made of every .cpp under its folders,
+# written to the modules' folder beside the programs (POS_MODULE_DIR), that
+# exports only its C entry point (the one symbol it marks visible). It links the shared twins of the layers it
+# names, which it finds beside itself.
+function(pos_module name)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS M_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} MODULE ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  set(deps)
+  foreach(dep IN LISTS M_DEPS)
+    if(TARGET ${dep}_shared)
+      list(APPEND deps ${dep}_shared)
+    else()
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${deps})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF PREFIX "lib"
+    LIBRARY_OUTPUT_DIRECTORY ${POS_MODULE_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  # GLib-based libraries use the words Qt would take as keywords
+  target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
 # pos_test_dir(<folder> LIBS <targets...> [TZ] [ZONES <zones...>] [LISTS])

@@ -11,6 +11,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-wqy-microhei xvfb xauth
   ccache desktop-file-utils dpkg-dev
+  libgsf-1-dev
+  poppler-utils python3-xlrd python3-docx
 )
 # Node.js (for the codec cross-check) usually comes with the machine; take
 # Debian's only when there is none.

@@ -1,6 +1,7 @@
 #pragma once
 // A statement text with its positional values and optional row limits.
 
+#include "runtime/sql/SqlText.h"
 #include "runtime/value/Value.h"
 
 #include <QString>
@@ -38,19 +39,4 @@ private:
     int firstResult_ = -1;
     int maxResults_ = -1;
     bool nesting_ = false;
-};
-
-// Literals and numbers for statement texts that travel to the server
-// (getDataBySql), where values cannot be bound. Every value goes through
-// one of these two.
-class SqlText {
-public:
-    // 'text' with single quotes doubled and backslashes escaped. Throws
-    // std::invalid_argument for a text holding NUL.
-    static QString literal(const QString& text);
-    // The number text itself when it is a plain decimal number (optional
-    // sign, digits, optional fraction); throws std::invalid_argument
-    // otherwise.
-    static QString number(const QString& text);
-    static QString number(qint64 n) { return QString::number(n); }
 };

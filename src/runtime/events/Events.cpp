@@ -1,10 +1,20 @@
 #include "runtime/events/FocusEvent.h"
+#include "runtime/events/HyperlinkEvent.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TextEvent.h"
 #include "runtime/events/TimerEvent.h"
 
 namespace rt {
+
+HyperlinkEvent::~HyperlinkEvent() = default;
+
+std::shared_ptr<Event> HyperlinkEvent::clone() const
+{
+    auto c = std::make_shared<HyperlinkEvent>(*this);
+    c->resetDispatchState();
+    return c;
+}
 
 
 MouseEvent::MouseEvent(const QString& type, bool bubbles, bool cancelable, double lx, double ly,

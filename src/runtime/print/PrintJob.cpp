@@ -2,18 +2,99 @@
 
 #include "runtime/display/BitmapData.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QDir>
 
 namespace rt {
 
+namespace {
+
+PrintJob::Spooler& spooler()
+{
+    static PrintJob::Spooler s;
+    return s;
+}
+
+// The family the vector texts are set in; Chinese texts need it.
+const QString kTextFamily = QStringLiteral("WenQuanYi Micro Hei");
+
+void drawVectorPage(QPainter& painter, const PrintPage& page, const QRectF& area)
+{
+    if (page.size.width() <= 0 || page.size.height() <= 0)
+        return;
+    const double scale = qMin(area.width() / page.size.width(), area.height() / page.size.height());
+    // the page's units are points: a font of n points is n units high
+    const double fontFactor = 72.0 / qMax(1, painter.device()->logicalDpiY());
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    for (const PrintItem& item : page.items) {
+        switch (item.kind) {
+        case PrintItem::Kind::Text: {
+            QFont font(kTextFamily);
+            font.setPointSizeF(qMax(1.0, item.fontSize) * fontFactor);
+            font.setBold(item.bold);
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgb(item.color));
+            int flags = item.align == PrintItem::Center ? Qt::AlignHCenter
+                        : item.align == PrintItem::Right ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+            flags |= item.wrap ? (Qt::TextWordWrap | Qt::AlignTop) : (Qt::TextSingleLine | Qt::AlignVCenter);
+            painter.save();
+            painter.setClipRect(item.box);
+            painter.drawText(item.box, flags, item.text);
+            painter.restore();
+            break;
+        }
+        case PrintItem::Kind::Line:
+            painter.setPen(QPen(QColor::fromRgb(item.color), item.lineWidth));
+            painter.drawLine(item.box.topLeft(), item.box.bottomRight());
+            break;
+        case PrintItem::Kind::Rect:
+            painter.setPen(item.lineWidth > 0 ? QPen(QColor::fromRgb(item.color), item.lineWidth) : QPen(Qt::NoPen));
+            painter.setBrush(item.filled ? QBrush(QColor::fromRgb(item.fillColor)) : QBrush(Qt::NoBrush));
+            painter.drawRect(item.box);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case PrintItem::Kind::Image:
+            if (const QImage image = QImage::fromData(item.png); !image.isNull())
+                painter.drawImage(item.box, image);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
 void PrintJob::addPage(const BitmapData& page)
 {
-    m_pages.append(page.image());
+    m_pages.append(Page {page.image(), {}});
 }
+
+std::shared_ptr<BitmapData> PrintJob::drawPage(const PrintPage& page, double scale)
+{
+    const int w = qMax(1, qRound(page.size.width() * scale));
+    const int h = qMax(1, qRound(page.size.height() * scale));
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        drawVectorPage(painter, page, QRectF(0, 0, w, h));
+    }
+    return BitmapData::fromImage(image);
+}
+
+void PrintJob::setSpooler(Spooler s) { spooler() = std::move(s); }
 
 QStringList PrintJob::printerNames() { return QPrinterInfo::availablePrinterNames(); }
 
@@ -26,6 +107,8 @@ bool PrintJob::print(const QString& printerName, int copies)
         m_error = QStringLiteral("nothing to print");
         return false;
     }
+    if (spooler())
+        return spooler()(*this, printerName, qMax(1, copies), m_error);
     const QPrinterInfo info =
         printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
     if (info.isNull()) {
@@ -35,7 +118,10 @@ bool PrintJob::print(const QString& printerName, int copies)
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setCopyCount(qMax(1, copies));
-    return paint(printer);
+    if (!m_title.isEmpty())
+        printer.setDocName(m_title);
+    return paint(printer, printer.pageRect(QPrinter::DevicePixel).translated(
+                              -printer.pageRect(QPrinter::DevicePixel).topLeft()));
 }
 
 bool PrintJob::writePdf(const QString& filePath)
@@ -52,32 +138,68 @@ bool PrintJob::writePdf(const QString& filePath)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(filePath);
-    return paint(printer);
-}
-
-bool PrintJob::paint(QPrinter& printer)
-{
     if (!m_title.isEmpty())
         printer.setDocName(m_title);
+    return paint(printer, printer.pageRect(QPrinter::DevicePixel).translated(
+                              -printer.pageRect(QPrinter::DevicePixel).topLeft()));
+}
+
+QByteArray PrintJob::pdf()
+{
+    m_error.clear();
+    if (m_pages.isEmpty()) {
+        m_error = QStringLiteral("nothing to print");
+        return {};
+    }
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setTitle(m_title);
+        writer.setCreator(QStringLiteral("nolt"));
+        const PrintPage* first = vectorPage(0);
+        const QSizeF size = first ? first->size : QSizeF(595.28, 841.89);
+        writer.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        if (!paint(writer, QRectF(0, 0, writer.width(), writer.height())))
+            return {};
+    }
+    return bytes;
+}
+
+bool PrintJob::paint(QPagedPaintDevice& device, const QRectF& firstArea)
+{
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&device)) {
         m_error = QStringLiteral("the printer refused the job");
         return false;
     }
+    QRectF area = firstArea;
     for (qsizetype i = 0; i < m_pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
-            m_error = QStringLiteral("the printer refused a page");
-            painter.end();
-            return false;
+        const Page& page = m_pages.at(i);
+        if (i > 0) {
+            // a vector page of another size gets a page of its own size
+            if (page.vector && dynamic_cast<QPdfWriter*>(&device)) {
+                device.setPageLayout(QPageLayout(QPageSize(page.vector->size, QPageSize::Point),
+                                                 QPageLayout::Portrait, QMarginsF()));
+                area = QRectF(0, 0, device.width(), device.height());
+            }
+            if (!device.newPage()) {
+                m_error = QStringLiteral("the printer refused a page");
+                painter.end();
+                return false;
+            }
         }
-        const QImage& page = m_pages.at(i);
-        const QRectF area = printer.pageRect(QPrinter::DevicePixel).translated(
-            -printer.pageRect(QPrinter::DevicePixel).topLeft());
-        if (page.isNull())
+        if (page.vector) {
+            drawVectorPage(painter, *page.vector, area);
             continue;
-        QSizeF size = page.size();
+        }
+        if (page.image.isNull())
+            continue;
+        QSizeF size = page.image.size();
         size.scale(area.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(area.topLeft(), size), page);
+        painter.drawImage(QRectF(area.topLeft(), size), page.image);
     }
     if (!painter.end()) {
         m_error = QStringLiteral("the job did not finish");

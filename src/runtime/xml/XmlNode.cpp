@@ -1,4 +1,4 @@
-#include "util/XmlNode.h"
+#include "runtime/xml/XmlNode.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
