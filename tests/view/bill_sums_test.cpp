@@ -9,6 +9,9 @@
 #include "service/PosPluFacade.h"
 #include "service/PosSystemFacade.h"
 #include "view/orderview/OrderDetailView.h"
+#include "view/checkoutview/PriceDecView.h"
+#include "component/CheckoutButton.h"
+#include "ruvo/component/ButtonGroup.h"
 
 #include <functional>
 
@@ -168,6 +171,41 @@ TEST_F(BillSums, TheListTheCheckoutAndTheLinesAgreeAndWhatIsGivenStaysFree)
         ui->answerAll("是");
         settle();
     }
+}
+
+// A mode chosen at the checkout's 折扣 (优惠模式, 确定) gives the bill its
+// rate: the amounts change on the checkout and in the order list alike, and
+// the given beer stays free.
+TEST_F(BillSums, AModeChosenAtTheCheckoutDiscountsTheBill)
+{
+    give(kBeer, "2");
+    auto* page = openForCheckout(kBill, "A01");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->rowText("应收："), "208.00");
+    ui->answerAll("是");
+    settle();
+    ui->advance(1100);
+    ASSERT_TRUE(ui->click(page->upperButton()));
+    ui->stepFrames(2);
+    settle();
+    auto dialog = ui->find<views::PriceDecView>();
+    ASSERT_TRUE(dialog);
+    auto mode = ui->findByText("会员九折", dialog->modeGrid());
+    ASSERT_TRUE(mode && testsupport::UiDriver::isShown(mode.get()));
+    const QPointF at = testsupport::UiDriver::centreOf(mode.get());
+    ui->clickAt(at.x(), at.y());
+    ui->stepFrames(2);
+    ASSERT_TRUE(ui->click(dialog->okButton()));
+    ui->stepFrames(2);
+    settle();
+    ui->answerAll("是");
+    settle();
+    EXPECT_EQ(server->callsTo("updatePosMode").size(), 1);
+    EXPECT_EQ(page->rowText("折扣："), "50.80");
+    EXPECT_EQ(page->rowText("应收："), "187.20");
+    EXPECT_EQ(order->totalAmountText(), "187.20");
+    EXPECT_EQ(lineDsc(kBeer), "30.00");
+    EXPECT_FALSE(ui->savePng("checkout_after_gift_and_mode").isEmpty());
 }
 
 } // namespace

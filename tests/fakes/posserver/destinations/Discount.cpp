@@ -183,13 +183,21 @@ rt::Value decide(PosServer& s, const PosServer::Call& c)
 void installDiscountHandlers(PosServer& s)
 {
     const QString master = QStringLiteral("posMasterFacade");
-    // (accounts, mode code): the mode of those bills
+    // (accounts, mode code): the mode of those bills; a mode with a rate of
+    // its own gives each bill that rate as a whole-bill discount
     s.setHandler(master, QStringLiteral("updatePosMode"), [&s](const PosServer::Call& c) -> rt::Value {
+        const QString mode = text(c.arg(1));
         for (const QString& a : accounts(text(c.arg(0)))) {
-            if (!bills::master(s.db(), a))
+            const auto m = bills::master(s.db(), a);
+            if (!m)
                 fail(QStringLiteral("bill not found"));
-            s.db().exec(QStringLiteral("UPDATE pos_master SET mode = ? WHERE accnt = ?"),
-                        {rt::Value(text(c.arg(1))), rt::Value(a)});
+            s.db().exec(QStringLiteral("UPDATE pos_master SET mode = ? WHERE accnt = ?"), {rt::Value(mode), rt::Value(a)});
+            const rt::Decimal rate = dec(s.db().scalar(
+                QStringLiteral("SELECT rate FROM pos_mode_rate WHERE hotel_group_id = ? AND hotel_id = ? AND code = ?"),
+                {m->get(QStringLiteral("hotelGroupId")), m->get(QStringLiteral("hotelId")), rt::Value(mode)}));
+            if (!rate.isNaN())
+                applyBillRate(s.db(), a, rate, text(m->get(QStringLiteral("reason"))), mode,
+                              caller(s, c).userCode);
         }
         return str(QStringLiteral("1"));
     });
