@@ -56,25 +56,24 @@ void PopUp::updateChildPositoin()
     QPointF origin(0, 0);
     if (against)
         origin = globalToLocal(against->localToGlobal(QPointF(0, 0)));
-    double x, y;
     if (_center) {
         const double w = parentNode ? parentNode->width() : width();
         const double h = parentNode ? parentNode->height() : height();
-        x = origin.x() + (w - child->width()) / 2;
-        y = origin.y() + (h - child->height()) / 2;
+        double x = origin.x() + (w - child->width()) / 2;
+        double y = origin.y() + (h - child->height()) / 2;
+        // centred over a node near the window's edge, it still stays inside
+        // the window (this wrapper covers it) as far as it fits
+        if (width() > 0 && height() > 0) {
+            x = std::max(0.0, std::min(x, width() - child->width()));
+            y = std::max(0.0, std::min(y, height() - child->height()));
+        }
+        child->setX(x);
+        child->setY(y);
     } else {
         const QPointF offset = op.value_or(QPointF(0, 0));
-        x = origin.x() + offset.x();
-        y = origin.y() + offset.y();
+        child->setX(origin.x() + offset.x());
+        child->setY(origin.y() + offset.y());
     }
-    // Placed near the window's edge, centred or not, a pop-up still stays
-    // inside the window (this wrapper covers it) as far as it fits.
-    if (width() > 0 && height() > 0) {
-        x = std::max(0.0, std::min(x, width() - child->width()));
-        y = std::max(0.0, std::min(y, height() - child->height()));
-    }
-    child->setX(x);
-    child->setY(y);
 }
 
 } // namespace ruvo
