@@ -1,5 +1,6 @@
 #include "component/ViewContainer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "component/ViewNotices.h"
@@ -28,18 +29,31 @@ ruvo::UIComponent* ViewContainer::show(const ruvo::ComponentClass* viewClass)
 {
     if (!viewClass)
         return nullptr;
-    if (auto* cur = currentView(); cur && viewClass->isInstance(cur))
-        return cur;
-    notify(currentView(), VIEW_HIDE);
     auto& t = viewDatas();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const bool hit = isRoot ? t[i].viewNavigator == this : t[i].viewClass == viewClass;
-        if (hit) {
-            t.erase(t.begin() + long(i), t.end());
-            break;
+    auto retrace = [&] {
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const bool hit = isRoot ? t[i].viewNavigator == this : t[i].viewClass == viewClass;
+            if (hit) {
+                t.erase(t.begin() + long(i), t.end());
+                break;
+            }
         }
+        t.push_back(ViewData{this, viewClass});
+    };
+    if (auto* cur = currentView(); cur && viewClass->isInstance(cur)) {
+        // shown already: the view stays, but a trail cut short by an outer
+        // navigator (back on a screen that kept this view) gets its entry back
+        const bool traced = std::any_of(t.begin(), t.end(), [&](const ViewData& d) {
+            return d.viewNavigator == this && d.viewClass == viewClass;
+        });
+        if (!traced) {
+            retrace();
+            dispatchEvent(std::make_shared<model::ViewEvent>(model::ViewEvent::SHOW, true, false));
+        }
+        return cur;
     }
-    t.push_back(ViewData{this, viewClass});
+    notify(currentView(), VIEW_HIDE);
+    retrace();
     auto keep = sharedFromThis();
     auto* view = ruvo::ViewNavigator::show(viewClass);
     notify(view, VIEW_SHOW);

@@ -35,7 +35,8 @@ TimeOutLock::TimeOutLock()
 std::shared_ptr<TimeOutLock> TimeOutLock::open()
 {
     auto lock = rt::make<TimeOutLock>();
-    ruvo::PopUpManager::addPopUp(lock, nullptr, true, false);
+    // an opaque backdrop over the whole window: nothing of the session shows while locked
+    ruvo::PopUpManager::addPopUp(lock, nullptr, true, false, kBackdropColor, 1.0);
     ruvo::PopUpManager::centerPopUp(lock);
     lock->initData();
     current() = lock;

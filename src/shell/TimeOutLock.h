@@ -21,6 +21,8 @@ class LoginUtilBase;
 class TimeOutLock : public ruvo::UIComponent {
 public:
     TimeOutLock();
+    // The colour of the opaque backdrop that covers the window while locked.
+    static constexpr quint32 kBackdropColor = 0x1F2A37;
 
     // Opens a new lock screen as a modal pop-up, centred, and initialises it.
     static std::shared_ptr<TimeOutLock> open();

@@ -733,3 +733,31 @@ TEST_F(HomeFrame, UserButtonOpensTheShiftFiguresOfTheUser)
 }
 
 } // namespace
+
+namespace {
+
+// Back on the table map the way the order screen returns to it (the home
+// screen in the frame, the rail's first cell, the map in the home screen's
+// navigator): the breadcrumb holds the map's label alone, however often the
+// round trip is made.
+TEST_F(HomeFrame, BackOnTheMapTheBreadcrumbHoldsTheMapAlone)
+{
+    auto* frame = AppFixture::enterHome();
+    ASSERT_TRUE(frame);
+    ui->stepFrames(2);
+    ASSERT_EQ(crumbTexts(frame), QStringList{"餐位图"});
+    for (int trip = 0; trip < 2; ++trip) {
+        SCOPED_TRACE(trip);
+        LoginView::show<SearchScreen>();
+        ui->stepFrames(2);
+        EXPECT_EQ(crumbTexts(frame), (QStringList{"餐位图", "   >   点菜"}));
+        auto* home = dynamic_cast<TableSelectView*>(LoginView::show<TableSelectView>());
+        ASSERT_TRUE(home);
+        home->operationList->setSelectedIndex(0);
+        TableSelectView::show(QStringLiteral("TableSelectViewTableView"));
+        ui->stepFrames(2);
+        EXPECT_EQ(crumbTexts(frame), QStringList{"餐位图"});
+    }
+}
+
+} // namespace

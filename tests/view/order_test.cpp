@@ -104,6 +104,26 @@ TEST_F(OrderScreen, TheSearchTextAndTheKeysGoToTheMenu)
     EXPECT_EQ(search->text(), "");
 }
 
+// Keys pressed on the keyboard reach the menu through the main class's key
+// router while keyboard ordering is on, and nowhere while it is off.
+TEST_F(OrderScreen, KeysPressedOnTheKeyboardReachTheMenu)
+{
+    LoadConfig::isUseKeyBoard = "T";
+    auto* v = open("P2612270001", "A02");
+    ASSERT_TRUE(v);
+    for (unsigned key : {40u, 38u, 13u})
+        ui->key(key);
+    ui->stepFrames(1);
+    EXPECT_EQ(menu(v)->keys, (std::vector<unsigned>{40, 38, 13}));
+
+    LoadConfig::isUseKeyBoard = "F";
+    auto* again = open("P2612270001", "A02");
+    ASSERT_TRUE(again);
+    menu(again)->keys.clear();
+    ui->key(40);
+    EXPECT_TRUE(menu(again)->keys.empty());
+}
+
 // A click on the remark field opens the hotel's remarks; the chosen ones
 // and the typed text become the remark.
 TEST_F(OrderScreen, TheRemarkPickerFillsTheRemark)

@@ -447,4 +447,17 @@ TEST_F(EmptyReasonList, OffersOnlyTheButtons)
     EXPECT_TRUE(shown(p));
 }
 
+// With no reason to choose the pop-up is still left by 取消, and the bill stays open.
+TEST_F(EmptyReasonList, IsLeftByCancel)
+{
+    auto p = openReason("P2612270002");
+    press(p->okButton());
+    ui->answerAll("确定");
+    press(p->cancelButton());
+    EXPECT_FALSE(shown(p));
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(server->callsTo("updateMasterRevoke").empty());
+    EXPECT_EQ(server->db().scalar("SELECT sta FROM pos_master WHERE accnt = 'P2612270002'").toString(), "I");
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "view/orderview/OrderView.h"
+#include "view/orderview/BillListPrint.h"
 
 #include "component/AppSearchTextInput.h"
 #include "component/AppViewNavigator.h"
@@ -1103,8 +1104,8 @@ void OrderView::hangAnswer(const rt::Value& answer, const QString& nextButton)
     dispatchEvent(std::make_shared<rt::Event>(MASTER_CHANGED));
 }
 
-// 打印 gathers the bill's print data; the print request itself is left to
-// the printing screens.
+// 打印 gathers the bill's print data and prints the bill list as the table
+// map does.
 void OrderView::printBill()
 {
     if (!m_posMaster)
@@ -1124,6 +1125,7 @@ void OrderView::printBill()
             const QString copies = EncryptedLocalStoreUtil::getItem(QStringLiteral("posListNum"));
             data->set(QStringLiteral("copies"), rt::Value(copies.isEmpty() ? QStringLiteral("1") : copies));
             m_printData = data;
+            printBillList(data);
             if (on(SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("pos"), QStringLiteral("scanOnlinePay"))))
                 PosMasterFacade::updateGetPosMasterDtoForCo(field(a, QStringLiteral("accnt")), QString(),
                                                             UserManager::bizDate());

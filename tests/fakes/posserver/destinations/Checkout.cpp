@@ -12,12 +12,10 @@ using namespace kit;
 
 namespace {
 
-rt::Decimal zero() { return rt::Decimal::parse(QStringLiteral("0")); }
-
 // The bill's totals from its live lines: amount (placed and unplaced), the
-// lines' service charges, their discounts plus the bill discount (the
-// header's dsc is the fraction taken off the placed lines), the tax, and the
-// credit of its live payments. Stored on the header; the amount due answered.
+// lines' service charges, their discounts (a bill discount is already spread
+// over the lines, each taking its share), the tax, and the credit of its live
+// payments. Stored on the header; the amount due answered.
 rt::Decimal recompute(PosDatabase& db, const QString& accnt)
 {
     const rt::Value a(accnt);
@@ -28,13 +26,11 @@ rt::Decimal recompute(PosDatabase& db, const QString& accnt)
     const rt::Value credit =
         db.scalar(QStringLiteral("SELECT IFNULL(SUM(credit), 0) FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"), {a});
     const auto& r = sums.rows.at(0);
-    rt::Decimal billDsc = dec(db.scalar(QStringLiteral("SELECT dsc FROM pos_master WHERE accnt = ?"), {a}));
-    if (billDsc.isNaN()) billDsc = zero();
     // the sums come back as floating numbers: cents again
     const rt::Decimal placed = dec(r[0]).round(2);
     const rt::Decimal amount = placed + dec(unsent).round(2);
     const rt::Decimal srv = dec(r[1]).round(2);
-    const rt::Decimal dsc = dec(r[2]).round(2) + (placed * billDsc).round(2);
+    const rt::Decimal dsc = dec(r[2]).round(2);
     db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ?, credit = ? "
                            "WHERE accnt = ?"),
             {rt::Value(amount.toFixed(2)), rt::Value(srv.toFixed(2)), rt::Value(dsc.toFixed(2)),

@@ -8,6 +8,7 @@
 // password or by card number; what he may grant is the role he holds
 // (pos_role_discounts through pos_role_discounts_user).
 #include "posserver/destinations/Destinations.h"
+#include "posserver/destinations/Given.h"
 #include "posserver/destinations/Kit.h"
 
 #include <optional>
@@ -39,8 +40,9 @@ rt::Decimal rateOf(const QString& text)
 }
 
 // The bill and its lines take the payable rate: each live line keeps 1 - rate
-// in amount5 and the money off in dsc, the header 1 - rate in dsc and the sum
-// of the lines' discounts in dscamount.
+// in amount5 and the money off in dsc (what is given of it stays free, the
+// rate works on the rest), the header 1 - rate in dsc and the sum of the
+// lines' discounts in dscamount.
 void applyBillRate(PosDatabase& db, const QString& accnt, const rt::Decimal& rate, const QString& reason,
                    const QString& mode, const QString& user)
 {
@@ -54,7 +56,8 @@ void applyBillRate(PosDatabase& db, const QString& accnt, const rt::Decimal& rat
             {rt::Value(accnt)});
         for (const auto& row : lines.rows) {
             const rt::Decimal amount = dec(row[1]);
-            const rt::Decimal dsc = amount - (amount * rate).round(2);
+            const rt::Decimal free = given::part(db, table, row[0]);
+            const rt::Decimal dsc = amount - ((amount - free) * rate).round(2);
             total += dsc;
             db.exec(QStringLiteral("UPDATE %1 SET amount5 = ?, dsc = ? WHERE id = ?").arg(table),
                     {rt::Value(off), rt::Value(dsc.toFixed(2)), row[0]});
@@ -180,13 +183,21 @@ rt::Value decide(PosServer& s, const PosServer::Call& c)
 void installDiscountHandlers(PosServer& s)
 {
     const QString master = QStringLiteral("posMasterFacade");
-    // (accounts, mode code): the mode of those bills
+    // (accounts, mode code): the mode of those bills; a mode with a rate of
+    // its own gives each bill that rate as a whole-bill discount
     s.setHandler(master, QStringLiteral("updatePosMode"), [&s](const PosServer::Call& c) -> rt::Value {
+        const QString mode = text(c.arg(1));
         for (const QString& a : accounts(text(c.arg(0)))) {
-            if (!bills::master(s.db(), a))
+            const auto m = bills::master(s.db(), a);
+            if (!m)
                 fail(QStringLiteral("bill not found"));
-            s.db().exec(QStringLiteral("UPDATE pos_master SET mode = ? WHERE accnt = ?"),
-                        {rt::Value(text(c.arg(1))), rt::Value(a)});
+            s.db().exec(QStringLiteral("UPDATE pos_master SET mode = ? WHERE accnt = ?"), {rt::Value(mode), rt::Value(a)});
+            const rt::Decimal rate = dec(s.db().scalar(
+                QStringLiteral("SELECT rate FROM pos_mode_rate WHERE hotel_group_id = ? AND hotel_id = ? AND code = ?"),
+                {m->get(QStringLiteral("hotelGroupId")), m->get(QStringLiteral("hotelId")), rt::Value(mode)}));
+            if (!rate.isNaN())
+                applyBillRate(s.db(), a, rate, text(m->get(QStringLiteral("reason"))), mode,
+                              caller(s, c).userCode);
         }
         return str(QStringLiteral("1"));
     });

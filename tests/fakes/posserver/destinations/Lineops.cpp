@@ -4,6 +4,7 @@
 // acts on the line in pos_order (type "1") or pos_detail and recomputes the
 // line's amount.
 #include "posserver/destinations/Destinations.h"
+#include "posserver/destinations/Given.h"
 #include "posserver/destinations/Kit.h"
 
 namespace fake::destinations {
@@ -74,6 +75,20 @@ void setColumns(PosServer& s, const Line& l, const std::vector<std::pair<QString
 
 rt::Value amountOf(const rt::Decimal& n, const rt::Decimal& p) { return rt::Value((n * p).toFixed(2)); }
 
+// The line's amount as stored.
+rt::Decimal amountOfLine(PosServer& s, const Line& l)
+{
+    return dec(s.db().scalar(QStringLiteral("SELECT amount FROM %1 WHERE id = ?").arg(l.table), {rt::Value(l.id)}));
+}
+
+// The share the bill's discount takes off its lines (its header's dsc), 0 without one.
+rt::Decimal billOff(PosServer& s, const PosServer::Call& c)
+{
+    const rt::Decimal off = dec(s.db().scalar(QStringLiteral("SELECT dsc FROM pos_master WHERE accnt = ?"),
+                                              {rt::Value(text(c.arg(0).get(QStringLiteral("accnt"))))}));
+    return off.isNaN() ? rt::Decimal() : off;
+}
+
 } // namespace
 
 void installLineopsHandlers(PosServer& s)
@@ -115,15 +130,19 @@ void installLineopsHandlers(PosServer& s)
         const Line l = lineOf(s, c);
         const rt::Decimal n = number(c.arg(5), QStringLiteral("数量"));
         if (n.sign() <= 0 || n > l.number) fail(QStringLiteral("赠送数量不正确"));
+        // that quantity is free; the rest of the line keeps the bill's rate
+        const rt::Decimal given = rt::Decimal::parse(text(amountOf(n, l.price)));
+        given::record(s.db(), l.table, rt::Value(l.id), given);
         setColumns(s, l, {{QStringLiteral("flag1"), rt::Value(withFlag(l.flag1, 5, QLatin1Char('1')))},
-                          {QStringLiteral("dsc"), amountOf(n, l.price)},
+                          {QStringLiteral("dsc"), rt::Value(given::discount(amountOfLine(s, l), given, billOff(s, c)).toFixed(2))},
                           {QStringLiteral("reason"), rt::Value(text(c.arg(4)))}});
         return QStringLiteral("1");
     });
     s.setHandler(plu, QStringLiteral("updateCancleFreePlu"), [&s](const PosServer::Call& c) -> rt::Value {
         const Line l = lineOf(s, c);
+        given::record(s.db(), l.table, rt::Value(l.id), rt::Decimal());
         setColumns(s, l, {{QStringLiteral("flag1"), rt::Value(withFlag(l.flag1, 5, QLatin1Char('0')))},
-                          {QStringLiteral("dsc"), rt::Value(QStringLiteral("0.00"))},
+                          {QStringLiteral("dsc"), rt::Value(given::discount(amountOfLine(s, l), rt::Decimal(), billOff(s, c)).toFixed(2))},
                           {QStringLiteral("reason"), rt::Value(QString())}});
         return QStringLiteral("1");
     });

@@ -1,6 +1,7 @@
 // posPluFacade: ordering (unsent lines in pos_order), sending (placed lines
 // in pos_detail), quantities, cancelled lines and the print data of a bill.
 #include "posserver/destinations/Destinations.h"
+#include "posserver/destinations/Given.h"
 #include "posserver/destinations/Kit.h"
 
 #include <QJsonDocument>
@@ -257,14 +258,28 @@ void installPosPluFacade(PosServer& s)
         billOf(s, c);
         const QString table = lineTable(c);
         PosDatabase& db = s.db();
-        const auto r = db.query(QStringLiteral("SELECT number, price FROM %1 WHERE id = ?").arg(table), {c.arg(3)});
+        const auto r = db.query(QStringLiteral("SELECT number, price, dsc, srv FROM %1 WHERE id = ?").arg(table), {c.arg(3)});
         if (r.rows.empty()) fail(QStringLiteral("line not found"));
-        const rt::Decimal left = dec(r.rows[0][0]) - dec(c.arg(5));
+        const rt::Decimal number = dec(r.rows[0][0]);
+        const rt::Decimal left = number - dec(c.arg(5));
         if (table == QLatin1String("pos_order") || left <= rt::Decimal::parse(QStringLiteral("0")))
             db.exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table), {c.arg(3)});
-        else
-            db.exec(QStringLiteral("UPDATE %1 SET number = ?, amount = ? WHERE id = ?").arg(table),
-                    {rt::Value(left.toString()), rt::Value((left * dec(r.rows[0][1])).toFixed(2)), c.arg(3)});
+        else {
+            // what is left keeps the given part, and its share of the
+            // discount and service charge on the rest
+            const rt::Decimal amount = left * dec(r.rows[0][1]);
+            const rt::Decimal free = given::part(db, table, c.arg(3));
+            auto share = [&](const rt::Value& v, const rt::Decimal& kept) {
+                const rt::Decimal was = dec(v).isNaN() ? rt::Decimal() : dec(v);
+                const rt::Decimal rest = number * dec(r.rows[0][1]) - kept;
+                return rest.isZero() ? kept : kept + ((was - kept) * (amount - kept)).div(rest, 2);
+            };
+            const rt::Decimal keptFree = free > amount ? amount : free;
+            given::record(db, table, c.arg(3), keptFree);
+            db.exec(QStringLiteral("UPDATE %1 SET number = ?, amount = ?, dsc = ?, srv = ? WHERE id = ?").arg(table),
+                    {rt::Value(left.toString()), rt::Value(amount.toFixed(2)), rt::Value(share(r.rows[0][2], keptFree).toFixed(2)),
+                     rt::Value(share(r.rows[0][3], rt::Decimal()).toFixed(2)), c.arg(3)});
+        }
         return QStringLiteral("1");
     });
     // (posMaster, table): the open bill's unplaced lines are dropped

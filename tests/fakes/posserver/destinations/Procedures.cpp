@@ -1,5 +1,6 @@
 // The server procedures clients CALL, carried out on the test database.
 #include "posserver/destinations/Destinations.h"
+#include "posserver/destinations/Given.h"
 #include "posserver/destinations/Kit.h"
 
 namespace fake::destinations {
@@ -26,7 +27,8 @@ void installProcedures(PosDatabase& db)
     // service values; each open line of the bill (pos_detail and pos_order,
     // state not "X") takes discount and service as that share of its amount
     // (dsc and srv are rates: 0.10 is ten per cent), and the header their
-    // sums.
+    // sums. What is given of a line stays free and bears no service charge:
+    // the rates work on the rest.
     db.setProcedure(QStringLiteral("up_pos_order_mode_calc"), [](PosDatabase& d, const std::vector<rt::Value>& a) {
         needArgs(a, 6, "up_pos_order_mode_calc");
         const std::vector<rt::Value> bill{a[0], a[1], rt::Value(text(a[2]))};
@@ -45,9 +47,10 @@ void installProcedures(PosDatabase& db)
                                        bill);
             for (const auto& l : lines.rows) {
                 const rt::Decimal amount = dec(l[1]).isNaN() ? rt::Decimal() : dec(l[1]);
-                const rt::Decimal ld = amount * dsc, ls = amount * srv;
-                dscSum += rt::Decimal::parse(ld.toFixed(2));
-                srvSum += rt::Decimal::parse(ls.toFixed(2));
+                const rt::Decimal free = given::part(d, QLatin1String(table), l[0]);
+                const rt::Decimal ld = given::discount(amount, free, dsc), ls = ((amount - free) * srv).round(2);
+                dscSum += ld;
+                srvSum += ls;
                 d.exec(QStringLiteral("UPDATE %1 SET dsc = ?, srv = ? WHERE id = ?").arg(QLatin1String(table)),
                        {rt::Value(ld.toFixed(2)), rt::Value(ls.toFixed(2)), l[0]});
             }
