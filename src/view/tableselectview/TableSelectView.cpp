@@ -39,6 +39,7 @@
 #include "view/PopUpParts.h"
 #include "view/ScreenHandover.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
+#include "view/fastfood/FastFoodView.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -577,7 +578,14 @@ void TableSelectView::fastFoodCheck(int before)
             refuse();
             return;
         }
-        LoginView::show(QStringLiteral("FastFoodView"));
+        // a counter that still holds a bill goes on with it
+        auto* counter = dynamic_cast<FastFoodView*>(LoginView::show(QStringLiteral("FastFoodView")));
+        if (!counter)
+            return;
+        if (counter->accnt.isEmpty())
+            counter->initPage();
+        else
+            hint(QStringLiteral("原单收银"), QStringLiteral("提示"));
     });
 }
 
