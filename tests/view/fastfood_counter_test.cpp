@@ -309,6 +309,8 @@ TEST_F(FastFoodCounter, TerminalPaysTheAmountDueOnce)
     EXPECT_TRUE(purchases().isEmpty());
 
     tender("50.00");
+    // back at the amount due, the change follows
+    EXPECT_EQ(counter->zhaolingInput()->text(), "0.00");
     press(counter->okButton());
     auto choice = ui->find<views::PosCheckOutModeSelected>();
     ASSERT_TRUE(choice && testsupport::UiDriver::isShown(choice.get()));
@@ -388,6 +390,23 @@ TEST_F(FastFoodCounter, RevokeThenGoOnOrEnd)
 
 // The rail entry: the first visit opens a bill; a visit while the counter
 // holds one shows "原单收银" and sends nothing.
+// The menu grid's columns: the setting "KAICAN_ORDER_NUM" as stored, its
+// whole part; empty gives 4.
+TEST_F(FastFoodCounter, MenuColumnsFollowTheSetting)
+{
+    EncryptedLocalStoreUtil::setItem("KAICAN_ORDER_NUM", "5.0");
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(menu()->columns, 5);
+}
+
+TEST_F(FastFoodCounter, MenuColumnsDefaultToFour)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(menu()->columns, 4);
+}
+
 TEST_F(FastFoodCounter, RailEntryOpensOnceThenGoesOnWithTheBill)
 {
     auto ws = std::make_shared<model::WorkStation>();

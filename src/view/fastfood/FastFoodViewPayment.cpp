@@ -58,6 +58,7 @@ QString field(const rt::Value& v, const QString& name)
 
 bool sameAmount(const QString& a, const QString& b) { return model::bill::dec(a) == model::bill::dec(b); }
 
+
 void focusSearch()
 {
     widgets::AppSearchTextInput::getInstance()->setFocus();
@@ -349,10 +350,12 @@ void FastFoodView::shoukuanFocusIn()
     m_zhaoling->setText(changeText(m_shoukuan->text(), m_checkOutAmount));
 }
 
+// The change follows the tendered amount every time the field is left, also
+// when it is brought back to the amount due, so the receipt never carries a
+// change left over from an earlier entry.
 void FastFoodView::shoukuanFocusOut()
 {
-    if (!sameAmount(m_shoukuan->text(), m_checkOutAmount))
-        m_zhaoling->setText(changeText(m_shoukuan->text(), m_checkOutAmount));
+    m_zhaoling->setText(changeText(m_shoukuan->text(), m_checkOutAmount));
 }
 
 // ---- 确定 ----
