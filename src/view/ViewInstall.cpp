@@ -80,6 +80,7 @@
 #include "view/tableselectview/TableSelectViewTakeAwayView.h"
 #include "view/tableselectview/TableSelectViewOfflineView.h"
 #include "view/batchview/OrderBatchView.h"
+#include "view/fastfood/FastFoodScreens.h"
 #include "view/operationview/OrderViewOperationViewSixForBatch.h"
 #include "view/operationview/OrderViewOperationViewTenForBatch.h"
 
@@ -214,6 +215,7 @@ void installViews()
     });
     ScreenRegistry::add<OrderViewOperationViewSixForBatch>(QStringLiteral("OrderViewOperationViewSixForBatch"));
     ScreenRegistry::add<OrderViewOperationViewTenForBatch>(QStringLiteral("OrderViewOperationViewTenForBatch"));
+    installFastFoodScreens();
 }
 
 } // namespace views

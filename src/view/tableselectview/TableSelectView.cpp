@@ -39,6 +39,9 @@
 #include "view/PopUpParts.h"
 #include "view/ScreenHandover.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
+#include "view/fastfood/FastFoodView.h"
+#include "view/fastfoodtakeaway/TableSelectViewTakeAwayView.h"
+#include "shell/IOpenerFields.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -542,6 +545,10 @@ void TableSelectView::operationChanged(int before)
         fastFoodCheck(before);
         return;
     }
+    if (label == QString::fromUtf8(kMall.label)) {
+        showMallList();
+        return;
+    }
     const QString screen = moduleOf(label);
     if (!screen.isEmpty())
         show(screen);
@@ -577,8 +584,56 @@ void TableSelectView::fastFoodCheck(int before)
             refuse();
             return;
         }
-        LoginView::show(QStringLiteral("FastFoodView"));
+        // a counter that still holds a bill goes on with it
+        auto* counter = dynamic_cast<FastFoodView*>(LoginView::show(QStringLiteral("FastFoodView")));
+        if (!counter)
+            return;
+        if (counter->accnt.isEmpty())
+            counter->initPage();
+        else
+            hint(QStringLiteral("原单收银"), QStringLiteral("提示"));
     });
+}
+
+void TableSelectView::showMallList()
+{
+    auto* list = show(QStringLiteral("TableSelectViewTakeAwayView"));
+    if (!list || list->hasEventListener(TableSelectViewTakeAwayView::TAKE_AWAY_EVENT))
+        return;
+    std::weak_ptr<rt::EventDispatcher> self = sharedFromThis();
+    list->addEventListener(TableSelectViewTakeAwayView::TAKE_AWAY_EVENT, [this, self](rt::Event&) {
+        if (!self.expired())
+            takeAway();
+    });
+}
+
+void TableSelectView::takeAway()
+{
+    auto* list = dynamic_cast<TableSelectViewTakeAwayView*>(show(QStringLiteral("TableSelectViewTakeAwayView")));
+    const auto row = list ? list->selectedRow() : nullptr;
+    if (!row) {
+        hint(QStringLiteral("请先选择桌号"));
+        return;
+    }
+    const auto at = [&row](std::size_t i) {
+        const rt::Value v = i < row->length() ? row->at(i) : rt::Value();
+        return v.isNullOrUndefined() ? QString() : v.toString();
+    };
+    const QString state = at(8);
+    if (state == QLatin1String("0") || state == QLatin1String("1")) {
+        hint(QStringLiteral("未找到相应的登记单"));
+        return;
+    }
+    const QString counter = QStringLiteral("FastFoodViewTakeAway");
+    if (!ScreenRegistry::has(counter))
+        return;
+    auto* v = LoginView::show(counter);
+    if (auto* f = dynamic_cast<IOpenerFields*>(v)) {
+        f->setOpenerField(QStringLiteral("accnt"), rt::Value(at(10)));
+        f->setOpenerField(QStringLiteral("tableNo"), rt::Value(at(6)));
+        f->setOpenerField(QStringLiteral("pcCode"), rt::Value(at(2)));
+        f->runOpenerOperation(QStringLiteral("getMaster"));
+    }
 }
 
 void TableSelectView::updateDisplayList()

@@ -93,6 +93,9 @@ private:
     std::shared_ptr<widgets::ViewContainer> nav_;
     void operationChanged(int before);
     void fastFoodCheck(int before);
+    // 商场: the mall list, and the mall counter for its 点菜.
+    void showMallList();
+    void takeAway();
     void buildFooter();
     void askLocalServerVersion();
     void watchMap(ruvo::UIComponent* map);

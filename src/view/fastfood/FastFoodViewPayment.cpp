@@ -1,0 +1,560 @@
+// The payment side of the fast-food counter: the payment types offered, the
+// order sent and the amount due computed at the choice of a type, the
+// tendered and change fields, "确定" with its route for each kind of payment,
+// the receipt and the next bill, and the revoke.
+#include "view/fastfood/FastFoodView.h"
+
+#include "component/AppPageList.h"
+#include "component/AppSearchTextInput.h"
+#include "component/AppViewNavigator.h"
+#include "component/CusAlert.h"
+#include "component/ModeTitleTextInput.h"
+#include "component/YesButton.h"
+#include "entity/BillLine.h"
+#include "entity/BillRules.h"
+#include "entity/CodeTransaction.h"
+#include "entity/PosMaster.h"
+#include "entity/PosOrder.h"
+#include "event/CheckOutEvent.h"
+#include "posInterface/BillUtil.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
+#include "ruvo/component/Alert.h"
+#include "ruvo/component/Label.h"
+#include "ruvo/component/PageList.h"
+#include "ruvo/event/UIEvent.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "service/PosMasterFacade.h"
+#include "service/PosPluFacade.h"
+#include "service/Service.h"
+#include "shell/KeyboardManager.h"
+#include "shell/LoginView.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/UserManager.h"
+#include "util/cache/PosIpUtil.h"
+#include "util/cache/SysOptionUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/StaticVar.h"
+#include "view/checkoutview/IModeView.h"
+#include "view/checkoutview/ModeScanView.h"
+#include "view/checkoutview/TerminalPayment.h"
+#include "view/fastfood/FastFoodCheckOutViewModeView.h"
+#include "view/orderview/RightCheck.h"
+
+namespace views {
+
+namespace {
+
+const QString kTitle = QStringLiteral("提示");
+const QString kNoType = QStringLiteral("请先选择付款方式!");
+const QString kMismatch = QStringLiteral("付款和消费金额不一致,不允许结账!");
+const QString kMemberForm = QStringLiteral("FastFoodModeVipView");
+
+QString field(const rt::Value& v, const QString& name)
+{
+    const rt::Value f = v.get(name);
+    return f.isNullOrUndefined() ? QString() : f.toString();
+}
+
+bool sameAmount(const QString& a, const QString& b) { return model::bill::dec(a) == model::bill::dec(b); }
+
+
+void focusSearch()
+{
+    widgets::AppSearchTextInput::getInstance()->setFocus();
+}
+
+std::shared_ptr<ruvo::Alert> question(const QString& text, const QString& ok, const QString& cancel,
+                                      std::function<void(bool)> answer)
+{
+    auto box = widgets::CusAlert::show(text, kTitle, 4 | 8, nullptr,
+                                       [answer](ruvo::UIEvent& e) { answer(e.detail == 4); });
+    box->setOkLabel(ok);
+    box->setCancelLabel(cancel);
+    return box;
+}
+
+} // namespace
+
+// ---- payment types ----
+
+bool FastFoodView::isWalletCode(const model::CodeTransaction& ta)
+{
+    const QString alipay = SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("scanpay"), QStringLiteral("alipay_pay_code"));
+    const QString wx = SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("scanpay"), QStringLiteral("wx_pay_code"));
+    return (!alipay.isEmpty() && ta.code() == alipay && !ta.catPosting().isEmpty()) || (!wx.isEmpty() && ta.code() == wx);
+}
+
+bool FastFoodView::isMemberCategory(const QString& cat)
+{
+    static const QStringList kMember{"LCV", "RCV", "LCP", "RCP", "PY", "VSK"};
+    return kMember.contains(cat);
+}
+
+bool FastFoodView::isTerminalCode(const model::CodeTransaction& ta)
+{
+    const QStringList parts = ta.extraCategroy2().split(QLatin1Char(','));
+    return parts.size() == 2 && parts.at(0) == QLatin1String("VYT2");
+}
+
+void FastFoodView::initTacode()
+{
+    const auto codes = PosIpUtil::getCodeTranSaction();
+    if (codes && codes->length() > 0) {
+        m_taCodes.clear();
+        for (const rt::Value& v : codes->items())
+            if (auto ta = v.as<model::CodeTransaction>(); ta && ta->appScope().contains(QLatin1Char('K')))
+                m_taCodes.push_back(ta);
+    }
+    auto data = rt::Array::make();
+    for (const auto& ta : m_taCodes)
+        data->push(rt::Value(ta));
+    m_payList->setDataProvider(data);
+    m_payList->setSelectedIndex(-1);
+    m_shoukuan->setText(QString());
+    m_zhaoling->setText(QString());
+}
+
+std::shared_ptr<model::CodeTransaction> FastFoodView::selectedType() const
+{
+    return m_payList ? m_payList->selectedItem().as<model::CodeTransaction>() : nullptr;
+}
+
+void FastFoodView::payTypeChanged()
+{
+    m_isRpcCheckOut = false;
+    showMenu();
+    m_zhaoling->setText(QStringLiteral("0"));
+    m_dueFresh = false;
+    ++m_dueSeq;
+    const auto ta = selectedType();
+    if (!ta) {
+        focusSearch();
+        m_shoukuan->setVisible(false);
+        m_zhaoling->setVisible(false);
+        m_shoukuan->setText(QStringLiteral("0"));
+        keyboardSwitch();
+        return;
+    }
+    KeyboardManager::operationEnabled = false;
+    m_shoukuan->setVisible(true);
+    m_zhaoling->setVisible(ta->catPosting() == QLatin1String("PO"));
+    updateOrderToCheckOut();
+}
+
+// A change of the bill after its amount due was computed (a dish added, the
+// header saved): the payment choice and a payment form opened on the old
+// amount are dropped, so nothing is settled on an amount that is no longer
+// the bill's.
+void FastFoodView::leaveSettlingForm()
+{
+    m_dueFresh = false;
+    ++m_dueSeq;
+    m_payList->setSelectedIndex(-1);
+    m_shoukuan->setText(QString());
+    m_zhaoling->setText(QString());
+    if (m_isRpcCheckOut) {
+        m_isRpcCheckOut = false;
+        showMenu();
+    }
+}
+
+// ---- sending the order and the amount due ----
+
+void FastFoodView::updateOrderToCheckOut()
+{
+    if (!m_posMaster)
+        return;
+    if (m_posMaster->sta() == QLatin1String("S") && !RightCheck::granted(QStringLiteral("pos!posCashier!SstaChange")))
+        return;
+    if (!RightCheck::granted(QStringLiteral("pos!posOrder!order")))
+        return;
+    if (busy(m_sending))
+        return;
+    m_sending = true;
+    const int bill = m_billSeq;
+    std::weak_ptr<int> alive = m_alive;
+    service::PosPluFacade::updateOrderToDetail(
+        m_posMaster, tableNo, QString(""),
+        [this, alive, bill](rt::ResultEvent&) {
+            if (alive.expired())
+                return;
+            m_sending = false;
+            if (bill != m_billSeq)
+                return;
+            doCheck();
+            getMaster();
+        },
+        [this, alive](rt::FaultEvent*) {
+            if (!alive.expired())
+                m_sending = false;
+        });
+}
+
+void FastFoodView::doCheck()
+{
+    m_isNowOrder = false;
+    const int seq = ++m_dueSeq;
+    const int bill = m_billSeq;
+    std::weak_ptr<int> alive = m_alive;
+    PosMasterFacade::updateGetPosMasterDtoForCo(accnt, QString(""), UserManager::bizDate(),
+                                                [this, alive, seq, bill](rt::ResultEvent& e) {
+                                                    if (!alive.expired() && seq == m_dueSeq && bill == m_billSeq)
+                                                        amountDueAnswer(e.result());
+                                                });
+}
+
+void FastFoodView::amountDueAnswer(const rt::Value& answer)
+{
+    auto dto = answer.as<model::PosMasterDto>();
+    if (!dto || !dto->posMaster())
+        return;
+    m_posMaster = dto->posMaster();
+    m_dto = dto;
+    m_checkOutAmount = m_posMaster->amountDue();
+    m_shoukuan->setText(m_checkOutAmount);
+    m_sumAmount->setText(m_checkOutAmount);
+    m_dueFresh = true;
+    if (model::bill::dec(m_checkOutAmount).isZero()) {
+        const int seq = ++m_loadSeq;
+        std::weak_ptr<int> alive = m_alive;
+        PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, QStringLiteral("I"), [this, alive, seq](rt::ResultEvent& e) {
+            if (!alive.expired() && seq == m_loadSeq)
+                loadAnswer(e.result(), false);
+        });
+    }
+    const auto ta = selectedType();
+    if (!ta)
+        return;
+    if (isWalletCode(*ta))
+        openScanForm();
+    else if (isMemberCategory(ta->catPosting()))
+        openMemberForm();
+}
+
+void FastFoodView::settlingLoad()
+{
+    bool unsent = false;
+    bool zeroLine = false;
+    for (const rt::Value& l : m_lines->items()) {
+        if (l.as<model::PosOrder>())
+            unsent = true;
+        const QString amount = field(l, QStringLiteral("amount"));
+        const rt::Decimal a = rt::Decimal::parse(amount);
+        if ((amount.isEmpty() || (!a.isNaN() && a.isZero())) &&
+            model::bill::flagAt(field(l, QStringLiteral("flag")), model::bill::F_SET_COMPONENT) == QLatin1Char('0'))
+            zeroLine = true;
+    }
+    if (unsent)
+        closePanel();
+    if (!m_posMaster || m_posMaster->sta() == QLatin1String("O") || !zeroLine)
+        return;
+    std::weak_ptr<int> alive = m_alive;
+    const int bill = m_billSeq;
+    question(QStringLiteral("有菜项金额为0，是否继续结账?"), QStringLiteral("是"), QStringLiteral("否"),
+             [this, alive, bill](bool yes) {
+                 if (alive.expired() || bill != m_billSeq)
+                     return;
+                 if (yes) {
+                     doCheck();
+                     return;
+                 }
+                 closePanel();
+                 showMenu();
+                 keyboardSwitch();
+                 m_isNowOrder = true;
+             });
+}
+
+// ---- the payment forms on the right ----
+
+void FastFoodView::openScanForm()
+{
+    m_zhaoling->setVisible(false);
+    m_isRpcCheckOut = true;
+    m_formNav = dynamic_cast<FastFoodCheckOutViewModeView*>(
+        m_nav->show(ruvo::ComponentClass::of<FastFoodCheckOutViewModeView>()));
+    keyboardSwitch();
+    if (!m_formNav)
+        return;
+    m_formNav->setVisible(true);
+    auto* form = dynamic_cast<ModeScanView*>(m_formNav->show(ruvo::ComponentClass::of<ModeScanView>()));
+    if (!form)
+        return;
+    form->setAmount(m_checkOutAmount);
+    form->setAccnts(m_dto ? m_dto->accnts() : accnt);
+    form->setAccnt(m_posMaster->accnt());
+    form->setTableNo(tableNo);
+    form->setPm(m_posMaster);
+    form->setTa(selectedType());
+    if (!form->hasEventListener(QStringLiteral("checkOutEvent"))) {
+        std::weak_ptr<int> alive = m_alive;
+        form->addEventListener(QStringLiteral("checkOutEvent"), [this, alive](rt::Event& e) {
+            if (!alive.expired())
+                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
+        });
+    }
+    form->initPage();
+}
+
+void FastFoodView::openMemberForm()
+{
+    const auto* cls = ScreenRegistry::find(kMemberForm);
+    if (!cls)
+        return;
+    m_isRpcCheckOut = true;
+    m_formNav = dynamic_cast<FastFoodCheckOutViewModeView*>(
+        m_nav->show(ruvo::ComponentClass::of<FastFoodCheckOutViewModeView>()));
+    keyboardSwitch();
+    if (!m_formNav)
+        return;
+    m_formNav->setVisible(true);
+    auto* form = m_formNav->show(cls);
+    if (auto* f = dynamic_cast<ICheckOutForm*>(form)) {
+        f->setAccnts(accnt);
+        f->setAccnt(accnt);
+        f->setTableNo(tableNo);
+        f->setPm(m_posMaster);
+        f->setTa(selectedType());
+        f->setAmount(m_checkOutAmount);
+    }
+    if (form && !form->hasEventListener(QStringLiteral("KCcheckOutEvent"))) {
+        std::weak_ptr<int> alive = m_alive;
+        form->addEventListener(QStringLiteral("KCcheckOutEvent"), [this, alive](rt::Event& e) {
+            if (!alive.expired())
+                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
+        });
+    }
+}
+
+void FastFoodView::formAnswer(const QString& billNo)
+{
+    if (!billNo.isEmpty()) {
+        m_isRpcCheckOut = false;
+        showMenu();
+        posted(billNo);
+        return;
+    }
+    // a part paid: the bill stays open, its amount due is computed again
+    // (the form opens again on what is left)
+    m_dueFresh = false;
+    doCheck();
+    getMaster();
+}
+
+// ---- tendered and change ----
+
+void FastFoodView::shoukuanFocusIn()
+{
+    m_shoukuan->selectAll();
+    m_zhaoling->setText(changeText(m_shoukuan->text(), m_checkOutAmount));
+}
+
+// The change follows the tendered amount every time the field is left, also
+// when it is brought back to the amount due, so the receipt never carries a
+// change left over from an earlier entry.
+void FastFoodView::shoukuanFocusOut()
+{
+    m_zhaoling->setText(changeText(m_shoukuan->text(), m_checkOutAmount));
+}
+
+// ---- 确定 ----
+
+void FastFoodView::okClick()
+{
+    if (busy(m_posting) || busy(m_opening))
+        return;
+    if (m_isRpcCheckOut) {
+        if (m_formNav)
+            m_formNav->ok();
+        return;
+    }
+    const auto ta = selectedType();
+    // the amount due must be the one computed for the bill as it stands
+    if (!ta || !m_posMaster || !m_dueFresh) {
+        widgets::CusAlert::show(kNoType, kTitle);
+        return;
+    }
+    if (isTerminalCode(*ta)) {
+        if (StaticVar::socket303) {
+            widgets::CusAlert::show(TerminalPayment::IN_USE, kTitle);
+            return;
+        }
+        // the terminal charges the amount due: a tendered amount that differs
+        // would leave a charged card on an open bill
+        if (!sameAmount(m_shoukuan->text(), m_checkOutAmount)) {
+            widgets::CusAlert::show(kMismatch, QStringLiteral("错误"));
+            return;
+        }
+        if (!m_terminal)
+            m_terminal = std::make_unique<TerminalPayment>();
+        TerminalPaymentBill bill;
+        bill.amountDue = m_checkOutAmount;
+        bill.accnt = accnt;
+        bill.accnts = accnt;
+        bill.tableNo = tableNo;
+        bill.pm = m_posMaster;
+        bill.ta = ta;
+        bill.remark = QString("");
+        std::weak_ptr<int> alive = m_alive;
+        const int billSeq = m_billSeq;
+        m_terminal->start(bill, m_checkOutAmount, this, [this, alive, billSeq](const QString& billNo) {
+            if (!alive.expired() && billSeq == m_billSeq && !billNo.isEmpty())
+                posted(billNo);
+        });
+        return;
+    }
+    if (ta->catPosting() == QLatin1String("PO")) {
+        postCash();
+        return;
+    }
+    if (!sameAmount(m_shoukuan->text(), m_checkOutAmount)) {
+        widgets::CusAlert::show(kMismatch, QStringLiteral("错误"));
+        return;
+    }
+    post(QString(""));
+}
+
+void FastFoodView::postCash()
+{
+    const rt::Decimal tendered = model::bill::dec(m_shoukuan->text());
+    const rt::Decimal change = model::bill::dec(m_zhaoling->text());
+    const rt::Decimal due = model::bill::dec(m_checkOutAmount);
+    // a short payment is always asked about, whatever the change field shows
+    if (tendered - change == due && !(tendered < due)) {
+        post(QString(""));
+        return;
+    }
+    const QString changeNow = changeText(m_shoukuan->text(), m_checkOutAmount);
+    m_zhaoling->setText(changeNow);
+    std::weak_ptr<int> alive = m_alive;
+    const int bill = m_billSeq;
+    question(QStringLiteral("找零:") + changeNow + QStringLiteral("  ,是否继续结账"), QStringLiteral("确定"),
+             QStringLiteral("取消"), [this, alive, bill, changeNow](bool yes) {
+                 if (alive.expired() || bill != m_billSeq)
+                     return;
+                 if (yes)
+                     post(QString(""));
+                 else
+                     m_zhaoling->setText(changeNow);
+             });
+}
+
+void FastFoodView::post(const QString& voucherNo)
+{
+    const auto ta = selectedType();
+    if (!ta || !m_posMaster || busy(m_posting))
+        return;
+    m_posting = true;
+    const int bill = m_billSeq;
+    std::weak_ptr<int> alive = m_alive;
+    service::PosPluFacade::updateCheckOut(
+        QStringLiteral("0"), m_posMaster, tableNo, accnt, ta->code(), m_checkOutAmount, QString(""), voucherNo,
+        QString(""), QString(""), QString(""),
+        [this, alive, bill](rt::ResultEvent& e) {
+            if (alive.expired())
+                return;
+            m_posting = false;
+            if (bill != m_billSeq)
+                return;
+            posted(e.result().isNullOrUndefined() ? QString() : e.result().toString());
+        },
+        [this, alive](rt::FaultEvent*) {
+            if (!alive.expired())
+                m_posting = false;
+        });
+}
+
+// A settlement number closes the bill: its receipt is printed once its print
+// values arrive, and the next bill opens now, whatever becomes of the print.
+void FastFoodView::posted(const QString& billNo)
+{
+    if (billNo.isEmpty())
+        return;
+    const QString billAccnt = accnt;
+    const QString billTable = m_posMaster ? m_posMaster->tableno() : tableNo;
+    printBill(billAccnt, billTable, m_shoukuan->text(), m_zhaoling->text(), m_pagerRow->text());
+    initPage();
+}
+
+void FastFoodView::printBill(const QString& billAccnt, const QString& billTable, const QString& tendered,
+                             const QString& change, const QString& pager)
+{
+    service::PosPluFacade::getPosBillDtoByAccnt(billAccnt, billTable, [tendered, change, pager](rt::ResultEvent& e) {
+        const rt::Value a = e.result();
+        if (!a.isObject())
+            return;
+        auto params = rt::Object::make();
+        for (const char* f : {"accnt", "tableNo", "tableDesc", "tableDescEn", "pccode", "pcDesc", "pcDescEn", "billNo",
+                              "couser", "cashier", "bizDate", "market", "marketDesc", "source", "sourceDesc"})
+            params->set(QString::fromUtf8(f), a.get(QString::fromUtf8(f)));
+        params->set(QStringLiteral("num"), rt::Value(a.get(QStringLiteral("num")).toNumber()));
+        params->set(QStringLiteral("foodNo"), rt::Value(pager));
+        params->set(QStringLiteral("shouKuan"), rt::Value(tendered));
+        params->set(QStringLiteral("zhaoLing"), rt::Value(change));
+        const rt::Decimal n = rt::Decimal::parse(EncryptedLocalStoreUtil::getItem(QStringLiteral("posBillNum")).trimmed());
+        const int copies = n.isNaN() ? 1 : std::max(1, int(n.toDouble()));
+        BillUtil::print(copies, QStringLiteral("1"), QStringLiteral("805"), QString(), QString(), params,
+                        QStringLiteral("C"));
+    });
+}
+
+// ---- 消单 or 退出 ----
+
+void FastFoodView::revokeClick()
+{
+    if (!m_posMaster || busy(m_revoking))
+        return;
+    if (!RightCheck::granted(QStringLiteral("pos!posCashier!revoke")))
+        return;
+    std::weak_ptr<int> alive = m_alive;
+    const int bill = m_billSeq;
+    question(QStringLiteral("是否确认消单?"), QStringLiteral("是"), QStringLiteral("否"), [this, alive, bill](bool yes) {
+        if (!yes || alive.expired() || bill != m_billSeq || !m_posMaster || busy(m_revoking))
+            return;
+        m_revoking = true;
+        service::PosPluFacade::deletePosOrder(m_posMaster, tableNo);
+        PosMasterFacade::updateMasterRevoke(
+            true, accnt, UserManager::getCashier(), UserManager::getUserCode(), UserManager::getWorkStationId(),
+            QStringLiteral("KC-消单"),
+            [this, alive](rt::ResultEvent& e) {
+                if (alive.expired())
+                    return;
+                m_revoking = false;
+                revoked(e.result());
+            },
+            [this, alive](rt::FaultEvent*) {
+                if (!alive.expired())
+                    m_revoking = false;
+            });
+    });
+}
+
+void FastFoodView::revoked(const rt::Value& answer)
+{
+    const QString text = answer.isNullOrUndefined() ? QString() : answer.toString();
+    if (text != QLatin1String("1")) {
+        widgets::CusAlert::show(QStringLiteral("消单失败!"), kTitle);
+        return;
+    }
+    getMaster();
+    std::weak_ptr<int> alive = m_alive;
+    const int bill = m_billSeq;
+    question(QStringLiteral("消单成功,选择确定继续收银,选择取消结束收银?"), QStringLiteral("确定"),
+             QStringLiteral("取消"), [this, alive, bill](bool yes) {
+                 if (alive.expired() || bill != m_billSeq)
+                     return;
+                 if (yes) {
+                     initPage();
+                     return;
+                 }
+                 accnt.clear();
+                 for (auto* p = parent(); p; p = p->parent())
+                     if (auto* frame = dynamic_cast<LoginView*>(p)) {
+                         frame->homeClick();
+                         return;
+                     }
+             });
+}
+
+} // namespace views

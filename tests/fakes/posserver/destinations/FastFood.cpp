@@ -1,0 +1,100 @@
+// The fast-food counter's and the mall's bills: a bill opened without a
+// table takes the last four characters of its account number as table
+// number, a quantity taken back from a line is booked exactly, never more
+// than the line holds, and the mall list reads the open bills of a menu
+// type as positional rows.
+#include "posserver/destinations/Destinations.h"
+#include "posserver/destinations/Kit.h"
+
+namespace fake::destinations {
+
+using namespace kit;
+
+namespace {
+
+// (hotel group, hotel, business date "YYYY-MM-DD", shift, outlet or "all",
+// status "" / "2" / "3", type, menu type): one row per open bill of that
+// menu type on that date, in account order. Positions: 0 id, 1 hotel,
+// 2 outlet, 3 outlet name, 4 business date, 5 shift, 6 table, 7 caption,
+// 8 state ("2" open or hung, "3" reopened), 9 amount of the lines,
+// 10 account, 11 guests, 12 operator, 13 opening time, 14 "1" with unsent
+// lines, "2" with all lines sent, "0" without lines. The shift and the type
+// are taken and not filtered on.
+rt::Value takeAwayRows(PosServer& s, const PosServer::Call& c)
+{
+    PosDatabase& db = s.db();
+    QString sql = QStringLiteral(
+        "SELECT m.id, m.hotel_id, m.pccode, IFNULL(p.descript, ''), substr(m.biz_date, 1, 10), IFNULL(m.shift, ''), "
+        "IFNULL(m.tableno, ''), IFNULL(p.descript, '') || '-' || IFNULL(m.tableno, ''), "
+        "CASE WHEN m.sta = 'C' THEN '3' ELSE '2' END, "
+        "IFNULL((SELECT SUM(amount) FROM pos_detail d WHERE d.accnt = m.accnt AND IFNULL(d.sta, 'I') <> 'X'), 0) + "
+        "IFNULL((SELECT SUM(amount) FROM pos_order o WHERE o.accnt = m.accnt), 0), "
+        "m.accnt, IFNULL(m.gsts, ''), IFNULL(m.create_user, ''), IFNULL(m.create_datetime, ''), "
+        "CASE WHEN EXISTS (SELECT 1 FROM pos_order o WHERE o.accnt = m.accnt) THEN '1' "
+        "WHEN EXISTS (SELECT 1 FROM pos_detail d WHERE d.accnt = m.accnt) THEN '2' ELSE '0' END "
+        "FROM pos_master m LEFT JOIN pos_pccode p ON p.code = m.pccode AND p.hotel_id = m.hotel_id "
+        "WHERE m.hotel_group_id = ? AND m.hotel_id = ? AND substr(m.biz_date, 1, 10) = ? AND m.type1 = ? "
+        "AND m.sta IN ('I', 'S', 'C')");
+    std::vector<rt::Value> params{rt::Value(text(c.arg(0))), rt::Value(text(c.arg(1))), rt::Value(text(c.arg(2))),
+                                  rt::Value(text(c.arg(7)))};
+    const QString outlet = text(c.arg(4));
+    if (!outlet.isEmpty() && outlet != QLatin1String("all")) {
+        sql += QStringLiteral(" AND m.pccode = ?");
+        params.emplace_back(outlet);
+    }
+    const QString status = text(c.arg(5));
+    if (status == QLatin1String("2"))
+        sql += QStringLiteral(" AND m.sta IN ('I', 'S')");
+    else if (status == QLatin1String("3"))
+        sql += QStringLiteral(" AND m.sta = 'C'");
+    sql += QStringLiteral(" ORDER BY m.accnt");
+    const auto r = db.query(sql, params);
+    std::vector<rt::Value> rows;
+    for (const auto& row : r.rows) {
+        std::vector<rt::Value> cells;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            cells.emplace_back(i == 9 ? rt::Value(dec(row[i]).toFixed(2)) : rt::Value(text(row[i])));
+        rows.push_back(rt::Value::array(std::move(cells)));
+    }
+    return rt::Value::array(std::move(rows));
+}
+
+} // namespace
+
+void installFastFoodHandlers(PosServer& s)
+{
+    s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("getTableMapTakeAway"),
+                 [&s](const PosServer::Call& c) { return takeAwayRows(s, c); });
+
+    const QString master = QStringLiteral("posMasterFacade");
+    const QString plu = QStringLiteral("posPluFacade");
+
+    const PosServer::Handler open = s.handler(master, QStringLiteral("savePosMaster"));
+    s.setHandler(master, QStringLiteral("savePosMaster"), [&s, open](const PosServer::Call& c) -> rt::Value {
+        const rt::Value answer = open(c);
+        const QString accnt = text(answer).section(QLatin1Char(','), 0, 0);
+        if (accnt.size() > 2 && text(c.arg(0).get(QStringLiteral("tableno"))).isEmpty())
+            s.db().exec(QStringLiteral("UPDATE pos_master SET tableno = ? WHERE accnt = ? AND IFNULL(tableno, '') = ''"),
+                        {rt::Value(accnt.right(4)), rt::Value(accnt)});
+        return answer;
+    });
+
+    // (bill, table, type, id, flag, quantity): a negative quantity books
+    // the line as taken back by exactly that much, and never by more than it
+    // holds; any other quantity as before.
+    const PosServer::Handler change = s.handler(plu, QStringLiteral("updateCahngeNum"));
+    s.setHandler(plu, QStringLiteral("updateCahngeNum"), [&s, change](const PosServer::Call& c) -> rt::Value {
+        const rt::Decimal n = dec(c.arg(5));
+        if (!n.isNaN() && n.isNegative()) {
+            const QString table =
+                text(c.arg(2)) == QLatin1String("1") ? QStringLiteral("pos_order") : QStringLiteral("pos_detail");
+            const auto rows = s.db().query(QStringLiteral("SELECT number FROM ") + table + QStringLiteral(" WHERE id = ?"),
+                                           {rt::Value(text(c.arg(3)))});
+            if (!rows.rows.empty() && (rt::Decimal::parse(QStringLiteral("0")) - n) > dec(rows.rows[0][0]).abs())
+                fail(QStringLiteral("退单数量不能超过点菜数量"));
+        }
+        return change(c);
+    });
+}
+
+} // namespace fake::destinations
