@@ -4,6 +4,8 @@
 // sorting and the summary, and a summary row acts on every line it sums.
 #include "BatchFixture.h"
 
+#include "component/CusTitleLabel.h"
+
 namespace {
 
 using Rows = std::vector<QStringList>;
@@ -132,7 +134,7 @@ TEST_F(BatchChoice, OnTheSameBillTheChoiceKeepsItsLines)
 }
 
 // Every form of the panel, open on a line of one bill when its screen is
-// left (by 返回 or by the home frame's navigation), is closed when the batch
+// left (by 返回, the breadcrumb or the home frame's navigation), is closed when the batch
 // screen shows the next bill, with no button highlighted and nothing sent;
 // that bill's own choice then opens it afresh on its own lines.
 TEST_F(BatchChoice, AFormLeftOpenClosesWithItsScreen)
@@ -149,8 +151,8 @@ TEST_F(BatchChoice, AFormLeftOpenClosesWithItsScreen)
                                   {"转菜", false},     {"做法", true}};
     int round = 0;
     for (const Case& c : cases)
-        for (bool byBack : {true, false}) {
-            SCOPED_TRACE(std::string(c.button) + (byBack ? " 返回" : " navigation"));
+        for (const char* leave : {"返回", "breadcrumb", "navigation"}) {
+            SCOPED_TRACE(std::string(c.button) + " " + leave);
             auto* order = open(kBill, kTable, "200");
             ASSERT_TRUE(order);
             menu(order);
@@ -164,8 +166,15 @@ TEST_F(BatchChoice, AFormLeftOpenClosesWithItsScreen)
             pressBatch(c.button);
             ASSERT_TRUE(batchPanel()->currentForm());
             ASSERT_EQ(batchPanel()->highlighted(), c.button);
-            if (byBack)
+            if (leave == std::string("返回"))
                 tapButton("返回");
+            if (leave == std::string("breadcrumb")) {
+                auto frame = ui->find<LoginView>();
+                ASSERT_TRUE(frame && !frame->crumbs().empty());
+                ASSERT_TRUE(ui->click(frame->crumbs().front().get()));
+                settle();
+                ASSERT_NE(batch(), v);
+            }
             ASSERT_EQ(openSecondBatch(), v);
             EXPECT_FALSE(batchPanel()->currentForm());
             EXPECT_EQ(batchPanel()->highlighted(), "");
@@ -332,6 +341,36 @@ TEST_F(BatchChoice, ASummaryRowOfUnknownLinesIsRefused)
     // among the lines again, loaded afresh, each acts on its own
     tapSummary();
     EXPECT_EQ(ids(v->placedList()), (QStringList{"20001", "20002", "20004"}));
+}
+
+// The write-off check still on its way when the screen is left: its answer
+// opens no form, neither then nor when the operator comes back to the bill.
+TEST_F(BatchChoice, AWriteOffCheckAnsweredAfterLeavingOpensNoForm)
+{
+    addLine(20001, true, {});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    tapRow(20001);
+    const int asked = calls("getDataBySql");
+    bool pressed = false;
+    for (const auto& cell : *batchPanel()->buttonList()->helper().usedItemRenderers)
+        if (ui->visibleTexts(cell.get()).value(0) == "冲销菜品") {
+            ASSERT_TRUE(ui->click(cell));
+            pressed = true;
+            break;
+        }
+    ASSERT_TRUE(pressed);
+    // the home frame shows the order screen before the answer is read
+    ASSERT_TRUE(open(kBill, kTable, "200"));
+    // the check was asked and answered meanwhile
+    EXPECT_GT(calls("getDataBySql"), asked);
+    EXPECT_FALSE(v->panel()->currentForm());
+    clickButton(dynamic_cast<views::OrderView*>(current()), "批量处理");
+    settle();
+    ASSERT_EQ(batch(), v);
+    EXPECT_FALSE(batchPanel()->currentForm());
+    EXPECT_EQ(batchPanel()->highlighted(), "");
+    EXPECT_EQ(calls("updateRevokePluBatch"), 0);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "component/AppSearchTextInput.h"
 #include "component/AppViewNavigator.h"
-#include "component/ViewNotices.h"
 #include "component/WidgetServices.h"
 #include "component/YesButton.h"
 #include "dto/PosMasterDto.h"
@@ -198,11 +197,15 @@ void OrderBatchView::createChildren()
         m_panel->linesOf = [this](const std::shared_ptr<rt::Object>& row) { return linesBehind(row); };
         m_panel->initPage();
     }
-    // a form left open acts on nothing once the screen is left
-    addEventListener(widgets::VIEW_HIDE, [this](rt::Event& e) {
-        if (e.target() == this && m_panel)
-            m_panel->closeForms();
-    });
+}
+
+void OrderBatchView::setVisible(bool visible)
+{
+    ruvo::UIComponent::setVisible(visible);
+    // a screen left by any way (返回, the breadcrumb, the home frame) leaves
+    // no form open on its lines
+    if (!visible && m_panel)
+        m_panel->closeForms();
 }
 
 void OrderBatchView::updateDisplayList()

@@ -90,6 +90,7 @@ public:
     QString totalQuantityText() const;
     QString totalAmountText() const;
     widgets::YesButton* button(const QString& label) const;
+    void setVisible(bool visible) override;
 
 protected:
     void createChildren() override;
