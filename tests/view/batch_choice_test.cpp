@@ -5,6 +5,8 @@
 #include "BatchFixture.h"
 
 #include "component/CusTitleLabel.h"
+#include "runtime/remoting/RemotingEvents.h"
+#include "service/PosPluFacade.h"
 
 namespace {
 
@@ -371,6 +373,68 @@ TEST_F(BatchChoice, AWriteOffCheckAnsweredAfterLeavingOpensNoForm)
     EXPECT_FALSE(batchPanel()->currentForm());
     EXPECT_EQ(batchPanel()->highlighted(), "");
     EXPECT_EQ(calls("updateRevokePluBatch"), 0);
+}
+
+// The server writes a batch in one transaction: a transfer whose second
+// line went meanwhile faults and leaves the first line on its bill. On
+// screen the form, the choice and the highlight stay; nothing is reloaded.
+TEST_F(BatchChoice, ABatchFaultingPartWayChangesNoLine)
+{
+    addLine(20001, true, {{"tnumber", "1"}});
+    addLine(20002, true, {{"tnumber", "2"}});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    tapRows({20001, 20002});
+    pressBatch("转菜");
+    auto* f = batchForm<views::OrderViewOperationViewNine>();
+    ASSERT_TRUE(f);
+    // another station moves the second line away
+    server->db().exec("UPDATE pos_detail SET accnt = 'P2612270004' WHERE id = 20002");
+    bool tapped = false;
+    for (const auto& c : *f->grid()->list()->helper().usedItemRenderers)
+        if (auto* t = dynamic_cast<TableListRenderer*>(c.get()); t && t->row().tableCode() == "B03") {
+            ASSERT_TRUE(ui->click(c));
+            settle();
+            tapped = true;
+            break;
+        }
+    ASSERT_TRUE(tapped);
+    ui->answerAll("确定");
+    settle();
+    ASSERT_EQ(calls("updateZhuanSetailBatch"), 1);
+    EXPECT_EQ(db("SELECT id, accnt FROM pos_detail WHERE id IN (20001, 20002) ORDER BY id"),
+              (Rows{{"20001", kBill}, {"20002", "P2612270004"}}));
+    // the fault goes to the general fault routing
+    ui->answerAll("确定");
+    EXPECT_EQ(batchForm<views::OrderViewOperationViewNine>(), f);
+    EXPECT_EQ(batchPanel()->highlighted(), "转菜");
+    EXPECT_EQ(selected(v->placedList()), (QStringList{"20001", "20002"}));
+}
+
+// Line ids that are not whole numbers are refused by the server with a
+// fault before any line is read or changed.
+TEST_F(BatchChoice, TheServerRefusesIdsThatAreNotWholeNumbers)
+{
+    addLine(20101, false, {});
+    addLine(20102, false, {});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    auto pm = v->posMaster();
+    ASSERT_TRUE(pm);
+    for (const QStringList& ids : std::vector<QStringList>{{"20101", "20102 OR 1=1"}, {"20101", "20102.0"},
+                                                           {"-20101"}, {"20101", ""}}) {
+        SCOPED_TRACE(ids.join("|").toStdString());
+        bool answered = false, faulted = false;
+        service::PosPluFacade::updateCanclePluBatch(
+            pm, kTable, "1", ids, QString(), "0", [&](rt::ResultEvent&) { answered = true; },
+            [&](rt::FaultEvent*) { faulted = true; });
+        settle();
+        EXPECT_TRUE(faulted);
+        EXPECT_FALSE(answered);
+        ui->answerAll("确定");
+    }
+    EXPECT_EQ(db("SELECT id FROM pos_order WHERE accnt = ? ORDER BY id", {rt::Value(kBill)}),
+              (Rows{{"20101"}, {"20102"}}));
 }
 
 } // namespace
