@@ -8,6 +8,8 @@
 #include "runtime/remoting/RemotingEvents.h"
 #include "service/PosPluFacade.h"
 
+#include <functional>
+
 namespace {
 
 using Rows = std::vector<QStringList>;
@@ -435,6 +437,92 @@ TEST_F(BatchChoice, TheServerRefusesIdsThatAreNotWholeNumbers)
     }
     EXPECT_EQ(db("SELECT id FROM pos_order WHERE accnt = ? ORDER BY id", {rt::Value(kBill)}),
               (Rows{{"20101"}, {"20102"}}));
+}
+
+// 做法, 折扣, 转菜 and 冲销菜品 answer for the lines chosen when the form
+// opened: a choice changed while the form is open does not reach the call.
+TEST_F(BatchChoice, EachFormAnswersForTheLinesChosenAtItsOpening)
+{
+    addLine(20101, false, {{"tnumber", "1"}});
+    addLine(20102, false, {{"tnumber", "2"}});
+    for (int id = 20001; id <= 20006; ++id)
+        addLine(id, true, {{"tnumber", QString::number(id - 20000)}});
+    auto* v = openBatch();
+    ASSERT_TRUE(v);
+    auto tapTile = [&](views::OrderViewOperationViewNine* f) {
+        ASSERT_TRUE(f);
+        for (const auto& c : *f->grid()->list()->helper().usedItemRenderers)
+            if (auto* t = dynamic_cast<TableListRenderer*>(c.get()); t && t->row().tableCode() == "B03") {
+                ASSERT_TRUE(ui->click(c));
+                settle();
+                ui->answerAll("确定");
+                settle();
+                return;
+            }
+        FAIL() << "no tile B03";
+    };
+    struct Case {
+        const char* button;
+        bool unplaced;
+        int chosen, later;
+        std::function<void()> answer;
+        std::function<QStringList()> sent;
+    };
+    const std::vector<Case> cases{
+        {"做法", true, 20101, 20102,
+         [&] {
+             auto* f = batchForm<views::OrderViewOperationViewSeven>();
+             ASSERT_TRUE(f);
+             ASSERT_TRUE(ui->click(f->remarkRow()));
+             ui->stepFrames(2);
+             ui->type("少辣");
+             ui->stepFrames(1);
+             ASSERT_TRUE(ui->click(ui->findByText("确定", f)));
+             settle();
+         },
+         [&] { return listArg("updatePluCookPriceBatch", 3); }},
+        {"折扣", false, 20001, 20002,
+         [&] {
+             auto* f = batchForm<views::OrderViewOperationViewSixForBatch>();
+             ASSERT_TRUE(f);
+             ASSERT_TRUE(ui->click(f->reasonList()->helper().usedItemRenderers->at(0)));
+             batchKeyIn("0.9");
+             batchKeys({"OK"});
+         },
+         [&] {
+             QStringList ids;
+             const auto sent = server->callsTo("updateDecPluBatch2");
+             if (!sent.isEmpty())
+                 if (auto a = sent.back().arg(3).asArray())
+                     for (const rt::Value& r : a->items())
+                         ids << text(r.get("id"));
+             return ids;
+         }},
+        {"转菜", false, 20003, 20004, [&] { tapTile(batchForm<views::OrderViewOperationViewNine>()); },
+         [&] { return listArg("updateZhuanSetailBatch", 3); }},
+        {"冲销菜品", false, 20005, 20006,
+         [&] {
+             auto* f = batchForm<views::OrderViewOperationViewRevokePluBatch>();
+             ASSERT_TRUE(f);
+             ASSERT_TRUE(ui->click(f->reasonGroup()->helper().usedItemRenderers->at(0)));
+             settle();
+             ui->answerAll("确定");
+             settle();
+         },
+         [&] { return QStringList{arg("updateRevokePluBatch", 1)}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        tapTab(c.unplaced ? OrderBatchView::kUnplaced : OrderBatchView::kPlaced);
+        tapRow(c.chosen);
+        pressBatch(c.button);
+        ASSERT_TRUE(batchPanel()->currentForm());
+        // the operator changes the choice while the form is open
+        tapRows({c.chosen, c.later});
+        ASSERT_EQ(selected(v->shownList()), (QStringList{QString::number(c.later)}));
+        c.answer();
+        EXPECT_EQ(c.sent(), (QStringList{QString::number(c.chosen)}));
+    }
 }
 
 } // namespace
