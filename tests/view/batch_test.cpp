@@ -3,36 +3,7 @@
 // the panel's buttons and forms, the operations the server receives with
 // their arguments and the lines in its database afterwards, and the way
 // back to the order screen.
-#include "LineOpsFixture.h"
-
-#include "component/ViewContainer.h"
-#include "service/PosSystemFacade.h"
-#include "runtime/remoting/RemotingEvents.h"
-#include "component/AppSearchTextInput.h"
-#include "entity/PosRoleDiscounts.h"
-#include "renderer/HandListRenderer8.h"
-#include "renderer/HaveOrderListHeaderRenderer.h"
-#include "renderer/RendererItemHeader.h"
-#include "ruvo/component/List.h"
-#include "util/config/StaticVar.h"
-#include "view/batchview/OrderBatchOperationView.h"
-#include "view/batchview/OrderBatchView.h"
-#include "view/dialogs/FunctionPasswordView.h"
-#include "view/orderview/TimingFoodControlView.h"
-#include "component/TitleTextInput.h"
-#include "component/CusTextInput.h"
-#include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
-#include "view/operationview/OrderViewOperationViewSix2.h"
-#include "view/operationview/OrderViewOperationViewNine.h"
-#include "view/operationview/OrderViewOperationViewSeven.h"
-#include "component/ModeTitleTextArea.h"
-#include "view/operationview/OrderViewOperationViewKitchMsgForBatch.h"
-#include "view/operationview/KitchenMessageBoard.h"
-#include "view/operationview/TableTileGrid.h"
-#include "renderer/TableListRenderer.h"
-#include "component/AppPageList.h"
-#include "view/operationview/OrderViewOperationViewSixForBatch.h"
-#include "view/operationview/OrderViewOperationViewTenForBatch.h"
+#include "BatchFixture.h"
 
 namespace {
 
@@ -41,151 +12,7 @@ using testsupport::Box;
 using views::OrderBatchOperationView;
 using views::OrderBatchView;
 
-class Batch : public LineOpsFixture {
-protected:
-    void TearDown() override
-    {
-        StaticVar::roleDiscounts = QStringLiteral("F");
-        StaticVar::posRoleDiscounts.reset();
-        LineOpsFixture::TearDown();
-    }
-
-    static ruvo::UIComponent* current() { return LoginView::viewNavigator()->currentView(); }
-
-    // The order screen of the bill, then its 批量处理.
-    OrderBatchView* openBatch()
-    {
-        auto* v = bill();
-        if (!v)
-            return nullptr;
-        clickButton(v, "批量处理");
-        settle();
-        return dynamic_cast<OrderBatchView*>(current());
-    }
-    OrderBatchView* batch() const { return dynamic_cast<OrderBatchView*>(current()); }
-    OrderBatchOperationView* batchPanel() const { return batch() ? batch()->panel() : nullptr; }
-
-    // The ids of a list's rows in display order.
-    static QStringList ids(ruvo::List* list)
-    {
-        QStringList out;
-        if (auto data = list->dataProvider())
-            for (const rt::Value& v : data->items())
-                out << text(v.get("id"));
-        return out;
-    }
-    // The ids of the selected rows in selection order.
-    static QStringList selected(ruvo::List* list)
-    {
-        QStringList out;
-        if (auto indices = list->selectedIndices())
-            for (int i : *indices)
-                if (auto data = list->dataProvider(); data && i >= 0 && std::size_t(i) < data->length())
-                    out << text(data->at(std::size_t(i)).get("id"));
-        return out;
-    }
-    // The rows of the shown list as the operator reads them: number, name,
-    // quantity and price, amount.
-    Rows shownRows()
-    {
-        std::vector<std::pair<double, QStringList>> cells;
-        for (const auto& cell : *batch()->shownList()->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<widgets::HaveOrderListRenderer*>(cell.get());
-                r && testsupport::UiDriver::isShown(r))
-                cells.push_back({r->y(), {r->numberText(), r->nameText(), r->quantityText(), r->amountText()}});
-        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        Rows out;
-        for (const auto& c : cells)
-            out.push_back(c.second);
-        return out;
-    }
-    // A tap on the row of that line in the shown list.
-    void tapRow(int id)
-    {
-        for (const auto& cell : *batch()->shownList()->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<widgets::HaveOrderListRenderer*>(cell.get());
-                r && text(r->data().get("id")) == QString::number(id)) {
-                ASSERT_TRUE(ui->click(cell)) << id;
-                settle();
-                return;
-            }
-        FAIL() << "no row " << id << " in " << ids(batch()->shownList()).join(",").toStdString();
-    }
-    void tapRows(std::initializer_list<int> rows)
-    {
-        for (int id : rows)
-            tapRow(id);
-    }
-    void tapTab(const QString& label)
-    {
-        for (const auto& cell : *batch()->tabBar()->helper().usedItemRenderers)
-            if (auto* t = dynamic_cast<widgets::HandListRenderer8*>(cell.get()); t && t->labelText() == label) {
-                ASSERT_TRUE(ui->click(cell)) << label.toStdString();
-                settle();
-                return;
-            }
-        FAIL() << "no tab " << label.toStdString();
-    }
-    void tapButton(const QString& label)
-    {
-        auto* b = batch()->button(label);
-        ASSERT_TRUE(b) << label.toStdString();
-        ASSERT_TRUE(ui->click(b)) << label.toStdString();
-        settle();
-    }
-    void tapHeader(const QString& label)
-    {
-        for (const auto& c : batch()->listHeader()->cells())
-            if (c->label() == label) {
-                ASSERT_TRUE(ui->click(c)) << label.toStdString();
-                settle();
-                // the operator's next tap is not the second half of a double click
-                ui->advance(600);
-                return;
-            }
-        FAIL() << "no column " << label.toStdString();
-    }
-    QStringList panelButtons()
-    {
-        QStringList out;
-        for (const auto& cell : *batchPanel()->buttonList()->helper().usedItemRenderers)
-            if (testsupport::UiDriver::isShown(cell.get()))
-                out << ui->visibleTexts(cell.get()).value(0);
-        return out;
-    }
-    void pressBatch(const QString& label)
-    {
-        for (const auto& cell : *batchPanel()->buttonList()->helper().usedItemRenderers)
-            if (ui->visibleTexts(cell.get()).value(0) == label) {
-                ASSERT_TRUE(ui->click(cell)) << label.toStdString();
-                settle();
-                return;
-            }
-        FAIL() << "no button " << label.toStdString() << " in " << panelButtons().join(",").toStdString();
-    }
-    template <class F> F* batchForm() const { return batchPanel() ? dynamic_cast<F*>(batchPanel()->currentForm()) : nullptr; }
-    // Keys of the keypad of the batch form shown.
-    void batchKeys(const QStringList& labels) { keysOf(batchForm<views::OperationForm>(), labels); }
-    void batchKeyIn(const QString& typed) { batchKeys(keyInLabels(typed)); }
-    // The list arguments of the last call of an operation, as texts.
-    QStringList listArg(const QString& operation, int index) const
-    {
-        const auto calls = server->callsTo(operation);
-        QStringList out;
-        if (calls.isEmpty())
-            return out;
-        if (auto a = calls.back().arg(std::size_t(index)).asArray())
-            for (const rt::Value& v : a->items())
-                out << text(v);
-        return out;
-    }
-    QString arg(const QString& operation, int index) const
-    {
-        const auto calls = server->callsTo(operation);
-        return calls.isEmpty() ? QStringLiteral("<no call>") : text(calls.back().arg(std::size_t(index)));
-    }
-    int calls(const QString& operation) const { return int(server->callsTo(operation).size()); }
-};
+class Batch : public BatchFixture {};
 
 // 批量处理 hands the batch screen the bill; each tab shows its lines in the
 // default order with their totals, the panel its buttons; "返回" leads back
@@ -309,10 +136,9 @@ TEST_F(Batch, TheListHeaderSortsThePlacedLines)
     for (const auto& s : steps) {
         tapHeader(s.column);
         EXPECT_EQ(ids(v->placedList()), s.order) << s.column;
+        // the chosen line stays chosen wherever the order puts it
+        EXPECT_EQ(selected(v->placedList()), (QStringList{"20002"})) << s.column;
     }
-    // sorting keeps the selected position
-    EXPECT_EQ(v->placedList()->selectedIndices()->size(), 1u);
-    EXPECT_EQ(v->placedList()->selectedIndices()->front(), 1);
 }
 
 // "合计" shows the server's totals per dish in the placed lines' list, the

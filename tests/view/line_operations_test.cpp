@@ -473,4 +473,49 @@ TEST_F(LineOperations, TheSetMenuFormMovesComponentsOutAndIn)
     EXPECT_TRUE(panelOpen());
 }
 
+// 改名 checks the quantity and the price as the quantity and price forms do:
+// a refusal says so, sends nothing and stores no name; a sound pair goes.
+TEST_F(LineOperations, TheRenameFormChecksItsQuantityAndPrice)
+{
+    addLine(10101, false, {{"plu_code", "0199"}, {"descript", "时价海鲜"}, {"flag", "0010000000"}, {"unit", "斤"}});
+    const int stored = int(db("SELECT id FROM pos_open_food_history").size());
+    ASSERT_TRUE(tapLine(10101));
+    ASSERT_TRUE(press("改名"));
+    auto* f = form<views::OrderViewOperationViewFive>();
+    ASSERT_TRUE(f);
+    auto confirm = [&] {
+        const auto ok = ui->findByText("确定", f);
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(ui->click(ok));
+        settle();
+    };
+    struct Case {
+        const char *number, *price, *refusal;
+    };
+    for (const Case& c : std::vector<Case>{{"abc", "10", "数量输入有误！"},
+                                           {"", "10", "数量输入有误！"},
+                                           {"0", "10", "数量不允许为0！"},
+                                           {"1-", "10", "数量输入有误！"},
+                                           {"1", "-5", "请输入合法的金额！"},
+                                           {"1", "abc", "请输入合法的金额！"},
+                                           {"1", "", "请输入合法的金额！"}}) {
+        SCOPED_TRACE(std::string(c.number) + " / " + c.price);
+        typeInto(f->nameRow(), "东星斑");
+        typeInto(f->numberRow(), c.number);
+        typeInto(f->priceRow(), c.price);
+        confirm();
+        EXPECT_EQ(ui->boxes(), (std::vector<Box>{box("提示", c.refusal, {"确定"})}));
+        ui->answerAll("确定");
+        EXPECT_TRUE(server->callsTo("updateCahngeDescriptOr").isEmpty());
+        EXPECT_EQ(int(db("SELECT id FROM pos_open_food_history").size()), stored);
+        EXPECT_EQ(form<views::OrderViewOperationViewFive>(), f);
+    }
+    typeInto(f->nameRow(), "东星斑");
+    typeInto(f->numberRow(), "-1");
+    typeInto(f->priceRow(), "168");
+    confirm();
+    EXPECT_EQ(lastArgs("updateCahngeDescriptOr"), (QStringList{kTable, "1", "10101", "东星斑", "-1", "168", "斤"}));
+    EXPECT_EQ(db("SELECT descript, price FROM pos_order WHERE id = 10101"), (Rows{{"东星斑", "168.00"}}));
+}
+
 } // namespace

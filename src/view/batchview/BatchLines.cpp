@@ -90,6 +90,23 @@ QStringList idsOf(const Rows& rows)
     return out;
 }
 
+Rows summedLines(const std::shared_ptr<rt::Object>& summaryRow, const Rows& lines)
+{
+    Rows out;
+    if (!summaryRow)
+        return out;
+    for (const auto& l : lines) {
+        if (field(l, QStringLiteral("sta")) == QLatin1String("X"))
+            continue;
+        bool same = true;
+        for (const char* name : {"code", "descript", "unit"})
+            same = same && field(l, QString::fromUtf8(name)) == field(summaryRow, QString::fromUtf8(name));
+        if (same && dec(field(l, QStringLiteral("price"))) == dec(field(summaryRow, QStringLiteral("price"))))
+            out.push_back(l);
+    }
+    return out;
+}
+
 QString sumOf(const Rows& rows, const QString& name)
 {
     rt::Decimal sum(0);

@@ -46,6 +46,9 @@ Totals totalsOf(const Rows& rows, bool placed);
 // no row behind them are skipped.
 Rows chosen(const std::shared_ptr<rt::Array>& data, const std::vector<int>& positions);
 QStringList idsOf(const Rows& rows);
+// The lines a row of the bill's summary sums, as the server groups them: the
+// lines of its code, name, unit and price that are not cancelled.
+Rows summedLines(const std::shared_ptr<rt::Object>& summaryRow, const Rows& lines);
 // The sum of a field over the rows as plain decimal text ("0" without rows).
 QString sumOf(const Rows& rows, const QString& name);
 

@@ -134,6 +134,51 @@ OrderBatchOperationView::Rows OrderBatchOperationView::selectedRows() const
     return batch::chosen(list->dataProvider(), indices ? *indices : std::vector<int>{});
 }
 
+bool OrderBatchOperationView::takeLines(Rows& out)
+{
+    out.clear();
+    const Rows rows = selectedRows();
+    if (!linesOf) {
+        out = rows;
+        return true;
+    }
+    for (const auto& r : rows) {
+        const Rows lines = linesOf(r);
+        if (lines.empty()) {
+            out.clear();
+            alert(QStringLiteral("请在明细中选择菜品"));
+            clearHighlight();
+            return false;
+        }
+        for (const auto& l : lines)
+            if (std::find(out.begin(), out.end(), l) == out.end())
+                out.push_back(l);
+    }
+    return true;
+}
+
+bool OrderBatchOperationView::shownForm(const rt::Event& e) const
+{
+    ruvo::UIComponent* f = currentForm();
+    return f && (e.currentTarget() == f || e.target() == f);
+}
+
+void OrderBatchOperationView::closeForms()
+{
+    m_opening = std::make_shared<int>(0);
+    for (auto* f : {m_cooking, m_transfer, m_discount, m_service, m_kitchen, m_writeOff})
+        hide(f);
+    if (m_forms)
+        if (auto* f = m_forms->currentView())
+            hide(f);
+    m_rows.clear();
+    m_numbers.clear();
+    m_codes.clear();
+    m_chosenByCode.clear();
+    if (m_buttons)
+        clearHighlight();
+}
+
 void OrderBatchOperationView::initPage()
 {
     if (!m_buttons)
@@ -320,7 +365,9 @@ void OrderBatchOperationView::addAgain()
         alert(QStringLiteral("非有效状态，不能入账！"));
         return;
     }
-    const Rows rows = selectedRows();
+    Rows rows;
+    if (!takeLines(rows))
+        return;
     const QString codeField = unplacedTab() ? QStringLiteral("pluCode") : QStringLiteral("code");
     QStringList codes;
     for (const auto& r : rows) {
@@ -343,7 +390,8 @@ void OrderBatchOperationView::addAgain()
 
 void OrderBatchOperationView::transfer()
 {
-    m_rows = selectedRows();
+    if (!takeLines(m_rows))
+        return;
     if (m_rows.empty()) {
         alert(kNothingChosen);
         clearHighlight();
@@ -364,7 +412,8 @@ void OrderBatchOperationView::discount()
 {
     if (!mayChangeDiscounts())
         return;
-    m_rows = selectedRows();
+    if (!takeLines(m_rows))
+        return;
     if (m_rows.empty()) {
         alert(QStringLiteral("请选择要操作的菜项"), UserPosAuthUtil::ALERT_TITLE);
         return;
@@ -389,7 +438,8 @@ void OrderBatchOperationView::serviceCharge()
 {
     if (!mayChangeDiscounts())
         return;
-    m_rows = selectedRows();
+    if (!takeLines(m_rows))
+        return;
     if (m_rows.empty()) {
         alert(kNothingChosen);
         clearHighlight();
@@ -413,7 +463,9 @@ void OrderBatchOperationView::waiveServiceCharge()
     if (pm && pm->sta() == QLatin1String("S") && !hasRight(kStaS))
         return;
     clearHighlight();
-    const Rows rows = selectedRows();
+    Rows rows;
+    if (!takeLines(rows))
+        return;
     if (rows.empty()) {
         alert(kNothingChosen);
         return;
@@ -446,7 +498,9 @@ void OrderBatchOperationView::waiveServiceCharge()
 
 void OrderBatchOperationView::kitchenMessage()
 {
-    const Rows rows = selectedRows();
+    Rows rows;
+    if (!takeLines(rows))
+        return;
     if (rows.empty()) {
         alert(kNothingChosen);
         clearHighlight();
@@ -467,7 +521,9 @@ void OrderBatchOperationView::kitchenMessage()
 
 void OrderBatchOperationView::writeOff()
 {
-    const Rows rows = selectedRows();
+    Rows rows;
+    if (!takeLines(rows))
+        return;
     for (const auto& r : rows) {
         const QString code = field(r, QStringLiteral("code"));
         int i = int(m_codes.indexOf(code));
@@ -494,8 +550,9 @@ void OrderBatchOperationView::writeOff()
     const QStringList codes = m_codes;
     const std::vector<rt::Decimal> chosenByCode = m_chosenByCode;
     std::weak_ptr<int> alive = m_alive;
-    PosSystemFacade::getDataBySql(sql, [this, alive, rows, codes, chosenByCode](rt::ResultEvent& e) {
-        if (alive.expired())
+    std::weak_ptr<int> opening = m_opening;
+    PosSystemFacade::getDataBySql(sql, [this, alive, opening, rows, codes, chosenByCode](rt::ResultEvent& e) {
+        if (alive.expired() || opening.expired())
             return;
         const auto refusals = batch::writeOffRefusals(e.result(), codes, chosenByCode);
         for (const auto& r : refusals)
@@ -518,6 +575,8 @@ void OrderBatchOperationView::writeOff()
 
 void OrderBatchOperationView::onCooking(rt::Event& e)
 {
+    if (!shownForm(e))
+        return;
     auto* a = dynamic_cast<model::DetailOpraEventSeven*>(&e);
     if (!a)
         return;
@@ -534,6 +593,8 @@ void OrderBatchOperationView::onCooking(rt::Event& e)
 
 void OrderBatchOperationView::onTransfer(rt::Event& e)
 {
+    if (!shownForm(e))
+        return;
     auto* a = dynamic_cast<model::DetailOpraEventNine*>(&e);
     if (!a)
         return;
@@ -552,6 +613,8 @@ void OrderBatchOperationView::onTransfer(rt::Event& e)
 
 void OrderBatchOperationView::onDiscount(rt::Event& e)
 {
+    if (!shownForm(e))
+        return;
     auto* a = dynamic_cast<model::DetailOpraEventSix*>(&e);
     if (!a)
         return;
@@ -574,6 +637,8 @@ void OrderBatchOperationView::onDiscount(rt::Event& e)
 
 void OrderBatchOperationView::onServiceCharge(rt::Event& e)
 {
+    if (!shownForm(e))
+        return;
     auto* a = dynamic_cast<model::DetailOpraEventTen*>(&e);
     if (!a)
         return;
@@ -593,6 +658,8 @@ void OrderBatchOperationView::onServiceCharge(rt::Event& e)
 
 void OrderBatchOperationView::onWriteOff(rt::Event& e)
 {
+    if (!shownForm(e))
+        return;
     auto* a = dynamic_cast<model::DetailOpraEventTwo*>(&e);
     if (!a)
         return;

@@ -61,8 +61,17 @@ public:
     QString tableNo;
     bool isFastFood = false;
 
+    // The lines a row of the lists stands for: set by the screen, which
+    // answers a summary row with the lines it sums, or with none when the
+    // loaded lines do not make up the row; unset, a row is its line.
+    std::function<std::vector<std::shared_ptr<rt::Object>>(const std::shared_ptr<rt::Object>&)> linesOf;
+
     // The buttons of the tab bar's selected entry.
     void initPage();
+    // Closes every form without sending anything and forgets the rows they
+    // were opened on; an answer still on its way opens no form. For a screen
+    // that is hidden or shows another bill.
+    void closeForms();
 
     QStringList buttonLabels() const { return m_labels; }
     ruvo::ButtonGroup* buttonList() const { return m_buttons.get(); }
@@ -83,6 +92,12 @@ private:
     bool unplacedTab() const;
     ruvo::List* tabList() const;
     Rows selectedRows() const;
+    // The lines behind the selected rows, each once, in selection order.
+    // A row with no lines behind it refuses the operation: false, after
+    // "请在明细中选择菜品".
+    bool takeLines(Rows& out);
+    // A form's answer counts only while that form is shown.
+    bool shownForm(const rt::Event& e) const;
 
     bool hasRight(const QString& code) const;
     bool mayChangeDiscounts() const;
@@ -134,6 +149,8 @@ private:
     QStringList m_codes;
     std::vector<rt::Decimal> m_chosenByCode;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // renewed by closeForms: answers asked for before it are dropped
+    std::shared_ptr<int> m_opening = std::make_shared<int>(0);
 };
 
 } // namespace views

@@ -194,8 +194,18 @@ void OrderBatchView::createChildren()
         m_panel->addEventListener(OrderBatchOperationView::DEAL_BACK_BATCH, [this](rt::Event&) { dealBackBatch(); });
         m_panel->addEventListener(OrderBatchOperationView::NO_POS_DISH, [this](rt::Event&) { setHeld(true); });
         m_panel->addEventListener(OrderBatchOperationView::RECOVER_POS_DISH, [this](rt::Event&) { setHeld(false); });
+        m_panel->linesOf = [this](const std::shared_ptr<rt::Object>& row) { return linesBehind(row); };
         m_panel->initPage();
     }
+}
+
+void OrderBatchView::setVisible(bool visible)
+{
+    ruvo::UIComponent::setVisible(visible);
+    // a screen left by any way (返回, the breadcrumb, the home frame) leaves
+    // no form open on its lines
+    if (!visible && m_panel)
+        m_panel->closeForms();
 }
 
 void OrderBatchView::updateDisplayList()
@@ -255,7 +265,23 @@ void OrderBatchView::clearSelection(ruvo::List* list)
 
 void OrderBatchView::initBtn()
 {
-    // the placed lines' tab, without a change notice: the selections stay
+    // another bill: nothing chosen on the last one reaches it
+    if (accnt != m_shownAccnt) {
+        clearSelection(m_placed.get());
+        clearSelection(m_unplaced.get());
+        m_summary = false;
+        m_summaryRows = false;
+        m_summaryLines.clear();
+        m_dto.reset();
+        m_pm.reset();
+        m_placed->setDataProvider(rt::Array::make());
+        m_unplaced->setDataProvider(rt::Array::make());
+        m_shownAccnt = accnt;
+        if (m_panel)
+            m_panel->closeForms();
+    }
+    // the placed lines' tab, without a change notice: the selections of the
+    // same bill stay for the lines still there
     m_tabs->setSelectedIndex(0);
     m_tabs->setSelectedIndices(std::make_shared<std::vector<int>>(1, 0));
     m_placed->setVisible(true);
@@ -307,16 +333,81 @@ void OrderBatchView::showRows()
     if (m_dto) {
         Rows rows = unplaced ? objects(m_dto->unplacedLines()) : objects(m_dto->placedLines());
         batch::sortDefault(rows);
-        setRows(unplaced ? m_unplaced.get() : m_placed.get(), rows);
+        ruvo::List* list = unplaced ? m_unplaced.get() : m_placed.get();
+        setRows(list, rows);
+        if (!unplaced) {
+            m_summaryRows = false;
+            m_summaryLines.clear();
+        }
     }
     m_unplaced->setVisible(unplaced);
     m_placed->setVisible(!unplaced);
 }
 
+QStringList OrderBatchView::lineIdsOf(const std::shared_ptr<rt::Object>& row) const
+{
+    if (!row)
+        return {};
+    if (auto it = m_summaryLines.find(row.get()); it != m_summaryLines.end())
+        return it->second;
+    return {batch::field(row, QStringLiteral("id"))};
+}
+
+OrderBatchView::Rows OrderBatchView::linesBehind(const std::shared_ptr<rt::Object>& row) const
+{
+    auto it = row ? m_summaryLines.find(row.get()) : m_summaryLines.end();
+    if (it == m_summaryLines.end())
+        return row ? Rows{row} : Rows{};
+    Rows out;
+    rt::Decimal quantity(0);
+    if (m_dto)
+        for (const auto& l : objects(m_dto->placedLines()))
+            if (it->second.contains(batch::field(l, QStringLiteral("id")))) {
+                out.push_back(l);
+                quantity += model::bill::dec(batch::field(l, QStringLiteral("number")));
+            }
+    // a summary newer than the loaded lines names lines the screen does not know
+    if (quantity != model::bill::dec(batch::field(row, QStringLiteral("number"))))
+        return {};
+    return out;
+}
+
 void OrderBatchView::setRows(ruvo::List* list, const Rows& rows)
 {
-    // the selected positions stay; the list keeps its scroll position
+    // the lines chosen, in the order of choosing
+    QStringList chosenIds;
+    if (const auto indices = list->selectedIndices())
+        for (const auto& r : batch::chosen(list->dataProvider(), *indices))
+            for (const QString& id : lineIdsOf(r))
+                if (!chosenIds.contains(id))
+                    chosenIds << id;
+    // the list keeps its scroll position
     list->setDataProvider(arrayOf(rows));
+    // a row stays chosen when every line it stands for was chosen
+    std::vector<std::pair<qsizetype, int>> kept;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QStringList ids = lineIdsOf(rows[i]);
+        if (ids.isEmpty())
+            continue;
+        qsizetype first = chosenIds.size();
+        bool all = true;
+        for (const QString& id : ids) {
+            const qsizetype at = chosenIds.indexOf(id);
+            if (at < 0) {
+                all = false;
+                break;
+            }
+            first = std::min(first, at);
+        }
+        if (all)
+            kept.push_back({first, int(i)});
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto positions = std::make_shared<std::vector<int>>();
+    for (const auto& k : kept)
+        positions->push_back(k.second);
+    list->setSelectedIndex(positions->empty() ? -1 : positions->back());
+    list->setSelectedIndices(positions);
 }
 
 void OrderBatchView::refreshTotals()
@@ -389,13 +480,21 @@ void OrderBatchView::summaryClick()
     }
     m_summary = true;
     std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::getPosDetailTotalList(accnt, [this, alive](rt::ResultEvent& e) {
+    const QString bill = accnt;
+    PosMasterFacade::getPosDetailTotalList(accnt, [this, alive, bill](rt::ResultEvent& e) {
         if (alive.expired())
             return;
         const Rows rows = rowsOf(e.result().asArray());
         // the totals stay as they were
-        if (!rows.empty())
-            setRows(m_placed.get(), rows);
+        if (rows.empty() || bill != accnt)
+            return;
+        // the lines each summary row sums
+        const Rows lines = m_dto ? objects(m_dto->placedLines()) : Rows{};
+        m_summaryLines.clear();
+        for (const auto& r : rows)
+            m_summaryLines[r.get()] = batch::idsOf(batch::summedLines(r, lines));
+        m_summaryRows = true;
+        setRows(m_placed.get(), rows);
     });
 }
 

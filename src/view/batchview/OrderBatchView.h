@@ -15,6 +15,9 @@
 
 #include <QString>
 
+#include <QStringList>
+
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -71,6 +74,7 @@ public:
     const std::shared_ptr<model::PosMaster>& posMaster() const { return m_pm; }
     bool unplacedTab() const;
     bool summaryShown() const { return m_summary; }
+    bool summaryRowsShown() const { return m_summaryRows; }
     bool descending() const { return m_descending; }
     ruvo::List* placedList() const { return m_placed.get(); }
     ruvo::List* unplacedList() const { return m_unplaced.get(); }
@@ -86,6 +90,7 @@ public:
     QString totalQuantityText() const;
     QString totalAmountText() const;
     widgets::YesButton* button(const QString& label) const;
+    void setVisible(bool visible) override;
 
 protected:
     void createChildren() override;
@@ -95,7 +100,14 @@ private:
     using Rows = std::vector<std::shared_ptr<rt::Object>>;
 
     void showRows();
+    // New rows for the list; the selection follows the lines it held (by
+    // line id, a summary row standing for its lines), lines gone leave it.
     void setRows(ruvo::List* list, const Rows& rows);
+    // The ids of the lines a row stands for: its own id, or for a row of the
+    // summary the ids of the bill's lines it sums.
+    QStringList lineIdsOf(const std::shared_ptr<rt::Object>& row) const;
+    // The bill's lines a row stands for.
+    Rows linesBehind(const std::shared_ptr<rt::Object>& row) const;
     void refreshTotals();
     void tabChanged();
     void sortPlaced(bool byCategory);
@@ -121,6 +133,11 @@ private:
     std::shared_ptr<model::PosMaster> m_pm;
     bool m_descending = true;
     bool m_summary = false;
+    // the placed-lines list holds the rows of the summary
+    bool m_summaryRows = false;
+    std::map<const rt::Object*, QStringList> m_summaryLines;
+    // the bill the screen showed last
+    QString m_shownAccnt;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -1,5 +1,6 @@
 #include "view/operationview/OrderViewOperationViewFive.h"
 
+#include "component/CusAlert.h"
 #include "component/DropDownListPanel3.h"
 #include "component/ModeTitleTextInput.h"
 #include "component/YesButton.h"
@@ -15,6 +16,7 @@
 #include "ruvo/component/Button.h"
 #include "ruvo/component/Label.h"
 #include "service/facade/PosPluFacade.h"
+#include "view/operationview/LineOperationRules.h"
 #include "shell/UserManager.h"
 #include "view/PopUpParts.h"
 
@@ -201,6 +203,13 @@ void OrderViewOperationViewFive::deleteEntry()
 void OrderViewOperationViewFive::confirm()
 {
     const QString name = m_name->text(), unit = m_unit->text();
+    // the quantity and the price as the quantity and price forms check them
+    for (const QString& refusal :
+         {lineops::quantityRefusal(m_number->text()), lineops::priceRefusal(m_price->text())})
+        if (!refusal.isEmpty()) {
+            widgets::CusAlert::show(refusal, QStringLiteral("提示"));
+            return;
+        }
     const rt::Value entry = m_history->selectedItem();
     auto chosen = entry.asObject();
     if (chosen && fieldText(entry, QStringLiteral("descript")) == name && fieldText(entry, QStringLiteral("unit")) == unit)

@@ -2,8 +2,10 @@
 // The open-dish form (改名): rows "名称:", "数量:", "价格:", "单位:", the
 // buttons "确定" and "取消", and the item's history of names (three columns
 // by five rows, searched by what is typed into "名称:") with "删除记录".
-// "确定" stores the name in the history (a used entry counts one more) and
-// answers "detailOpraEventFiveOr" with the four rows; "取消" answers
+// "确定" checks the quantity and the price as the quantity and price forms
+// do (a refusal sends and stores nothing), stores the name in the history (a
+// used entry counts one more) and answers "detailOpraEventFiveOr" with the
+// four rows; "取消" answers
 // "detailOpraEventcancle".
 
 #include "view/operationview/OperationForm.h"

@@ -46,6 +46,8 @@ void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, 
 void installHotelHandlers(PosServer& s);          // hotel accounts: transfer targets, folios, AR accounts and signers
 void installBatchHandlers(PosServer& s);          // posPluFacade: the batch screen's operations on several lines
 void installFastFoodHandlers(PosServer& s);       // the counter's and the mall's bills: tables, quantities taken back
+// Wraps the handlers above: installed last.
+void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -84,6 +86,7 @@ inline void installAll(PosServer& s)
     installHotelHandlers(s);
     installBatchHandlers(s);
     installFastFoodHandlers(s);
+    installLineBatchRules(s);
 }
 
 } // namespace fake::destinations
