@@ -45,6 +45,9 @@ void installMember2Handlers(PosServer& s);        // member points, coupons, pay
 void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, card accounts, stored-value postings
 void installHotelHandlers(PosServer& s);          // hotel accounts: transfer targets, folios, AR accounts and signers
 void installBatchHandlers(PosServer& s);          // posPluFacade: the batch screen's operations on several lines
+// The demo switch --terminal-posting-fault: "before-writing" or
+// "after-writing" (false for another mode).
+bool installTerminalPostingFault(PosServer& s, const QString& mode);
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
