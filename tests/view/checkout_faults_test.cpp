@@ -163,7 +163,7 @@ TEST_F(TerminalCheckout, APostingKeptButAnsweredLateIsNotPostedAgain)
     EXPECT_EQ(page->rowText("付款："), "40.00");
 
     // the rest of the bill is a new purchase
-    EXPECT_TRUE(pay(form, "28"));
+    ASSERT_TRUE(pay(form, "28"));
     ASSERT_TRUE(ui->click(choice()->cancelButton()));
     ui->stepFrames(2);
 }
