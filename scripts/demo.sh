@@ -10,7 +10,9 @@
 #
 # Environment: DEMO_BUILD=<build dir> uses that build as is (no build step);
 # DEMO_KEEP=1 keeps the settings folder; DEMO_APP=noltfortouch
-# starts the touch build instead.
+# starts the touch build instead; DEMO_SERVER_ARGS passes switches to the
+# test server, e.g. DEMO_SERVER_ARGS="--terminal-posting-fault after-writing"
+# has the posting of each approved terminal charge fault once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -n "${DEMO_BUILD:-}" ] || ./scripts/build.sh release posserver_main interfaceservice_main
@@ -78,7 +80,8 @@ json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
 PY
 
 # port 0: the server takes any free port and prints its address
-"$server" --port 0 --seed "$seed" --context pos >"$log" 2>&1 &
+# shellcheck disable=SC2086 # the switches are words
+"$server" --port 0 --seed "$seed" --context pos ${DEMO_SERVER_ARGS:-} >"$log" 2>&1 &
 server_pid=$!
 endpoint=
 for _ in $(seq 1 100); do

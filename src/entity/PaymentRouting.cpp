@@ -115,6 +115,13 @@ QList<PaymentTab> paymentTabsFor(const CodeTransaction& code, const PaymentOptio
 PaymentForm paymentFormFor(const CodeTransaction& code, PaymentTab tab, const PaymentOptions& o)
 {
     const QString cat = code.catPosting();
+    // the bank-card tab holds only "PO" codes of category "C" or "D": the
+    // terminal, bank-card or cash form, also for a wallet code or codeTag "4000"
+    if (tab == PaymentTab::BankCard) {
+        if (!terminalTransFlag(code).isNull())
+            return PaymentForm::Terminal;
+        return code.catDept() == QLatin1String("T") ? PaymentForm::Card : PaymentForm::Cash;
+    }
     if (tab == PaymentTab::Scan) {
         if (isWalletCode(code, o))
             return PaymentForm::Scan;

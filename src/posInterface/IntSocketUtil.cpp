@@ -166,7 +166,10 @@ std::shared_ptr<IntSocket> openSocket(const Cmd& cmd, const QString& key)
     QString host;
     int port = 0;
     if (!IntSocketUtil::hostAndPort(key, &host, &port)) {
-        widgets::CusAlertCore::show(QStringLiteral("no such address: ") + key);
+        // an address that cannot be used fails the request at once, as a
+        // refused connection does, so that its sender is not left waiting
+        rt::trace(QStringLiteral("IntSocketUtil: unusable address"), key);
+        sendError(cmd.handler, QStringLiteral("请检查") + key + QStringLiteral("服务的地址设置"));
         return nullptr;
     }
     auto sock = std::make_shared<IntSocket>(cmd.handler, key);

@@ -2,6 +2,7 @@
 
 #include "component/CusAlert.h"
 #include "entity/PosSignRequisitions.h"
+#include "event/IntServerEvent.h"
 #include "posInterface/IntSocketUtil.h"
 #include "posInterface/PosEvent.h"
 #include "ruvo/component/Alert.h"
@@ -121,9 +122,10 @@ void PosMisService::endWait()
 
 void PosMisService::socketErrorHandler(rt::Event& e)
 {
-    (void)e;
     if (!m_waiting)
         return;
+    if (auto* lost = dynamic_cast<model::IntServerEvent*>(&e))
+        m_lostText = lost->msg;
     const auto keep = shared_from_this();
     endWait();
     finish(false);

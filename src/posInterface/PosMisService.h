@@ -56,6 +56,9 @@ public:
     bool ended() const { return m_ended; }
     QString request() const { return m_request; }
     QString reply() const { return m_reply; }
+    // Why the connection to the service failed ("" when it did not, or when
+    // the service closed it).
+    QString lostText() const { return m_lostText; }
 
     // Forgets the requests still running (tests, and the end of a session's
     // client state): they end without an event.
@@ -80,6 +83,7 @@ private:
 
     QString m_request;
     QString m_reply;
+    QString m_lostText;
     QString m_accnt;
     QString m_taCode;
     QString m_accntType;

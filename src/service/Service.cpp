@@ -10,9 +10,15 @@
 
 #include "runtime/core/Make.h"
 #include "runtime/core/Trace.h"
+#include "runtime/remoting/Messages.h"
+#include "runtime/remoting/RemotingEvents.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
 #include "runtime/time/Clock.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
 
 std::shared_ptr<model::UserDto> Service::userDto;
 std::optional<double> Service::lockTime;
@@ -175,10 +181,73 @@ void Service::refuse(const QString& operation, const QString& detail)
     report(e, operation);
 }
 
+namespace {
+
+// Every run of six or more letters and digits in the texts of a value (the
+// call's arguments, records included), to a depth.
+void collectRuns(const rt::Value& v, QSet<QString>& runs, int depth = 0)
+{
+    if (depth > 6)
+        return;
+    if (v.isString()) {
+        static const QRegularExpression run(QStringLiteral("[A-Za-z0-9]{6,}"));
+        auto it = run.globalMatch(v.asString());
+        while (it.hasNext())
+            runs.insert(it.next().captured(0));
+        return;
+    }
+    if (auto a = v.asArray()) {
+        for (const rt::Value& item : a->items())
+            collectRuns(item, runs, depth + 1);
+        return;
+    }
+    if (auto o = v.asObject()) {
+        for (const QString& name : o->sealedMembers())
+            collectRuns(o->get(name), runs, depth + 1);
+        for (const auto& member : o->dynamicMembers())
+            collectRuns(member.second, runs, depth + 1);
+    }
+}
+
+// A fault's text as the trace takes it: every run of six or more letters and
+// digits that is one of the call's arguments (a card number, a pay code, an
+// account) masked, since a server names them in its refusals.
+QString traceText(const QString& text, const rt::Value& args)
+{
+    if (text.isEmpty())
+        return text;
+    QSet<QString> runs;
+    collectRuns(args, runs);
+    if (runs.isEmpty())
+        return text;
+    static const QRegularExpression run(QStringLiteral("[A-Za-z0-9]{6,}"));
+    QString out;
+    qsizetype at = 0;
+    auto it = run.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QString found = m.captured(0);
+        bool secret = runs.contains(found);
+        for (auto r = runs.cbegin(); !secret && r != runs.cend(); ++r)
+            secret = found.contains(*r) || r->contains(found);
+        out += text.mid(at, m.capturedStart(0) - at);
+        out += secret ? QString(found.size(), QLatin1Char('*')) : found;
+        at = m.capturedEnd(0);
+    }
+    out += text.mid(at);
+    return out;
+}
+
+} // namespace
+
 void Service::report(rt::FaultEvent& e, const QString& operation)
 {
+    rt::Value args;
+    if (e.token() && e.token()->remotingMessage())
+        args = e.token()->remotingMessage()->body;
     rt::trace(QStringLiteral("remote fault: destination=%1 operation=%2 faultCode=%3 faultString=%4 faultDetail=%5")
-                  .arg(destination(), operation, e.faultCode(), e.faultString(), e.faultDetail()));
+                  .arg(destination(), operation, e.faultCode(), traceText(e.faultString(), args),
+                       traceText(e.faultDetail(), args)));
     auto shared = std::static_pointer_cast<rt::FaultEvent>(e.clone());
     if (auto error = e.errorMessage()) {
         model::ServiceErrorEvent err(model::ServiceErrorEvent::SERVICE_ERROR, error, !faultHandler_, false, false,

@@ -327,6 +327,46 @@ TEST_F(Checkout, CodesAreSortedIntoTheTabsAndEachOpensTheFormOfItsRoute)
     EXPECT_EQ(handed().back(), "ModeCashView:ta=5002");
 }
 
+// The "银行卡" tab opens the terminal, bank-card or cash form by its own
+// table, also for a code that is a wallet code or has codeTag "4000".
+TEST_F(Checkout, TheBankCardTabOpensTheTerminalCardOrCashForm)
+{
+    bill(kBillNo, "I", {"100"}, "0", "0", {});
+    struct Row {
+        const char* what;
+        const char* wxPayCode;
+        const char* codeTag;
+        const char* catDept;
+        const char* extra;
+        const char* form;
+    };
+    const Row rows[] = {
+        {"a terminal code", "5007", "", "", "VYT2,2", kTerminal},
+        {"catDept T", "5007", "", "T", "", kCard},
+        {"otherwise", "5007", "", "", "", kCash},
+        {"a wallet code", "5004", "", "", "", kCash},
+        {"a wallet code with catDept T", "5004", "", "T", "", kCard},
+        {"codeTag 4000", "5007", "4000", "", "", kCash},
+        {"codeTag 4000 with catDept T", "5007", "4000", "T", "", kCard},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        setOption("scanpay", "wx_pay_code", r.wxPayCode);
+        EntityManager::getInstance().sqlConnection().execute(
+            "UPDATE CodeTransaction SET codeTag = ?, catDept = ?, extraCategroy2 = ? WHERE code = '5004'",
+            {QString::fromUtf8(r.codeTag), QString::fromUtf8(r.catDept), QString::fromUtf8(r.extra)});
+        auto* page = openForCheckout(kBillNo);
+        ASSERT_TRUE(page);
+        clickTab(page, "银行卡");
+        EXPECT_EQ(codeLabels(page), (QStringList{"银联刷卡", "银行卡终端"}));
+        auto* code = page->codeTiles()->selectedItem().as<model::CodeTransaction>().get();
+        if (code && code->code() == "5004")
+            clickCode(page, "银联刷卡");
+        clickCode(page, "银联刷卡");
+        EXPECT_EQ(shownForm(page), QString::fromUtf8(r.form));
+    }
+}
+
 TEST_F(Checkout, TheTreatTabIsRefusedAtAnAmountDueOfZero)
 {
     bill(kBillNo, "I", {"100"}, "0", "0", {"100"});
@@ -429,6 +469,74 @@ TEST_F(Checkout, RightsArePostingRightsAndTheOthersSettlementNeedsItsOwn)
     EXPECT_EQ(boxes().at(0).title, "提示信息:");
     EXPECT_TRUE(boxes().at(0).text.contains("S单结账")) << boxesText();
     EXPECT_EQ(payments(kBillNo), 0);
+}
+
+// Each right the lower button needs, missing: the text naming it under
+// "提示信息:", and nothing sent.
+TEST_F(Checkout, EachMissingRightOfTheLowerButtonIsNamedAndNothingIsSent)
+{
+    struct Row {
+        const char* what;
+        const char* sta;
+        const char* settledBy;
+        QStringList granted;
+        const char* code;
+        const char* descript;
+    };
+    const Row rows[] = {
+        {"结账", "I", "", {}, "pos!posCashier!checkOut", "结账"},
+        {"S单结账", "S", "", {"pos!posCashier!checkOut"}, "pos!posCashier!checkOutS", "S单结账"},
+        {"撤销", "O", "WANG", {}, "pos!posCashier!checkRe", "撤销结账"},
+        {"撤销他人", "O", "ADMIN", {"pos!posCashier!checkRe"}, "pos!posCashier!checkReOth", "撤销他人结账"},
+    };
+    identifyAs("WANG");
+    testsupport::loginAs("WANG");
+    int id = 5900, n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EntityManager::getInstance().sqlConnection().execute("DELETE FROM UserPosAuthUserAuth WHERE userCode = 'WANG'", {});
+        for (const QString& code : r.granted)
+            testsupport::grantRight(id, "WANG", code);
+        const QString accnt = kBillNo.left(kBillNo.size() - 1) + QString::number(++n);
+        bill(accnt, r.sta, {"100"}, "0", "0", QString(r.sta) == "O" ? QStringList{"100"} : QStringList{});
+        if (*r.settledBy)
+            server->db().exec("UPDATE pos_master SET billno = ?, modify_user = ? WHERE accnt = ?",
+                              {rt::Value("B" + accnt), rt::Value(QString::fromUtf8(r.settledBy)), rt::Value(accnt)});
+        auto* page = openForCheckout(accnt);
+        ASSERT_TRUE(page);
+        server->clearRecords();
+        pressLower(page);
+        EXPECT_EQ(boxes(), onlyBox(QStringLiteral("您的权限不足！\n权限代码：") + r.code + QStringLiteral(" 权限描述：") +
+                                       QString::fromUtf8(r.descript),
+                                   "提示信息:"));
+        answer();
+        EXPECT_TRUE(server->callsTo("updateCheckOut").isEmpty());
+        EXPECT_TRUE(server->callsTo("updateCheckoutRevoke").isEmpty());
+    }
+}
+
+// A press while a posting is out posts nothing, also when the busy mask
+// does not hold the pointer (it closed, or the press came another way).
+TEST_F(Checkout, APressWhileAPostingIsOutPostsNothingWithoutTheMask)
+{
+    bill(kBillNo, "I", {"100"}, "0", "0", {});
+    auto* page = openForCheckout(kBillNo);
+    ASSERT_TRUE(page);
+    clickCode(page, "人民币");
+    auto* cash = dynamic_cast<FormStandIn<kCash>*>(page->modeView()->currentDisplayObject());
+    ASSERT_TRUE(cash);
+    cash->typed = "30";
+    server->scriptDelay("updateCheckOut", 1500);
+    pressLower(page, false);
+    ASSERT_TRUE(until([&] { return server->callsTo("updateCheckOut").size() == 1; }));
+    if (auto* mask = widgets::LoadingView::getInstance())
+        mask->close();
+    pressLower(page, false);
+    EXPECT_EQ(Service::num, 1) << "no second call";
+    settle();
+    EXPECT_EQ(server->callsTo("updateCheckOut").size(), 1);
+    EXPECT_EQ(payments(kBillNo), 1);
+    EXPECT_TRUE(boxes().empty()) << boxesText();
 }
 
 TEST_F(Checkout, ADoublePressPostsOnce)

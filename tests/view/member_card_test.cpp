@@ -4,6 +4,8 @@
 // server's member cards and the fake local interface service's card reader.
 #include "view/MemberFixture.h"
 
+#include "posserver/destinations/Kit.h"
+
 #include "component/CusTextArea.h"
 #include "component/CusTextInput.h"
 #include "component/ModeTitleLabel.h"
@@ -241,6 +243,9 @@ TEST_F(MemberCard, TheStoredValueAmountIsCheckedAgainstTheBalanceAndMustBeLawful
         {"-10", "请输入合法的金额！", "", ""}, // would credit the card
         {"", "请输入合法的金额！", "", ""},
         {"abc", "请输入合法的金额！", "", ""},
+        // the shared amount check: digits and one point, nothing else
+        {"5e1", "请输入合法的金额！", "", ""},
+        {" 50 ", "请输入合法的金额！", "", ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -274,8 +279,12 @@ TEST_F(MemberCard, APostingTheCardNoLongerCoversIsRefusedByTheServer)
     ASSERT_TRUE(step<ModeVipViewTwo>());
     // spent elsewhere since the search
     server->db().exec("UPDATE member_card SET amount = 50 WHERE card_no = 'VC2301'");
+    rt::TraceCapture trace;
     post();
-    EXPECT_TRUE(boxTexts().join(" ").contains("余额不足")) << boxesText();
+    // the operator reads the server's whole text; the trace keeps the card number out
+    EXPECT_TRUE(boxTexts().join(" ").contains("会员卡[VC2301]余额不足")) << boxesText();
+    EXPECT_TRUE(trace.contains("remote fault")) << trace.lines().join("\n").toStdString();
+    EXPECT_FALSE(trace.contains("VC2301")) << trace.lines().join("\n").toStdString();
     EXPECT_TRUE(payments().empty());
     EXPECT_EQ(cardBalance("VC2301"), "50.00");
     // the step stays
@@ -313,6 +322,45 @@ TEST_F(MemberCard, AQcCardPostsTheBalancingLineThenTheCardLine)
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(payments(), (std::vector<QStringList>{{"2304", "-12.50", "1", "[VC2306]孙八", "23106"},
                                                     {"2304", "100.00", "QC", "[VC2306]孙八", "23106"}}));
+    EXPECT_EQ(cardBalance("VC2306"), "912.50");
+}
+
+// The card line refused after the balancing line was booked: the balancing
+// line is withdrawn before the fault is shown, the card gets its movement
+// back, and a retry books each line once.
+TEST_F(MemberCard, ARefusedQcCardLineWithdrawsItsBalancingLine)
+{
+    // the server refuses the second posting, the card line
+    auto postings = std::make_shared<int>(0);
+    auto posting = server->handler("posPluFacade", "updateCheckOut");
+    server->setHandler("posPluFacade", "updateCheckOut", [postings, posting](const fake::PosServer::Call& c) {
+        if (++*postings == 2)
+            fake::kit::fail("会员卡状态异常");
+        return posting(c);
+    });
+    openWith("QC卡", {"100"}, kBill, "12.5");
+    take("VC2306");
+    ASSERT_TRUE(step<ModeVipViewQC>());
+    post();
+    EXPECT_EQ(*postings, 2);
+    EXPECT_EQ(boxes(), onlyBox("会员卡状态异常", kTip));
+    EXPECT_FALSE(ui->savePng("member_qc_card_line_refused").isEmpty());
+    // no live line, the card as it was
+    EXPECT_EQ(db("SELECT COUNT(*) FROM pos_account WHERE accnt = ? AND sta <> 'X'", {rt::Value(kBill)}).at(0).at(0),
+              "0");
+    EXPECT_EQ(cardBalance("VC2306"), "1000.00");
+    EXPECT_EQ(page->rowText("付款："), "0.00");
+    answer();
+
+    // the retry
+    if (!step<ModeVipViewQC>())
+        take("VC2306");
+    ASSERT_TRUE(step<ModeVipViewQC>());
+    post();
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_EQ(db("SELECT paycode, printf('%.2f', credit), flag FROM pos_account WHERE accnt = ? AND sta <> 'X' ORDER BY id",
+                 {rt::Value(kBill)}),
+              (std::vector<QStringList>{{"2304", "-12.50", "1"}, {"2304", "100.00", "QC"}}));
     EXPECT_EQ(cardBalance("VC2306"), "912.50");
 }
 
@@ -670,6 +718,29 @@ TEST_F(MemberCard, ThePasswordPopUpsAreOneInstanceEach)
     auto another = rt::make<ModeVipPassWordPyrn>();
     ui->stepFrames(2);
     EXPECT_EQ(boxes(), onlyBox("必须为单例", "提醒"));
+}
+
+TEST_F(MemberCard, TheQcAmountsMustBeLawfulBeforeAnythingIsPosted)
+{
+    openWith("QC卡", {"100"}, kBill, "12.5");
+    take("VC2306");
+    auto* qc = step<ModeVipViewQC>();
+    ASSERT_TRUE(qc);
+    struct Case {
+        const char* received;
+        const char* balancing;
+    };
+    const Case cases[] = {{"5e1", "12.50"}, {" 50 ", "12.50"}, {"100.00", "1e1"}, {"100.00", " 12.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.received) + "/" + c.balancing);
+        qc->receivedInput()->textinput->setText(QString::fromUtf8(c.received));
+        qc->balancingInput()->textinput->setText(QString::fromUtf8(c.balancing));
+        post();
+        EXPECT_EQ(boxes(), onlyBox("请输入合法的金额！", kTip));
+        answer();
+    }
+    EXPECT_TRUE(server->callsTo("updateCheckOut").isEmpty());
+    EXPECT_TRUE(payments().empty());
 }
 
 TEST_F(MemberCard, AQcCardOnABillWithoutDiscountStillPostsAZeroBalancingLine)

@@ -47,6 +47,7 @@
 #include "view/checkoutview/IModeView.h"
 #include "view/checkoutview/ITicketWindow.h"
 #include "view/checkoutview/PaymentLineCancel.h"
+#include "view/checkoutview/TerminalPayment.h"
 
 namespace views {
 
@@ -394,6 +395,7 @@ void OrderViewCheckOutView::updateDisplayList()
 void OrderViewCheckOutView::setAccnt(const QString& accnt)
 {
     m_accnt = accnt;
+    m_heldShown = false;
     sortCodes();
     load();
 }
@@ -568,6 +570,15 @@ void OrderViewCheckOutView::listenTo(ruvo::UIComponent* form)
             checkOutAnswer(c ? c->billNo : QString());
         },
         false, 0, this);
+    // a terminal posting goes out later than the press: it runs under the
+    // posting state as well, so that a fault reads the bill again
+    form->addEventListener(
+        TerminalPayment::POSTING_EVENT,
+        [this, alive](rt::Event&) {
+            if (!alive.expired())
+                m_posting = true;
+        },
+        false, 0, this);
 }
 
 void OrderViewCheckOutView::setAddType(const QString& addType)
@@ -684,6 +695,7 @@ void OrderViewCheckOutView::loadResult(const rt::Value& answer)
             m_cover->setVisible(false);
             openLoadForm();
         }
+        showHeldCharge();
         if (m_postAnswered) {
             m_postAnswered = false;
             const bool settled = m_master->sta() == QLatin1String("O");
@@ -695,6 +707,34 @@ void OrderViewCheckOutView::loadResult(const rt::Value& answer)
         }
     }
     dispatchEvent(std::make_shared<rt::Event>(CHECK_OUT_BACK_RIDE_EVENT));
+}
+
+// A charge the terminal approved for this bill and not posted is shown once
+// the screen opens on the bill, before any payment: the cashier posts it
+// (the terminal code's "入账") or, when it was voided on the terminal,
+// drops it here.
+void OrderViewCheckOutView::showHeldCharge()
+{
+    if (m_heldShown)
+        return;
+    m_heldShown = true;
+    const auto held = TerminalPayment::heldFor(m_accnt);
+    if (!held)
+        return;
+    const QString sta = m_master->sta();
+    const bool open = sta == QLatin1String("I") || sta == QLatin1String("C") || sta == QLatin1String("S");
+    const QString what = TerminalPayment::heldText(*held) +
+                         (open ? QStringLiteral("\n请在银行卡终端的付款方式上点入账，将按这笔扣款入账，不会再次扣款；"
+                                                "或在终端撤销这笔交易。")
+                               : QStringLiteral("\n该账单已不能付款，请在终端撤销这笔交易。"));
+    const QString accnt = m_accnt;
+    auto box = widgets::CusAlert::show(what, QStringLiteral("提示"), 4 | 8, nullptr, [accnt](ruvo::UIEvent& e) {
+        // "已在终端撤销": the charge was voided on the terminal
+        if (e.detail == 8)
+            TerminalPayment::release(accnt);
+    });
+    box->setOkLabel(QStringLiteral("确定"));
+    box->setCancelLabel(QStringLiteral("已在终端撤销"));
 }
 
 void OrderViewCheckOutView::fillTiles()

@@ -124,6 +124,7 @@ private:
     std::shared_ptr<ruvo::UIComponent> choosePopUp(const QString& className, rt::DisplayObject* over);
 
     // the buttons and what follows
+    void showHeldCharge();
     void fillTiles();
     void setButtons();
     void fillRows();
@@ -151,6 +152,8 @@ private:
     std::int64_t m_lastPress = 0;
     bool m_posting = false;
     bool m_faultWatch = false;
+    // the held terminal charge of the bill shown since it was set
+    bool m_heldShown = false;
     model::PaymentOptions m_options;
 
     std::array<std::shared_ptr<rt::Array>, 5> m_lists;

@@ -148,6 +148,7 @@ void strikeTickets(const RunPtr& run)
     if (!id) {
         // never another row's id: an id the ticket service cannot take stops here
         rt::trace(QStringLiteral("ticket payment line: the id does not fit the ticket service; nothing is cancelled"));
+        refuse(QStringLiteral("票券编号无效，未能作废"));
         return;
     }
     TolvarTicketV2Facade::strickTickets(*id, UserManager::getUserCode(), [run](rt::ResultEvent&) { remove(run); });

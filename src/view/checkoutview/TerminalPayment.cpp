@@ -13,6 +13,9 @@
 #include "runtime/storage/SettingsStore.h"
 #include "ruvo/core/UIComponent.h"
 #include "ruvo/manager/PopUpManager.h"
+#include "dto/PosMasterDto.h"
+#include "entity/PosAccount.h"
+#include "service/PosMasterFacade.h"
 #include "service/PosPluFacade.h"
 #include "shell/UserManager.h"
 #include "util/DateUtils.h"
@@ -132,6 +135,16 @@ std::optional<TerminalPayment::HeldVoucher> TerminalPayment::heldFor(const QStri
     return HeldVouchers::get().find(accnt);
 }
 
+void TerminalPayment::release(const QString& accnt)
+{
+    HeldVouchers::get().remove(accnt);
+}
+
+QString TerminalPayment::heldText(const HeldVoucher& v)
+{
+    return QStringLiteral("银行卡已扣款（流水号 %1，金额 %2），尚未入账。").arg(v.traceNo, v.amount);
+}
+
 void TerminalPayment::reset()
 {
     HeldVouchers::get().forget();
@@ -146,9 +159,10 @@ void TerminalPayment::start(const TerminalPaymentBill& bill, const QString& amou
     }
     m_bill = bill;
     m_posted = std::move(posted);
+    m_host = host;
     // an approved charge of this bill not posted yet: post it, charge nothing
     if (const auto v = heldFor(bill.accnt)) {
-        post(*v);
+        postHeld(*v);
         return;
     }
     if (!isTerminalAmount(amountText)) {
@@ -238,7 +252,8 @@ void TerminalPayment::failed()
     stopListening();
     // no record from the terminal: the card may have been charged
     if (driver->reply().isEmpty()) {
-        widgets::CusAlert::show(NO_RESULT, kTitle);
+        const QString why = driver->lostText();
+        widgets::CusAlert::show(why.isEmpty() ? NO_RESULT : why + QLatin1Char('\n') + NO_RESULT, kTitle);
         return;
     }
     // the terminal charged the card, but no voucher was kept: say so
@@ -251,31 +266,95 @@ void TerminalPayment::failed()
     }
 }
 
+void TerminalPayment::announcePosting()
+{
+    if (m_host)
+        m_host->dispatchEvent(std::make_shared<rt::Event>(POSTING_EVENT));
+}
+
+void TerminalPayment::readLines(const HeldVoucher& v, std::function<void(bool carried)> then)
+{
+    std::weak_ptr<int> alive = m_alive;
+    const QString traceNo = v.traceNo;
+    PosMasterFacade::updateGetPosMasterDtoForCo(
+        m_bill.accnt, QString(), UserManager::bizDate(),
+        [alive, traceNo, then](rt::ResultEvent& e) {
+            if (alive.expired())
+                return;
+            bool carried = false;
+            if (const auto dto = e.result().as<model::PosMasterDto>())
+                for (const auto& line : dto->paymentLines())
+                    if (line && line->sta() != QLatin1String("X") && !traceNo.isEmpty() &&
+                        (line->info1() == traceNo || line->reason() == traceNo))
+                        carried = true;
+            then(carried);
+        },
+        [this, alive](rt::FaultEvent*) {
+            // the bill could not be read: nothing is posted, the hold stays
+            if (alive.expired())
+                return;
+            m_posting = false;
+        });
+}
+
+void TerminalPayment::postHeld(const HeldVoucher& v)
+{
+    m_posting = true;
+    announcePosting();
+    const QString accnt = m_bill.accnt;
+    readLines(v, [this, v, accnt](bool carried) {
+        if (!carried) {
+            post(v);
+            return;
+        }
+        // the server kept this charge's payment though its answer was lost
+        m_posting = false;
+        HeldVouchers::get().remove(accnt);
+        widgets::CusAlert::show(QStringLiteral("流水号 %1、金额 %2 的银行卡扣款已入账，不再重复入账。").arg(v.traceNo, v.amount),
+                                kTitle);
+        if (m_posted)
+            m_posted(QString());
+    });
+}
+
 void TerminalPayment::post(const HeldVoucher& v)
 {
     m_posting = true;
+    announcePosting();
     const QString accnt = m_bill.accnt;
     std::weak_ptr<int> alive = m_alive;
+    const auto notPosted = [](const HeldVoucher& held, const QString& why) {
+        widgets::CusAlert::show(QStringLiteral("银行卡已扣款（流水号 %1，金额 %2），入账失败：%3\n"
+                                               "请再点入账，将按这笔扣款入账，不会再次扣款。")
+                                    .arg(held.traceNo, held.amount, why),
+                                kTitle);
+    };
     service::PosPluFacade::updateCheckOut(
         model::bill::coiFor(v.amount, m_bill.amountDue), m_bill.pm, m_bill.tableNo, m_bill.accnts, v.taCode,
         v.amount, QString(""), v.traceNo, QString(""), m_bill.remark, QString(""),
-        [this, alive, accnt](rt::ResultEvent& e) {
-            HeldVouchers::get().remove(accnt);
+        [this, alive, accnt, v, notPosted](rt::ResultEvent& e) {
             if (alive.expired())
                 return;
-            m_posting = false;
-            if (m_posted)
-                m_posted(e.result().isNullOrUndefined() ? QString() : e.result().toString());
+            const QString answer = e.result().isNullOrUndefined() ? QString() : e.result().toString();
+            // the hold ends only when the bill's lines carry the voucher
+            readLines(v, [this, accnt, v, answer, notPosted](bool carried) {
+                m_posting = false;
+                if (carried) {
+                    HeldVouchers::get().remove(accnt);
+                    if (m_posted)
+                        m_posted(answer);
+                    return;
+                }
+                notPosted(v, answer.isEmpty() ? QStringLiteral("账单上没有这笔付款") : answer);
+                if (m_posted)
+                    m_posted(QString());
+            });
         },
-        [this, alive, v](rt::FaultEvent* f) {
+        [this, alive, v, notPosted](rt::FaultEvent* f) {
             if (alive.expired())
                 return;
             m_posting = false;
-            const QString why = f ? f->faultString() : QString();
-            widgets::CusAlert::show(QStringLiteral("银行卡已扣款（流水号 %1，金额 %2），入账失败：%3\n"
-                                                   "请再点入账，将按这笔扣款入账，不会再次扣款。")
-                                        .arg(v.traceNo, v.amount, why),
-                                    kTitle);
+            notPosted(v, f ? f->faultString() : QString());
         });
 }
 

@@ -7,11 +7,19 @@
 //
 // A charge the terminal approved is never left without a payment or a
 // message, and never charged twice:
-// - the approved voucher is held for its bill until its payment is posted;
-//   a posting fault is shown, and the next "入账" on that bill posts the held
-//   voucher's amount with its trace number, without a new purchase; the
-//   held vouchers are kept in the per-user settings store, so this holds
-//   across a restart of the program as well;
+// - the approved voucher is held for its bill until the bill's lines, read
+//   again after the posting, carry its trace number; any other answer (a
+//   fault, a time-out, a refusal text) keeps the hold and says that the card
+//   was charged, and the next "入账" on that bill posts the held voucher's
+//   amount with its trace number, without a new purchase; the held vouchers
+//   are kept in the per-user settings store, so this holds across a restart
+//   of the program as well;
+// - before a held voucher is posted the bill's lines are read: a voucher a
+//   live line carries already (a posting the server kept though its answer
+//   was lost) is dropped from the hold with a message, and nothing is posted;
+// - every posting is announced on the form (POSTING_EVENT) before its call
+//   goes out, so that the checkout screen runs it under its posting state
+//   and reads the bill again after a fault;
 // - an approval that ends without a saved voucher (amount mismatch, refused
 //   duplicate) is shown with its trace number and amount, and a request that
 //   ends without any record from the terminal (a dropped connection, an
@@ -57,6 +65,8 @@ class TerminalPayment {
 public:
     static inline const QString ILLEGAL_AMOUNT = QStringLiteral("请输入合法的金额！");
     static inline const QString IN_USE = QStringLiteral("移动支付不要重复点入账!");
+    // Raised on the form that started the procedure as a posting goes out.
+    static inline const QString POSTING_EVENT = QStringLiteral("terminalPosting");
     static inline const QString NO_RESULT =
         QStringLiteral("未收到终端的交易结果，未入账。请核对终端是否已扣款，已扣款请用补登入账。");
 
@@ -78,6 +88,10 @@ public:
         QString taCode;
     };
     static std::optional<HeldVoucher> heldFor(const QString& accnt);
+    // Drops the hold of a bill (a charge voided on the terminal).
+    static void release(const QString& accnt);
+    // The message of a charge held and not posted.
+    static QString heldText(const HeldVoucher& v);
     // The settings store that keeps them.
     static inline const QString STORE_NAME = QStringLiteral("terminal_vouchers");
     // Forgets the vouchers loaded (tests); the store on disk stays and is
@@ -96,6 +110,10 @@ private:
     void approved(const QString& voucherNo);
     void failed();
     void post(const HeldVoucher& voucher);
+    void postHeld(const HeldVoucher& voucher);
+    // Reads the bill's live lines; `carried` tells whether one carries the voucher.
+    void readLines(const HeldVoucher& voucher, std::function<void(bool carried)> then);
+    void announcePosting();
     void stopListening();
 
     TerminalPaymentBill m_bill;
@@ -103,6 +121,7 @@ private:
     std::shared_ptr<Vyt2MisService2> m_driver;
     rt::ListenerId m_signed = 0, m_signFailed = 0;
     std::weak_ptr<PosCheckOutModeSelected> m_choice;
+    ruvo::UIComponent* m_host = nullptr;
     bool m_posting = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

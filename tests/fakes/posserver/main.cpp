@@ -1,11 +1,16 @@
 // The test POS server as a program:
 // posserver_main [--port N] [--seed FILE] [--context NAME] [--lists array|arraycollection]
+//                [--terminal-posting-fault before-writing|after-writing]
+//
+// --terminal-posting-fault has the posting of each charge the bank-card
+// terminal approved fault once, before or after it wrote the payment line.
 //
 // posserver_main --write-settings DIR --url URL writes the server address URL
 // into the client's "nolt_pc" settings store under the storage folder DIR
 // (the folder the client reads from POS_HOME) and exits, so a client can be
 // started against this server without typing the address.
 #include "posserver/PosServer.h"
+#include "posserver/destinations/Destinations.h"
 
 #include "runtime/storage/Folders.h"
 #include "runtime/storage/SettingsStore.h"
@@ -19,7 +24,7 @@ int main(int argc, char** argv)
     quint16 port = 8080;
     QString seed;
     QString context = QStringLiteral("pos");
-    QString settingsDir, url, lists;
+    QString settingsDir, url, lists, postingFault;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--port")) port = quint16(args[i + 1].toUInt());
@@ -28,6 +33,7 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--write-settings")) settingsDir = args[i + 1];
         else if (args[i] == QLatin1String("--url")) url = args[i + 1];
         else if (args[i] == QLatin1String("--lists")) lists = args[i + 1];
+        else if (args[i] == QLatin1String("--terminal-posting-fault")) postingFault = args[i + 1];
     }
     if (!settingsDir.isEmpty()) {
         if (url.isEmpty()) {
@@ -50,6 +56,10 @@ int main(int argc, char** argv)
     if (!server.start(port, seed)) {
         QTextStream(stderr) << "posserver: cannot start on port " << port << "\n";
         return 1;
+    }
+    if (!postingFault.isEmpty() && !fake::destinations::installTerminalPostingFault(server, postingFault)) {
+        QTextStream(stderr) << "posserver: --terminal-posting-fault takes before-writing or after-writing\n";
+        return 2;
     }
     QTextStream(stdout) << "posserver listening at " << server.endpoint() << "\n";
     return app.exec();

@@ -6,6 +6,7 @@
 #include "component/ModeTitleLabel.h"
 #include "component/ModeTitleTextArea.h"
 #include "component/ModeTitleTextInput.h"
+#include "entity/BillRules.h"
 #include "entity/CodeTransaction.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/value/Decimal.h"
@@ -50,8 +51,9 @@ void ModeVipPayStep::show(widgets::ModeTitleTextInput& row, const QString& text)
 
 bool ModeVipPayStep::lawful(const QString& amount)
 {
+    // the amount check every payment form shares: digits with one point
     const rt::Decimal d = rt::Decimal::parse(amount);
-    if (amount.trimmed().isEmpty() || d.isNaN() || d.isNegative()) {
+    if (!model::bill::isAmountText(amount) || d.isNaN() || d.isNegative()) {
         widgets::CusAlert::show(QStringLiteral("请输入合法的金额！"), QStringLiteral("提示"));
         return false;
     }

@@ -6,7 +6,12 @@
 #include "entity/PosMaster.h"
 #include "runtime/remoting/RemotingEvents.h"
 #include "runtime/value/Decimal.h"
+#include "dto/PosMasterDto.h"
+#include "entity/BillRules.h"
+#include "entity/PosAccount.h"
+#include "service/PosMasterFacade.h"
 #include "service/PosPluFacade.h"
+#include "shell/UserManager.h"
 
 namespace views {
 
@@ -63,7 +68,7 @@ void ModeVipViewQC::doOk()
     const QString balancing = m_balancing->text();
     if (!lawful(received))
         return;
-    if (number(balancing).isNaN()) {
+    if (!model::bill::isAmountText(balancing) || number(balancing).isNaN()) {
         widgets::CusAlert::show(QStringLiteral("请输入合法的金额！"), QStringLiteral("提示"));
         return;
     }
@@ -86,13 +91,54 @@ void ModeVipViewQC::doOk()
 void ModeVipViewQC::postCardLine(const QString& received, const QString& remark)
 {
     std::weak_ptr<int> alive = m_alive;
+    const QString balancing = m_balancing->text();
     service::PosPluFacade::updateCheckOut(QStringLiteral("QC"), m_pm, m_tableNo, m_accnts,
                                           m_ta ? m_ta->code() : QString(), received, QStringLiteral(""), m_reason,
                                           m_reasonCode, remark, m_balance, [this, alive](rt::ResultEvent& e) {
                                               if (!alive.expired())
                                                   checkedOut(e.result().isNullOrUndefined() ? QString()
                                                                                             : e.result().toString());
+                                          },
+                                          [this, alive, balancing](rt::FaultEvent* f) {
+                                              // the card line failed: the balancing line goes again
+                                              if (!alive.expired())
+                                                  withdrawBalancing(balancing, f ? f->faultString() : QString());
                                           });
+}
+
+// Reads the bill, deletes the newest live balancing line of this code (minus
+// the balancing amount), then shows why the card line failed and has the
+// checkout read the bill again. A retry starts from a bill with neither line.
+void ModeVipViewQC::withdrawBalancing(const QString& balancing, const QString& why)
+{
+    std::weak_ptr<int> alive = m_alive;
+    const QString code = m_ta ? m_ta->code() : QString();
+    const rt::Decimal credit = -number(balancing);
+    const auto done = [this, alive, why] {
+        if (alive.expired())
+            return;
+        widgets::CusAlert::show(why, QStringLiteral("提示"));
+        checkedOut(QString());
+    };
+    PosMasterFacade::updateGetPosMasterDtoForCo(
+        m_pm ? m_pm->accnt() : QString(), QString(), UserManager::bizDate(),
+        [alive, code, credit, done](rt::ResultEvent& e) {
+            if (alive.expired())
+                return;
+            std::shared_ptr<model::PosAccount> line;
+            if (const auto dto = e.result().as<model::PosMasterDto>())
+                for (const auto& l : dto->paymentLines())
+                    if (l && l->sta() != QLatin1String("X") && l->paycode() == code &&
+                        rt::Decimal::parse(l->credit()) == credit)
+                        line = l;
+            if (!line) {
+                done();
+                return;
+            }
+            service::PosPluFacade::updateCancleAccount(line->id(), [done](rt::ResultEvent&) { done(); },
+                                                       [done](rt::FaultEvent*) { done(); });
+        },
+        [done](rt::FaultEvent*) { done(); });
 }
 
 } // namespace views

@@ -6,7 +6,9 @@
 // balancing amount (coi "1") and, once the server has booked it, the card's
 // line of the received amount (coi "QC"), whose answer ends the step in
 // "checkOutEvent". So a balancing line the server refuses leaves no card
-// line alone on the bill.
+// line alone on the bill, and a card line the server refuses has its
+// balancing line withdrawn (the payment line deleted) before the fault is
+// shown.
 //
 // Amounts that are no numbers, a negative received amount and a received
 // amount beyond the card's balance are refused before anything is posted.
@@ -38,6 +40,7 @@ protected:
 
 private:
     void postCardLine(const QString& received, const QString& remark);
+    void withdrawBalancing(const QString& balancing, const QString& why);
 
     QString m_saleamount;
     std::shared_ptr<widgets::ModeTitleTextInput> m_received;

@@ -48,6 +48,9 @@ void installBatchHandlers(PosServer& s);          // posPluFacade: the batch scr
 void installFastFoodHandlers(PosServer& s);       // the counter's and the mall's bills: tables, quantities taken back
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
+// The demo switch --terminal-posting-fault: "before-writing" or
+// "after-writing" (false for another mode).
+bool installTerminalPostingFault(PosServer& s, const QString& mode);
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 

@@ -141,6 +141,38 @@ void installMemberHandlers(PosServer& s)
         }
         return answer;
     });
+
+    // A cancelled stored-value line gives its card movement back: the card
+    // gets the line's credit again, kept as a movement of its own.
+    auto cancelling = s.handler(plu, QStringLiteral("updateCancleAccount"));
+    s.setHandler(plu, QStringLiteral("updateCancleAccount"), [&s, cancelling](const PosServer::Call& c) -> rt::Value {
+        PosDatabase& db = s.db();
+        const auto line = db.query(QStringLiteral("SELECT paycode, credit, cardno, accnt FROM pos_account WHERE id = ? AND sta = 'I'"),
+                                   {rt::Value(text(c.arg(0)))});
+        const rt::Value answer = cancelling ? cancelling(c) : rt::Value();
+        if (line.rows.empty()) return answer;
+        const auto& row = line.rows[0];
+        const QString taCode = text(row[0]);
+        const auto card = categoryOf(db, taCode) == QLatin1String("RCV") ? cardByKey(db, text(row[2])) : nullptr;
+        if (!card) return answer;
+        const rt::Decimal back = dec(row[1]).round(2);
+        const rt::Decimal left = dec(card->get(QStringLiteral("amount"))) + back;
+        db.exec(QStringLiteral("UPDATE member_card SET amount = ? WHERE id = ?"),
+                {rt::Value(left.toFixed(2)), card->get(QStringLiteral("id"))});
+        db.insertRow(QStringLiteral("member_card_charge"),
+                     {{QStringLiteral("hotel_group_id"), rt::Value(1)},
+                      {QStringLiteral("hotel_id"), rt::Value(11)},
+                      {QStringLiteral("card_id"), card->get(QStringLiteral("cardId"))},
+                      {QStringLiteral("card_no"), card->get(QStringLiteral("cardNo"))},
+                      {QStringLiteral("accnt"), row[3]},
+                      {QStringLiteral("paycode"), rt::Value(taCode)},
+                      {QStringLiteral("kind"), rt::Value(QStringLiteral("RCV"))},
+                      {QStringLiteral("amount"), rt::Value((-back).toFixed(2))},
+                      {QStringLiteral("balance"), rt::Value(left.toFixed(2))},
+                      {QStringLiteral("create_user"), rt::Value(caller(s, c).userCode)},
+                      {QStringLiteral("create_datetime"), rt::Value(QDateTime::currentDateTimeUtc())}});
+        return answer;
+    });
 }
 
 } // namespace fake::destinations
