@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/setting/PrinterColumn.h"
-#include "view/setting/PrinterColumnsHeader.h"
+#include "view/settingview/PrinterColumn.h"
+#include "view/settingview/PrinterColumnsHeader.h"
 
 namespace views {
 

@@ -1,4 +1,4 @@
-#include "view/setting/SettingViewPosPrinter.h"
+#include "view/settingview/SettingViewPosPrinter.h"
 
 #include "component/AppPageList.h"
 #include "component/CusAlert.h"
@@ -19,13 +19,13 @@
 #include "shell/UserManager.h"
 #include "theme/Theme.h"
 #include "util/SQLHelper.h"
-#include "view/setting/PrintLeftHeaderRenderer.h"
-#include "view/setting/PrintListLeftRenderer.h"
-#include "view/setting/PrintListRightRenderer.h"
-#include "view/setting/PrintRightHeaderRenderer.h"
-#include "view/setting/PrinterListHeaderRenderer.h"
-#include "view/setting/PrinterListRenderer.h"
-#include "view/setting/PrinterRow.h"
+#include "view/settingview/PrintLeftHeaderRenderer.h"
+#include "view/settingview/PrintListLeftRenderer.h"
+#include "view/settingview/PrintListRightRenderer.h"
+#include "view/settingview/PrintRightHeaderRenderer.h"
+#include "view/settingview/PrinterListHeaderRenderer.h"
+#include "view/settingview/PrinterListRenderer.h"
+#include "view/settingview/PrinterRow.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "view/setting/PrinterColumnsRenderer.h"
+#include "view/settingview/PrinterColumnsRenderer.h"
 
 namespace views {
 

@@ -1,4 +1,4 @@
-#include "view/setting/PrinterColumnsHeader.h"
+#include "view/settingview/PrinterColumnsHeader.h"
 
 namespace views {
 

@@ -1,4 +1,4 @@
-#include "view/setting/PrinterRow.h"
+#include "view/settingview/PrinterRow.h"
 
 #include "runtime/value/QueryRows.h"
 

@@ -2,7 +2,7 @@
 // The header of a list of the printer pop-up: one title per column.
 
 #include "renderer/TabularHeader.h"
-#include "view/setting/PrinterColumn.h"
+#include "view/settingview/PrinterColumn.h"
 
 namespace views {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/setting/PrinterColumn.h"
-#include "view/setting/PrinterColumnsRenderer.h"
+#include "view/settingview/PrinterColumn.h"
+#include "view/settingview/PrinterColumnsRenderer.h"
 
 namespace views {
 

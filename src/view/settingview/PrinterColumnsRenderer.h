@@ -4,7 +4,7 @@
 // list shows only its number.
 
 #include "renderer/TabularRow.h"
-#include "view/setting/PrinterColumn.h"
+#include "view/settingview/PrinterColumn.h"
 
 namespace views {
 

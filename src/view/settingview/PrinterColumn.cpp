@@ -1,4 +1,4 @@
-#include "view/setting/PrinterColumn.h"
+#include "view/settingview/PrinterColumn.h"
 
 #include "renderer/TextColumns.h"
 
