@@ -100,5 +100,23 @@ protected:
         settle();
     }
 
+    // Logged in as another user, or to another hotel code (hotel 11 of group 1).
+    void userIs(const QString& code, const QString& hotelCode = QStringLiteral("H001"))
+    {
+        testsupport::loginAs(code);
+        auto h = std::make_shared<model::Hotel>();
+        h->setId("11");
+        h->setCode(hotelCode);
+        UserManager::setHotel(h);
+    }
+    // The address rows the server keeps, "code serverIp" by id.
+    QStringList addressRows()
+    {
+        QStringList out;
+        for (const auto& r : db("SELECT code, server_ip FROM pos_ip ORDER BY id"))
+            out << r.join(' ');
+        return out;
+    }
+
     LoginView* frame = nullptr;
 };

@@ -65,13 +65,13 @@ void SettingViewFour::createChildren()
     m_cloud = row(QStringLiteral("云地址:"), 280);
     m_group = row(QStringLiteral("集团ID:"), 330);
     m_hotel = row(QStringLiteral("门店ID:"), 380);
-    m_warning = redNote(*this, QStringLiteral("该地址与数据库中地址不一致，请及时修改！"), 465, 285, 290);
+    m_warning = redNote(*this, QStringLiteral("该地址与数据库中地址不一致，请及时修改！"), 30, 428, 720);
     m_propEdit = button(*this, QStringLiteral("修改"), 470, 380, 100, 38);
     m_propSave = button(*this, QStringLiteral("保存"), 470, 380, 100, 38);
     m_propSave->setVisible(false);
     m_propEdit->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { setPropertiesEditing(true); });
     m_propSave->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { saveProperties(); });
-    redNote(*this, QStringLiteral("(如果这里有修改，必须进入服务中重启tomcat服务，等tomcat重启完成后重新登入系统)"), 30, 435,
+    redNote(*this, QStringLiteral("(如果这里有修改，必须进入服务中重启tomcat服务，等tomcat重启完成后重新登入系统)"), 30, 462,
             720);
 
     // the page loads itself once, when it is built

@@ -111,8 +111,10 @@ void SettingViewNewHotelSetting::updateDisplayList()
 
 void SettingViewNewHotelSetting::setEditing(bool properties, bool on)
 {
-    for (auto* f : properties ? std::initializer_list<widgets::TitleTextInput*>{m_cloud.get(), m_group.get(), m_hotel.get()}
-                              : std::initializer_list<widgets::TitleTextInput*>{m_code.get(), m_pos.get(), m_pms.get()})
+    const std::vector<widgets::TitleTextInput*> fields =
+        properties ? std::vector<widgets::TitleTextInput*>{m_cloud.get(), m_group.get(), m_hotel.get()}
+                   : std::vector<widgets::TitleTextInput*>{m_code.get(), m_pos.get(), m_pms.get()};
+    for (auto* f : fields)
         f->setEditable(on);
 }
 
