@@ -48,6 +48,8 @@ QString printerColumnText(const PrinterColumn& column, const rt::Value& row, int
     if (column.format == PrinterColumn::Position)
         return QString::number(position + 1);
     auto o = row.asObject();
+    if (column.format == PrinterColumn::Index)
+        return o ? QString::number(position) : QString();
     if (!o || column.field.isEmpty())
         return QString();
     const rt::Value v = o->get(column.field);
@@ -106,6 +108,40 @@ const PrinterColumns& printRightColumns()
         {QStringLiteral("创建时间"), QStringLiteral("createDatetime"), PrinterColumn::ClockTime, 80},
         {QStringLiteral("出单口"), QStringLiteral("printer"), PrinterColumn::Plain, 70},
     };
+    return c;
+}
+
+const PrinterColumns& siteColumns()
+{
+    static const PrinterColumns c = {
+        {QStringLiteral("序号"), QString(), PrinterColumn::Index, 50},
+        {QStringLiteral("站点号"), QStringLiteral("code"), PrinterColumn::Plain, 100},
+        {QStringLiteral("描述"), QStringLiteral("descript"), PrinterColumn::Plain, 100},
+        {QStringLiteral("管辖营业点"), QStringLiteral("pccodes"), PrinterColumn::Plain, 150},
+    };
+    return c;
+}
+
+const PrinterColumns& noteTypeColumns()
+{
+    static const PrinterColumns c = {
+        {QStringLiteral("序号"), QString(), PrinterColumn::Index, 50},
+        {QStringLiteral("营业点"), QStringLiteral("code"), PrinterColumn::Plain, 100},
+        {QStringLiteral("餐单类别"), QStringLiteral("descript"), PrinterColumn::Plain, 100},
+        {QStringLiteral("菜本"), QStringLiteral("pccodes"), PrinterColumn::Plain, 150},
+    };
+    return c;
+}
+
+const PrinterColumns& stationEntryColumns()
+{
+    static const PrinterColumns c = {{QStringLiteral("站点"), QStringLiteral("label"), PrinterColumn::Plain, 150}};
+    return c;
+}
+
+const PrinterColumns& outletEntryColumns()
+{
+    static const PrinterColumns c = {{QStringLiteral("营业点"), QStringLiteral("label"), PrinterColumn::Plain, 220}};
     return c;
 }
 

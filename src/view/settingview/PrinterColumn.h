@@ -12,7 +12,8 @@ namespace views {
 // One column: header text, the field shown (empty for the running number),
 // how the value is written and the width at the design width of the list.
 struct PrinterColumn {
-    enum Format { Plain, Position, Day, ClockTime };
+    // Position counts from 1 (fillers numbered too); Index counts from 0, blank for a cell without a row
+    enum Format { Plain, Position, Day, ClockTime, Index };
     QString title;
     QString field;
     Format format = Plain;
@@ -36,5 +37,11 @@ const PrinterColumns& printLeftColumns();
 
 // Ticket tab, the tickets at the right.
 const PrinterColumns& printRightColumns();
+// Station management: the station rows, and the note-type assignments shown in the same cells.
+const PrinterColumns& siteColumns();
+const PrinterColumns& noteTypeColumns();
+// A list of labels under one titled column ("站点", "营业点").
+const PrinterColumns& stationEntryColumns();
+const PrinterColumns& outletEntryColumns();
 
 } // namespace views

@@ -4,11 +4,13 @@
 #include "view/settingview/SettingView.h"
 #include "view/settingview/SettingViewFour.h"
 #include "view/settingview/SettingViewNewHotelSetting.h"
+#include "view/settingview/SettingViewOne.h"
 #include "view/settingview/SettingViewOther.h"
 #include "view/settingview/SettingViewPassword.h"
 #include "view/settingview/SettingViewPlumoraLinkView.h"
 #include "view/settingview/SettingViewPosPrinter.h"
 #include "view/settingview/SettingViewPrint.h"
+#include "view/settingview/SettingViewThree.h"
 #include "view/settingview/SettingViewWechatManage.h"
 
 namespace views {
@@ -24,6 +26,8 @@ void installSettingViews()
     ScreenRegistry::add<SettingViewPlumoraLinkView>(QStringLiteral("SettingViewPlumoraLinkView"));
     ScreenRegistry::add<SettingViewWechatManage>(QStringLiteral("SettingViewWechatManage"));
     ScreenRegistry::add<SettingViewFour>(QStringLiteral("SettingViewFour"));
+    ScreenRegistry::add<SettingViewOne>(QStringLiteral("SettingViewOne"));
+    ScreenRegistry::add<SettingViewThree>(QStringLiteral("SettingViewThree"));
     ScreenRegistry::add<SettingViewNewHotelSetting>(QStringLiteral("SettingViewNewHotelSetting"));
     // the printer pop-up, opened from the home frame's printer icon
     ScreenRegistry::addPopUp<SettingViewPosPrinter>(QStringLiteral("SettingViewPosPrinter"));
