@@ -7,6 +7,7 @@
 #include "view/settingview/SettingViewOne.h"
 #include "view/settingview/SettingViewOther.h"
 #include "view/settingview/SettingViewPassword.h"
+#include "view/settingview/SettingViewPccodeNoteType.h"
 #include "view/settingview/SettingViewPlumoraLinkView.h"
 #include "view/settingview/SettingViewPosPrinter.h"
 #include "view/settingview/SettingViewPrint.h"
@@ -28,6 +29,7 @@ void installSettingViews()
     ScreenRegistry::add<SettingViewFour>(QStringLiteral("SettingViewFour"));
     ScreenRegistry::add<SettingViewOne>(QStringLiteral("SettingViewOne"));
     ScreenRegistry::add<SettingViewThree>(QStringLiteral("SettingViewThree"));
+    ScreenRegistry::add<SettingViewPccodeNoteType>(QStringLiteral("SettingViewPccodeNoteType"));
     ScreenRegistry::add<SettingViewNewHotelSetting>(QStringLiteral("SettingViewNewHotelSetting"));
     // the printer pop-up, opened from the home frame's printer icon
     ScreenRegistry::addPopUp<SettingViewPosPrinter>(QStringLiteral("SettingViewPosPrinter"));
