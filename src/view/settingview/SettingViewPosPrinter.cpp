@@ -234,10 +234,21 @@ void SettingViewPosPrinter::loadPrinters()
         if (alive.expired())
             return;
         m_printers = PrinterRow::fromAnswer(e.result());
-        if (m_printerList)
-            m_printerList->setDataProvider(m_printers);
-        if (m_leftList)
-            m_leftList->setDataProvider(m_printers);
+        // each list's choice stays with its printer where the new rows list it
+        for (auto* list : {m_printerList.get(), m_leftList.get()}) {
+            if (!list)
+                continue;
+            const auto chosen = list->selectedItem();
+            const QString code = chosen.isNullOrUndefined() ? QString() : text(chosen.get(QStringLiteral("code")));
+            int at = -1;
+            for (std::size_t i = 0; !code.isNull() && i < m_printers->length(); ++i)
+                if (text(m_printers->at(i).get(QStringLiteral("code"))) == code) {
+                    at = int(i);
+                    break;
+                }
+            list->setDataProvider(m_printers);
+            list->setSelectedIndex(at);
+        }
     });
 }
 
@@ -267,6 +278,18 @@ void SettingViewPosPrinter::filterTickets()
 {
     if (!m_allTickets || !m_ticketList)
         return;
+    // the tickets chosen, by record: they stay chosen where the new rows still list them
+    QStringList chosenIds;
+    QString currentId;
+    if (auto rows = m_ticketList->dataProvider()) {
+        if (auto indices = m_ticketList->selectedIndices())
+            for (int i : *indices)
+                if (i >= 0 && i < int(rows->length()))
+                    chosenIds << text(rows->at(std::size_t(i)).get(QStringLiteral("id")));
+        const int cur = m_ticketList->selectedIndex();
+        if (cur >= 0 && cur < int(rows->length()))
+            currentId = text(rows->at(std::size_t(cur)).get(QStringLiteral("id")));
+    }
     auto shown = rt::Array::make();
     if (m_leftList->selectedIndex() < 0) {
         shown->items() = m_allTickets->items();
@@ -276,7 +299,21 @@ void SettingViewPosPrinter::filterTickets()
             if (text(t.get(QStringLiteral("printer"))) == code)
                 shown->push(t);
     }
+    auto indices = std::make_shared<std::vector<int>>();
+    int current = -1;
+    for (std::size_t i = 0; i < shown->length(); ++i) {
+        const QString id = text(shown->at(i).get(QStringLiteral("id")));
+        if (!chosenIds.contains(id))
+            continue;
+        indices->push_back(int(i));
+        if (id == currentId)
+            current = int(i);
+    }
+    if (current < 0 && !indices->empty())
+        current = indices->front();
     m_ticketList->setDataProvider(shown);
+    m_ticketList->setSelectedIndices(indices);
+    m_ticketList->setSelectedIndex(current);
 }
 
 void SettingViewPosPrinter::cancelButton_clickHandler(rt::Event&)
