@@ -111,8 +111,16 @@ TEST_F(SettingsBinding, FinalStatesAndFaults)
         lineUp(c.codes);
         if (*c.faultOf)
             server->scriptFault(c.faultOf, "Server.Processing", "粉丝服务不可用");
-        bind(p);
-        EXPECT_EQ(server->callsTo("generateLinkQRCode").size(), ++generated);
+        p->linkButton()->setLabel("获取二维码");
+        ui->advance(600);
+        ASSERT_TRUE(ui->click(p->linkButton()));
+        ++generated;
+        EXPECT_TRUE(until([&] {
+            return p->status() == c.label && int(server->callsTo("generateLinkQRCode").size()) == generated &&
+                   int(server->callsTo("getLinkStatus").size()) - before == c.queries;
+        }));
+        settle();
+        EXPECT_EQ(server->callsTo("generateLinkQRCode").size(), generated);
         EXPECT_EQ(int(server->callsTo("getLinkStatus").size()) - before, c.queries);
         EXPECT_EQ(p->status(), c.label);
         EXPECT_EQ(imageShown(p), c.image);

@@ -14,6 +14,9 @@
 #include "util/config/StaticVar.h"
 #include "view/settingview/ISettingPage.h"
 #include "view/settingview/SettingViewPassword.h"
+#include "renderer/HandListRenderer8.h"
+#include "ruvo/component/ButtonGroup.h"
+#include "runtime/value/Object.h"
 
 namespace {
 
@@ -245,6 +248,34 @@ TEST_F(SettingsFrame, SearchTextReachesThePageShown)
     search->dispatchEvent(std::make_shared<rt::Event>(ruvo::UIEvent::CHANGE));
     settle();
     EXPECT_EQ(soldOut->keys, QStringList{"宫保"});
+}
+
+// The filter cell: a record's label field, a plain text as itself, nothing
+// for a record without the field; the selected cell in the theme blue.
+TEST_F(SettingsFrame, FilterCellShowsTheLabelFieldOrTheText)
+{
+    auto group = rt::make<ruvo::ButtonGroup>();
+    group->setItemRendererClass(ruvo::ComponentClass::of<widgets::HandListRenderer8>());
+    auto record = rt::Object::make();
+    record->set("label", rt::Value(QStringLiteral("已沽清")));
+    auto other = rt::Object::make();
+    other->set("code", rt::Value(QStringLiteral("X1")));
+    group->setDataProvider(rt::Array::make({rt::Value(record), rt::Value(QStringLiteral("文本")), rt::Value(other)}));
+    group->setSelectedIndex(0);
+    group->setX(300);
+    group->setY(300);
+    group->setWidth(300);
+    group->setHeight(40);
+    ui->root().addChild(group);
+    settle();
+    auto cells = ui->findAll<widgets::HandListRenderer8>(group.get());
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0]->labelText(), "已沽清");
+    EXPECT_EQ(cells[1]->labelText(), "文本");
+    EXPECT_EQ(cells[2]->labelText(), "");
+    EXPECT_TRUE(cells[0]->isSelected());
+    EXPECT_FALSE(cells[1]->isSelected());
+    ui->root().removeChild(group.get());
 }
 
 } // namespace

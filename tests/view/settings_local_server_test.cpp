@@ -11,8 +11,9 @@
 
 namespace {
 
+// by id: the PMS row stands last
 const QStringList kSeedRows = {"LOCAL01 http://127.0.0.1/pos", "POS http://192.168.1.10:8080/pos",
-                               "PMS http://192.168.1.20:8080/orvy", "RPOS http://cloud.zarvelle.com:8080/pos"};
+                               "RPOS http://cloud.zarvelle.com:8080/pos", "PMS http://192.168.1.20:8080/orvy"};
 
 class SettingsService : public SettingsFixture {
 protected:
@@ -72,7 +73,7 @@ TEST_F(SettingsService, RowSaveWritesEachRowThatPasses)
     EXPECT_EQ(boxes(), onlyBox("PMS后台地址输入格式不对，请检查", "提示"));
     close();
     EXPECT_EQ(addressRows(), (QStringList{"LOCAL01 http://cloud.zarvelle.com:8080/pos", "POS http://10.0.0.5:8080/pos",
-                                          "PMS http://192.168.1.20:8080/orvy", "RPOS http://cloud.zarvelle.com:8080/pos"}));
+                                          "RPOS http://cloud.zarvelle.com:8080/pos", "PMS http://192.168.1.20:8080/orvy"}));
     EXPECT_EQ(int(server->callsTo("getPosIpAll").size()), lists + 1);
     EXPECT_FALSE(p->posInput()->editable());
     EXPECT_TRUE(testsupport::UiDriver::isShown(p->rowEditButton()));
@@ -170,8 +171,8 @@ TEST_F(SettingsService, PropertiesSaveAsksTestsAndRewritesTheRows)
     EXPECT_EQ(boxes(), onlyBox("修改完成!", "提示"));
     close();
     EXPECT_EQ(properties(), "newcloud.cn:9000,3,13");
-    EXPECT_EQ(addressRows(), (QStringList{"LOCAL01 http://newcloud.cn:9000/pos", kSeedRows[1], kSeedRows[2],
-                                          "RPOS http://newcloud.cn:9000/pos"}));
+    EXPECT_EQ(addressRows(), (QStringList{"LOCAL01 http://newcloud.cn:9000/pos", kSeedRows[1],
+                                          "RPOS http://newcloud.cn:9000/pos", kSeedRows[3]}));
     EXPECT_FALSE(p->cloudInput()->editable());
     EXPECT_EQ(p->groupInput()->text(), "3");
     EXPECT_FALSE(testsupport::UiDriver::isShown(p->warning()));
@@ -237,8 +238,8 @@ TEST_F(SettingsNewHotel, LoadsAndSavesTheFirstTwoSteps)
     pressButton(p->rowSaveButton());
     EXPECT_EQ(boxes(), onlyBox("PMS后台地址输入格式不对，请检查", "提示"));
     close();
-    EXPECT_EQ(addressRows(), (QStringList{"LOCAL01 http://c.cn:81/pos", kSeedRows[1], kSeedRows[2],
-                                          "RPOS http://c.cn:81/pos"}));
+    EXPECT_EQ(addressRows(), (QStringList{"LOCAL01 http://c.cn:81/pos", kSeedRows[1], "RPOS http://c.cn:81/pos",
+                                          kSeedRows[3]}));
     EXPECT_FALSE(p->pmsInput()->editable());
     EXPECT_EQ(p->pmsInput()->text(), "http://192.168.1.20:8080/orvy");
 }

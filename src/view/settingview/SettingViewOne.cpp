@@ -164,6 +164,7 @@ void SettingViewOne::load()
                 return;
             soldout::applyLimits(items, limits.result().asArray());
             m_full = items;
+            m_searchIndex = soldout::searchIndex(items);
             show(items);
         });
     });
@@ -179,7 +180,7 @@ void SettingViewOne::doSearch(const QString& key)
     }
     if (m_full->length() == 0)
         return;
-    show(soldout::search(m_full, key));
+    show(soldout::search(m_full, key, &m_searchIndex));
 }
 
 void SettingViewOne::filterClick()

@@ -10,9 +10,11 @@
 #include "ruvo/core/UIComponent.h"
 #include "shell/ISearchView.h"
 #include "view/settingview/ISettingPage.h"
+#include "view/settingview/SoldOutItems.h"
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace ruvo { class ButtonGroup; }
 namespace rt { class Array; class Object; }
@@ -60,6 +62,7 @@ private:
     std::shared_ptr<ruvo::ButtonGroup> m_filters, m_actions;
     std::shared_ptr<SettingViewOnePanel> m_panel;
     std::shared_ptr<rt::Array> m_full;
+    soldout::SearchIndex m_searchIndex;
     std::shared_ptr<rt::Object> m_chosen;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

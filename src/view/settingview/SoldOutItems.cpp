@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace views::soldout {
 
 QString text(const rt::Value& v) { return v.isNullOrUndefined() ? QString() : v.toString(); }
@@ -52,18 +54,55 @@ std::shared_ptr<rt::Array> filter(const std::shared_ptr<rt::Array>& items, int s
     return out;
 }
 
-std::shared_ptr<rt::Array> search(const std::shared_ptr<rt::Array>& items, const QString& key)
+namespace {
+// between the fields of an item and between items: a key holding either matches nothing
+constexpr char16_t kField = u'\x1f';
+constexpr char16_t kItem = u'\x1e';
+} // namespace
+
+SearchIndex searchIndex(const std::shared_ptr<rt::Array>& items)
+{
+    SearchIndex index;
+    if (!items)
+        return index;
+    index.starts.reserve(items->length() + 1);
+    for (const rt::Value& v : items->items()) {
+        index.starts.push_back(index.text.size());
+        index.text += text(v.get(QStringLiteral("helpcode"))).toLower();
+        index.text += QChar(kField);
+        index.text += text(v.get(QStringLiteral("code"))).toLower();
+        index.text += QChar(kField);
+        index.text += text(v.get(QStringLiteral("descript"))).toLower();
+        index.text += QChar(kItem);
+    }
+    index.starts.push_back(index.text.size());
+    return index;
+}
+
+std::shared_ptr<rt::Array> search(const std::shared_ptr<rt::Array>& items, const QString& key,
+                                  const SearchIndex* index)
 {
     if (!items || key.isEmpty())
         return items ? items : rt::Array::make();
+    SearchIndex made;
+    if (!index || index->starts.size() != items->length() + 1) {
+        made = searchIndex(items);
+        index = &made;
+    }
     auto out = rt::Array::make();
+    if (key.contains(QChar(kField)) || key.contains(QChar(kItem)))
+        return out;
     const QString k = key.toLower();
-    for (const rt::Value& v : items->items()) {
-        for (const char* field : {"helpcode", "code", "descript"})
-            if (text(v.get(QString::fromLatin1(field))).toLower().contains(k)) {
-                out->push(v);
-                break;
-            }
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = index->text.indexOf(k, from);
+        if (at < 0)
+            break;
+        // the item whose text holds the match, then on past it
+        const auto it = std::upper_bound(index->starts.begin(), index->starts.end(), at);
+        const std::size_t item = std::size_t(it - index->starts.begin()) - 1;
+        out->push(items->at(item));
+        from = index->starts[item + 1];
     }
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace views::soldout {
 
@@ -18,9 +19,19 @@ void applyLimits(const std::shared_ptr<rt::Array>& items, const std::shared_ptr<
 // sold out (below 3, not 0); any other value every item.
 std::shared_ptr<rt::Array> filter(const std::shared_ptr<rt::Array>& items, int status);
 
+// The lower-case search texts of the items (help code, code and
+// description) in one text, made once per load, with where each item starts.
+struct SearchIndex {
+    QString text;
+    std::vector<qsizetype> starts;
+};
+SearchIndex searchIndex(const std::shared_ptr<rt::Array>& items);
+
 // The items whose help code, code or description holds the key (lower case
-// on both sides); every item for an empty key.
-std::shared_ptr<rt::Array> search(const std::shared_ptr<rt::Array>& items, const QString& key);
+// on both sides); every item for an empty key. `index` is the items' search
+// index (made here when not given).
+std::shared_ptr<rt::Array> search(const std::shared_ptr<rt::Array>& items, const QString& key,
+                                  const SearchIndex* index = nullptr);
 
 QString text(const rt::Value& v);
 
