@@ -12,8 +12,9 @@ namespace views {
 
 SettingViewOnePanel::SettingViewOnePanel()
 {
+    // the title bar, the input and the keypad of four rows below it
     setWidth(340);
-    setHeight(400);
+    setHeight(440);
     setTitle(QStringLiteral("沽清设置"));
 }
 
