@@ -7,15 +7,8 @@ namespace widgets {
 
 HandListRenderer8::HandListRenderer8()
 {
-    setWidth(100);
+    setWidth(80);
     setHeight(40);
-}
-
-void HandListRenderer8::createChildren()
-{
-    HandListRenderer::createChildren();
-    m_label->setFontSize(14);
-    m_arrow->setVisible(false);
 }
 
 QString HandListRenderer8::labelText() const { return m_label ? m_label->text() : QString(); }

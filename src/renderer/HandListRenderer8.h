@@ -1,7 +1,9 @@
 #pragma once
-// The filter button of a tab bar (100 x 40): the entry's `label` centred in
-// 14-point type, a white rounded face with a grey border, theme blue with
-// white text while selected. No corner arrow.
+// The filter button of a button group (80 x 40): the entry's label centred
+// in 12-point type with the small corner arrow "icon_right_small.png" at the
+// bottom right; an inset rounded face, white with a grey border, theme blue
+// with white text while selected. The sold-out page's filters and the batch
+// screen's two list switches use it.
 
 #include "renderer/HandListRenderer.h"
 
@@ -12,9 +14,7 @@ public:
     HandListRenderer8();
     QString labelText() const;
     bool isSelected() const { return m_selected; }
-
-protected:
-    void createChildren() override;
+    ruvo::Image* arrow() const { return m_arrow.get(); }
 };
 
 } // namespace widgets

@@ -1,4 +1,6 @@
 #include "shell/NoltForPad.h"
+
+#include <cmath>
 #include "shell/WidgetServicesInstall.h"
 #include "shell/KeyboardManager.h"
 #include "shell/FocusManager.h"
@@ -41,7 +43,8 @@ NoltForPad::NoltForPad()
 
     auto store = rt::SettingsStore::getLocal(QStringLiteral("nolt_pc"));
     const double scale = store ? store->value(QStringLiteral("fontScale")).toDouble() : 0;
-    ruvo::RuvoUI::fontScale = scale != 0 && scale == scale ? scale : 1;
+    // only a finite scale above 0 is taken; anything else stored counts as 1
+    ruvo::RuvoUI::fontScale = std::isfinite(scale) && scale > 0 ? scale : 1;
 
     setWidth(1024);
     setHeight(769);

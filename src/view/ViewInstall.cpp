@@ -60,7 +60,7 @@
 #include "view/checkoutview/ModePiaoQuanView.h"
 #include "view/checkoutview/ModePosPayView.h"
 #include "view/checkoutview/PosPayChooseView.h"
-#include "view/setting/SettingViewPosPrinter.h"
+#include "view/settingview/SettingInstall.h"
 #include "view/checkoutview/member/ModeCahViewOne.h"
 #include "view/checkoutview/member/ModeCahViewTwo.h"
 #include "view/checkoutview/member/ModeRcvScanViewOne.h"
@@ -100,8 +100,8 @@ void installViews()
     ScreenRegistry::add<TableSelectViewTableView>(QStringLiteral("TableSelectViewTableView"));
     ScreenRegistry::add<TableSelectViewBillView>(QStringLiteral("TableSelectViewBillView"));
     ScreenRegistry::add<TableSelectViewTakeAwayView>(QStringLiteral("TableSelectViewTakeAwayView"));
-    // pop-ups opened from the frame
-    ScreenRegistry::addPopUp<SettingViewPosPrinter>(QStringLiteral("SettingViewPosPrinter"));
+    // the settings module with its pages, and the printer pop-up opened from the frame
+    installSettingViews();
     // pop-ups of the table map: linking tables, changing a table, the
     // reason of a cancelled bill (also opened by the bill header editor)
     ScreenRegistry::addPopUp<TableSelectViewLinkTableView>(QStringLiteral("TableSelectViewLinkTableView"));

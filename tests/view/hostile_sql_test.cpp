@@ -11,6 +11,9 @@
 #include "service/PosSystemFacade.h"
 #include "shell/LogoutView.h"
 #include "util/SQLHelper.h"
+#include "view/settingview/SettingViewOne.h"
+#include "view/settingview/SettingViewPccodeNoteType.h"
+#include "view/settingview/SettingViewThree.h"
 
 #include "runtime/value/Array.h"
 
@@ -193,6 +196,67 @@ TEST_F(HostileSql, ATextHoldingNulIsRefusedAndNothingIsSent)
     ws->setCode(nul);
     UserManager::setWorkStation(ws);
     EXPECT_THROW(LogoutViewPanel2::defaultShiftSql(QStringLiteral("1200")), std::invalid_argument);
+}
+
+// The settings module's statements: lifting a sold-out limit, writing a
+// station's outlets, replacing and deleting menu-book assignments, each with
+// hostile codes, change exactly the rows of that code.
+TEST_F(HostileSql, SettingsStatementsChangeOnlyTheirRows)
+{
+    using views::SettingViewOne;
+    using views::SettingViewPccodeNoteType;
+    using views::SettingViewThree;
+    const QString liftShape = shape(SettingViewOne::liftSql(QStringLiteral("0101")));
+    const QString updateShape = shape(SettingViewThree::updateSql(QStringLiteral("POS01"), QStringLiteral("100")));
+    const QString replaceShape = shape(SettingViewPccodeNoteType::replaceSql(QStringLiteral("100"), QStringLiteral("BQ")));
+    const QString deleteShape = shape(SettingViewPccodeNoteType::deleteSql(QStringLiteral("100"), QString()));
+    const int limits = server->db().scalar("SELECT COUNT(*) FROM pos_access").toInt();
+    const int assignments = server->db().scalar("SELECT COUNT(*) FROM pos_pccode_note_type").toInt();
+    for (const QString& code : hostileTexts()) {
+        SCOPED_TRACE(code.left(40).toStdString());
+        server->db().exec("INSERT INTO pos_access (hotel_group_id, hotel_id, plu_code, plu_unit, number) VALUES (1, 11, ?, '份', '1')",
+                          {rt::Value(code)});
+        server->db().exec("INSERT INTO pos_access (hotel_group_id, hotel_id, plu_code, plu_unit, number) VALUES (1, 11, ?, '例', '2')",
+                          {rt::Value(code)});
+        const QString lift = SettingViewOne::liftSql(code);
+        EXPECT_EQ(shape(lift), liftShape);
+        EXPECT_EQ(send(lift, true).toNumber(), 2);
+        EXPECT_EQ(server->db().scalar("SELECT COUNT(*) FROM pos_access").toInt(), limits);
+
+        server->db().exec("INSERT INTO pos_station (hotel_group_id, hotel_id, code, pccodes) VALUES (1, 11, ?, '100')",
+                          {rt::Value(code)});
+        const QString update = SettingViewThree::updateSql(code, code);
+        EXPECT_EQ(shape(update), updateShape);
+        EXPECT_EQ(send(update, true).toNumber(), 1);
+        EXPECT_EQ(text(server->db().scalar("SELECT pccodes FROM pos_station WHERE code = ?", {rt::Value(code)})), code);
+        EXPECT_EQ(text(server->db().scalar("SELECT pccodes FROM pos_station WHERE code = 'POS01'")), "100,200");
+        server->db().exec("DELETE FROM pos_station WHERE code = ?", {rt::Value(code)});
+
+        for (int i = 0; i < 2; ++i)
+            server->db().exec("INSERT INTO pos_pccode_note_type (hotel_group_id, hotel_id, pccode, master_type, note_code) "
+                              "VALUES (1, 11, ?, ?, 'ZC')",
+                              {rt::Value(code), rt::Value(i == 0 ? code : QStringLiteral("BQ"))});
+        const QString replace = SettingViewPccodeNoteType::replaceSql(code, code);
+        EXPECT_EQ(shape(replace), replaceShape);
+        EXPECT_EQ(send(replace, true).toNumber(), 1);
+        const QString remove = SettingViewPccodeNoteType::deleteSql(code, QString());
+        EXPECT_EQ(shape(remove), deleteShape);
+        EXPECT_EQ(send(remove, true).toNumber(), 1);
+        EXPECT_EQ(server->db().scalar("SELECT COUNT(*) FROM pos_pccode_note_type").toInt(), assignments);
+    }
+    // the read statements keep to the session's hotel
+    const rt::Value stations = send(SettingViewThree::stationSql());
+    ASSERT_TRUE(stations.asArray());
+    EXPECT_EQ(stations.asArray()->length(), 3u);
+    const rt::Value notes = send(SettingViewPccodeNoteType::listSql());
+    ASSERT_TRUE(notes.asArray());
+    EXPECT_EQ(int(notes.asArray()->length()), assignments);
+    // a code holding NUL cannot be written: nothing to send
+    const QString nul = QStringLiteral("01") + QChar(0);
+    EXPECT_TRUE(SettingViewOne::liftSql(nul).isEmpty());
+    EXPECT_TRUE(SettingViewThree::updateSql(nul, QStringLiteral("100")).isEmpty());
+    EXPECT_TRUE(SettingViewPccodeNoteType::replaceSql(nul, QStringLiteral("BQ")).isEmpty());
+    EXPECT_TRUE(SettingViewPccodeNoteType::deleteSql(QStringLiteral("100"), nul).isEmpty());
 }
 
 } // namespace

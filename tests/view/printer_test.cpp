@@ -229,16 +229,18 @@ TEST_F(PrinterPopUp, ChoosingAPrinterFiltersTheTicketsAndASecondClickClearsIt)
     EXPECT_EQ(rows(p->ticketList())[3][4], "青岛啤酒");
     EXPECT_FALSE(rowBlue(p->leftList(), 2));
 
-    // the chosen position outlives a shorter printer list: no tickets, and
-    // cancelling all of "its" tickets sends nothing
+    // the chosen printer is gone from a shorter printer list: the choice goes
+    // with it (no other printer takes its place), all tickets show, and
+    // cancelling asks for a printer and sends nothing
     clickRow(p->leftList(), 1);
     server->scriptAnswer("getDataBySql", rt::Value::array({printerRow("P01", "热菜")}));
     clickTab("打印机信息");
     clickTab("厨打信息");
-    EXPECT_EQ(rows(p->ticketList())[0], filler(1, 8));
+    EXPECT_EQ(p->leftList()->selectedIndex(), -1);
+    EXPECT_EQ(rows(p->ticketList())[0][4], "宫保鸡丁");
     clickButton(p->cancelButton());
-    EXPECT_EQ(boxes(), std::vector{box("确定要取消该打印机下的所有厨打？", "提示", {"是", "否"})});
-    press("是");
+    EXPECT_EQ(boxes(), std::vector{box("请选择打印机站点!", "提示")});
+    press("确定");
     EXPECT_TRUE(server->callsTo("updateDataBySql").isEmpty());
     EXPECT_FALSE(boxShown("取消成功"));
 }
@@ -318,7 +320,19 @@ TEST_F(PrinterPopUp, CancellingAllOfAPrinterOrTheChosenTickets)
     EXPECT_EQ(boxes(), std::vector{box("取消成功", "提示")});
     press("确定");
 
-    // the reload puts the next ticket at the chosen position: it is chosen now
+    // the cancelled ticket is gone from the reload and its choice with it: the
+    // ticket now standing at that position is not chosen, and the next
+    // "取消厨打" sends nothing
+    EXPECT_EQ(rows(p->ticketList())[0][4], "青岛啤酒");
+    EXPECT_FALSE(rowBlue(p->ticketList(), 0));
+    clickButton(p->cancelButton());
+    EXPECT_EQ(boxes(), std::vector{box("请选择打印机站点!", "提示")});
+    press("确定");
+    EXPECT_EQ(server->callsTo("updatePosDishCardList").size(), 1);
+
+    // a ticket chosen stays chosen through a reload that still lists it
+    clickRow(p->ticketList(), 0);
+    clickTab("厨打信息");
     EXPECT_EQ(rows(p->ticketList())[0][4], "青岛啤酒");
     EXPECT_TRUE(rowBlue(p->ticketList(), 0));
     clickButton(p->cancelButton());
@@ -329,7 +343,7 @@ TEST_F(PrinterPopUp, CancellingAllOfAPrinterOrTheChosenTickets)
     EXPECT_EQ(boxes(), std::vector{box("取消成功", "提示")});
     press("确定");
 
-    // nothing left: the chosen position holds no ticket and counts as not chosen
+    // nothing left
     EXPECT_EQ(rows(p->ticketList())[0], filler(1, 8));
     clickButton(p->cancelButton());
     EXPECT_EQ(boxes(), std::vector{box("请选择打印机站点!", "提示")});

@@ -8,6 +8,22 @@
 
 namespace rt::files {
 
+std::vector<DirEntry> listDir(const QString& dir)
+{
+    std::vector<DirEntry> out;
+    if (dir.isEmpty())
+        return out;
+    const QDir d(dir);
+    const auto order = QDir::Name | QDir::IgnoreCase;
+    for (const QFileInfo& f : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, order))
+        out.push_back({f.fileName(), true});
+    for (const QFileInfo& f : d.entryInfoList(QDir::Files, order))
+        out.push_back({f.fileName(), false});
+    return out;
+}
+
+QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
 bool exists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);

@@ -5,10 +5,21 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace rt::files {
 
 bool exists(const QString& path);
+// An entry of a folder: its name and whether it is a folder itself.
+struct DirEntry {
+    QString name;
+    bool dir = false;
+};
+// The folders, then the files of a folder, each in name order (case
+// insensitive), without "." and ".."; empty for a folder that cannot be read.
+std::vector<DirEntry> listDir(const QString& dir);
+// The native form of a path (the platform's separators).
+QString nativePath(const QString& path);
 bool isFile(const QString& path);
 bool isDir(const QString& path);
 std::optional<QByteArray> readAll(const QString& path);

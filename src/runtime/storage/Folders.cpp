@@ -9,7 +9,7 @@ namespace rt {
 namespace {
 
 struct State {
-    QString program, storage, documents;
+    QString program, storage, documents, desktop;
 };
 
 State& state()
@@ -70,6 +70,22 @@ QString Folders::documentsDir()
     if (!env.isEmpty())
         return env;
     return clean(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString Folders::desktopDir()
+{
+    if (!state().desktop.isEmpty())
+        return state().desktop;
+    QString env = fromEnv("POS_DESKTOP");
+    if (!env.isEmpty())
+        return env;
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return clean(dir.isEmpty() ? QDir::homePath() : dir);
+}
+
+void Folders::setDesktopDir(const QString& dir)
+{
+    state().desktop = dir.isEmpty() ? QString() : clean(dir);
 }
 
 void Folders::setProgramDir(const QString& dir)

@@ -1,6 +1,8 @@
 #include "view/orderview/OrderView.h"
 #include "view/orderview/BillListPrint.h"
 
+#include <cmath>
+
 #include "component/AppSearchTextInput.h"
 #include "component/AppViewNavigator.h"
 #include "component/CusAlert.h"
@@ -372,7 +374,9 @@ void OrderView::showMenu()
         return;
     if (auto* m = dynamic_cast<IOrderMenu*>(view)) {
         const QString columns = EncryptedLocalStoreUtil::getItem(QStringLiteral("PLU_COLUMNS"));
-        m->setColumns(columns.isEmpty() ? 5 : std::max(1, columns.toInt()));
+        // a number as stored ("4.5" included), its whole part; 5 while unset or unreadable
+        const double n = rt::Value(columns).toNumber();
+        m->setColumns(columns.isEmpty() || !std::isfinite(n) ? 5 : std::max(1, int(std::min(n, 1000.0))));
     }
     view->addEventListener(IOrderMenu::FOOD_CHANGED, [this](rt::Event&) { foodChanged(); }, false, 0, this);
     view->addEventListener(IOrderMenu::FOOD_DETAIL, [this](rt::Event&) { recomputeAndReload(); }, false, 0, this);

@@ -12,6 +12,7 @@
 #include "runtime/value/Object.h"
 #include "renderer/OperationListRenderer.h"
 #include "shell/ITitleView.h"
+#include "view/settingview/SettingView.h"
 #include "shell/LoginView.h"
 #include "shell/ScreenRegistry.h"
 #include "theme/Theme.h"
@@ -550,8 +551,10 @@ void TableSelectView::operationChanged(int before)
         return;
     }
     const QString screen = moduleOf(label);
-    if (!screen.isEmpty())
-        show(screen);
+    if (screen.isEmpty())
+        return;
+    if (auto* more = dynamic_cast<SettingView*>(show(screen)))
+        more->initPage();
 }
 
 void TableSelectView::fastFoodCheck(int before)

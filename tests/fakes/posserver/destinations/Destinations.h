@@ -46,6 +46,7 @@ void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, 
 void installHotelHandlers(PosServer& s);          // hotel accounts: transfer targets, folios, AR accounts and signers
 void installBatchHandlers(PosServer& s);          // posPluFacade: the batch screen's operations on several lines
 void installFastFoodHandlers(PosServer& s);       // the counter's and the mall's bills: tables, quantities taken back
+void installSettingsHandlers(PosServer& s);       // the settings module: cloud properties, address rows, limits, stations
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The demo switch --terminal-posting-fault: "before-writing" or
@@ -89,6 +90,7 @@ inline void installAll(PosServer& s)
     installHotelHandlers(s);
     installBatchHandlers(s);
     installFastFoodHandlers(s);
+    installSettingsHandlers(s);
     installLineBatchRules(s);
 }
 

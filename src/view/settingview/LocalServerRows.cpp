@@ -1,0 +1,107 @@
+#include "view/settingview/LocalServerRows.h"
+
+#include "component/CusAlert.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
+#include "service/PosCodeFacade.h"
+#include "util/StringUtils.h"
+
+#include <QStringList>
+
+namespace views::localserver {
+
+namespace {
+
+const QString kTitle = QStringLiteral("提示");
+
+} // namespace
+
+QString text(const rt::Value& v) { return v.isNullOrUndefined() ? QString() : v.toString(); }
+
+Properties Properties::parse(const rt::Value& answer)
+{
+    const QStringList pieces = localserver::text(answer).split(QLatin1Char(','));
+    Properties p;
+    p.cloud = pieces.value(0);
+    p.group = pieces.value(1);
+    p.hotel = pieces.value(2);
+    return p;
+}
+
+QString Properties::text() const { return cloud + QLatin1Char(',') + group + QLatin1Char(',') + hotel; }
+
+bool isRegistration(const QString& code)
+{
+    return code.contains(QLatin1String("CLOUD")) || code.contains(QLatin1String("LOCAL"));
+}
+
+QString cloudAddress(const QString& cloud)
+{
+    if (cloud.isEmpty() || cloud.contains(QLatin1String("http")) || cloud.contains(QLatin1String("pos")))
+        return QString();
+    return QStringLiteral("http://") + cloud + QStringLiteral("/pos");
+}
+
+Rows rowsOf(const rt::Value& answer)
+{
+    Rows out;
+    if (auto list = answer.asArray())
+        for (const rt::Value& v : list->items())
+            if (auto o = v.asObject())
+                out.push_back(o);
+    return out;
+}
+
+void updateRows(const Rows& rows, const RowFields& fields)
+{
+    const QString cloud = cloudAddress(fields.cloud);
+    bool cloudRefused = false;
+    const auto refuseCloud = [&] {
+        if (!cloudRefused)
+            widgets::CusAlert::show(QStringLiteral("云地址输入格式不对，请修改"), kTitle);
+        cloudRefused = true;
+    };
+    for (const auto& row : rows) {
+        const QString code = text(row->get(QStringLiteral("code")));
+        if (code == QLatin1String("POS")) {
+            if (!fields.pos.contains(QLatin1String("http")) || !fields.pos.contains(QLatin1String("pos"))) {
+                widgets::CusAlert::show(QStringLiteral("POS后台地址输入格式不对，请检查"), kTitle);
+                continue;
+            }
+            row->set(QStringLiteral("serverIp"), rt::Value(fields.pos));
+        } else if (code == QLatin1String("PMS")) {
+            if (!fields.pms.contains(QLatin1String("http")) || !fields.pms.contains(QLatin1String("orvy"))) {
+                widgets::CusAlert::show(QStringLiteral("PMS后台地址输入格式不对，请检查"), kTitle);
+                continue;
+            }
+            row->set(QStringLiteral("serverIp"), rt::Value(fields.pms));
+        } else if (code == QLatin1String("RPOS")) {
+            if (cloud.isEmpty()) {
+                refuseCloud();
+                continue;
+            }
+            row->set(QStringLiteral("serverIp"), rt::Value(cloud));
+        } else if (isRegistration(code)) {
+            if (!isRegistration(fields.serviceCode)) {
+                widgets::CusAlert::show(QStringLiteral("服务代码输入格式不对，请检查"), kTitle);
+                continue;
+            }
+            if (cloud.isEmpty()) {
+                refuseCloud();
+                continue;
+            }
+            row->set(QStringLiteral("serverIp"), rt::Value(cloud));
+            row->set(QStringLiteral("code"), rt::Value(fields.serviceCode));
+        } else {
+            continue;
+        }
+        PosCodeFacade::updatePosip(row);
+    }
+}
+
+bool validIds(const QString& group, const QString& hotel)
+{
+    return StringUtils::isNumeric(group) && StringUtils::isNumeric(hotel);
+}
+
+} // namespace views::localserver

@@ -1,0 +1,53 @@
+#pragma once
+// What the two local-server pages ("服务设置" and "新酒店初始化") share: the
+// server's cloud-synchronisation properties (cloud address, hotel group id
+// and hotel id in one text joined by ","), and its address rows (`pos_ip`)
+// with the rules by which each row takes the page's fields.
+
+#include "runtime/value/Value.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace rt { class Object; }
+
+namespace views::localserver {
+
+using Rows = std::vector<std::shared_ptr<rt::Object>>;
+
+// The properties text split at every ","; missing pieces are empty, pieces
+// after the third ignored.
+struct Properties {
+    QString cloud, group, hotel;
+    static Properties parse(const rt::Value& answer);
+    QString text() const;
+};
+
+// Whether the row is this installation's registration row.
+bool isRegistration(const QString& code);
+
+// The address the cloud rows take: "http://" + the cloud address + "/pos";
+// "" when the cloud address is empty or already holds a scheme or the path
+// ("http", "pos"): such an address is never written into a row.
+QString cloudAddress(const QString& cloud);
+
+// The rows of a getPosIpAll answer (none for an empty or missing answer).
+Rows rowsOf(const rt::Value& answer);
+
+// The fields a row update takes.
+struct RowFields {
+    QString serviceCode, pos, pms, cloud;
+};
+// Visits every row in order: a row whose field passes its test takes it and
+// is sent (`updatePosip`, without handlers); a refused row shows its message
+// (title "提示") and the visit goes on. A cloud address that cannot be written
+// skips the "RPOS" and the registration rows, with one message.
+void updateRows(const Rows& rows, const RowFields& fields);
+
+// The number test of the two ids.
+bool validIds(const QString& group, const QString& hotel);
+
+QString text(const rt::Value& v);
+
+} // namespace views::localserver
