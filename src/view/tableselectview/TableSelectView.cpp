@@ -11,6 +11,7 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
 #include "renderer/OperationListRenderer.h"
+#include "shell/IPopUpPage.h"
 #include "shell/ITitleView.h"
 #include "shell/LoginView.h"
 #include "shell/ScreenRegistry.h"
@@ -310,7 +311,7 @@ void TableSelectView::createChildren()
     if (LoadConfig::isHotel == QLatin1String("T"))
         watchMap(show(kMapName));
     else
-        show(QStringLiteral("TableSelectViewBillView"));
+        enterModule(QStringLiteral("TableSelectViewBillView"), show(QStringLiteral("TableSelectViewBillView")));
     reSetUserInfo();
     TimeOutUtil::systemManagerIde();
     // asked once, with the cloud flag as it stands now
@@ -543,8 +544,25 @@ void TableSelectView::operationChanged(int before)
         return;
     }
     const QString screen = moduleOf(label);
-    if (!screen.isEmpty())
-        show(screen);
+    if (screen.isEmpty())
+        return;
+    auto* shown = show(screen);
+    // these modules start afresh each time they are chosen; the map, the
+    // mall list and the quick-cashier lists keep their own ways
+    static const RailEntry* const entered[] = {&kReserve, &kShift, &kBills, &kOffline, &kMore, &kTickets};
+    for (const RailEntry* e : entered)
+        if (label == QString::fromUtf8(e->label)) {
+            enterModule(screen, shown);
+            break;
+        }
+}
+
+void TableSelectView::enterModule(const QString& name, ruvo::UIComponent* screen)
+{
+    if (!screen || ScreenHandover::enter(name, screen))
+        return;
+    if (auto* page = dynamic_cast<IPopUpPage*>(screen))
+        page->initPage();
 }
 
 void TableSelectView::fastFoodCheck(int before)
