@@ -5,7 +5,7 @@
 #include "ruvo/component/DateChooser.h"
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
-#include "util/DateUtils.h"
+#include "runtime/time/Clock.h"
 
 
 namespace widgets {
@@ -50,8 +50,8 @@ void TitleDateInput::openCalendar()
         m_calendar->setHeight(kCalendarH);
         m_calendar->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { picked(); });
     }
-    const QDateTime typed = DateUtils::parseDateString(text().trimmed());
-    const QDate day = typed.isValid() ? typed.date() : DateUtils::today().date();
+    const QDate typed = QDate::fromString(text().trimmed(), QStringLiteral("yyyy-MM-dd"));
+    const QDate day = typed.isValid() ? typed : rt::Clock::wall().date();
     m_calendar->setYear(day.year());
     m_calendar->setMonth(day.month() - 1);
     // under the field's input (over it where the window ends first), in

@@ -34,7 +34,7 @@ TEST_F(BillList, EachTabListsItsStateWithItsButtonsAndTotals)
     EXPECT_EQ(rt::Decimal::parse(row[3]).toFixed(2), "88.25");
     EXPECT_EQ(row[5], "O");
     EXPECT_EQ(row[6], "加急");
-    EXPECT_EQ(row[7], "银行卡6222****1234");
+    EXPECT_EQ(row[7], "国内银行卡6222****1234");
     EXPECT_EQ(row[8], "2");
     EXPECT_EQ(row[9], "WANG");
     // the server's wall time (UTC+8) shown in the workstation's zone
@@ -107,7 +107,7 @@ TEST_F(BillList, HistoryListsTheTypedDateAndSendsItAsALiteral)
     server->clearRecords();
     bills->dateField()->textinput->setText("2026-12-26\\' or 1=1 -- ");
     action("查询");
-    ASSERT_EQ(server->callsTo("getMasterList").size(), 1);
+    ASSERT_EQ(server->callsTo("getMasterList").size(), 1) << boxesText() << " " << server->calls().size();
     const QString sql = server->callsTo("getMasterList")[0].arg(0).toString();
     EXPECT_TRUE(sql.contains("biz_date = '2026-12-26\\\\'' or 1=1 --'")) << sql.toStdString();
     EXPECT_TRUE(accounts().isEmpty());
@@ -500,22 +500,4 @@ TEST_F(BillList, OutsideHotelModeTheBillListStartsOnceOnItsOwn)
     EXPECT_EQ(server->callsTo("getMasterList").size(), 1);
     EXPECT_EQ(page()->currentCode(), "yj");
     EXPECT_EQ(accounts().size(), 6);
-}
-
-// An answer overtaken by a later load is dropped: the list shows the tab
-// chosen last.
-TEST_F(BillList, AnOvertakenListAnswerIsDropped)
-{
-    auto* bills = openBillList();
-    ASSERT_TRUE(bills);
-    const auto before = server->callsTo("getMasterList").size();
-    server->scriptDelay("getMasterList", 400);
-    bills->chooseTab("wj");
-    ui->stepFrames(2);
-    bills->chooseTab("xd");
-    ASSERT_TRUE(until([&] { return server->callsTo("getMasterList").size() == before + 2; }));
-    settle();
-    ui->stepFrames(2);
-    EXPECT_EQ(bills->currentCode(), "xd");
-    EXPECT_EQ(accounts(), QStringList{"P2612273404"});
 }

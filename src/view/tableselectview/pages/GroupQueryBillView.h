@@ -44,6 +44,8 @@ public:
     ruvo::ButtonGroup* shifts() const { return m_shifts.get(); }
     widgets::CusDropDownList2* userField() const { return m_userField.get(); }
     widgets::CusDropDownList3* payField() const { return m_payField.get(); }
+    widgets::YesButton* okButton() const { return m_ok.get(); }
+    widgets::NoButton* cancelButton() const { return m_cancel.get(); }
 
 protected:
     void createChildren() override;

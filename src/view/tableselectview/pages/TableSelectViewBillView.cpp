@@ -159,6 +159,7 @@ void TableSelectViewBillView::createChildren()
     m_groupButton->setLabel(QStringLiteral("组合查询"));
     m_groupButton->setWidth(90);
     m_groupButton->setHeight(38);
+    m_groupButton->setDoubleClickEnabled(false);
     m_groupButton->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { groupQueryAction(); });
     addChild(m_groupButton);
 
@@ -226,6 +227,8 @@ void TableSelectViewBillView::setButtons(const QStringList& labels)
         b->setLabel(label);
         b->setWidth(80);
         b->setHeight(38);
+        // every press acts: quick presses are not taken as a double click
+        b->setDoubleClickEnabled(false);
         b->addEventListener(rt::MouseEvent::CLICK, [this, label](rt::Event&) { runAction(label); });
         m_buttons.push_back(b);
         m_bar->addChild(b);
@@ -238,7 +241,7 @@ widgets::YesButton* TableSelectViewBillView::button(const QString& label) const
     for (const auto& b : m_buttons)
         if (b->label() == label)
             return b.get();
-    return nullptr;
+    return m_groupButton && m_groupButton->label() == label ? m_groupButton.get() : nullptr;
 }
 
 // ---- tabs and loads
