@@ -474,17 +474,15 @@ void TableSelectViewBillView::hangAction()
     if (!bill || bill->isHung())
         return;
     const QString sql = unsentLinesSql(currentSession(), bill->accnt());
-    if (sql.isEmpty() || m_busy)
+    if (sql.isEmpty())
         return;
     m_pending = pendingOf(bill);
-    m_busy = true;
     std::weak_ptr<int> alive = m_alive;
     PosSystemFacade::getDataBySql(
         sql,
         [this, alive, bill](rt::ResultEvent& e) {
             if (alive.expired())
                 return;
-            m_busy = false;
             const auto rows = e.result().asArray();
             if (rows && rows->length() > 0) {
                 ask(model::PosMasterBase::hangWithUnplacedQuestion(), [this, alive, bill](bool ok) {
@@ -494,10 +492,6 @@ void TableSelectViewBillView::hangAction()
                 return;
             }
             statusChange(int(Change::Hang), bill);
-        },
-        [this, alive](rt::FaultEvent*) {
-            if (!alive.expired())
-                m_busy = false;
         });
 }
 
@@ -531,12 +525,11 @@ void TableSelectViewBillView::recoverAction()
 
 void TableSelectViewBillView::statusChange(int changeCode, const std::shared_ptr<model::PosMasterBase>& bill)
 {
-    if (!bill || m_busy)
+    if (!bill)
         return;
     const Change change = Change(changeCode);
     const auto rule = model::PosMasterBase::statusChangeRule(change);
     m_pending = pendingOf(bill);
-    m_busy = true;
     std::weak_ptr<int> alive = m_alive;
     PosMasterFacade::updateCheckoutRevoke(
         DateUtils::formatDate(UserManager::bizDate()), bill->statusChangeBillno(change), UserManager::getCashier(),
@@ -544,7 +537,6 @@ void TableSelectViewBillView::statusChange(int changeCode, const std::shared_ptr
         [this, alive, change, rule](rt::ResultEvent& e) {
             if (alive.expired())
                 return;
-            m_busy = false;
             const QString answer = e.result().isNullOrUndefined() ? QString() : e.result().toString();
             if (answer != rule.okAnswer) {
                 say(model::PosMasterBase::statusChangeFailureText(answer), rule.failureTitle);
@@ -565,10 +557,6 @@ void TableSelectViewBillView::statusChange(int changeCode, const std::shared_ptr
                 else
                     initPage();
             });
-        },
-        [this, alive](rt::FaultEvent*) {
-            if (!alive.expired())
-                m_busy = false;
         });
 }
 

@@ -132,7 +132,6 @@ private:
     QString m_chosenAccnt;               // the selection follows this bill
     Pending m_pending;
     int m_loads = 0;                     // list loads sent
-    bool m_busy = false;                 // an action's request is outstanding
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
