@@ -31,7 +31,27 @@ bool hand(Map& map, const QString& name, ruvo::UIComponent* screen, const Arg& a
     }
     return true;
 }
+QHash<QString, ScreenHandover::EntryFn>& entries()
+{
+    static QHash<QString, ScreenHandover::EntryFn> h;
+    return h;
+}
 } // namespace
+
+void ScreenHandover::addEntry(const QString& name, EntryFn fn) { entries().insert(name, std::move(fn)); }
+
+bool ScreenHandover::enter(const QString& name, ruvo::UIComponent* screen)
+{
+    if (!screen)
+        return false;
+    const auto it = entries().constFind(name);
+    if (it == entries().constEnd()) {
+        rt::trace(QStringLiteral("screen %1 takes no entry call").arg(name));
+        return false;
+    }
+    (*it)(*screen);
+    return true;
+}
 
 void ScreenHandover::addBill(const QString& name, BillFn fn) { bills().insert(name, std::move(fn)); }
 void ScreenHandover::addTable(const QString& name, TableFn fn) { tables().insert(name, std::move(fn)); }
@@ -50,6 +70,7 @@ void ScreenHandover::reset()
 {
     bills().clear();
     tables().clear();
+    entries().clear();
 }
 
 } // namespace views

@@ -41,6 +41,19 @@ public:
 
     static void addBill(const QString& name, BillFn fn);
     static void addTable(const QString& name, TableFn fn);
+    // The entry call a module screen takes each time the home rail shows it
+    // (its `initPage`, or the variant the screen names).
+    using EntryFn = std::function<void(ruvo::UIComponent&)>;
+    static void addEntry(const QString& name, EntryFn fn);
+    template <class T> static void addEntry(const QString& name)
+    {
+        addEntry(name, [](ruvo::UIComponent& c) {
+            if (auto* t = dynamic_cast<T*>(&c))
+                t->initPage();
+        });
+    }
+    // Runs the entry call registered under the name; false (traced) without one.
+    static bool enter(const QString& name, ruvo::UIComponent* screen);
 
     template <class T> static void addBill(const QString& name)
     {

@@ -74,6 +74,7 @@
 #include "view/tableopenview/TableOpenView.h"
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewBillView.h"
+#include "view/tableselectview/pages/BillListInstall.h"
 #include "view/tableselectview/TableSelectViewChangeTableView.h"
 #include "view/tableselectview/TableSelectViewLinkTableView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
@@ -99,6 +100,7 @@ void installViews()
     // the home screen's module screens
     ScreenRegistry::add<TableSelectViewTableView>(QStringLiteral("TableSelectViewTableView"));
     ScreenRegistry::add<TableSelectViewBillView>(QStringLiteral("TableSelectViewBillView"));
+    installBillListPages();
     ScreenRegistry::add<TableSelectViewTakeAwayView>(QStringLiteral("TableSelectViewTakeAwayView"));
     // the settings module with its pages, and the printer pop-up opened from the frame
     installSettingViews();

@@ -347,12 +347,15 @@ TEST_F(HomeFrame, RailTapShowsTheModuleAndTheHomeIconSelectsTheFirst)
     ASSERT_TRUE(bills);
     ui->click(bills.get());
     ui->stepFrames(2);
+    // the bill list loads under the busy mask
+    settle();
     EXPECT_EQ(home->operationList->selectedIndex(), 2);
     EXPECT_TRUE(dynamic_cast<TableSelectViewBillView*>(TableSelectView::viewNavigator()->currentView()));
     EXPECT_EQ(crumbTexts(frame), QStringList{"账单"});
     // a tap on the selected cell keeps it selected
     ui->click(bills.get());
     ui->stepFrames(2);
+    settle();
     EXPECT_EQ(home->operationList->selectedIndex(), 2);
     ui->click(frame->homeIcon());
     ui->stepFrames(2);

@@ -1,6 +1,7 @@
 #include "view/settingview/SettingInstall.h"
 
 #include "shell/ScreenRegistry.h"
+#include "view/ScreenHandover.h"
 #include "view/settingview/SettingView.h"
 #include "view/settingview/SettingViewFour.h"
 #include "view/settingview/SettingViewNewHotelSetting.h"
@@ -20,6 +21,8 @@ void installSettingViews()
 {
     // the module of the home rail's "更多"
     ScreenRegistry::add<SettingView>(QStringLiteral("SettingView"));
+    // chosen on the rail, it starts afresh
+    ScreenHandover::addEntry<SettingView>(QStringLiteral("SettingView"));
     // its pages, found by their class names
     ScreenRegistry::add<SettingViewPassword>(QStringLiteral("SettingViewPassword"));
     ScreenRegistry::add<SettingViewPrint>(QStringLiteral("SettingViewPrint"));

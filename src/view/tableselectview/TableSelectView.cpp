@@ -11,8 +11,8 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
 #include "renderer/OperationListRenderer.h"
+#include "shell/IPopUpPage.h"
 #include "shell/ITitleView.h"
-#include "view/settingview/SettingView.h"
 #include "shell/LoginView.h"
 #include "shell/ScreenRegistry.h"
 #include "theme/Theme.h"
@@ -314,7 +314,7 @@ void TableSelectView::createChildren()
     if (LoadConfig::isHotel == QLatin1String("T"))
         watchMap(show(kMapName));
     else
-        show(QStringLiteral("TableSelectViewBillView"));
+        enterModule(QStringLiteral("TableSelectViewBillView"), show(QStringLiteral("TableSelectViewBillView")));
     reSetUserInfo();
     TimeOutUtil::systemManagerIde();
     // asked once, with the cloud flag as it stands now
@@ -553,8 +553,23 @@ void TableSelectView::operationChanged(int before)
     const QString screen = moduleOf(label);
     if (screen.isEmpty())
         return;
-    if (auto* more = dynamic_cast<SettingView*>(show(screen)))
-        more->initPage();
+    auto* shown = show(screen);
+    // these modules start afresh each time they are chosen; the map, the
+    // mall list and the quick-cashier lists keep their own ways
+    static const RailEntry* const entered[] = {&kReserve, &kShift, &kBills, &kOffline, &kMore, &kTickets};
+    for (const RailEntry* e : entered)
+        if (label == QString::fromUtf8(e->label)) {
+            enterModule(screen, shown);
+            break;
+        }
+}
+
+void TableSelectView::enterModule(const QString& name, ruvo::UIComponent* screen)
+{
+    if (!screen || ScreenHandover::enter(name, screen))
+        return;
+    if (auto* page = dynamic_cast<IPopUpPage*>(screen))
+        page->initPage();
 }
 
 void TableSelectView::fastFoodCheck(int before)

@@ -92,6 +92,9 @@ protected:
 private:
     std::shared_ptr<widgets::ViewContainer> nav_;
     void operationChanged(int before);
+    // The entry call of a module screen just shown (its registered one, or
+    // `initPage` of a pop-up page).
+    static void enterModule(const QString& name, ruvo::UIComponent* screen);
     void fastFoodCheck(int before);
     // 商场: the mall list, and the mall counter for its 点菜.
     void showMallList();

@@ -118,6 +118,9 @@ public:
     using PrintBill = std::function<void(int copies, const QString& billDataId, const QString& billCode,
                                          const std::shared_ptr<rt::Object>& params, const QString& language)>;
     static PrintBill printBill;
+    // Fetches the bill and prints it as bill "801" (the step after the
+    // zero-line question of 打印, shared with the bill list).
+    static void printBillOf(const QString& accnt, const QString& tableNo);
     static void reset();
 
     // ---- the footer actions, as their buttons run them

@@ -236,9 +236,11 @@ void TableSelectViewTableView::printAction()
     });
 }
 
-void TableSelectViewTableView::printFetched(const TableMapRow& row)
+void TableSelectViewTableView::printFetched(const TableMapRow& row) { printBillOf(row.accnt(), row.tableCode()); }
+
+void TableSelectViewTableView::printBillOf(const QString& accnt, const QString& tableNo)
 {
-    service::PosPluFacade::getPosBillDtoByAccnt(row.accnt(), row.tableCode(), [](rt::ResultEvent& e) {
+    service::PosPluFacade::getPosBillDtoByAccnt(accnt, tableNo, [](rt::ResultEvent& e) {
         const auto bill = e.result().asObject();
         if (!bill)
             return;
@@ -258,6 +260,8 @@ void TableSelectViewTableView::printFetched(const TableMapRow& row)
         params->set(QStringLiteral("language"), rt::Value(QStringLiteral("C")));
         bool ok = false;
         const int copies = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::POS_LIST_NUM).toInt(&ok);
+        if (!printBill)
+            reset();
         printBill(ok && copies > 0 ? copies : 1, QStringLiteral("1"), QStringLiteral("801"), params,
                   QStringLiteral("C"));
     });

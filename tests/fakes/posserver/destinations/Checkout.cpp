@@ -177,15 +177,20 @@ void installCheckoutHandlers(PosServer& s)
     });
 
     // (business date, settlement number or account, shift, flag, user).
-    // "C" reopens a settled bill ("1"); "T" hangs an open bill ("S") and "S"
-    // brings a hung bill back ("I"), each answering "2". A bill in another
-    // state is refused in words.
+    // "C" revokes a settled bill by its settlement number ("1"; the number
+    // stays, its payment lines are open again) and "I" re-registers a revoked
+    // bill by that number ("2"); "T" hangs an open bill by its account ("S")
+    // and "S" brings a hung bill back ("I"), each answering "2". A bill in
+    // another state is refused in words.
     s.setHandler(master, QStringLiteral("updateCheckoutRevoke"), [&s](const PosServer::Call& c) -> rt::Value {
         PosDatabase& db = s.db();
         const QString key = text(c.arg(1));
         const QString flag = text(c.arg(3));
-        const auto found = db.query(QStringLiteral("SELECT accnt, sta FROM pos_master WHERE accnt = ?1 OR (billno = ?1 AND ?1 <> '') "
-                                                   "ORDER BY id LIMIT 1"),
+        const bool bySettlement = flag == QLatin1String("C") || flag == QLatin1String("I");
+        const auto found = db.query(bySettlement ? QStringLiteral("SELECT accnt, sta FROM pos_master WHERE billno = ?1 AND ?1 <> '' "
+                                                                  "ORDER BY id LIMIT 1")
+                                                 : QStringLiteral("SELECT accnt, sta FROM pos_master WHERE accnt = ?1 "
+                                                                  "ORDER BY id LIMIT 1"),
                                     {rt::Value(key)});
         if (found.rows.empty()) return QStringLiteral("账单不存在");
         const rt::Value accnt = found.rows[0][0];
@@ -194,9 +199,16 @@ void installCheckoutHandlers(PosServer& s)
         const QDateTime now = QDateTime::currentDateTimeUtc();
         if (flag == QLatin1String("C")) {
             if (sta != QLatin1String("O")) return QStringLiteral("账单不是已结状态,不能撤销结账");
-            db.exec(QStringLiteral("UPDATE pos_master SET sta = 'C', billno = NULL, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
+            db.exec(QStringLiteral("UPDATE pos_master SET sta = 'C', modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
                     {rt::Value(user), rt::Value(now), accnt});
+            db.exec(QStringLiteral("UPDATE pos_account SET sta = 'I' WHERE accnt = ? AND sta = 'O'"), {accnt});
             return QStringLiteral("1");
+        }
+        if (flag == QLatin1String("I")) {
+            if (sta != QLatin1String("C")) return QStringLiteral("账单不是撤销状态,不能重登");
+            db.exec(QStringLiteral("UPDATE pos_master SET sta = 'I', modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
+                    {rt::Value(user), rt::Value(now), accnt});
+            return QStringLiteral("2");
         }
         if (flag == QLatin1String("T")) {
             if (sta != QLatin1String("I") && sta != QLatin1String("C")) return QStringLiteral("账单不是未结状态,不能挂S");

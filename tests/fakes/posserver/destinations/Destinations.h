@@ -47,6 +47,7 @@ void installHotelHandlers(PosServer& s);          // hotel accounts: transfer ta
 void installBatchHandlers(PosServer& s);          // posPluFacade: the batch screen's operations on several lines
 void installFastFoodHandlers(PosServer& s);       // the counter's and the mall's bills: tables, quantities taken back
 void installSettingsHandlers(PosServer& s);       // the settings module: cloud properties, address rows, limits, stations
+void installBillListHandlers(PosServer& s);      // posResFacade: the bill list's headers
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The demo switch --terminal-posting-fault: "before-writing" or
@@ -91,6 +92,7 @@ inline void installAll(PosServer& s)
     installBatchHandlers(s);
     installFastFoodHandlers(s);
     installSettingsHandlers(s);
+    installBillListHandlers(s);
     installLineBatchRules(s);
 }
 

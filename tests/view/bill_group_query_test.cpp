@@ -1,0 +1,158 @@
+// The combined query of the bill list: the choices of its pop-up narrow the
+// current tab once, as the server answers the narrowed list.
+#include "view/BillListFixture.h"
+
+#include "component/CusDropDownList2.h"
+#include "component/CusDropDownList3.h"
+#include "component/DropDownListPanel2.h"
+#include "component/NoButton.h"
+#include "entity/CodeTransaction.h"
+#include "ruvo/component/IItemRenderer.h"
+#include "view/tableselectview/pages/GroupQueryBillView.h"
+
+namespace {
+
+class BillGroupQuery : public BillListFixture {
+protected:
+    void SetUp() override
+    {
+        BillListFixture::SetUp();
+        // the payment codes as a login brings them into the local cache
+        const auto r = server->db().query("SELECT * FROM code_transaction ORDER BY id");
+        for (std::size_t i = 0; i < r.rows.size(); ++i) {
+            model::CodeTransaction c;
+            for (int k = 0; k < r.columns.size(); ++k)
+                if (!r.rows[i][std::size_t(k)].isNullOrUndefined())
+                    c.set(fake::PosDatabase::fieldOf(r.columns[k]), rt::Value(r.rows[i][std::size_t(k)].toString()));
+            EntityManager::getInstance().save(c);
+        }
+    }
+
+    views::GroupQueryBillView* openQuery()
+    {
+        action("组合查询");
+        return page()->groupQuery();
+    }
+    // The list cell that shows the text (the text itself takes no pointer).
+    rt::DisplayObject* cellWith(const QString& label, const rt::DisplayObject* within)
+    {
+        auto node = ui->findByText(label, within);
+        rt::DisplayObject* at = node.get();
+        while (at && !dynamic_cast<ruvo::IItemRenderer*>(at))
+            at = at->parent();
+        return at;
+    }
+    void toggle(ruvo::ButtonGroup* g, const QString& label)
+    {
+        auto* cell = cellWith(label, g);
+        ASSERT_TRUE(cell) << label.toStdString();
+        press(cell);
+        ui->stepFrames(1);
+    }
+    // The picker of a drop-down field: opened, the labels tapped, confirmed.
+    void pick(widgets::CusDropDownList2* field, const QStringList& labels)
+    {
+        press(field);
+        ui->stepFrames(2);
+        ASSERT_TRUE(field->panel());
+        EXPECT_FALSE(ui->savePng("bill_group_query_picker").isEmpty());
+        for (const QString& l : labels) {
+            auto* cell = cellWith(l, field->panel());
+            ASSERT_TRUE(cell) << l.toStdString();
+            press(cell);
+            ui->stepFrames(1);
+        }
+        press(field->panel()->okButton());
+        ui->stepFrames(2);
+    }
+    QString lastList() { return server->callsTo("getMasterList").last().arg(0).toString(); }
+};
+
+} // namespace
+
+// Outlets and shifts are toggles, users and payment codes come from their
+// pickers; "确定" reloads the current tab with each chosen row as a
+// condition, and the pop-up opens next time with nothing chosen.
+TEST_F(BillGroupQuery, TheChoicesNarrowTheCurrentTabOnce)
+{
+    auto* bills = openBillList();
+    ASSERT_TRUE(bills);
+    auto* query = openQuery();
+    ASSERT_TRUE(query);
+    settle();
+    ui->stepFrames(2);
+    EXPECT_TRUE(ui->findByText("请选择查询条件"));
+    EXPECT_TRUE(ui->findByText("中餐厅", query->outlets()));
+    EXPECT_TRUE(ui->findByText("晚班", query->shifts()));
+    EXPECT_FALSE(ui->savePng("bill_group_query").isEmpty());
+
+    toggle(query->outlets(), "大堂吧");
+    server->clearRecords();
+    press(query->okButton());
+    settle();
+    ASSERT_EQ(server->callsTo("getMasterList").size(), 1);
+    EXPECT_TRUE(lastList().contains("info2,create_user from pos_account where hotel_group_id = 1"));
+    EXPECT_TRUE(lastList().endsWith(
+        "INSTR(b.pccodes,a.pccode)>0  and INSTR(CONCAT(',','200,',','),CONCAT(',',a.pccode,',')) > 0 "))
+        << lastList().toStdString();
+    EXPECT_EQ(accounts(), (QStringList{"P2612273403", "合计："}));
+    EXPECT_EQ(rowTexts("合计：")[3], "36.00");
+    EXPECT_FALSE(query->parent());
+    EXPECT_EQ(query->pccode, "");
+
+    // the user WANG settled two bills; with 中班 of outlet 100 only one is left
+    ASSERT_EQ(openQuery(), query);
+    EXPECT_TRUE(query->outlets()->selectedIndices()->empty());
+    pick(query->userField(), {"王小二"});
+    EXPECT_EQ(query->userField()->text(), "王小二");
+    toggle(query->shifts(), "中班");
+    EXPECT_FALSE(ui->savePng("bill_group_query_chosen").isEmpty());
+    server->clearRecords();
+    press(query->okButton());
+    settle();
+    EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','2,',','),CONCAT(',',a.shift,',')) > 0 "));
+    EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','WANG,',','),CONCAT(',',c.create_user,',')) > 0 "));
+    EXPECT_EQ(accounts(), (QStringList{"P2612273402", "P2612273403", "合计："}));
+    EXPECT_EQ(query->userField()->text(), "");
+    EXPECT_EQ(query->users(), "");
+
+    // a tab press lists the tab without the conditions; nothing chosen lists it whole
+    tab("已结");
+    EXPECT_EQ(accounts().size(), 6);
+    openQuery();
+    server->clearRecords();
+    press(query->okButton());
+    settle();
+    EXPECT_FALSE(lastList().contains("INSTR(CONCAT"));
+    EXPECT_EQ(accounts().size(), 6);
+
+    // "取消" loads nothing
+    openQuery();
+    toggle(query->outlets(), "中餐厅");
+    server->clearRecords();
+    press(query->cancelButton());
+    settle();
+    EXPECT_TRUE(server->callsTo("getMasterList").isEmpty());
+    EXPECT_FALSE(query->parent());
+}
+
+// A payment condition tests the bill's settled codes joined as one piece; a
+// bill without settled payment lines never passes it. In 所有 the
+// conditions hold over every state.
+TEST_F(BillGroupQuery, PaymentCodesMatchTheJoinedCodesOfSettledLines)
+{
+    auto* bills = openBillList();
+    ASSERT_TRUE(bills);
+    tab("所有");
+    auto* query = openQuery();
+    ASSERT_TRUE(query);
+    settle();
+    pick(query->payField(), {"国内银行卡"});
+    EXPECT_EQ(query->payField()->text(), "国内银行卡");
+    press(query->okButton());
+    settle();
+    EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','9110,',','),CONCAT(',',c.paycode,',')) > 0 "))
+        << lastList().right(120).toStdString();
+    // bills without settled payment lines (the open ones) never pass
+    EXPECT_EQ(accounts(), (QStringList{"P2612273402", "合计："}));
+}
