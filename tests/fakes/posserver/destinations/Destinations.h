@@ -45,6 +45,7 @@ void installMember2Handlers(PosServer& s);        // member points, coupons, pay
 void installMemberHandlers(PosServer& s);         // member cards: Pyrn search, card accounts, stored-value postings
 void installHotelHandlers(PosServer& s);          // hotel accounts: transfer targets, folios, AR accounts and signers
 void installBatchHandlers(PosServer& s);          // posPluFacade: the batch screen's operations on several lines
+void installHistoryHandlers(PosServer& s);        // invoices, generic lists, closed-day bills, split, kitchen tickets
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -82,6 +83,7 @@ inline void installAll(PosServer& s)
     installMemberHandlers(s);
     installHotelHandlers(s);
     installBatchHandlers(s);
+    installHistoryHandlers(s);
 }
 
 } // namespace fake::destinations
