@@ -33,6 +33,75 @@ rt::Value titleRow(const PosDatabase::Row& r)
                  {"customerBankAccount", r[5]}});
 }
 
+// (type, accnt, tableNo, bills): the bill split into the listed bills. The
+// first keeps the bill number, the others are new bills on their own table
+// (tableNo-2 ...). Refused in words: unknown bill, unsent lines, a link
+// group, fewer than two bills, bills that do not add up to the bill's lines.
+rt::Value saveSplit(PosServer& s, const PosServer::Call& c)
+{
+    PosDatabase& db = s.db();
+    const QString accnt = text(c.arg(1));
+    const auto m = bills::master(db, accnt);
+    if (!m) return str(QStringLiteral("账单不存在"));
+    const rt::Value a(accnt);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_order WHERE accnt = ?"), {a}).toInt() > 0)
+        return str(QStringLiteral("有未下单菜项，不能分单！"));
+    if (!text(m->get(QStringLiteral("pcrec"))).isEmpty())
+        return str(QStringLiteral("该单存在联单,不能分单,请先撤联！"));
+    const auto list = c.arg(3).asArray();
+    if (!list || list->length() < 2) return str(QStringLiteral("分单数量不正确"));
+
+    // every source line's quantity and amount over all bills, to the cent
+    std::map<QString, std::pair<rt::Decimal, rt::Decimal>> sums;
+    const auto source = db.query(QStringLiteral("SELECT id, number, amount FROM pos_detail WHERE accnt = ? AND "
+                                                "IFNULL(sta, 'I') <> 'X'"),
+                                 {a});
+    for (const auto& r : source.rows) sums[text(r[0])] = {dec(r[1]).round(2), dec(r[2]).round(2)};
+    for (const rt::Value& bill : list->items()) {
+        const auto lines = bill.get(QStringLiteral("list1")).asArray();
+        if (!lines) continue;
+        for (const rt::Value& l : lines->items()) {
+            auto it = sums.find(text(l.get(QStringLiteral("id"))));
+            if (it == sums.end()) return str(QStringLiteral("分单数据与原单不符,不能分单"));
+            it->second.first -= dec(l.get(QStringLiteral("number"))).round(2);
+            it->second.second -= dec(l.get(QStringLiteral("amount"))).round(2);
+        }
+    }
+    for (const auto& [id, left] : sums)
+        if (!left.first.isZero() || !left.second.isZero())
+            return str(QStringLiteral("分单数据与原单不符,不能分单"));
+
+    QStringList made;
+    db.exec(QStringLiteral("DELETE FROM pos_detail WHERE accnt = ?"), {a});
+    int k = 0;
+    for (const rt::Value& bill : list->items()) {
+        ++k;
+        const rt::Value h = bill.get(QStringLiteral("posMaster"));
+        const QString table = text(h.get(QStringLiteral("tableno")));
+        const QString gsts = text(h.get(QStringLiteral("gsts")));
+        QString billNo = accnt;
+        if (k == 1) {
+            db.exec(QStringLiteral("UPDATE pos_master SET tableno = ?, gsts = ?, type2 = 'FD' WHERE accnt = ?"),
+                    {rt::Value(table), rt::Value(gsts), a});
+        } else {
+            billNo = bills::nextAccnt(s);
+            db.insertRecord(QStringLiteral("pos_master"), rt::Value(m),
+                            {{QStringLiteral("id"), rt::Value::null()},
+                             {QStringLiteral("accnt"), rt::Value(billNo)},
+                             {QStringLiteral("tableno"), rt::Value(table)},
+                             {QStringLiteral("gsts"), rt::Value(gsts)},
+                             {QStringLiteral("type2"), str(QStringLiteral("FD"))},
+                             {QStringLiteral("sta"), str(QStringLiteral("I"))}});
+        }
+        if (const auto lines = bill.get(QStringLiteral("list1")).asArray())
+            for (const rt::Value& l : lines->items())
+                db.insertRecord(QStringLiteral("pos_detail"), l,
+                                {{QStringLiteral("id"), rt::Value::null()}, {QStringLiteral("accnt"), rt::Value(billNo)}});
+        made << billNo;
+    }
+    return str(QStringLiteral("分单成功:") + made.join(QLatin1Char(',')));
+}
+
 } // namespace
 
 void installHistoryHandlers(PosServer& s)
@@ -61,6 +130,9 @@ void installHistoryHandlers(PosServer& s)
             out.push_back(titleRow(r));
         return rt::Value::array(std::move(out));
     });
+
+    s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("saveSplitPosMasterDto"),
+                 [&s](const PosServer::Call& c) { return saveSplit(s, c); });
 
     // (sql): the rows of the statement, each an object keyed by column
     s.setHandler(common, QStringLiteral("listBySql"), [&s](const PosServer::Call& c) {
