@@ -124,7 +124,29 @@ void SplitBillColumns::totalsOf(const rt::Array& lines, QString* number, QString
 void SplitBillColumns::recompute(int column)
 {
     auto& t = m_totals[std::size_t(column)];
-    totalsOf(*m_lines[std::size_t(column)], &t.number, &t.amount);
+    t.numberSum = zero();
+    t.amountSum = zero();
+    for (const rt::Value& l : m_lines[std::size_t(column)]->items()) {
+        t.numberSum += dec(field(l, "number")).round(2);
+        t.amountSum += dec(field(l, "amount")).round(2);
+    }
+    t.number = fixed2(t.numberSum);
+    t.amount = fixed2(t.amountSum);
+}
+
+void SplitBillColumns::adjust(int column, const rt::Value& line, int sign)
+{
+    auto& t = m_totals[std::size_t(column)];
+    const rt::Decimal n = dec(field(line, "number")).round(2), a = dec(field(line, "amount")).round(2);
+    if (sign > 0) {
+        t.numberSum += n;
+        t.amountSum += a;
+    } else {
+        t.numberSum -= n;
+        t.amountSum -= a;
+    }
+    t.number = fixed2(t.numberSum);
+    t.amount = fixed2(t.amountSum);
 }
 
 SplitBillColumns::Tap SplitBillColumns::tapTarget(int target, int sourceIndex)
@@ -138,8 +160,8 @@ SplitBillColumns::Tap SplitBillColumns::tapTarget(int target, int sourceIndex)
         return Tap::AskQuantity;
     source.items().erase(source.items().begin() + sourceIndex);
     m_lines[std::size_t(target)]->push(line);
-    recompute(kSource);
-    recompute(target);
+    adjust(kSource, line, -1);
+    adjust(target, line, 1);
     return Tap::Moved;
 }
 
@@ -162,15 +184,16 @@ void SplitBillColumns::moveQuantity(int target, int sourceIndex, const QString& 
     const rt::Decimal price = dec(field(line, "price"));
     const rt::Value part = copyOf(line);
     const rt::Decimal left = (dec(field(line, "number")) - m).round(2);
+    adjust(kSource, line, -1);
     if (left.isZero()) {
         source.items().erase(source.items().begin() + sourceIndex);
     } else {
         setNumberAndAmount(line, fixed2(left), fixed2((left * price).round(2)));
+        adjust(kSource, line, 1);
     }
     setNumberAndAmount(part, typed, fixed2((m * price).round(2)));
     m_lines[std::size_t(target)]->push(part);
-    recompute(kSource);
-    recompute(target);
+    adjust(target, part, 1);
 }
 
 void SplitBillColumns::splitEvenly(int parts)

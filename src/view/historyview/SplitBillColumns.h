@@ -81,8 +81,12 @@ private:
     struct Totals {
         QString number = QStringLiteral("0");
         QString amount = QStringLiteral("0");
+        rt::Decimal numberSum, amountSum;
     };
     void recompute(int column);
+    // A line added to (sign 1) or taken from (sign -1) a column's totals,
+    // so that a move costs the same on a bill of any size.
+    void adjust(int column, const rt::Value& line, int sign);
     void showWindow();
 
     std::shared_ptr<model::PosMasterDto> m_dto;

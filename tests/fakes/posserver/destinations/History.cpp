@@ -134,6 +134,54 @@ void installHistoryHandlers(PosServer& s)
     s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("saveSplitPosMasterDto"),
                  [&s](const PosServer::Call& c) { return saveSplit(s, c); });
 
+    // (accnt, flag): the kitchen tickets of the bill's dishes of that ticket flag
+    s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("getPosDishcardMsg"), [&s](const PosServer::Call& c) {
+        std::vector<rt::Value> out;
+        for (const auto& r : s.db()
+                                 .query(QStringLiteral("SELECT detail_id, table_code, descript, IFNULL(isprint, 'F'), time0, "
+                                                       "time2, time1, printer, p_sort FROM pos_dishcard WHERE accnt = ? "
+                                                       "AND IFNULL(changed, 'F') = ? ORDER BY id"),
+                                        {rt::Value(text(c.arg(0))), rt::Value(text(c.arg(1)))})
+                                 .rows)
+            out.push_back(anon({{"detailId", r[0]},
+                                {"tableno", r[1]},
+                                {"pluDescript", r[2]},
+                                {"isPrint", r[3]},
+                                {"time0", r[4]},
+                                {"time2", r[5]},
+                                {"time1", r[6]},
+                                {"printers", r[7]},
+                                {"sortCode", r[8]}}));
+        return rt::Value::array(std::move(out));
+    });
+    // a hurry ("催菜") stamps the ticket's last-hurry time
+    {
+        const QString master = QStringLiteral("posMasterFacade");
+        auto sendMessage = s.handler(master, QStringLiteral("updateKitchenMsg"));
+        s.setHandler(master, QStringLiteral("updateKitchenMsg"), [&s, sendMessage](const PosServer::Call& c) {
+            const rt::Value answer = sendMessage ? sendMessage(c) : rt::Value();
+            if (text(c.arg(6)) == QStringLiteral("催菜"))
+                s.db().exec(QStringLiteral("UPDATE pos_dishcard SET time2 = datetime('now') WHERE accnt = ? AND detail_id = ?"),
+                            {rt::Value(text(c.arg(0))), rt::Value(text(c.arg(3)))});
+            return answer;
+        });
+    }
+    // (accnt, tableno, ids, "2", ticket type, note): the tickets marked to
+    // print again: the listed lines' ("id,id,"), or every ticket of the bill for "0"
+    s.setHandler(QStringLiteral("posPluFacade"), QStringLiteral("updateInputDishcardReplay"), [&s](const PosServer::Call& c) {
+        const QString accnt = text(c.arg(0)), ids = text(c.arg(2)), type = text(c.arg(4));
+        if (ids.isEmpty()) return str(QStringLiteral("没有需要补打的菜项"));
+        int marked = 0;
+        if (ids == QLatin1String("0")) {
+            marked = s.db().exec(QStringLiteral("UPDATE pos_dishcard SET replay = ? WHERE accnt = ?"), {rt::Value(type), rt::Value(accnt)});
+        } else {
+            for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                marked += s.db().exec(QStringLiteral("UPDATE pos_dishcard SET replay = ? WHERE accnt = ? AND detail_id = ?"),
+                                      {rt::Value(type), rt::Value(accnt), rt::Value(id)});
+        }
+        return str(QStringLiteral("补打成功,共%1张").arg(marked));
+    });
+
     // (sql): the rows of the statement, each an object keyed by column
     s.setHandler(common, QStringLiteral("listBySql"), [&s](const PosServer::Call& c) {
         return keyedRows(s.runClientSql(text(c.arg(0)), PosDatabase::Mode::Query));

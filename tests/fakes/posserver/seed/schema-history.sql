@@ -17,3 +17,12 @@ CREATE TABLE member_chipno (
   card_no VARCHAR(255),
   chip_no VARCHAR(255)
 );
+-- the kitchen tickets as the kitchen-message pop-up reads them: the bill
+-- line, the dish's category, when it was ordered, last hurried and crossed
+-- off, and the ticket type marked to print again
+ALTER TABLE pos_dishcard ADD COLUMN detail_id VARCHAR(255);
+ALTER TABLE pos_dishcard ADD COLUMN p_sort VARCHAR(255);
+ALTER TABLE pos_dishcard ADD COLUMN time0 DATETIME;
+ALTER TABLE pos_dishcard ADD COLUMN time1 DATETIME;
+ALTER TABLE pos_dishcard ADD COLUMN time2 DATETIME;
+ALTER TABLE pos_dishcard ADD COLUMN replay VARCHAR(255);
