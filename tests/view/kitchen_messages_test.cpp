@@ -17,6 +17,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 const QString kNotice = QStringLiteral("信息提醒");
@@ -38,6 +39,13 @@ protected:
         sync->run();
         ASSERT_TRUE(until([&] { return done; }));
         settle();
+        // the kitchen tickets of the bill on A05: printed or not, hurried,
+        // crossed off, one dish without a category
+        const auto insert = [&](std::map<QString, rt::Value> row) { server->db().insertRow("pos_dishcard", row); };
+        insert({{"id", rt::Value(33301)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)}, {"accnt", rt::Value(QStringLiteral("P2612270002"))}, {"table_code", rt::Value(QStringLiteral("A05"))}, {"detail_id", rt::Value(QStringLiteral("9103"))}, {"descript", rt::Value(QStringLiteral("拍黄瓜"))}, {"printer", rt::Value(QStringLiteral("P02"))}, {"isprint", rt::Value(QStringLiteral("T"))}, {"changed", rt::Value(QStringLiteral("F"))}, {"time0", rt::Value(QStringLiteral("2026-12-27 11:20:05"))}, {"create_user", rt::Value(QStringLiteral("ADMIN"))}, {"create_datetime", rt::Value(QStringLiteral("2026-12-27 11:20:05"))}, {"p_sort", rt::Value(QStringLiteral("02"))}, {"time1", rt::Value(QStringLiteral("2026-12-27 11:40:00"))}});
+        insert({{"id", rt::Value(33302)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)}, {"accnt", rt::Value(QStringLiteral("P2612270002"))}, {"table_code", rt::Value(QStringLiteral("A05"))}, {"detail_id", rt::Value(QStringLiteral("33301"))}, {"descript", rt::Value(QStringLiteral("宫保鸡丁"))}, {"printer", rt::Value(QStringLiteral("P01"))}, {"isprint", rt::Value(QStringLiteral("T"))}, {"changed", rt::Value(QStringLiteral("F"))}, {"time0", rt::Value(QStringLiteral("2026-12-27 11:20:05"))}, {"create_user", rt::Value(QStringLiteral("ADMIN"))}, {"create_datetime", rt::Value(QStringLiteral("2026-12-27 11:20:05"))}, {"p_sort", rt::Value(QStringLiteral("01"))}, {"time2", rt::Value(QStringLiteral("2026-12-27 11:35:10"))}});
+        insert({{"id", rt::Value(33303)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)}, {"accnt", rt::Value(QStringLiteral("P2612270002"))}, {"table_code", rt::Value(QStringLiteral("A05"))}, {"detail_id", rt::Value(QStringLiteral("33302"))}, {"descript", rt::Value(QStringLiteral("鱼香肉丝"))}, {"printer", rt::Value(QStringLiteral("P01"))}, {"isprint", rt::Value(QStringLiteral("F"))}, {"changed", rt::Value(QStringLiteral("F"))}, {"time0", rt::Value(QStringLiteral("2026-12-27 11:21:00"))}, {"create_user", rt::Value(QStringLiteral("ADMIN"))}, {"create_datetime", rt::Value(QStringLiteral("2026-12-27 11:21:00"))}, {"p_sort", rt::Value(QStringLiteral("01"))}});
+        insert({{"id", rt::Value(33304)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)}, {"accnt", rt::Value(QStringLiteral("P2612270002"))}, {"table_code", rt::Value(QStringLiteral("A05"))}, {"detail_id", rt::Value(QStringLiteral("33303"))}, {"descript", rt::Value(QStringLiteral("可乐"))}, {"printer", rt::Value(QStringLiteral("P03"))}, {"isprint", rt::Value(QStringLiteral("F"))}, {"changed", rt::Value(QStringLiteral("F"))}, {"time0", rt::Value(QStringLiteral("2026-12-27 11:22:00"))}, {"create_user", rt::Value(QStringLiteral("ADMIN"))}, {"create_datetime", rt::Value(QStringLiteral("2026-12-27 11:22:00"))}});
     }
     void maskDown()
     {
