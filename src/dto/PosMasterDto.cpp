@@ -53,8 +53,13 @@ static void scaleLine(PosDetail& l, const PosDetail& source, int parts, bool fir
         qty = number - qty * rt::Decimal(parts - 1);
     l.setNumber(fixed2(qty));
 
-    if (bill::isComponent(source.inumber()))
+    // a set-menu component keeps its amount; the first part takes the
+    // difference, so that the parts still add up to the line
+    if (bill::isComponent(source.inumber())) {
+        if (first)
+            l.setAmount(fixed2(dec(source.amount()) * rt::Decimal(2 - parts)));
         return;
+    }
     const rt::Decimal share = (number * dec(source.price())).div(n, 2);
     rt::Decimal amt = share;
     if (first)
@@ -70,7 +75,7 @@ static void scaleLine(PosDetail& l, const PosDetail& source, int parts, bool fir
 std::vector<std::shared_ptr<PosMasterDto>> PosMasterDto::splitEvenly(int parts) const
 {
     std::vector<std::shared_ptr<PosMasterDto>> out;
-    if (parts < 2)
+    if (parts < 1)
         return out;
     const auto header = posMaster();
     const QString table = header ? header->tableno() : QString();

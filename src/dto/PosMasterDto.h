@@ -45,9 +45,11 @@ class PosMasterDto : public Record {
     };
     std::vector<PaySlot> checkoutSlots() const;
 
-    // Even split into `parts` (≥ 2) bundles: full copies whose headers carry
+    // Even split into `parts` (≥ 1) bundles: full copies whose headers carry
     // gsts "1", tableno = table + "-" + part number and type2 "FD", and whose
-    // placed lines are scaled (the first part takes the rounding remainder).
+    // placed lines are scaled (the first part takes the rounding remainder;
+    // set-menu components keep their amount in every part but the first,
+    // which takes the difference).
     std::vector<std::shared_ptr<PosMasterDto>> splitEvenly(int parts) const;
     // One part of a manual split: a header for part `partNumber` and the
     // placed lines moved to it.

@@ -102,6 +102,9 @@ bool LoginSupport::openUrl(const QString& url)
     const QString scheme = u.scheme().toLower();
     if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
+    // an address without a host ("http://", "http:///etc/hosts") names no web page
+    if (u.host().isEmpty())
+        return false;
     return rt::process::openUrl(u.toString());
 }
 

@@ -30,6 +30,7 @@ public:
     static void loadRoleDiscounts();
     // Marks a rebuild when the hotel group changed; stores the group and code.
     static void rememberLogin(const QString& hotelOrGroupCode);
-    // Opens an address in the system browser, only when it is http or https.
+    // Opens an address in the system browser, only when it is http or https
+    // and names a host.
     static bool openUrl(const QString& url);
 };

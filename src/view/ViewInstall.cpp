@@ -1,4 +1,5 @@
 #include "view/ViewInstall.h"
+#include "view/historyview/HistoryViews.h"
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
@@ -218,6 +219,7 @@ void installViews()
     ScreenRegistry::add<OrderViewOperationViewSixForBatch>(QStringLiteral("OrderViewOperationViewSixForBatch"));
     ScreenRegistry::add<OrderViewOperationViewTenForBatch>(QStringLiteral("OrderViewOperationViewTenForBatch"));
     installFastFoodScreens();
+    installHistoryViews();
 }
 
 } // namespace views

@@ -1,6 +1,7 @@
 #include "HomeFixture.h"
 
 #include "component/IconButton.h"
+#include "view/historyview/SplitBillView.h"
 #include "view/orderview/OrderView.h"
 #include "view/tableopenview/TableOpenView.h"
 #include "renderer/OperationListRenderer.h"
@@ -275,8 +276,10 @@ TEST_F(HomeRequests, RegisteredScreensOnly)
     views::installViews();
     selectOnMap("A02");
     request("splitOrderEvent");
-    EXPECT_TRUE(dynamic_cast<TableSelectView*>(frameScreen()));
+    EXPECT_TRUE(dynamic_cast<views::SplitBillView*>(frameScreen()));
     EXPECT_TRUE(boxes().empty()) << boxesText();
+    LoginView::show(QStringLiteral("TableSelectView"));
+    selectOnMap("A02");
     request("orderEvent");
     auto* order = dynamic_cast<views::OrderView*>(frameScreen());
     ASSERT_TRUE(order) << boxesText();

@@ -39,6 +39,7 @@
 #include "util/cache/SysOptionUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/LoadConfig.h"
+#include "view/historyview/KitchenMessageInfoView.h"
 #include "view/orderview/FoodNumberSelectPanel.h"
 #include "view/orderview/IOpenFoodEntry.h"
 
@@ -586,6 +587,9 @@ void OrderViewSelectView::kitchenMessages()
         return;
     ruvo::PopUpManager::addPopUp(popUp, nullptr, true);
     ruvo::PopUpManager::centerPopUp(popUp.get());
+    // the bill loaded in the order screen
+    if (auto* kitchen = dynamic_cast<KitchenMessageInfoView*>(popUp.get()))
+        kitchen->accnt = accnt;
     if (auto* page = dynamic_cast<IPopUpPage*>(popUp.get()))
         page->initPage();
 }

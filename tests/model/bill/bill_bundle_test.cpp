@@ -111,14 +111,22 @@ TEST(BillSplit, EvenSplitIntoThreeTakesRemainderInFirstPart)
         EXPECT_EQ(lines[1]->dsc(), "0.33");
         EXPECT_EQ(lines[2]->amount(), p == 0 ? "6.66" : "6.67");
         EXPECT_EQ(lines[2]->srv(), "0.67");
-        EXPECT_EQ(lines[3]->amount(), "7") << "component amounts are not scaled";
+        // component amounts are not scaled; the first part takes the
+        // difference so that the three parts add up to the line's 7
+        EXPECT_EQ(lines[3]->amount(), p == 0 ? "-7.00" : "7") << "component";
         EXPECT_EQ(lines[3]->number(), quantities[p]);
     }
     // The loaded bundle is left as it was.
     EXPECT_EQ(header->tableno(), "A8");
     EXPECT_EQ(header->gsts(), "6");
     EXPECT_EQ(plain->amount(), "10.00");
-    EXPECT_TRUE(dto.splitEvenly(1).empty());
+    EXPECT_TRUE(dto.splitEvenly(0).empty());
+    // one part: the whole bill under its first part's table
+    const auto one = dto.splitEvenly(1);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0]->posMaster()->tableno(), "A8-1");
+    EXPECT_EQ(one[0]->placedLines()[1]->number(), "2.00");
+    EXPECT_EQ(one[0]->placedLines()[1]->amount(), "10.00");
 }
 
 TEST(BillSplit, ManualPartCarriesHeaderAndLinesOnly)

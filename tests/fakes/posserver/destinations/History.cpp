@@ -1,0 +1,191 @@
+// The electronic-invoice gateway (ferrowInvoiceFacade) and the generic list
+// service (superFCommonFacadeService); the closed-day bills, the split of a
+// bill, the kitchen tickets and the invoices by item of a bill.
+#include "posserver/destinations/Destinations.h"
+#include "posserver/destinations/Kit.h"
+
+namespace fake::destinations {
+
+using namespace kit;
+
+namespace {
+
+// Rows as objects keyed by column name (NULL cells as null).
+rt::Value keyedRows(const PosDatabase::Result& r)
+{
+    std::vector<rt::Value> out;
+    out.reserve(r.rows.size());
+    for (const auto& row : r.rows) {
+        auto o = rt::Object::make();
+        for (int i = 0; i < r.columns.size(); ++i) o->set(r.columns.at(i), row[std::size_t(i)]);
+        out.emplace_back(o);
+    }
+    return rt::Value::array(std::move(out));
+}
+
+rt::Value titleRow(const PosDatabase::Row& r)
+{
+    return anon({{"customerName", r[0]},
+                 {"customerTaxpayerId", r[1]},
+                 {"customerAddress", r[2]},
+                 {"customerPhone", r[3]},
+                 {"customerBank", r[4]},
+                 {"customerBankAccount", r[5]}});
+}
+
+// (type, accnt, tableNo, bills): the bill split into the listed bills. The
+// first keeps the bill number, the others are new bills on their own table
+// (tableNo-2 ...). Refused in words: unknown bill, unsent lines, a link
+// group, fewer than two bills, bills that do not add up to the bill's lines.
+rt::Value saveSplit(PosServer& s, const PosServer::Call& c)
+{
+    PosDatabase& db = s.db();
+    const QString accnt = text(c.arg(1));
+    const auto m = bills::master(db, accnt);
+    if (!m) return str(QStringLiteral("账单不存在"));
+    const rt::Value a(accnt);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_order WHERE accnt = ?"), {a}).toInt() > 0)
+        return str(QStringLiteral("有未下单菜项，不能分单！"));
+    if (!text(m->get(QStringLiteral("pcrec"))).isEmpty())
+        return str(QStringLiteral("该单存在联单,不能分单,请先撤联！"));
+    const auto list = c.arg(3).asArray();
+    if (!list || list->length() < 2) return str(QStringLiteral("分单数量不正确"));
+
+    // every source line's quantity and amount over all bills, to the cent
+    std::map<QString, std::pair<rt::Decimal, rt::Decimal>> sums;
+    const auto source = db.query(QStringLiteral("SELECT id, number, amount FROM pos_detail WHERE accnt = ? AND "
+                                                "IFNULL(sta, 'I') <> 'X'"),
+                                 {a});
+    for (const auto& r : source.rows) sums[text(r[0])] = {dec(r[1]).round(2), dec(r[2]).round(2)};
+    for (const rt::Value& bill : list->items()) {
+        const auto lines = bill.get(QStringLiteral("list1")).asArray();
+        if (!lines) continue;
+        for (const rt::Value& l : lines->items()) {
+            auto it = sums.find(text(l.get(QStringLiteral("id"))));
+            if (it == sums.end()) return str(QStringLiteral("分单数据与原单不符,不能分单"));
+            it->second.first -= dec(l.get(QStringLiteral("number"))).round(2);
+            it->second.second -= dec(l.get(QStringLiteral("amount"))).round(2);
+        }
+    }
+    for (const auto& [id, left] : sums)
+        if (!left.first.isZero() || !left.second.isZero())
+            return str(QStringLiteral("分单数据与原单不符,不能分单"));
+
+    QStringList made;
+    db.exec(QStringLiteral("DELETE FROM pos_detail WHERE accnt = ?"), {a});
+    int k = 0;
+    for (const rt::Value& bill : list->items()) {
+        ++k;
+        const rt::Value h = bill.get(QStringLiteral("posMaster"));
+        const QString table = text(h.get(QStringLiteral("tableno")));
+        const QString gsts = text(h.get(QStringLiteral("gsts")));
+        QString billNo = accnt;
+        if (k == 1) {
+            db.exec(QStringLiteral("UPDATE pos_master SET tableno = ?, gsts = ?, type2 = 'FD' WHERE accnt = ?"),
+                    {rt::Value(table), rt::Value(gsts), a});
+        } else {
+            billNo = bills::nextAccnt(s);
+            db.insertRecord(QStringLiteral("pos_master"), rt::Value(m),
+                            {{QStringLiteral("id"), rt::Value::null()},
+                             {QStringLiteral("accnt"), rt::Value(billNo)},
+                             {QStringLiteral("tableno"), rt::Value(table)},
+                             {QStringLiteral("gsts"), rt::Value(gsts)},
+                             {QStringLiteral("type2"), str(QStringLiteral("FD"))},
+                             {QStringLiteral("sta"), str(QStringLiteral("I"))}});
+        }
+        if (const auto lines = bill.get(QStringLiteral("list1")).asArray())
+            for (const rt::Value& l : lines->items())
+                db.insertRecord(QStringLiteral("pos_detail"), l,
+                                {{QStringLiteral("id"), rt::Value::null()}, {QStringLiteral("accnt"), rt::Value(billNo)}});
+        made << billNo;
+    }
+    return str(QStringLiteral("分单成功:") + made.join(QLatin1Char(',')));
+}
+
+} // namespace
+
+void installHistoryHandlers(PosServer& s)
+{
+    const QString ferrow = QStringLiteral("ferrowInvoiceFacade");
+    const QString common = QStringLiteral("superFCommonFacadeService");
+
+    // (type, condition): the invoice titles whose taxpayer id ("tax") or
+    // company name ("companyName") contains the condition
+    s.setHandler(ferrow, QStringLiteral("postInvoiceDataByCondition"), [&s](const PosServer::Call& c) {
+        const QString type = text(c.arg(0));
+        QString column;
+        if (type == QLatin1String("tax")) column = QStringLiteral("customer_taxpayer_id");
+        else if (type == QLatin1String("companyName")) column = QStringLiteral("customer_name");
+        else fail(QStringLiteral("未知的查询类型 ") + type);
+        const QString key = text(c.arg(1));
+        std::vector<rt::Value> out;
+        if (key.isEmpty()) return rt::Value::array(std::move(out));
+        for (const auto& r : s.db()
+                                 .query(QStringLiteral("SELECT customer_name, customer_taxpayer_id, customer_address, "
+                                                       "customer_phone, customer_bank, customer_bank_account FROM "
+                                                       "ferrow_invoice_title WHERE INSTR(IFNULL(%1, ''), ?) > 0 ORDER BY id")
+                                            .arg(column),
+                                        {rt::Value(key)})
+                                 .rows)
+            out.push_back(titleRow(r));
+        return rt::Value::array(std::move(out));
+    });
+
+    s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("saveSplitPosMasterDto"),
+                 [&s](const PosServer::Call& c) { return saveSplit(s, c); });
+
+    // (accnt, flag): the kitchen tickets of the bill's dishes of that ticket flag
+    s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("getPosDishcardMsg"), [&s](const PosServer::Call& c) {
+        std::vector<rt::Value> out;
+        for (const auto& r : s.db()
+                                 .query(QStringLiteral("SELECT detail_id, table_code, descript, IFNULL(isprint, 'F'), time0, "
+                                                       "time2, time1, printer, p_sort FROM pos_dishcard WHERE accnt = ? "
+                                                       "AND IFNULL(changed, 'F') = ? ORDER BY id"),
+                                        {rt::Value(text(c.arg(0))), rt::Value(text(c.arg(1)))})
+                                 .rows)
+            out.push_back(anon({{"detailId", r[0]},
+                                {"tableno", r[1]},
+                                {"pluDescript", r[2]},
+                                {"isPrint", r[3]},
+                                {"time0", r[4]},
+                                {"time2", r[5]},
+                                {"time1", r[6]},
+                                {"printers", r[7]},
+                                {"sortCode", r[8]}}));
+        return rt::Value::array(std::move(out));
+    });
+    // a hurry ("催菜") stamps the ticket's last-hurry time
+    {
+        const QString master = QStringLiteral("posMasterFacade");
+        auto sendMessage = s.handler(master, QStringLiteral("updateKitchenMsg"));
+        s.setHandler(master, QStringLiteral("updateKitchenMsg"), [&s, sendMessage](const PosServer::Call& c) {
+            const rt::Value answer = sendMessage ? sendMessage(c) : rt::Value();
+            if (text(c.arg(6)) == QStringLiteral("催菜"))
+                s.db().exec(QStringLiteral("UPDATE pos_dishcard SET time2 = datetime('now') WHERE accnt = ? AND detail_id = ?"),
+                            {rt::Value(text(c.arg(0))), rt::Value(text(c.arg(3)))});
+            return answer;
+        });
+    }
+    // (accnt, tableno, ids, "2", ticket type, note): the tickets marked to
+    // print again: the listed lines' ("id,id,"), or every ticket of the bill for "0"
+    s.setHandler(QStringLiteral("posPluFacade"), QStringLiteral("updateInputDishcardReplay"), [&s](const PosServer::Call& c) {
+        const QString accnt = text(c.arg(0)), ids = text(c.arg(2)), type = text(c.arg(4));
+        if (ids.isEmpty()) return str(QStringLiteral("没有需要补打的菜项"));
+        int marked = 0;
+        if (ids == QLatin1String("0")) {
+            marked = s.db().exec(QStringLiteral("UPDATE pos_dishcard SET replay = ? WHERE accnt = ?"), {rt::Value(type), rt::Value(accnt)});
+        } else {
+            for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                marked += s.db().exec(QStringLiteral("UPDATE pos_dishcard SET replay = ? WHERE accnt = ? AND detail_id = ?"),
+                                      {rt::Value(type), rt::Value(accnt), rt::Value(id)});
+        }
+        return str(QStringLiteral("补打成功,共%1张").arg(marked));
+    });
+
+    // (sql): the rows of the statement, each an object keyed by column
+    s.setHandler(common, QStringLiteral("listBySql"), [&s](const PosServer::Call& c) {
+        return keyedRows(s.runClientSql(text(c.arg(0)), PosDatabase::Mode::Query));
+    });
+}
+
+} // namespace fake::destinations
