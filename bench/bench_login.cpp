@@ -59,6 +59,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -74,6 +75,11 @@ struct Figures {
     double serverMs = 0;
     int requests = 0;
     int tablesShown = 0;
+    // the first part: from the first keystroke to the cashier panel shown (the cache sync)
+    double syncWholeMs = 0;
+    double syncServerMs = 0;
+    // the main thread's processor time over the whole login
+    double mainCpuMs = 0;
     double clientMs() const { return wholeMs - serverMs; }
 };
 
@@ -131,6 +137,7 @@ public:
         Figures f;
         server->resetHandling();
         QElapsedTimer wall;
+        const double cpu0 = threadCpuMs();
         wall.start();
 
         auto* p = panel();
@@ -146,6 +153,8 @@ public:
                        cashier->list()->selectedIndex() >= 0 && !maskShown();
             }))
             throw std::runtime_error("no cashier panel:\n" + ui->boxTexts().join(" | ").toStdString());
+        f.syncWholeMs = wall.nsecsElapsed() / 1e6;
+        f.syncServerMs = server->handlingNs() / 1e6;
         if (!ui->click(ui->findByText("确定", cashier)))
             throw std::runtime_error("no confirm button on the cashier panel");
         std::shared_ptr<views::TableSelectViewTableView> map;
@@ -162,6 +171,7 @@ public:
         benchmark::DoNotOptimize(drawn);
 
         f.wholeMs = wall.nsecsElapsed() / 1e6;
+        f.mainCpuMs = threadCpuMs() - cpu0;
         f.serverMs = server->handlingNs() / 1e6;
         f.requests = server->handledRequests();
         f.tablesShown = int(map->currentRows().size());
@@ -171,6 +181,12 @@ public:
     }
 
 private:
+    static double threadCpuMs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    }
     // The seed's tables and copies of its first one up to kTables, in the same outlet.
     void addTables()
     {
@@ -207,7 +223,10 @@ private:
         guard.start();
         auto* dispatcher = QAbstractEventDispatcher::instance();
         int quiet = 0;
-        while (!done()) {
+        // what `done` reads changes only through events, timers and frames,
+        // so it is asked when the loop runs out of events (walking the stage
+        // on every turn of the loop would be the benchmark's own work)
+        while (true) {
             if (guard.elapsed() > 30000)
                 return false;
             QCoreApplication::sendPostedEvents();
@@ -215,12 +234,13 @@ private:
                 quiet = 0;
                 continue;
             }
+            if (quiet == 0 && done())
+                return true;
             if (++quiet < 3 || !idle())
                 continue;
             quiet = 0;
             ui->advance(20);
         }
-        return true;
     }
 
     QTemporaryDir dir;
@@ -270,17 +290,23 @@ int main(int argc, char** argv)
 
     try {
         oneRound();   // warm-up
-        std::vector<double> whole, server, client;
+        std::vector<double> whole, server, client, syncWhole, syncServer, mainCpu;
         Figures f;
         for (int i = 0; i < 7; ++i) {
             f = oneRound();
             whole.push_back(f.wholeMs);
             server.push_back(f.serverMs);
             client.push_back(f.clientMs());
+            syncWhole.push_back(f.syncWholeMs);
+            syncServer.push_back(f.syncServerMs);
+            mainCpu.push_back(f.mainCpuMs);
         }
         const double ratio = median(client) / median(server);
         std::printf("login to the table map: %d tables shown, %d requests answered per round\n", f.tablesShown,
                     f.requests);
+        std::printf("to the cashier panel (cache sync), median: whole %.1f ms, server %.1f ms\n", median(syncWhole),
+                    median(syncServer));
+        std::printf("main thread processor time over the login, median: %.1f ms\n", median(mainCpu));
         std::printf("login, median of 7 rounds: whole %.1f ms, server %.1f ms, client %.1f ms\n", median(whole),
                     median(server), median(client));
         std::printf("goal ratio: %.3f (client work / server time; goal <= 0.5: %s)\n", ratio,
