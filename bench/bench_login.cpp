@@ -146,22 +146,26 @@ public:
         type(p->passwordInput(), "123456");
         if (!ui->clickText("登录"))
             throw std::runtime_error("no login button");
-        LogoutViewPanel2* cashier = nullptr;
+        // what the checks wait for is looked up once and kept while it is on the stage
+        std::shared_ptr<LogoutViewPanel2> cashier;
         if (!runUntil([&] {
-                cashier = ui->find<LogoutViewPanel2>().get();
+                if (!cashier || !cashier->stage())
+                    cashier = ui->find<LogoutViewPanel2>();
                 return cashier && cashier->x() == 0 && cashier->list()->dataLength() > 0 &&
                        cashier->list()->selectedIndex() >= 0 && !maskShown();
             }))
             throw std::runtime_error("no cashier panel:\n" + ui->boxTexts().join(" | ").toStdString());
         f.syncWholeMs = wall.nsecsElapsed() / 1e6;
         f.syncServerMs = server->handlingNs() / 1e6;
-        if (!ui->click(ui->findByText("确定", cashier)))
+        if (!ui->click(ui->findByText("确定", cashier.get())))
             throw std::runtime_error("no confirm button on the cashier panel");
         std::shared_ptr<views::TableSelectViewTableView> map;
         if (!runUntil([&] {
-                if (!ui->find<LoginView>())
-                    return false;
-                map = ui->find<views::TableSelectViewTableView>();
+                if (!map || !map->stage()) {
+                    if (!ui->find<LoginView>())
+                        return false;
+                    map = ui->find<views::TableSelectViewTableView>();
+                }
                 return map && !map->currentRows().empty() && !server->callsTo("getTableMap").isEmpty() &&
                        !maskShown() && idle();
             }))
