@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <optional>
 #include <stdexcept>
 
 using rt::sql::quoteIdentifier;
@@ -183,6 +184,11 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
                                         .arg(id, upd.isEmpty() ? QStringLiteral("NOTHING")
                                                                : QStringLiteral("UPDATE SET ") + upd.join(QStringLiteral(", ")));
 
+    // the table and its indexes in one transaction: one commit to the disk
+    // instead of one per statement (inside a caller's transaction, in that one)
+    std::optional<rt::sql::Transaction> creating;
+    if (!c.inTransaction())
+        creating.emplace(c);
     c.execute(t.createSQL);
     for (const cache::Column& col : missing) {
         if (col.name == t.idColumn.name)
@@ -201,6 +207,8 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
         c.execute(sql);
         t.indexSQLs << sql;
     }
+    if (creating)
+        creating->commit();
     tables_.insert(&cls, m);
     return m->table;
 }

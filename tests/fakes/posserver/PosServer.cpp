@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,7 +64,15 @@ rt::Value wrapLists(const rt::Value& v)
 
 PosServer::PosServer(const QString& context) : context_(context)
 {
-    http_.setHandler([this](const HttpRequest& r) { return route(r); });
+    // the time of each answer, from the request handed over to its bytes ready
+    http_.setHandler([this](const HttpRequest& r) {
+        QElapsedTimer timer;
+        timer.start();
+        HttpResponse res = route(r);
+        handlingNs_ += timer.nsecsElapsed();
+        ++handledRequests_;
+        return res;
+    });
     // test runs repeated per list encoding name it in the environment
     if (qEnvironmentVariable("POS_LIST_ENCODING") == QLatin1String("collection"))
         listEncoding_ = ListEncoding::ArrayCollection;

@@ -165,6 +165,17 @@ public:
     // AMF answer of a whole request body (used by the HTTP handler; public for benchmarks).
     QByteArray answerAmf(const QByteArray& body);
 
+    // The time spent answering HTTP requests since the start or the last
+    // reset: per request from the request read to the answer's bytes ready
+    // (routing, handlers, SQLite, encoding), scripted delays not included.
+    qint64 handlingNs() const { return handlingNs_; }
+    int handledRequests() const { return handledRequests_; }
+    void resetHandling()
+    {
+        handlingNs_ = 0;
+        handledRequests_ = 0;
+    }
+
 private:
     struct Scripted {
         QString destination;
@@ -200,6 +211,8 @@ private:
     int amfRequests_ = 0;
     Session session_;
     QrScript qr_;
+    qint64 handlingNs_ = 0;
+    int handledRequests_ = 0;
 };
 
 } // namespace fake
