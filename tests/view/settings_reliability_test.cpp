@@ -5,6 +5,9 @@
 #include "SettingsFixture.h"
 
 #include "component/AppPageList.h"
+#include "component/CalculateView.h"
+#include "component/CalculatorRenderer.h"
+#include "component/ModeTitleTextInput.h"
 #include "component/CusDropDownList2.h"
 #include "component/LoadingView.h"
 #include "component/TitleTextInput.h"
@@ -14,11 +17,14 @@
 #include "view/settingview/PrinterColumnsRenderer.h"
 #include "view/settingview/SettingViewFour.h"
 #include "view/settingview/SettingViewOne.h"
+#include "view/settingview/SettingViewOnePanel.h"
 #include "view/settingview/SettingViewPassword.h"
 #include "view/settingview/SettingViewPccodeNoteType.h"
 #include "view/settingview/SettingViewThree.h"
 #include "view/settingview/SettingViewWechatManage.h"
 #include "view/settingview/SettingOneRenderer.h"
+
+#include <optional>
 
 namespace {
 
@@ -37,6 +43,11 @@ struct Action {
     std::function<void()> send;             // the press that sends
     std::function<void()> failedState;      // the page and the server after a failure
     std::function<void()> succeeded;        // the page and the server after the retry
+    // For the second call of a chain: the failure strikes once this operation
+    // of that destination has been answered (a server fault is scripted on
+    // `operation` itself).
+    const char* afterDestination = nullptr;
+    const char* after = nullptr;
 };
 
 class SettingsReliability : public SettingsFixture {
@@ -73,14 +84,37 @@ protected:
     }
     void run(const Action& a)
     {
+        // a failure that strikes once the first call of a chain is answered
+        fake::PosServer::Handler original;
+        if (a.after) {
+            original = server->handler(a.afterDestination, a.after);
+            ASSERT_TRUE(original) << a.after;
+            server->setHandler(a.afterDestination, a.after, [this, original](const fake::PosServer::Call& c) {
+                rt::Value answer = original(c);
+                if (armed) {
+                    const Failure f = *armed;
+                    armed.reset();
+                    fail(f, "");
+                }
+                return answer;
+            });
+        }
         for (Failure f : kFailures) {
             SCOPED_TRACE(std::string(a.name) + " / " + nameOf(f));
             a.prepare();
-            fail(f, a.operation);
+            const auto sentBefore = server->callsTo(a.operation).size();
+            if (a.after && f != Failure::Fault)
+                armed = f;
+            else
+                fail(f, a.operation);
             a.send();
             ASSERT_TRUE(until([&] { return Service::num == 0 && !maskShown(); }, 15000));
             settle();
             EXPECT_FALSE(maskShown());
+            EXPECT_FALSE(armed) << "the first call of the chain was not sent";
+            // the failed call reached the server at most once (not at all when refused or gated)
+            const auto failedSends = server->callsTo(a.operation).size() - sentBefore;
+            EXPECT_EQ(failedSends, f == Failure::Fault ? 1 : 0);
             // whatever the common routing shows, the page says no success
             for (const auto& b : boxes())
                 EXPECT_FALSE(b.text.contains("成功") || b.text.contains("完成")) << b;
@@ -88,11 +122,18 @@ protected:
             settle();
             recover();
             a.failedState();
+            const auto retryBefore = server->callsTo(a.operation).size();
             a.send();
+            ASSERT_TRUE(until([&] { return Service::num == 0 && !maskShown(); }, 15000));
+            EXPECT_FALSE(maskShown());
             a.succeeded();
+            // the retry sent once
+            EXPECT_EQ(server->callsTo(a.operation).size(), retryBefore + 1);
             ui->answerAll("确定");
             settle();
         }
+        if (a.after)
+            server->setHandler(a.afterDestination, a.after, original);
     }
     std::vector<QStringList> cells(ruvo::PageList* list, const QString& first)
     {
@@ -111,7 +152,39 @@ protected:
             }
         FAIL() << "no row " << first.toStdString();
     }
+    // A key of the sold-out quantity pop-up's keypad, clicked.
+    void key(views::SettingViewOne* p, const QString& label)
+    {
+        ASSERT_TRUE(p->panel());
+        for (const auto& c : p->panel()->keypad()->cells())
+            if (auto* k = dynamic_cast<widgets::CalculatorRenderer*>(c.get()); k && k->label() == label) {
+                ui->advance(600);
+                ASSERT_TRUE(ui->click(c)) << label.toStdString();
+                ui->stepFrames(1);
+                settle();
+                return;
+            }
+        FAIL() << "no key " << label.toStdString();
+    }
+    void clickAction(views::SettingViewOne* p, const QString& label)
+    {
+        for (const auto& c : ui->findAll<ruvo::UIComponent>(p->actions()))
+            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(c.get()); r && r->data().get("label").toString() == label) {
+                pressButton(c.get());
+                return;
+            }
+        FAIL() << "no action " << label.toStdString();
+    }
+    void chooseTile(views::SettingViewOne* p, const QString& name)
+    {
+        for (const auto& t : tiles<views::SettingOneRenderer>(p->grid()))
+            if (t->name() == name && !p->chosen())
+                pressButton(t.get());
+        ASSERT_TRUE(p->chosen());
+    }
+    bool panelShown(views::SettingViewOne* p) { return p->panel() && p->panel()->isPopUp(); }
     std::unique_ptr<fake::PosServer> gone;
+    std::optional<Failure> armed;
 };
 
 TEST_F(SettingsReliability, PasswordChange)
@@ -281,6 +354,125 @@ TEST_F(SettingsReliability, MenuBookSave)
          },
          [&] { EXPECT_EQ(db("SELECT master_type, note_code FROM pos_pccode_note_type WHERE pccode = '200'"),
                          (std::vector<QStringList>{{"TC", "ZC"}})); }});
+}
+
+// 沽清: the quantity pop-up's OK sends the limit; after a failure the pop-up
+// stays with its quantity, and its OK sends again.
+TEST_F(SettingsReliability, SoldOutPut)
+{
+    server->db().exec("INSERT INTO pos_station (hotel_group_id, hotel_id, code, pccodes) VALUES (1, 11, 'WS01', '100,200')");
+    views::SettingViewOne* p = nullptr;
+    run({"sold-out put", "saveAccess",
+         [&] {
+             server->db().exec("DELETE FROM pos_access WHERE plu_code = '0103'");
+             p = openPage<views::SettingViewOne>("沽清设置");
+             ASSERT_TRUE(p);
+             settle();
+             p->initPage();
+             settle();
+             chooseTile(p, "麻婆豆腐");
+             EXPECT_EQ(p->chosen()->get("code").toString(), "0103");
+             clickAction(p, "沽清");
+             ASSERT_TRUE(panelShown(p));
+             key(p, "5");
+             ASSERT_EQ(p->panel()->quantityInput()->text(), "5");
+         },
+         [&] { key(p, "OK"); },
+         [&] {
+             EXPECT_TRUE(db("SELECT id FROM pos_access WHERE plu_code = '0103'").empty());
+             ASSERT_TRUE(panelShown(p));
+             EXPECT_EQ(p->panel()->quantityInput()->text(), "5");
+         },
+         [&] {
+             EXPECT_FALSE(panelShown(p));
+             EXPECT_EQ(db("SELECT plu_unit, number FROM pos_access WHERE plu_code = '0103'"),
+                       (std::vector<QStringList>{{"份", "5"}}));
+         }});
+}
+
+// 微信菜项重建: the page says nothing of a rebuild that did not happen.
+TEST_F(SettingsReliability, SoldOutCacheRebuild)
+{
+    server->db().exec("INSERT INTO pos_station (hotel_group_id, hotel_id, code, pccodes) VALUES (1, 11, 'WS01', '100,200')");
+    views::SettingViewOne* p = nullptr;
+    const auto clickRebuild = [&] {
+        for (const auto& c : ui->findAll<ruvo::UIComponent>(p->filters()))
+            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(c.get()); r && r->data().get("label").toString() == "微信菜项重建") {
+                pressButton(c.get());
+                return;
+            }
+        FAIL() << "no rebuild entry";
+    };
+    run({"sold-out cache rebuild", "wchatPluAllSync",
+         [&] {
+             p = openPage<views::SettingViewOne>("沽清设置");
+             ASSERT_TRUE(p);
+             settle();
+         },
+         clickRebuild,
+         [&] { EXPECT_TRUE(boxes().empty()) << boxesText(); },
+         [&] { EXPECT_EQ(boxes(), onlyBox("未获取到微信接口地址！", "提示")); }});
+}
+
+// 保存 of the menu books, its second call failing: the delete went, nothing
+// was added; the choices stay and 保存 again writes the rows.
+TEST_F(SettingsReliability, MenuBookSaveSecondCall)
+{
+    views::SettingViewPccodeNoteType* p = nullptr;
+    Action a{"menu book save, the rows' call", "saveCodeCollection",
+             [&] {
+                 server->db().exec("DELETE FROM pos_pccode_note_type WHERE pccode = '200'");
+                 server->db().exec("INSERT INTO pos_pccode_note_type (hotel_group_id, hotel_id, pccode, master_type, note_code) "
+                                   "VALUES (1, 11, '200', 'TC', 'JS')");
+                 p = openPage<views::SettingViewPccodeNoteType>("类别菜本设置");
+                 ASSERT_TRUE(p);
+                 settle();
+                 clickRow(p->outletList(), "200 /名称:大堂吧");
+                 p->categoryPicker()->setSelectedIndex(2);
+                 p->bookPicker()->setSelectedIndices(std::make_shared<std::vector<int>>(std::vector<int>{0}));
+                 p->bookPicker()->setSelectedIndex(0);
+                 settle();
+             },
+             [&] { pressButton(p->saveButton()); },
+             [&] {
+                 EXPECT_TRUE(db("SELECT id FROM pos_pccode_note_type WHERE pccode = '200'").empty());
+                 EXPECT_TRUE(p->chosenOutlet());
+             },
+             [&] {
+                 EXPECT_EQ(db("SELECT master_type, note_code FROM pos_pccode_note_type WHERE pccode = '200'"),
+                           (std::vector<QStringList>{{"TC", "ZC"}}));
+                 EXPECT_FALSE(p->chosenOutlet());
+             }};
+    a.afterDestination = "posSystemFacade";
+    a.after = "updateDataBySql";
+    run(a);
+}
+
+// 删除 of an outlet's menu books: after a failure the rows and the chosen
+// outlet stay.
+TEST_F(SettingsReliability, MenuBookDelete)
+{
+    views::SettingViewPccodeNoteType* p = nullptr;
+    run({"menu book delete", "updateDataBySql",
+         [&] {
+             server->db().exec("DELETE FROM pos_pccode_note_type WHERE pccode = '200'");
+             server->db().exec("INSERT INTO pos_pccode_note_type (hotel_group_id, hotel_id, pccode, master_type, note_code) "
+                               "VALUES (1, 11, '200', 'BQ', 'ZC')");
+             p = openPage<views::SettingViewPccodeNoteType>("类别菜本设置");
+             ASSERT_TRUE(p);
+             settle();
+             clickRow(p->outletList(), "200 /名称:大堂吧");
+         },
+         [&] { pressButton(p->deleteButton()); },
+         [&] {
+             EXPECT_EQ(db("SELECT master_type FROM pos_pccode_note_type WHERE pccode = '200'"),
+                       (std::vector<QStringList>{{"BQ"}}));
+             EXPECT_TRUE(p->chosenOutlet());
+         },
+         [&] {
+             EXPECT_TRUE(db("SELECT id FROM pos_pccode_note_type WHERE pccode = '200'").empty());
+             EXPECT_FALSE(p->chosenOutlet());
+         }});
 }
 
 } // namespace
