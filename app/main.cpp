@@ -34,6 +34,9 @@ int main(int argc, char** argv)
     stage->addChild(root);
 
     rt::Window window(stage);
+    // an enlarged or maximised window gives the stage its size; the main
+    // class scales and centres the root on it
+    window.setStageFollowsWindow(true);
     MainView::closeWindow = [] {
         if (auto* w = rt::Window::current())
             w->close();

@@ -1,5 +1,7 @@
 #include "component/DropDownListPanel2.h"
 
+#include <algorithm>
+
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "runtime/value/Object.h"
@@ -62,7 +64,15 @@ void DropDownListPanel2::updateDisplayList()
     m_cancel->setY((80 - 35) / 2);
     m_ok->setX(m_cancel->x() - 10 - 90);
     m_ok->setY((80 - 35) / 2);
-    searchInput->setX((width() - searchInput->width()) / 2);
+    if (title().isEmpty()) {
+        searchInput->setX((width() - searchInput->width()) / 2);
+    } else {
+        // a titled picker keeps its centred title readable: the box takes the
+        // band's right part, clear of a title of up to six characters
+        const double w = std::max(60.0, width() / 2 - 10 - 45);
+        searchInput->setWidth(w);
+        searchInput->setX(width() - 10 - w);
+    }
     searchInput->setY(headerHeight() - 35);
 }
 

@@ -11,7 +11,15 @@
 #include "posInterface/IntSocketUtil.h"
 #include "theme/Theme.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "view/checkoutview/OrderCheckOutVytTraceNoInPut.h"
 #include "view/checkoutview/PosCheckOutModeSelected.h"
+#include "shell/ScreenRegistry.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "runtime/core/Make.h"
+#include "component/CheckOutItem.h"
+#include "view/checkoutview/CheckOutViewModeView.h"
+
+#include <functional>
 
 namespace {
 
@@ -57,6 +65,64 @@ TEST_F(PopUpInWindow, TheTerminalsRequestChoiceOverTheCheckoutStaysInsideTheWind
     const int mid = int(r.top() + r.height() / 2);
     EXPECT_EQ(ui->pixel(int(r.right()) - 1, mid) & 0xFFFFFF, widgets::Theme::THEME_COLOR_BLUE);
     EXPECT_EQ(ui->pixel(int(r.left()), mid) & 0xFFFFFF, widgets::Theme::THEME_COLOR_BLUE);
+}
+
+// Every pop-up the checkout screen, the line panel and the batch panel open,
+// opened as they open it (modal or not, centred over the node they give or
+// over the window) with that node at each edge of the window: its whole box
+// stays on the stage.
+TEST_F(PopUpInWindow, EveryPopUpOfTheCheckoutLineAndBatchPanelsStaysInsideTheWindow)
+{
+    auto* page = openForCheckout("P2612270001", "A02");
+    ASSERT_TRUE(page);
+    ui->answerAll("是");
+    settle();
+    using Make = std::function<std::shared_ptr<rt::DisplayObject>()>;
+    auto registered = [](const char* name) -> Make {
+        return [name] { return ScreenRegistry::makePopUp(QString::fromUtf8(name)); };
+    };
+    const struct {
+        const char* what;
+        Make make;
+        bool modal;
+    } popUps[] = {
+        // the checkout screen's
+        {"terminal request choice", [] { return rt::make<views::PosCheckOutModeSelected>(); }, true},
+        {"terminal trace number", [] { return rt::make<views::OrderCheckOutVytTraceNoInPut>(); }, true},
+        {"bill discount", registered("PriceDecView"), true},
+        {"bill discount by role", registered("PriceDecView2"), true},
+        {"price detail", registered("PriceDetailView"), false},
+        {"deposit chooser", registered("PosPayChooseView"), true},
+        {"hotel chooser", registered("HotelTransferView"), true},
+        {"customer coupon", registered("ModeBreloxCouPonCheck"), true},
+        // the line and batch panels'
+        {"timed dish", registered("TimingFoodControlView"), true},
+        {"copies of a dish", registered("NumberOfCompyFoodView"), false},
+        {"supervisor password", registered("FunctionPasswordView"), false},
+    };
+    // owners at the window's edges: the lower action button (bottom right),
+    // the first payment tile, the form navigator (upper right), the window
+    const std::pair<const char*, rt::DisplayObject*> owners[] = {
+        {"the lower button", page->lowerButton()}, {"the first tile", page->tile(0)},
+        {"the form navigator", page->modeView()}, {"the window", nullptr}};
+    for (const auto& p : popUps) {
+        for (const auto& [where, owner] : owners) {
+            SCOPED_TRACE(std::string(p.what) + " over " + where);
+            auto pop = p.make();
+            ASSERT_TRUE(pop) << p.what;
+            ruvo::PopUpManager::addPopUp(pop, owner, p.modal, false);
+            ruvo::PopUpManager::centerPopUp(pop.get());
+            ui->stepFrames(2);
+            const QRectF r = rectOf(pop.get());
+            EXPECT_GT(r.width(), 0);
+            EXPECT_GE(r.left(), 0);
+            EXPECT_GE(r.top(), 0);
+            EXPECT_LE(r.right(), 1024);
+            EXPECT_LE(r.bottom(), 769);
+            ruvo::PopUpManager::removePopUp(pop.get());
+            ui->stepFrames(1);
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "renderer/ExtTableRenderer.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/component/Label.h"
+#include "runtime/display/TextField.h"
 #include "ruvo/component/NumericStepper.h"
 #include "service/TableMapQuery.h"
 #include "component/AppViewNavigator.h"
@@ -440,6 +441,43 @@ TEST_F(TableOpen, ASecondPressWhileTheOpeningRunsSendsNothingMore)
     EXPECT_EQ(server->callsTo("savePosMaster").size(), 1);
     EXPECT_EQ(billsOn("A01").size(), 1u);
     EXPECT_EQ(opened, 1);
+}
+
+// Each pick list opens its picker under its own title, shown in the picker's
+// title band on the stage (the waiters' picker "服务员" as the form gives it).
+TEST_F(TableOpen, EachPickerShowsItsTitle)
+{
+    auto* f = openForm("A01");
+    ASSERT_TRUE(f);
+    auto& in = info(f);
+    const struct {
+        widgets::CusDropDownList2* list;
+        const char* title;
+    } cases[] = {{in.staticTi.get(), "统计码"}, {in.saleTi.get(), "销售员"},     {in.marketTi.get(), "市场码"},
+                 {in.sourceTi.get(), "来源码"}, {in.type1Ti.get(), "餐单类别"}, {in.waiterBody.get(), "服务员"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(ui->click(c.list));
+        ui->stepFrames(2);
+        auto* panel = c.list->panel();
+        ASSERT_TRUE(panel && panel->isPopUp());
+        EXPECT_EQ(panel->title(), c.title);
+        const auto shown = ui->findByText(c.title, panel);
+        ASSERT_TRUE(shown && testsupport::UiDriver::isShown(shown.get())) << ui->visibleTexts(panel).join("|").toStdString();
+        // in the band above the choices, clear of the search box there
+        // the title's text, centred in its band
+        const QRectF band = rectOf(panel->header());
+        const double textWidth = panel->header()->textFieldNode()->textWidth();
+        ASSERT_GT(textWidth, 0);
+        const QRectF title(band.center().x() - textWidth / 2, band.top(), textWidth, band.height());
+        EXPECT_LT(title.bottom(), rectOf(panel->list()).top() + 1);
+        EXPECT_FALSE(title.intersects(rectOf(panel->searchInput.get())))
+            << "title " << title.x() << "+" << title.width() << ", search box " << rectOf(panel->searchInput.get()).x();
+        if (QString(c.title) == "服务员")
+            EXPECT_FALSE(ui->savePng("table_open_waiter_picker").isEmpty());
+        ASSERT_TRUE(ui->click(panel->cancelButton()));
+        ui->stepFrames(2);
+    }
 }
 
 // ---------------------------------------------------------------- picker

@@ -159,6 +159,14 @@ Window::~Window()
 
 Window* Window::current() { return windows().empty() ? nullptr : windows().back(); }
 
+void Window::setStageFollowsWindow(bool on)
+{
+    follow_ = on;
+    if (follow_ && width() > 0 && height() > 0)
+        stage_->setStageSize(width(), height());
+    update();
+}
+
 double Window::stageScale() const
 {
     const double sw = stage_->stageWidth(), sh = stage_->stageHeight();
@@ -324,6 +332,8 @@ bool Window::event(QEvent* e)
         guarded([&] { stage_->mouseLeave(); });
         break;
     case QEvent::Resize:
+        if (follow_ && width() > 0 && height() > 0)
+            guarded([&] { stage_->setStageSize(width(), height()); });
         update();
         break;
     default:

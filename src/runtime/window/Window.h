@@ -20,6 +20,12 @@ public:
     double stageScale() const;
     // Window point to stage point.
     QPointF toStage(const QPointF& windowPoint) const;
+    // When on, the stage takes the window's size whenever the window is
+    // resized and is drawn unscaled: the stage's content scales itself (the
+    // program's main class fits its root to the stage). Off (the default):
+    // the stage keeps its size and is drawn scaled and letterboxed.
+    void setStageFollowsWindow(bool on);
+    bool stageFollowsWindow() const { return follow_; }
     // Letterbox colour (black by default).
     void setLetterboxColor(QColor c) { letterbox_ = c; update(); }
     // Moves the window with the pointer while the button is held, starting now
@@ -47,6 +53,7 @@ private:
     QColor letterbox_ = Qt::black;
     const void* imeField_ = nullptr;   // focused input the input method last heard of
     bool firstFrameDrawn_ = false;
+    bool follow_ = false;
 };
 
 // Flash key code of a Qt key (0 when it has none).

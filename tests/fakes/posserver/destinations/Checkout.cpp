@@ -38,6 +38,23 @@ rt::Decimal recompute(PosDatabase& db, const QString& accnt)
     return amount + srv - dsc;
 }
 
+// The voucher number a bank-terminal payment line carries in foliono, by
+// which its cancellation finds the voucher again: the voucher of the bill and
+// code that the posting's reference names (the terminal's voucher number, or
+// its batch number), else the reference itself. "" for any other code.
+QString terminalVoucher(PosDatabase& db, const QString& accnt, const QString& taCode, const QString& extra,
+                        const QString& reference)
+{
+    const QStringList pieces = extra.split(QLatin1Char(','));
+    if (pieces.size() != 2 || pieces.at(0) != QLatin1String("VYT2") || reference.isEmpty()) return QString();
+    const auto found = db.query(QStringLiteral("SELECT voucher_no FROM pos_sign_requisitions WHERE accnt = ? AND accnt_type = 'P' "
+                                               "AND IFNULL(ta_code, ?) = ? AND (voucher_no = ? OR batch_no = ?) "
+                                               "ORDER BY (voucher_no = ?) DESC, id DESC LIMIT 1"),
+                                {rt::Value(accnt), rt::Value(taCode), rt::Value(taCode), rt::Value(reference),
+                                 rt::Value(reference), rt::Value(reference)});
+    return found.rows.empty() ? reference : text(found.rows[0][0]);
+}
+
 // One payment as the server takes it: the bill must be open, the amount a
 // number. Every argument is kept on the payment row; the bill is settled
 // (new settlement number, state "O", the settling user) when its live
@@ -60,9 +77,13 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
     const rt::Decimal pay = rt::Decimal::parse(p.pay);
     if (pay.isNaN()) fail(QStringLiteral("金额不合法"));
     const rt::Decimal balance = rt::Decimal::parse(p.balance);
-    const auto code = db.query(QStringLiteral("SELECT descript, descript_en FROM code_transaction WHERE code = ? AND hotel_id = ?"),
+    const auto code = db.query(QStringLiteral("SELECT descript, descript_en, IFNULL(extra_categroy2, '') FROM code_transaction "
+                                              "WHERE code = ? AND hotel_id = ?"),
                                {rt::Value(p.taCode), m->get(QStringLiteral("hotelId"))});
     if (code.rows.empty()) fail(QStringLiteral("付款码[") + p.taCode + QStringLiteral("]不存在"));
+    // a bank-terminal payment keeps its voucher's number where a void looks for it
+    const QString foliono =
+        p.foliono.isEmpty() ? terminalVoucher(db, accnt, p.taCode, text(code.rows[0][2]), p.reasonDesc) : p.foliono;
     const QString user = caller(s, c).userCode;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const int number =
@@ -90,7 +111,7 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
                   {QStringLiteral("accnts"), rt::Value(p.accnts)},
                   {QStringLiteral("ticket_sn"), rt::Value(p.ticketSn)},
                   {QStringLiteral("hotel_transfer"), rt::Value(p.hotelTransfer)},
-                  {QStringLiteral("foliono"), rt::Value(p.foliono)},
+                  {QStringLiteral("foliono"), rt::Value(foliono)},
                   {QStringLiteral("orderno"), rt::Value(p.orderno)},
                   {QStringLiteral("sign"), rt::Value(p.sign.isEmpty() ? QStringLiteral("00000000000000000000") : p.sign)},
                   {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},

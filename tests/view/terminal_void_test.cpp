@@ -1,0 +1,162 @@
+// A bank-terminal payment made on the checkout screen and cancelled from its
+// payment tile: the line the server keeps carries the voucher's number, so
+// the cancellation finds the voucher and voids the charge on the terminal
+// before the line is deleted. The void is read where the terminal gets it,
+// at the fake local interface service; the fourth tile, whose line is found
+// by the voucher number alone, is the one pressed.
+
+#include "view/CheckoutScreenFixture.h"
+
+#include "interfaceservice/InterfaceService.h"
+
+#include "component/ButtonGroupWithMore.h"
+#include "component/CheckOutItem.h"
+#include "component/CusLabel.h"
+#include "component/ModeTitleTextInput.h"
+#include "posInterface/IntSocketUtil.h"
+#include "posInterface/PosMisService.h"
+#include "renderer/HandListRenderer2.h"
+#include "ruvo/component/Button.h"
+#include "ruvo/component/TextInput.h"
+#include "runtime/events/InputSwitch.h"
+#include "shell/ExceptUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/StaticVar.h"
+#include "view/checkoutview/CheckOutViewModeView.h"
+#include "view/checkoutview/ModeVyt2View.h"
+#include "view/checkoutview/PosCheckOutModeSelected.h"
+#include "view/checkoutview/TerminalPayment.h"
+
+namespace {
+
+using views::TerminalPayment;
+
+const QString kAccnt = QStringLiteral("P2612276101");   // 68.00 due
+
+class TerminalVoid : public CheckoutScreenFixture {
+protected:
+    void SetUp() override
+    {
+        CheckoutScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(service.listen());
+        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
+        identifyAs("ADMIN");
+        ExceptUtil::start();
+        TerminalPayment::reset();
+        server->db().insertRow("pos_master", billRow(kAccnt));
+        server->db().insertRow("pos_detail", lineRow(kAccnt, "68"));
+        // three part payments in cash before the card
+        for (int n = 1; n <= 3; ++n)
+            server->db().insertRow("pos_account", {{"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
+                                                   {"accnt", rt::Value(kAccnt)}, {"number", rt::Value(QString::number(n))},
+                                                   {"paycode", rt::Value(QString("5001"))},
+                                                   {"descript", rt::Value(QString("现金"))},
+                                                   {"credit", rt::Value(QString("10.00"))}, {"flag", rt::Value(QString("1"))},
+                                                   {"sign", rt::Value(QString("00000000000000000000"))},
+                                                   {"sta", rt::Value(QString("I"))}});
+    }
+    void TearDown() override
+    {
+        PosMisService::reset();
+        StaticVar::socket303 = false;
+        rt::InputSwitch::setEnabled(true);
+        page = nullptr;
+        CheckoutScreenFixture::TearDown();
+        service.close();
+    }
+    // The terminal's requests of that transaction type, as "^"-separated fields.
+    std::vector<QStringList> requests(const QString& type) const
+    {
+        std::vector<QStringList> out;
+        for (const QString& b : service.bodies())
+            if (b.startsWith(QLatin1String("303|"))) {
+                const QStringList r = b.mid(4).split('^');
+                if (r.value(8) == type)
+                    out.push_back(r);
+            }
+        return out;
+    }
+    std::shared_ptr<views::PosCheckOutModeSelected> choice() const
+    {
+        auto c = ui->find<views::PosCheckOutModeSelected>();
+        return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
+    }
+    void finish()
+    {
+        until([] { return !StaticVar::socket303 && Service::num == 0; });
+        settle();
+    }
+    QStringList tiles() const
+    {
+        QStringList out;
+        for (int n = 0; n < 4; ++n)
+            out << page->tile(n)->noteLabel()->text() + " " + page->tile(n)->priceLabel()->text();
+        return out;
+    }
+    views::OrderViewCheckOutView* page = nullptr;
+    fake::InterfaceService service;
+};
+
+TEST_F(TerminalVoid, ATerminalPaymentCancelledOnTheFourthTileIsVoidedOnTheTerminal)
+{
+    page = openForCheckout(kAccnt);
+    ASSERT_TRUE(page);
+    clickCell<widgets::ButtonGroupButtonForFlag>(page->tabBar(), "银行卡");
+    clickCell<widgets::HandListRenderer2>(page->codeTiles(), "银行卡终端");
+    auto* form = dynamic_cast<views::ModeVyt2View*>(page->modeView()->currentDisplayObject());
+    ASSERT_TRUE(form);
+    form->amountRow()->textinput->setText("20");
+    ui->stepFrames(1);
+    pressPost(page);
+    auto c = choice();
+    ASSERT_TRUE(c) << boxesText();
+    ASSERT_TRUE(ui->click(c->normalButton()));
+    ui->stepFrames(2);
+    ASSERT_TRUE(until([&] { return !server->callsTo("updateCheckOut").isEmpty(); })) << boxesText();
+    finish();
+    ASSERT_TRUE(boxes().empty()) << boxesText();
+    ASSERT_EQ(requests("05").size(), 1u);
+
+    const auto vouchers = db("SELECT voucher_no, response FROM pos_sign_requisitions WHERE accnt = ?", {rt::Value(kAccnt)});
+    ASSERT_EQ(vouchers.size(), 1u);
+    const QString voucher = vouchers[0][0], reply = vouchers[0][1];
+    ASSERT_FALSE(voucher.isEmpty());
+    // the payment line names its voucher
+    EXPECT_EQ(db("SELECT paycode, credit, foliono FROM pos_account WHERE accnt = ? AND number = '4'", {rt::Value(kAccnt)}),
+              (std::vector<QStringList>{{"5005", "20.00", voucher}}));
+    EXPECT_EQ(tiles(), (QStringList{"现金 ￥10", "现金 ￥10", "现金 ￥10", "银行卡终端 ￥20"}));
+
+    ui->advance(IntSocketUtil::kPaceMs);
+    ASSERT_TRUE(ui->click(page->tile(3)->closeIcon()));
+    ui->stepFrames(2);
+    ASSERT_TRUE(answer("是")) << boxesText();
+    settle();
+    ASSERT_TRUE(answer("确定")) << boxesText();
+    settle();
+    const auto finds = server->callsTo("findPosSignRequisitions");
+    ASSERT_EQ(finds.size(), 1);
+    EXPECT_EQ(finds[0].arg(0).get("voucherNo").toString(), voucher);
+    ASSERT_TRUE(until([&] { return !requests("04").empty(); })) << boxesText();
+    finish();
+    const QStringList v = requests("04").at(0);
+    // the message, last, is the sale's reply as the voucher keeps it (its own fields included)
+    ASSERT_EQ(v.size(), 20 + reply.split('^').size()) << v.join('^').toStdString();
+    EXPECT_EQ(v.mid(0, 3), (QStringList{"ZV", "H001", kAccnt}));
+    EXPECT_EQ(v.mid(6, 3), (QStringList{"5005", "2", "04"}));
+    EXPECT_EQ(v.at(11), "000000002000");
+    EXPECT_EQ(v.at(12), voucher) << "the trace number is the voucher's";
+    EXPECT_EQ(v.mid(20).join('^'), reply);
+    ASSERT_TRUE(until([&] {
+        return db("SELECT sta FROM pos_account WHERE accnt = ? AND number = '4'", {rt::Value(kAccnt)}) ==
+               std::vector<QStringList>{{"X"}};
+    })) << boxesText();
+    finish();
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_EQ(tiles(), (QStringList{"现金 ￥10", "现金 ￥10", "现金 ￥10", "付款方式 ￥0"}));
+    EXPECT_EQ(page->rowText("付款："), "30.00");
+    EXPECT_FALSE(ui->savePng("terminal_void_fourth_tile").isEmpty());
+}
+
+} // namespace
