@@ -123,15 +123,23 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-constexpr int kStarts = 7;
+constexpr int kStarts = 15;
 
 // The median ms to the first frame of a and of b (empty: the bare window),
-// started in turns; the first pair only warms the file cache.
+// started in turns, each side first in every other pair so neither gains by
+// the other warming the machine; the first pair only warms the file cache.
 std::optional<std::pair<double, double>> startsInTurns(const QString& a, const QString& b)
 {
     std::vector<double> first, second;
     for (int i = 0; i < kStarts + 1; ++i) {
-        const auto x = startExe(a), y = startExe(b);
+        std::optional<double> x, y;
+        if (i % 2) {
+            y = startExe(b);
+            x = startExe(a);
+        } else {
+            x = startExe(a);
+            y = startExe(b);
+        }
         if (!x || !y)
             return std::nullopt;
         if (i == 0)
