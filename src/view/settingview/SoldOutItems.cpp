@@ -93,17 +93,24 @@ std::shared_ptr<rt::Array> search(const std::shared_ptr<rt::Array>& items, const
     if (key.contains(QChar(kField)) || key.contains(QChar(kItem)))
         return out;
     const QString k = key.toLower();
+    // matches come in text order, so the item holding one is found by walking
+    // on from the last: the whole search stays linear in the items
+    const auto& starts = index->starts;
+    const auto& all = items->items();
+    std::vector<rt::Value> found;
+    std::size_t item = 0;
     qsizetype from = 0;
     while (true) {
         const qsizetype at = index->text.indexOf(k, from);
         if (at < 0)
             break;
-        // the item whose text holds the match, then on past it
-        const auto it = std::upper_bound(index->starts.begin(), index->starts.end(), at);
-        const std::size_t item = std::size_t(it - index->starts.begin()) - 1;
-        out->push(items->at(item));
-        from = index->starts[item + 1];
+        while (starts[item + 1] <= at)
+            ++item;
+        found.push_back(all[item]);
+        from = starts[item + 1];
+        ++item;
     }
+    out->items() = std::move(found);
     return out;
 }
 
