@@ -235,4 +235,7 @@ png('usegreen.png', 15, 15, flag(rgb(0x43A047)))
 png('timingplu.png', 15, 15, over(ring(7.5, 7.5, 6, 1.5, DARK), strokes([(7.5, 7.5, 7.5, 3.5), (7.5, 7.5, 10.5, 9)], 1.4, DARK)))
 # search rows: a magnifier
 png('find.png', 25, 25, over(ring(10.5, 10.5, 7, 2, rgb(GREY)), strokes([(15.5, 15.5, 22, 22)], 2.6, rgb(GREY))))
+# Scan-payment statuses: a failure (a cross on red) and a success (a tick on green).
+png('green1.png', 20, 20, strokes([(6, 6, 14, 14), (14, 6, 6, 14)], 2.2, rgb(0xFFFFFF), disc(10, 10, 9.5, rgb(RED))))
+png('green3.png', 20, 20, strokes([(5, 10, 9, 14), (9, 14, 15, 6)], 2.2, rgb(0xFFFFFF), disc(10, 10, 9.5, rgb(GREEN))))
 print('assets written to', os.path.normpath(OUT))

@@ -24,6 +24,7 @@
 #include "view/operationview/OrderViewOperationViewNineBatch.h"
 #include "view/operationview/OrderViewOperationViewRevokePluBatch.h"
 #include "view/operationview/OrderViewOperationViewSevenForBatch.h"
+#include "view/pmsview/PmsInstall.h"
 #include "view/checkoutview/ModeTreatView.h"
 #include "view/checkoutview/hotel/HotelTransferView.h"
 #include "view/checkoutview/hotel/ModeArViewOne.h"
@@ -105,6 +106,8 @@ void installViews()
     ScreenRegistry::add<TableSelectViewTakeAwayView>(QStringLiteral("TableSelectViewTakeAwayView"));
     // the settings module with its pages, and the printer pop-up opened from the frame
     installSettingViews();
+    // the settings module's PMS information pages
+    installPmsViews();
     // pop-ups of the table map: linking tables, changing a table, the
     // reason of a cancelled bill (also opened by the bill header editor)
     ScreenRegistry::addPopUp<TableSelectViewLinkTableView>(QStringLiteral("TableSelectViewLinkTableView"));

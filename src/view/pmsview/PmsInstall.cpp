@@ -1,0 +1,13 @@
+#include "view/pmsview/PmsInstall.h"
+
+#include "shell/ScreenRegistry.h"
+#include "view/pmsview/SettingViewScan.h"
+
+namespace views {
+
+void installPmsViews()
+{
+    ScreenRegistry::add<SettingViewScan>(QStringLiteral("SettingViewScan"));
+}
+
+} // namespace views

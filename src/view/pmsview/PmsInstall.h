@@ -1,0 +1,8 @@
+#pragma once
+
+namespace views {
+
+// The PMS information pages of the settings module, by their class names.
+void installPmsViews();
+
+} // namespace views
