@@ -32,6 +32,8 @@ public:
     QString title() const override { return QStringLiteral("扫码记录"); }
     // Loads today's records of a tab code.
     void getTheData(const QString& code);
+    // The answer of a load: the records received and shown, none chosen.
+    void loaded(const rt::Value& answer);
 
     QString currentCode() const { return m_code; }
     ruvo::ButtonGroup* tabs() const { return m_tabs.get(); }
@@ -50,7 +52,6 @@ protected:
 private:
     void tabPressed();
     void showForm();
-    void loaded(const rt::Value& answer);
     void show(const std::shared_ptr<rt::Array>& rows);
     void rowTapped();
     void check();
