@@ -6,6 +6,7 @@
 // opener's fields and record the operations run on them.
 
 #include "support/AppFixture.h"
+#include "support/RunUntil.h"
 
 #include "component/PageBar.h"
 #include "component/YesButton.h"
@@ -147,11 +148,27 @@ protected:
         return it == made.end() ? nullptr : it->second.get();
     }
 
+    // Runs the network until done; the test clock moves by stepMs only while
+    // no answer is awaited (support/RunUntil.h), so a busy machine never
+    // moves the map's timers further.
+    bool until(const std::function<bool()>& done, int ms = 10000)
+    {
+        return testsupport::runUntil(done, [&] { ui->advance(stepMs); }, ms);
+    }
+    bool answered(const QString& operation, int count)
+    {
+        return until([&] {
+            auto* mask = widgets::LoadingView::getInstance();
+            return server->callsTo(operation).size() == count && (!mask || !mask->isShown());
+        });
+    }
     // Every remote call answered and the busy mask gone (it takes the
     // pointer while shown).
     void settle()
     {
-        AppFixture::settle();
+        ui->stepFrames(2);
+        ASSERT_TRUE(until([] { return Service::num == 0; }));
+        ui->stepFrames(3);
         ASSERT_TRUE(until([] {
             auto* mask = widgets::LoadingView::getInstance();
             return !mask || !mask->isShown();

@@ -1,10 +1,24 @@
 #include "runtime/net/TcpSocket.h"
+#include "runtime/net/UnderWay.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <set>
+
 namespace rt {
+
+namespace {
+// Sockets connecting, or awaiting the answer to what they wrote.
+std::set<const TcpSocket*>& awaiting()
+{
+    static std::set<const TcpSocket*> all;
+    return all;
+}
+} // namespace
+
+int socketExchangesUnderWay() { return int(awaiting().size()); }
 
 TcpSocket::TcpSocket() = default;
 
@@ -16,6 +30,7 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
     m_host = host;
     m_port = port;
     m_failed = false;
+    awaiting().insert(this);
     std::weak_ptr<int> alive = m_alive;
     if (host.isEmpty() || port <= 0 || port > 65535) {
         QTimer::singleShot(0, [this, alive] {
@@ -31,6 +46,7 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
             return;
         clearTimeout(m_timeout);
         m_timeout = 0;
+        awaiting().erase(this);
         if (on_connect)
             on_connect();
     });
@@ -38,6 +54,8 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         if (s != m_socket)
             return;
         const QByteArray bytes = s->readAll();
+        if (!bytes.isEmpty())
+            awaiting().erase(this);
         if (!bytes.isEmpty() && on_data)
             on_data(bytes);
     });
@@ -85,6 +103,8 @@ bool TcpSocket::write(const QByteArray& bytes)
 {
     if (!connected())
         return false;
+    if (!bytes.isEmpty())
+        awaiting().insert(this);
     return m_socket->write(bytes) == bytes.size();
 }
 
@@ -117,6 +137,7 @@ void TcpSocket::fail(Error error, const QString& text)
 
 void TcpSocket::dropSocket()
 {
+    awaiting().erase(this);
     if (!m_socket)
         return;
     QTcpSocket* s = m_socket;

@@ -3,6 +3,7 @@
 #include "runtime/amf/AmfPacket.h"
 #include "runtime/core/Trace.h"
 #include "runtime/net/NetworkAccess.h"
+#include "runtime/net/UnderWay.h"
 #include "runtime/value/ClassRegistry.h"
 
 #include <QNetworkAccessManager>
@@ -63,12 +64,30 @@ void FlexClient::reset()
     flexUserInfo().clear();
 }
 
+namespace {
+// Calls sent and not yet settled, over every channel.
+int& callsUnderWay()
+{
+    static int n = 0;
+    return n;
+}
+} // namespace
+
+int remotingCallsUnderWay() { return callsUnderWay(); }
+
 struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     struct Pending {
         std::shared_ptr<AbstractMessage> message;
         MessageResponder responder;
         std::unique_ptr<QTimer> timer;
         bool done = false;
+        Pending() { ++callsUnderWay(); }
+        ~Pending()
+        {
+            if (!done) --callsUnderWay();
+        }
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
     };
     using PendingPtr = std::shared_ptr<Pending>;
 
@@ -125,6 +144,7 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
     {
         if (p->done) return false;
         p->done = true;
+        --callsUnderWay();
         if (p->timer) p->timer->stop();
         return true;
     }

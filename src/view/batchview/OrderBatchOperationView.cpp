@@ -651,7 +651,7 @@ void OrderBatchOperationView::onServiceCharge(rt::Event& e)
         alert(kNothingChosen);
         return;
     }
-    hide(m_service);
+    // the form stays until the server took the charge (finish() hides it)
     PosPluFacade::updateDecPluBatch(pm, tableNo, QStringLiteral("srv0"), batch::idsOf(m_rows), QString(),
                                     rt::Decimal::parse(rate).round(2).toFixed(2), QString(), success());
 }
@@ -695,6 +695,7 @@ void OrderBatchOperationView::finish()
     hide(m_transfer);
     hide(m_cooking);
     hide(m_discount);
+    hide(m_service);
     clearHighlight();
 }
 

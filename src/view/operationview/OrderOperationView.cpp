@@ -628,8 +628,18 @@ void OrderOperationView::onQuantity(rt::Event& e)
 
 void OrderOperationView::onPrice(rt::Event& e)
 {
-    if (auto* a = dynamic_cast<model::DetailOpraEventFour*>(&e))
-        PosPluFacade::updateCahngePrice(header(), m_tableNo, kind(), id(), a->price, success());
+    auto* a = dynamic_cast<model::DetailOpraEventFour*>(&e);
+    if (!a)
+        return;
+    // the typed price stays in its row until the server took it
+    std::weak_ptr<int> alive = m_alive;
+    PosPluFacade::updateCahngePrice(header(), m_tableNo, kind(), id(), a->price, [this, alive](rt::ResultEvent&) {
+        if (alive.expired())
+            return;
+        if (auto* f = dynamic_cast<OrderViewOperationViewFour*>(currentForm()))
+            f->taken();
+        finish();
+    });
 }
 
 void OrderOperationView::onRename(rt::Event& e)

@@ -45,7 +45,12 @@ void OrderViewOperationViewFour::ok()
     auto e = std::make_shared<model::DetailOpraEventFour>(QStringLiteral("detailOpraEventFour"));
     e->price = text.trimmed();
     raise(e);
-    m_row->setText(QString());
+}
+
+void OrderViewOperationViewFour::taken()
+{
+    if (m_row)
+        m_row->setText(QString());
 }
 
 } // namespace views

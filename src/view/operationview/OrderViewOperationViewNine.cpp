@@ -44,7 +44,17 @@ void OrderViewOperationViewNine::createChildren()
     addChild(m_quantity);
     m_grid = std::make_shared<TableTileGrid>(4, 6);
     addChild(m_grid);
-    m_grid->list()->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { tileChanged(); });
+    m_grid->list()->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event& e) {
+        // A tap on the chosen tile would take the choice away and ask nothing:
+        // after a refused, failed or cancelled transfer the table shown chosen
+        // could then not be taken again. It stays chosen and asks again.
+        auto* change = dynamic_cast<ruvo::UIEvent*>(&e);
+        if (change && change->newIndex < 0 && change->oldIndex >= 0) {
+            m_grid->list()->setSelectedIndices(std::make_shared<std::vector<int>>(1, change->oldIndex));
+            m_grid->list()->setSelectedIndex(change->oldIndex);
+        }
+        tileChanged();
+    });
     selectQuantity();
 }
 
