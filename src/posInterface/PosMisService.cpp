@@ -276,15 +276,19 @@ void PosMisService::saveVoucher()
         r,
         [weak](rt::ResultEvent& e) {
             if (const auto self = weak.lock()) {
-                if (e.result().isNullOrUndefined())
+                if (e.result().isNullOrUndefined()) {
+                    self->m_voucherNotKept = true;
                     self->finish(false);
-                else
+                } else {
                     self->finish(true, self->m_voucherNo);
+                }
             }
         },
         [weak](rt::FaultEvent*) {
-            if (const auto self = weak.lock())
+            if (const auto self = weak.lock()) {
+                self->m_voucherNotKept = true;
                 self->finish(false);
+            }
         });
 }
 

@@ -59,6 +59,9 @@ public:
     // Why the connection to the service failed ("" when it did not, or when
     // the service closed it).
     QString lostText() const { return m_lostText; }
+    // The terminal's voucher passed every test but the server did not keep
+    // it (a fault or no answer of the save): the card is charged.
+    bool voucherNotKept() const { return m_voucherNotKept; }
 
     // Forgets the requests still running (tests, and the end of a session's
     // client state): they end without an event.
@@ -91,6 +94,7 @@ private:
     bool m_started = false;
     bool m_waiting = false;
     bool m_ended = false;
+    bool m_voucherNotKept = false;
     rt::TimeoutId m_guard = 0;
     rt::ListenerId m_errorListener = 0;
     rt::ListenerId m_closeListener = 0;

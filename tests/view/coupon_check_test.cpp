@@ -122,6 +122,8 @@ TEST_F(CouponCheckTest, WritingOffPostsTheCouponsValueWithItsCodeAndSecret)
                           {"P2612272312", "350.00", "", "[C123]"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.due);
+        // each case writes the same coupon off, unused again
+        server->db().exec("UPDATE brelox_coupon SET status = '未使用'");
         auto* c = open(k.accnt, k.due);
         ASSERT_TRUE(c);
         int events = 0;
@@ -212,6 +214,36 @@ TEST_F(CouponCheckTest, AHungBillAlsoNeedsTheRightToSettleAHungBill)
     press(c->writeOffButton());
     EXPECT_EQ(payments("P2612272331").size(), 1u);
     EXPECT_FALSE(check());
+}
+
+// A coupon that covers what the bill owes settles it, though the form sends
+// a part payment's flag; once written off the coupon is used, shows so on
+// the next lookup, and a second write-off is refused with no line kept.
+TEST_F(CouponCheckTest, AWriteOffSettlesACoveredBillAndUsesTheCoupon)
+{
+    auto* c = open("P2612272341", "100.00");
+    ASSERT_TRUE(c);
+    lookUp(c, "BX21001");
+    press(c->writeOffButton());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_FALSE(check());
+    EXPECT_EQ(state("P2612272341"), "O");
+    EXPECT_EQ(db("SELECT billno, flag FROM pos_account WHERE accnt = 'P2612272341'"),
+              (std::vector<QStringList>{{"B2612272341", "1"}}));
+    EXPECT_EQ(page->lowerLabel(), "撤销") << "the screen shows the settled bill";
+    EXPECT_EQ(db("SELECT status FROM brelox_coupon WHERE coupon_no = 'BX21001'"), (std::vector<QStringList>{{"已使用"}}));
+
+    auto* again = open("P2612272342", "100.00");
+    ASSERT_TRUE(again);
+    lookUp(again, "BX21001");
+    EXPECT_EQ(again->statusLabel()->text(), "已使用");
+    press(again->writeOffButton());
+    ASSERT_FALSE(boxes().empty());
+    EXPECT_TRUE(boxesText().find("券[C123]已使用") != std::string::npos) << boxesText();
+    EXPECT_TRUE(dismissFault());
+    EXPECT_TRUE(payments("P2612272342").empty());
+    EXPECT_EQ(state("P2612272342"), "I");
+    EXPECT_TRUE(check()) << "the pop-up stays for another coupon";
 }
 
 } // namespace

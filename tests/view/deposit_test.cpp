@@ -17,6 +17,7 @@
 #include "ruvo/component/Image.h"
 #include "view/checkoutview/ModePosPayView.h"
 #include "view/checkoutview/PosPayChooseView.h"
+#include "service/PosPluFacade.h"
 
 #include <algorithm>
 
@@ -174,6 +175,8 @@ TEST_F(DepositTest, TheChosenDepositIsPostedWholeWithItsVoucherAsReasonText)
     bool pictured = false;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.due);
+        // each case posts the same deposit of the reservation, open again
+        server->db().exec("UPDATE pos_pay SET sta = 'I' WHERE foliono = 'D2101'");
         addBill(k.accnt, k.due, kRes);
         auto* page = openForCheckout(k.accnt);
         ASSERT_TRUE(page);
@@ -267,6 +270,46 @@ TEST_F(DepositTest, AServerFaultOnThePostingKeepsTheForm)
     pressPost(page);
     EXPECT_EQ(payments("P2612272131"),
               (std::vector<QStringList>{{"9851", "80.00", "CDJ", kRes + ",D2104,80.00", "", "定金单号:D2104 备注:加菜", "1"}}));
+}
+
+// A deposit posted on one bill is used: the next bill of the reservation is
+// not offered it, and a posting of it again (a second station that still
+// shows it) is refused by the server and keeps no line.
+TEST_F(DepositTest, APostedDepositIsUsedAndOfferedNoMore)
+{
+    addBill("P2612272141", "300.00", kRes);
+    addBill("P2612272142", "300.00", kRes);
+    auto* page = openForCheckout("P2612272141");
+    ASSERT_TRUE(page);
+    chooseCode(page, "转账", kDepositCode);
+    ASSERT_TRUE(chooser());
+    confirm(chooser().get(), "D2101");
+    pressPost(page);
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_EQ(state("P2612272141"), "O");
+    EXPECT_EQ(db("SELECT sta FROM pos_pay WHERE foliono = 'D2101'"), (std::vector<QStringList>{{"O"}}));
+
+    page = openForCheckout("P2612272142");
+    ASSERT_TRUE(page);
+    chooseCode(page, "转账", kDepositCode);
+    ASSERT_TRUE(chooser());
+    std::vector<QStringList> folionos;
+    for (const QStringList& r : rows(chooser().get()))
+        folionos.push_back({r.value(3)});
+    EXPECT_EQ(folionos, (std::vector<QStringList>{{"D2102"}, {"D2103"}, {"D2104"}, {"D2106"}, {"D2107"}}))
+        << "D2101 is used";
+    press(chooser()->cancelButton());
+
+    // posted again as a station that still listed it would
+    const int sent = server->callsTo("updateCheckOut").size();
+    ASSERT_TRUE(page->posMaster());
+    service::PosPluFacade::updateCheckOut("0", page->posMaster(), "A09", "P2612272142", "9851", "300.00", "CDJ",
+                                          kRes + ",D2101,300.00", "", "", "", [](rt::ResultEvent&) {});
+    ui->stepFrames(2);
+    EXPECT_TRUE(dismissFault()) << "the refusal is shown";
+    EXPECT_EQ(server->callsTo("updateCheckOut").size(), sent + 1);
+    EXPECT_TRUE(payments("P2612272142").empty());
+    EXPECT_EQ(state("P2612272142"), "I");
 }
 
 } // namespace

@@ -258,10 +258,26 @@ void TerminalPayment::failed()
     }
     // the terminal charged the card, but no voucher was kept: say so
     if (const auto st = approvedRecord(*driver)) {
+        const QString traceNo = st->traceNo.value_or(QString());
         const QString amount = Vyt2MisService2::centsToYuan(st->amount.value_or(QString()));
+        // a voucher the server could not keep (it was unreachable or failed)
+        // is held for this bill: the next "入账" posts this charge instead of
+        // charging the card again
+        if (driver->voucherNotKept() && !traceNo.isEmpty() && !amount.isEmpty()) {
+            HeldVoucher v;
+            v.traceNo = traceNo;
+            v.amount = amount;
+            v.taCode = m_bill.ta ? m_bill.ta->code() : QString();
+            HeldVouchers::get().insert(m_bill.accnt, v);
+            widgets::CusAlert::show(QStringLiteral("终端已扣款（流水号 %1，金额 %2），但交易凭证未保存，未入账。"
+                                                   "请再点入账，将按这笔扣款入账，不会再次扣款；或在终端撤销。")
+                                        .arg(traceNo, amount),
+                                    kTitle);
+            return;
+        }
         widgets::CusAlert::show(QStringLiteral("终端已扣款（流水号 %1，金额 %2），但交易凭证未保存，未入账。"
                                                "请核对终端，用补登入账或在终端撤销。")
-                                    .arg(st->traceNo.value_or(QString()), amount),
+                                    .arg(traceNo, amount),
                                 kTitle);
     }
 }

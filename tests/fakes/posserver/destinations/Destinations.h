@@ -55,6 +55,7 @@ void installLineBatchRules(PosServer& s);         // every operation on several 
 // The demo switch --terminal-posting-fault: "before-writing" or
 // "after-writing" (false for another mode).
 bool installTerminalPostingFault(PosServer& s, const QString& mode);
+void installPostingRules(PosServer& s);           // deposits and coupons used once posted; a coupon settles a bill
 // The server procedures clients CALL through updateDataBySql.
 void installProcedures(PosDatabase& db);
 
@@ -98,6 +99,7 @@ inline void installAll(PosServer& s)
     installHistoryHandlers(s);
     installScanPayHandlers(s);
     installLineBatchRules(s);
+    installPostingRules(s);
 }
 
 } // namespace fake::destinations

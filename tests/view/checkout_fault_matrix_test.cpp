@@ -1,0 +1,620 @@
+// Every route of the checkout against the faults a shop meets, where the
+// cashier meets them: the checkout screen opened on a bill, the code chosen
+// on its tab, the amount typed and "入账" pressed through the UI driver,
+// against the test POS server and the fake local interface service as the
+// bank-card terminal. For each row: the purchases the terminal received, the
+// payment lines the server kept, the text on the stage, the bill on the
+// screen after its reload, and input on again, so that a retry posts what is
+// still to be posted. No row posts a payment twice, charges a card twice,
+// leaves half a posting or an approved charge without a line or a message.
+
+#include "view/CheckoutScreenFixture.h"
+#include "view/MemberFixture.h"
+
+#include "interfaceservice/InterfaceService.h"
+
+#include "component/ButtonGroupWithMore.h"
+#include "component/LoadingView.h"
+#include "component/ModeTitleTextInput.h"
+#include "entity/CodeTransaction.h"
+#include "posInterface/IntSocketUtil.h"
+#include "posInterface/PosMisService.h"
+#include "posserver/destinations/Destinations.h"
+#include "renderer/HandListRenderer2.h"
+#include "ruvo/component/Button.h"
+#include "ruvo/component/TextInput.h"
+#include "runtime/events/InputSwitch.h"
+#include "service/RemoteConn.h"
+#include "shell/ExceptUtil.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/StaticVar.h"
+#include "view/checkoutview/CheckOutPaymentForm.h"
+#include "view/checkoutview/CheckOutViewModeView.h"
+#include "view/checkoutview/ModeCardView.h"
+#include "view/checkoutview/ModeFormBase.h"
+#include "view/checkoutview/ModeScanView.h"
+#include "view/checkoutview/PosCheckOutModeSelected.h"
+#include "view/checkoutview/TerminalPayment.h"
+#include "view/checkoutview/member/ModeVipViewTwo.h"
+
+#include <functional>
+
+namespace {
+
+using Terminal = fake::InterfaceService::Terminal;
+using views::TerminalPayment;
+
+// What a row leaves behind.
+struct Outcome {
+    int purchases = 0;   // purchase requests the terminal received
+    int lines = 0;       // live payment lines the server kept
+    QString paid;        // the screen's "付款：" after the reload
+    bool operator==(const Outcome& o) const { return purchases == o.purchases && lines == o.lines && paid == o.paid; }
+};
+std::ostream& operator<<(std::ostream& os, const Outcome& o)
+{
+    return os << "{purchases " << o.purchases << ", lines " << o.lines << ", paid " << o.paid.toStdString() << "}";
+}
+
+enum class Fault {
+    ServerFault,     // the posting answers a fault, nothing written
+    Refusal,         // the posting answers a refusal text, nothing written
+    LateKept,        // the server keeps the posting and answers after the client's time-out
+    Refused,         // the connection to the server is refused
+    DoublePress,     // "入账" twice within the guard
+    ReloadBetween,   // the screen reloads while the posting is out; "入账" again
+    Decline,         // the terminal declines
+    NoReply,         // the terminal does not answer; "入账" again meanwhile
+    LateReply,       // the terminal approves after its 60 s
+    Dropped,         // the terminal drops the connection
+    FaultAfterApproval,   // the posting of the approved charge faults after writing
+};
+
+struct Route {
+    const char* name;
+    const char* tab;
+    const char* code;
+    QString paycode;
+    bool terminal;
+};
+
+const QString kPayCode = QStringLiteral("286912345678901234");
+
+class FaultMatrix : public CheckoutScreenFixture {
+protected:
+    void SetUp() override
+    {
+        CheckoutScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(service.listen());
+        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
+        identifyAs("ADMIN");
+        ExceptUtil::start();
+        setOption("scanpay", "alipay_pay_code", "5006");
+        setOption("scanpay", "wx_pay_code", "5007");
+        TerminalPayment::reset();
+    }
+    void TearDown() override
+    {
+        RemoteConn::requestTimeout = savedTimeout;
+        RemoteConn::endpoint = server->endpoint();
+        PosMisService::reset();
+        StaticVar::socket303 = false;
+        rt::InputSwitch::setEnabled(true);
+        page = nullptr;
+        CheckoutScreenFixture::TearDown();
+        service.close();
+    }
+
+    // A fresh bill of 68.00 and the screen on it with the route's code chosen.
+    bool open(const Route& r)
+    {
+        accnt = QStringLiteral("P26122790%1").arg(++bills, 2, 10, QLatin1Char('0'));
+        server->db().insertRow("pos_master", billRow(accnt));
+        server->db().insertRow("pos_detail", lineRow(accnt, "68"));
+        page = openForCheckout(accnt);
+        if (!page)
+            return false;
+        choose(r);
+        return form() != nullptr;
+    }
+    void choose(const Route& r)
+    {
+        clickCell<widgets::ButtonGroupButtonForFlag>(page->tabBar(), r.tab);
+        auto* chosen = page->codeTiles()->selectedItem().as<model::CodeTransaction>().get();
+        if (chosen && chosen->code() == r.paycode)
+            clickCell<widgets::HandListRenderer2>(page->codeTiles(), r.code);
+        clickCell<widgets::HandListRenderer2>(page->codeTiles(), r.code);
+    }
+    rt::DisplayObject* form() const
+    {
+        auto* f = page->modeView()->currentDisplayObject();
+        return amountRowOf(f) ? f : nullptr;
+    }
+    static widgets::ModeTitleTextInput* amountRowOf(rt::DisplayObject* f)
+    {
+        if (auto* plain = dynamic_cast<views::CheckOutPaymentForm*>(f))
+            return plain->amountRow();
+        if (auto* base = dynamic_cast<views::ModeFormBase*>(f))
+            return base->amountRow();
+        return nullptr;
+    }
+    // The amount (and what the route needs besides) typed into the form.
+    void fill(const Route& r, const QString& amount)
+    {
+        auto* f = form();
+        ASSERT_TRUE(f);
+        amountRowOf(f)->textinput->setText(amount);
+        if (auto* card = dynamic_cast<views::ModeCardView*>(f))
+            card->cardRow()->textinput->setText("6222021234567890");
+        if (auto* scan = dynamic_cast<views::ModeScanView*>(f))
+            scan->authRow()->textinput->setText(kPayCode);
+        ui->stepFrames(1);
+        (void)r;
+    }
+    // "入账" once the button's guard has passed; for the terminal "正常入账"
+    // on the choice when it opens.
+    void press(const Route& r, bool wait = true)
+    {
+        ui->advance(1100);
+        ASSERT_TRUE(ui->click(page->lowerButton()));
+        ui->stepFrames(2);
+        if (r.terminal)
+            if (auto c = choice()) {
+                ASSERT_TRUE(ui->click(c->normalButton()));
+                ui->stepFrames(2);
+            }
+        if (wait)
+            settle();
+    }
+    std::shared_ptr<views::PosCheckOutModeSelected> choice() const
+    {
+        auto c = ui->find<views::PosCheckOutModeSelected>();
+        return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
+    }
+    QStringList purchases() const
+    {
+        QStringList out;
+        for (const QString& b : service.bodies())
+            if (b.startsWith(QLatin1String("303|")) && b.mid(4).split('^').value(8) == QLatin1String("05"))
+                out << b.mid(4);
+        return out;
+    }
+    int lines() const
+    {
+        return db("SELECT COUNT(*) FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'", {rt::Value(accnt)})
+            .at(0)
+            .at(0)
+            .toInt();
+    }
+    bool maskShown() const
+    {
+        auto* mask = widgets::LoadingView::getInstance();
+        return mask && mask->isShown();
+    }
+    // Every request ended and answered; the boxes read and closed by their first button.
+    void finish()
+    {
+        until([this] { return !StaticVar::socket303 && Service::num == 0 && !maskShown(); }, 15000);
+        settle();
+        for (int guard = 0; guard < 6 && !boxes().empty(); ++guard) {
+            const auto b = boxes().back();
+            seen << b.title + "|" + b.text;
+            answer(b.buttons.value(0));
+            settle();
+        }
+    }
+    Outcome outcome() const { return {int(purchases().size()), lines(), page->rowText("付款：")}; }
+    bool inputOn() const { return rt::InputSwitch::enabled() && !maskShown() && !StaticVar::socket303; }
+    // The server that refuses connections stands in for the real one.
+    void refuseConnections()
+    {
+        gone = std::make_unique<fake::PosServer>();
+        ASSERT_TRUE(gone->start());
+        RemoteConn::endpoint = gone->endpoint();
+        gone->stop();
+        Service::clearChannelSet();
+    }
+    void reconnect()
+    {
+        RemoteConn::endpoint = server->endpoint();
+        Service::clearChannelSet();
+        Service::session_invalid = false;
+    }
+
+    // One row: the fault arranged, "入账" pressed, what it left read; then
+    // the retry the cashier makes, and what that left.
+    void run(const Route& r, Fault fault, const Outcome& after, const QString& shown, const Outcome& retried)
+    {
+        server->clearRecords();
+        service.clearScripts();
+        service.clearRecord();
+        service.setTerminal(Terminal::Approve);
+        TerminalPayment::reset();
+        seen.clear();
+        ui->advance(IntSocketUtil::kPaceMs);
+        ASSERT_TRUE(open(r)) << boxesText();
+        fill(r, "40");
+        switch (fault) {
+        case Fault::ServerFault:
+            server->scriptFault("updateCheckOut", "Server.Processing", "数据库忙");
+            press(r);
+            break;
+        case Fault::Refusal:
+            server->scriptAnswer("updateCheckOut", rt::Value(QString("付款码不允许在本营业点使用")));
+            press(r);
+            break;
+        case Fault::LateKept:
+            RemoteConn::requestTimeout = 1;
+            server->scriptDelay("updateCheckOut", 2500);
+            press(r, false);
+            ASSERT_TRUE(until([&] { return !boxes().empty(); }, 15000)) << "the time-out is shown";
+            break;
+        case Fault::Refused:
+            refuseConnections();
+            press(r);
+            break;
+        case Fault::DoublePress:
+            press(r, false);
+            ui->advance(300);
+            ui->click(page->lowerButton());
+            ui->stepFrames(2);
+            break;
+        case Fault::ReloadBetween:
+            server->scriptDelay("updateCheckOut", 800);
+            press(r, false);
+            ASSERT_TRUE(until([&] { return server->callsTo("updateCheckOut").size() == 1; }, 15000));
+            page->load();
+            ui->stepFrames(2);
+            if (auto* mask = widgets::LoadingView::getInstance())
+                mask->close();
+            press(r, false);
+            break;
+        case Fault::Decline:
+            service.setTerminal(Terminal::Decline);
+            press(r);
+            break;
+        case Fault::NoReply:
+            service.silence("303");
+            press(r, false);
+            ASSERT_TRUE(until([&] { return !purchases().isEmpty(); }));
+            ui->advance(PosMisService::kInputGuardMs);
+            press(r, false);
+            ui->stepFrames(2);
+            for (const auto& b : boxes())
+                seen << b.title + "|" + b.text;
+            ui->answerAll("确定");
+            // the terminal's refusal comes at last and frees it
+            service.pushFrame("303|SUCCESS|" + fake::InterfaceService::terminalRecord(purchases().constLast(), "51", 0));
+            break;
+        case Fault::LateReply:
+            service.silence("303");
+            press(r, false);
+            ASSERT_TRUE(until([&] { return !purchases().isEmpty(); }));
+            ui->advance(PosMisService::kInputGuardMs + 1000);
+            service.pushFrame("303|SUCCESS|" + fake::InterfaceService::terminalRecord(purchases().constLast(), "00", 0));
+            break;
+        case Fault::Dropped:
+            service.drop("303");
+            press(r);
+            break;
+        case Fault::FaultAfterApproval:
+            ASSERT_TRUE(fake::destinations::installTerminalPostingFault(*server, "after-writing"));
+            press(r);
+            break;
+        }
+        finish();
+        if (fault == Fault::LateKept) {
+            // the late answer arrives and changes nothing
+            waitFor([] { return false; }, 2500);
+            RemoteConn::requestTimeout = savedTimeout;
+            finish();
+        }
+        if (fault == Fault::Refused) {
+            reconnect();
+            page->load();
+            finish();
+        }
+        EXPECT_EQ(outcome(), after);
+        expectShown(shown);
+        EXPECT_TRUE(inputOn());
+        // every approved charge has its line, or the cashier was told of it
+        if (after.purchases > 0 && after.lines == 0 && fault != Fault::Decline && fault != Fault::Dropped &&
+            fault != Fault::NoReply)
+            EXPECT_TRUE(TerminalPayment::heldFor(accnt)) << "an approved charge without a line is held";
+
+        // the retry: the rest of the bill, or the held charge, on a terminal that answers
+        service.clearScripts();
+        service.setTerminal(Terminal::Approve);
+        ui->advance(IntSocketUtil::kPaceMs);
+        seen.clear();
+        fill(r, "28");
+        press(r, false);
+        finish();
+        EXPECT_EQ(outcome(), retried) << "after the retry: " << seen.join(" || ").toStdString();
+        EXPECT_TRUE(inputOn());
+    }
+
+    // "" nothing shown; "?" something shown; "*" either; else a text among those shown.
+    void expectShown(const QString& shown) const
+    {
+        const std::string all = seen.join(" || ").toStdString();
+        if (shown.isEmpty())
+            EXPECT_TRUE(seen.isEmpty()) << all;
+        else if (shown == QLatin1String("*"))
+            return;
+        else if (shown == QLatin1String("?"))
+            EXPECT_FALSE(seen.isEmpty()) << "the cashier is told";
+        else
+            EXPECT_TRUE(seen.join(" || ").contains(shown)) << all;
+    }
+
+    views::OrderViewCheckOutView* page = nullptr;
+    fake::InterfaceService service;
+    std::unique_ptr<fake::PosServer> gone;
+    QString accnt;
+    QStringList seen;
+    int bills = 0;
+    int savedTimeout = RemoteConn::requestTimeout;
+};
+
+const Route kCash{"cash", "现付", "人民币", "5002", false};
+const Route kCard{"bank card", "现付", "信用卡", "5003", false};
+const Route kScan{"scan", "扫码", "支付宝钱包", "5006", false};
+const Route kTerminal{"terminal", "银行卡", "银行卡终端", "5005", true};
+
+struct Row {
+    const Route* route;
+    Fault fault;
+    const char* what;
+    Outcome after;
+    QString shown;
+    Outcome retried;   // after the retry of 28.00 (a held charge posts its own 40.00)
+};
+
+const QString kBusy = QStringLiteral("数据库忙");
+const QString kNotHere = QStringLiteral("付款码不允许在本营业点使用");
+// the second press lands on the busy mask or on the button's guard
+const QString kHabit = QStringLiteral("*");
+
+std::vector<Row> plainRows(const Route* r)
+{
+    return {
+        {r, Fault::ServerFault, "a fault", {0, 0, "0.00"}, kBusy, {0, 1, "28.00"}},
+        {r, Fault::Refusal, "a refusal text", {0, 0, "0.00"}, kNotHere, {0, 1, "28.00"}},
+        {r, Fault::LateKept, "a time-out after the server kept it", {0, 1, "40.00"}, "?", {0, 2, "68.00"}},
+        {r, Fault::Refused, "a refused connection", {0, 0, "0.00"}, "?", {0, 1, "28.00"}},
+        {r, Fault::DoublePress, "a double press", {0, 1, "40.00"}, kHabit, {0, 2, "68.00"}},
+        {r, Fault::ReloadBetween, "a reload between two presses", {0, 1, "40.00"}, "", {0, 2, "68.00"}},
+    };
+}
+
+std::vector<Row> terminalRows()
+{
+    const Route* r = &kTerminal;
+    return {
+        {r, Fault::ServerFault, "a fault", {1, 0, "0.00"}, "流水号", {1, 1, "40.00"}},
+        {r, Fault::Refusal, "a refusal text", {1, 0, "0.00"}, kNotHere, {1, 1, "40.00"}},
+        {r, Fault::LateKept, "a time-out after the server kept it", {1, 1, "40.00"}, "?", {1, 1, "40.00"}},
+        // approved while the server is gone: the charge is held and posted once it is back
+        {r, Fault::Refused, "a refused connection", {1, 0, "0.00"}, "不会再次扣款", {1, 1, "40.00"}},
+        {r, Fault::DoublePress, "a double press", {1, 1, "40.00"}, kHabit, {2, 2, "68.00"}},
+        {r, Fault::ReloadBetween, "a reload between two presses", {1, 1, "40.00"}, "", {2, 2, "68.00"}},
+        {r, Fault::Decline, "a decline", {1, 0, "0.00"}, "", {2, 1, "28.00"}},
+        {r, Fault::NoReply, "no reply", {1, 0, "0.00"}, TerminalPayment::IN_USE, {2, 1, "28.00"}},
+        {r, Fault::LateReply, "a late reply", {1, 1, "40.00"}, "", {2, 2, "68.00"}},
+        {r, Fault::Dropped, "a dropped connection", {1, 0, "0.00"}, TerminalPayment::NO_RESULT, {2, 1, "28.00"}},
+        {r, Fault::FaultAfterApproval, "a posting fault after approval", {1, 1, "40.00"}, "数据库连接中断",
+         {1, 1, "40.00"}},
+    };
+}
+
+TEST_F(FaultMatrix, EveryRouteAgainstEveryFaultPostsOnceAndChargesOnce)
+{
+    std::vector<Row> rows;
+    for (const Route* r : {&kCash, &kCard, &kScan})
+        for (const Row& row : plainRows(r))
+            rows.push_back(row);
+    for (const Row& row : terminalRows())
+        rows.push_back(row);
+    const QString only = qEnvironmentVariable("POS_MATRIX_ROW");
+    for (const Row& row : rows) {
+        const std::string name = std::string(row.route->name) + ": " + row.what;
+        if (!only.isEmpty() && !QString::fromStdString(name).contains(only))
+            continue;
+        SCOPED_TRACE(name);
+        run(*row.route, row.fault, row.after, row.shown, row.retried);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// ---- the stored value of a member card ----
+
+// The member card VC2301 (800.00 stored) paying 40.00 of a bill of 100.00
+// from its stored value: the card's movements and balance are read at the
+// server besides the lines.
+class MemberFaultMatrix : public MemberFixture {
+protected:
+    void TearDown() override
+    {
+        RemoteConn::requestTimeout = savedTimeout;
+        RemoteConn::endpoint = server->endpoint();
+        MemberFixture::TearDown();
+    }
+    struct Kept {
+        int lines = 0;
+        int movements = 0;
+        QString balance, paid;
+        bool operator==(const Kept& o) const
+        {
+            return lines == o.lines && movements == o.movements && balance == o.balance && paid == o.paid;
+        }
+    };
+    friend std::ostream& operator<<(std::ostream& os, const Kept& k)
+    {
+        return os << "{lines " << k.lines << ", movements " << k.movements << ", balance " << k.balance.toStdString()
+                  << ", paid " << k.paid.toStdString() << "}";
+    }
+    Kept kept() const
+    {
+        return {db("SELECT COUNT(*) FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'", {rt::Value(accnt)})
+                    .at(0)
+                    .at(0)
+                    .toInt(),
+                db("SELECT COUNT(*) FROM member_card_charge WHERE accnt = ?", {rt::Value(accnt)}).at(0).at(0).toInt(),
+                cardBalance("VC2301"), page->rowText("付款：")};
+    }
+    bool maskShown() const
+    {
+        auto* mask = widgets::LoadingView::getInstance();
+        return mask && mask->isShown();
+    }
+    // The card taken (again when the screen started the search over) and the amount typed.
+    void ready(const QString& amount)
+    {
+        if (!step<views::ModeVipViewTwo>()) {
+            ASSERT_TRUE(search()) << boxesText();
+            searchFor("VC2301");
+            pickCard("VC2301");
+            takeCard();
+        }
+        auto* two = step<views::ModeVipViewTwo>();
+        ASSERT_TRUE(two) << boxesText();
+        two->amountInput()->textinput->setText(amount);
+        ui->stepFrames(1);
+    }
+    void pressOnce(bool wait = true)
+    {
+        ui->advance(1100);
+        ASSERT_TRUE(ui->click(page->lowerButton()));
+        ui->stepFrames(2);
+        if (wait)
+            settle();
+    }
+    void finish()
+    {
+        until([this] { return Service::num == 0 && !maskShown(); }, 15000);
+        settle();
+        for (int guard = 0; guard < 6 && !boxes().empty(); ++guard) {
+            const auto b = boxes().back();
+            seen << b.title + "|" + b.text;
+            answer(b.buttons.value(0));
+            settle();
+        }
+    }
+    QString accnt;
+    QStringList seen;
+    std::unique_ptr<fake::PosServer> gone;
+    int savedTimeout = RemoteConn::requestTimeout;
+};
+
+TEST_F(MemberFaultMatrix, StoredValueAgainstEveryFaultPostsAndMovesTheCardOnce)
+{
+    struct Row {
+        const char* what;
+        Fault fault;
+        Kept after;
+        const char* shown;   // "?" any text
+        Kept retried;        // after a retry of 10.00
+    };
+    const Row rows[] = {
+        {"a fault", Fault::ServerFault, {0, 0, "800.00", "0.00"}, "数据库忙", {1, 1, "790.00", "10.00"}},
+        {"a refusal text", Fault::Refusal, {0, 0, "800.00", "0.00"}, "付款码不允许在本营业点使用", {1, 1, "790.00", "10.00"}},
+        {"a time-out after the server kept it", Fault::LateKept, {1, 1, "760.00", "40.00"}, "?", {2, 2, "750.00", "50.00"}},
+        {"a refused connection", Fault::Refused, {0, 0, "800.00", "0.00"}, "?", {1, 1, "790.00", "10.00"}},
+        {"a double press", Fault::DoublePress, {1, 1, "760.00", "40.00"}, "*", {2, 2, "750.00", "50.00"}},
+        {"a reload between two presses", Fault::ReloadBetween, {1, 1, "760.00", "40.00"}, "", {2, 2, "750.00", "50.00"}},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        server->db().exec("UPDATE member_card SET amount = 800 WHERE card_no = 'VC2301'");
+        server->clearRecords();
+        seen.clear();
+        accnt = QStringLiteral("P26122795%1").arg(++n, 2, 10, QLatin1Char('0'));
+        bill({"100"}, accnt);
+        ASSERT_TRUE(openForCheckout(accnt));
+        chooseCode("储值卡");
+        ready("40");
+        if (HasFatalFailure())
+            return;
+        switch (row.fault) {
+        case Fault::ServerFault:
+            server->scriptFault("updateCheckOut", "Server.Processing", "数据库忙");
+            pressOnce();
+            break;
+        case Fault::Refusal:
+            server->scriptAnswer("updateCheckOut", rt::Value(QString("付款码不允许在本营业点使用")));
+            pressOnce();
+            break;
+        case Fault::LateKept:
+            RemoteConn::requestTimeout = 1;
+            server->scriptDelay("updateCheckOut", 2500);
+            pressOnce(false);
+            ASSERT_TRUE(until([&] { return !boxes().empty(); }, 15000));
+            break;
+        case Fault::Refused:
+            gone = std::make_unique<fake::PosServer>();
+            ASSERT_TRUE(gone->start());
+            RemoteConn::endpoint = gone->endpoint();
+            gone->stop();
+            Service::clearChannelSet();
+            pressOnce();
+            break;
+        case Fault::DoublePress:
+            pressOnce(false);
+            ui->advance(300);
+            ui->click(page->lowerButton());
+            ui->stepFrames(2);
+            break;
+        case Fault::ReloadBetween:
+            server->scriptDelay("updateCheckOut", 800);
+            pressOnce(false);
+            ASSERT_TRUE(until([&] { return server->callsTo("updateCheckOut").size() == 1; }, 15000));
+            page->load();
+            ui->stepFrames(2);
+            if (auto* mask = widgets::LoadingView::getInstance())
+                mask->close();
+            pressOnce(false);
+            break;
+        default:
+            FAIL();
+        }
+        finish();
+        if (row.fault == Fault::LateKept) {
+            waitFor([] { return false; }, 2500);
+            RemoteConn::requestTimeout = savedTimeout;
+            finish();
+        }
+        if (row.fault == Fault::Refused) {
+            RemoteConn::endpoint = server->endpoint();
+            Service::clearChannelSet();
+            Service::session_invalid = false;
+            page->load();
+            finish();
+        }
+        EXPECT_EQ(kept(), row.after);
+        const QString shown = QString::fromUtf8(row.shown);
+        if (shown.isEmpty())
+            EXPECT_TRUE(seen.isEmpty()) << seen.join(" || ").toStdString();
+        else if (shown == "*")
+            ;
+        else if (shown == "?")
+            EXPECT_FALSE(seen.isEmpty());
+        else
+            EXPECT_TRUE(seen.join(" || ").contains(shown)) << seen.join(" || ").toStdString();
+        EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
+
+        seen.clear();
+        ready("10");
+        if (HasFatalFailure())
+            return;
+        pressOnce(false);
+        finish();
+        EXPECT_EQ(kept(), row.retried) << "after the retry: " << seen.join(" || ").toStdString();
+    }
+}
+
+} // namespace
