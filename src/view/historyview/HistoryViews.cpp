@@ -3,6 +3,7 @@
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
 #include "view/historyview/KitchenMessageInfoView.h"
+#include "view/historyview/OrderHistoryView.h"
 #include "view/historyview/SplitBillView.h"
 
 namespace views {
@@ -14,6 +15,10 @@ void installHistoryViews()
     ScreenHandover::addBill<SplitBillView>(QStringLiteral("SplitBillView"));
     // the menu browser's 厨打信息, a new pop-up each time
     ScreenRegistry::addPopUp<KitchenMessageInfoView>(QStringLiteral("KitchenMessageInfoView"));
+    // the bill list's 详情 in 历史: the bill handed over, initPageForCo, then initPage
+    ScreenRegistry::add<OrderHistoryView>(QStringLiteral("OrderHistoryView"));
+    ScreenHandover::addBill<OrderHistoryView>(QStringLiteral("OrderHistoryView"));
+    ScreenHandover::addEntry<OrderHistoryView>(QStringLiteral("OrderHistoryView"));
 }
 
 } // namespace views
