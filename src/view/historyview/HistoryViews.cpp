@@ -2,6 +2,7 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/ScreenHandover.h"
+#include "view/historyview/FerrowView.h"
 #include "view/historyview/KitchenMessageInfoView.h"
 #include "view/historyview/OrderHistoryView.h"
 #include "view/historyview/SplitBillView.h"
@@ -19,6 +20,8 @@ void installHistoryViews()
     ScreenRegistry::add<OrderHistoryView>(QStringLiteral("OrderHistoryView"));
     ScreenHandover::addBill<OrderHistoryView>(QStringLiteral("OrderHistoryView"));
     ScreenHandover::addEntry<OrderHistoryView>(QStringLiteral("OrderHistoryView"));
+    // 一键开票 of the order screen and of the closed-bill screen: each opener keeps the one it made
+    ScreenRegistry::addPopUp<FerrowView>(QStringLiteral("FerrowView"));
 }
 
 } // namespace views

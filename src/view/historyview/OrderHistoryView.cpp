@@ -155,7 +155,7 @@ ruvo::Button* OrderHistoryView::button(const QString& label) const
 
 void OrderHistoryView::initPageForCo()
 {
-    if (!m_tile) createChildren();
+    if (!initialized()) initialize();
     // the bundle belongs to the bill shown
     m_dto.reset();
     const int seq = ++m_loadSeq;
@@ -187,7 +187,7 @@ void OrderHistoryView::recordArrived(const rt::Value& answer)
 
 void OrderHistoryView::initPage()
 {
-    if (!m_tile) createChildren();
+    if (!initialized()) initialize();
     m_billSortFlag = true;
     m_barSelected.clear();
     showTab(kLines);
@@ -233,7 +233,7 @@ void OrderHistoryView::getTheData(const QString& tab)
 
 void OrderHistoryView::tabAnswered(const QString& tab, const rt::Value& answer)
 {
-    if (!m_tile) createChildren();
+    if (!initialized()) initialize();
     const bool lines = tab == kLines;
     auto rows = rt::Array::make();
     int n = 0;
