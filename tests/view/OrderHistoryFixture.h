@@ -115,7 +115,7 @@ protected:
         for (const rt::Value& d : defs->items())
             if (auto rec = d.as<model::UserPosAuth>(); rec && rec->code() == right) {
                 rec->setAuthFlag(flag);
-                em.save(*rec);
+                em.update(*rec);
             }
     }
 
