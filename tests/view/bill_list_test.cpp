@@ -1,6 +1,7 @@
 // The bill list in the home frame against the test POS server: its tabs,
 // totals, search and sort, and the actions on the chosen bill.
 #include "view/BillListFixture.h"
+#include "view/historyview/OrderHistoryView.h"
 
 #include <QTimeZone>
 
@@ -435,7 +436,7 @@ TEST_F(BillList, PrintAsksAboutZeroLinesOfTheLinkGroupAndFetchesTheBill)
 }
 
 // 详情 opens the bill in the order screen for checkout; in 历史 it opens
-// the closed-bill screen by name, which is not there yet: nothing opens.
+// the closed-bill screen by name with the bill.
 TEST_F(BillList, DetailOpensTheBillForCheckoutOrTheClosedBillScreen)
 {
     auto* bills = openBillList();
@@ -456,9 +457,12 @@ TEST_F(BillList, DetailOpensTheBillForCheckoutOrTheClosedBillScreen)
     bills->dateField()->setText("2026-12-26");
     action("查询");
     choose("P2612263411");
-    ASSERT_FALSE(ScreenRegistry::has("OrderHistoryView"));
     action("详情");
-    EXPECT_TRUE(dynamic_cast<views::TableSelectView*>(LoginView::viewNavigator()->currentView()));
+    auto* closed = dynamic_cast<views::OrderHistoryView*>(LoginView::viewNavigator()->currentView());
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->accnt, "P2612263411");
+    EXPECT_EQ(closed->tableNo, "A02");
+    EXPECT_EQ(closed->pcCode, "100");
 }
 
 // The rail gives the bill list its entry call each time: the list starts

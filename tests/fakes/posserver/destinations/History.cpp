@@ -102,6 +102,155 @@ rt::Value saveSplit(PosServer& s, const PosServer::Call& c)
     return str(QStringLiteral("分单成功:") + made.join(QLatin1Char(',')));
 }
 
+// A bill of a closed day as the bill DTO: its header, placed and payment
+// lines from the history tables; null when the day holds no such bill.
+rt::Value historyDto(PosDatabase& db, const QString& accnt)
+{
+    const rt::Value a(accnt);
+    const auto m = db.record(kEntity + QStringLiteral("PosMaster"),
+                             QStringLiteral("SELECT * FROM pos_master_history WHERE accnt = ?"), {a});
+    if (!m) return rt::Value::null();
+    auto dto = rt::Object::make(kDto + QStringLiteral("PosMasterDto"));
+    dto->setDynamic(false);
+    dto->setSealed(QStringLiteral("posMaster"), rt::Value(m));
+    dto->setSealed(QStringLiteral("list1"), list(db.records(kEntity + QStringLiteral("PosDetail"),
+                                                            QStringLiteral("SELECT * FROM pos_detail_history WHERE "
+                                                                           "accnt = ? ORDER BY id"),
+                                                            {a})));
+    dto->setSealed(QStringLiteral("list2"), list({}));
+    dto->setSealed(QStringLiteral("list3"), list(db.records(kEntity + QStringLiteral("PosAccount"),
+                                                            QStringLiteral("SELECT * FROM pos_account_history WHERE "
+                                                                           "accnt = ? AND IFNULL(sta, 'I') <> 'X' ORDER BY id"),
+                                                            {a})));
+    // the bills of its link group, itself when in none
+    QStringList accnts{accnt};
+    if (const QString group = text(m->get(QStringLiteral("pcrec"))); !group.isEmpty()) {
+        accnts.clear();
+        for (const auto& r : db.query(QStringLiteral("SELECT accnt FROM pos_master_history WHERE pcrec = ? ORDER BY accnt"),
+                                      {rt::Value(group)})
+                 .rows)
+            accnts << text(r[0]);
+    }
+    dto->setSealed(QStringLiteral("accnts"), accnts.join(QLatin1Char(',')));
+    dto->setSealed(QStringLiteral("tablenos"), text(m->get(QStringLiteral("tableno"))));
+    dto->setSealed(QStringLiteral("amount"), text(m->get(QStringLiteral("charge"))));
+    return rt::Value(dto);
+}
+
+// The invoice categories of the bills' lines (today's or a closed day's):
+// each line falls under the category listing its dish category, the first
+// category when none does. The amount of a category is what its lines cost
+// (amount + service − discount); invoiced is what earlier invoices took.
+rt::Value invoiceItems(PosDatabase& db, const QStringList& accnts, bool history)
+{
+    struct Category {
+        QString code, descript, commission;
+        QStringList sorts;
+        rt::Decimal charge = rt::Decimal::parse(QStringLiteral("0")), quantity = charge;
+    };
+    std::vector<Category> cats;
+    for (const auto& r : db.query(QStringLiteral("SELECT code, descript, commission, IFNULL(sort_codes, '') FROM "
+                                                 "ferrow_invoice_category ORDER BY id"))
+             .rows)
+        cats.push_back({text(r[0]), text(r[1]), text(r[2]), text(r[3]).split(QLatin1Char(','), Qt::SkipEmptyParts)});
+    if (cats.empty()) return rt::Value::array({});
+    const QString table = history ? QStringLiteral("pos_detail_history") : QStringLiteral("pos_detail");
+    for (const QString& accnt : accnts)
+        for (const auto& r : db.query(QStringLiteral("SELECT IFNULL(sort_code, ''), amount, srv, dsc, number FROM %1 WHERE "
+                                                     "accnt = ? AND IFNULL(sta, 'I') = 'I' AND IFNULL(type, '1') = '1'")
+                                          .arg(table),
+                                      {rt::Value(accnt)})
+                 .rows) {
+            Category* into = &cats.front();
+            for (auto& c : cats)
+                if (c.sorts.contains(text(r[0]))) into = &c;
+            into->charge += dec(r[1]) + dec(r[2]) - dec(r[3]);
+            into->quantity += dec(r[4]);
+        }
+    std::vector<rt::Value> out;
+    for (const auto& c : cats) {
+        if (c.charge.isZero()) continue;
+        rt::Decimal invoiced = rt::Decimal::parse(QStringLiteral("0"));
+        for (const QString& accnt : accnts)
+            for (const auto& r : db.query(QStringLiteral("SELECT invoice_money FROM ferrow_invoice_item WHERE pos_accnt = ? "
+                                                         "AND item_code = ?"),
+                                          {rt::Value(accnt), rt::Value(c.code)})
+                     .rows)
+                invoiced += dec(r[0]);
+        const rt::Decimal rate = rt::Decimal::parse(c.commission.isEmpty() ? QStringLiteral("0") : c.commission);
+        const rt::Decimal one = rt::Decimal::parse(QStringLiteral("1"));
+        auto o = rt::Object::make(kDto + QStringLiteral("FerrowBusinessItemDto"));
+        o->set(QStringLiteral("id"), rt::Value(c.code));
+        o->set(QStringLiteral("itemCode"), rt::Value(c.code));
+        o->set(QStringLiteral("itemDesc"), rt::Value(c.descript));
+        o->set(QStringLiteral("catInv"), rt::Value(c.code));
+        o->set(QStringLiteral("charge"), rt::Value(c.charge.toFixed(2)));
+        o->set(QStringLiteral("hasInvoiceMoney"), rt::Value(invoiced.toFixed(2)));
+        o->set(QStringLiteral("commission"), rt::Value(c.commission));
+        o->set(QStringLiteral("chargeTax"), rt::Value((c.charge * rate).div(one + rate, 2).toFixed(2)));
+        o->set(QStringLiteral("quantity"), rt::Value(c.quantity.toFixed(2)));
+        out.emplace_back(o);
+    }
+    return rt::Value::array(std::move(out));
+}
+
+// (hotel group, hotel, invoice header, items): the invoice recorded with its
+// items; more than an item has left, an unknown item or no items are
+// refused in words. The answer is the invoice number and its page.
+rt::Value saveInvoice(PosServer& s, const PosServer::Call& c)
+{
+    PosDatabase& db = s.db();
+    const rt::Value info = c.arg(2);
+    const QString accnt = text(info.get(QStringLiteral("posAccnt")));
+    const auto items = c.arg(3).asArray();
+    if (!items || items->length() == 0) return str(QStringLiteral("没有开票项目"));
+    const bool history = db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_master WHERE accnt = ?"), {rt::Value(accnt)}).toInt() == 0;
+    QStringList accnts{accnt};
+    const QString masterTable = history ? QStringLiteral("pos_master_history") : QStringLiteral("pos_master");
+    const QString group = text(db.scalar(QStringLiteral("SELECT IFNULL(pcrec, '') FROM %1 WHERE accnt = ?").arg(masterTable),
+                                         {rt::Value(accnt)}));
+    if (!group.isEmpty()) {
+        accnts.clear();
+        for (const auto& r : db.query(QStringLiteral("SELECT accnt FROM %1 WHERE pcrec = ? ORDER BY accnt").arg(masterTable),
+                                      {rt::Value(group)})
+                 .rows)
+            accnts << text(r[0]);
+    }
+    std::map<QString, rt::Decimal> left;
+    if (const auto have = invoiceItems(db, accnts, history).asArray())
+        for (const rt::Value& it : have->items())
+            left[text(it.get(QStringLiteral("itemCode")))] =
+                dec(it.get(QStringLiteral("charge"))) - dec(it.get(QStringLiteral("hasInvoiceMoney")));
+    for (const rt::Value& it : items->items()) {
+        const QString code = text(it.get(QStringLiteral("itemCode")));
+        auto l = left.find(code);
+        if (l == left.end()) return str(QStringLiteral("开票项目不存在:") + code);
+        const rt::Decimal money = dec(it.get(QStringLiteral("invoiceMoney")));
+        if (!(money > rt::Decimal::parse(QStringLiteral("0")))) return str(QStringLiteral("开票金额不正确"));
+        l->second -= money;
+        if (l->second < rt::Decimal::parse(QStringLiteral("0"))) return str(QStringLiteral("开票金额超过剩余可开金额"));
+    }
+    db.insertRow(QStringLiteral("ferrow_invoice"),
+                 {{QStringLiteral("hotel_group_id"), rt::Value(text(c.arg(0)))},
+                  {QStringLiteral("hotel_id"), rt::Value(text(c.arg(1)))},
+                  {QStringLiteral("pos_accnt"), rt::Value(accnt)},
+                  {QStringLiteral("is_ele"), rt::Value(text(info.get(QStringLiteral("isEle"))))},
+                  {QStringLiteral("company"), rt::Value(text(info.get(QStringLiteral("company"))))},
+                  {QStringLiteral("taxpayer_id"), rt::Value(text(info.get(QStringLiteral("taxpayerId"))))},
+                  {QStringLiteral("address"), rt::Value(text(info.get(QStringLiteral("address"))))},
+                  {QStringLiteral("bank"), rt::Value(text(info.get(QStringLiteral("bank"))))}});
+    const QString id = text(db.scalar(QStringLiteral("SELECT MAX(id) FROM ferrow_invoice")));
+    for (const rt::Value& it : items->items())
+        db.insertRow(QStringLiteral("ferrow_invoice_item"),
+                     {{QStringLiteral("invoice_id"), rt::Value(id)},
+                      {QStringLiteral("pos_accnt"), rt::Value(accnt)},
+                      {QStringLiteral("item_code"), rt::Value(text(it.get(QStringLiteral("itemCode"))))},
+                      {QStringLiteral("item_desc"), rt::Value(text(it.get(QStringLiteral("itemDesc"))))},
+                      {QStringLiteral("quantity"), rt::Value(text(it.get(QStringLiteral("quantity"))))},
+                      {QStringLiteral("invoice_money"), rt::Value(dec(it.get(QStringLiteral("invoiceMoney"))).toFixed(2))}});
+    return str(id + QStringLiteral(",http://127.0.0.1:%1/inv/").arg(s.port()) + id);
+}
+
 } // namespace
 
 void installHistoryHandlers(PosServer& s)
@@ -186,6 +335,31 @@ void installHistoryHandlers(PosServer& s)
     s.setHandler(common, QStringLiteral("listBySql"), [&s](const PosServer::Call& c) {
         return keyedRows(s.runClientSql(text(c.arg(0)), PosDatabase::Mode::Query));
     });
+    // a closed day's bill: its header, and its bundle from the history tables
+    s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("getPosMasterHistoryData"), [&s](const PosServer::Call& c) {
+        const auto m = s.db().record(kEntity + QStringLiteral("PosMasterHistory"),
+                                     QStringLiteral("SELECT * FROM pos_master_history WHERE accnt = ?"),
+                                     {rt::Value(text(c.arg(0)))});
+        return m ? rt::Value(m) : rt::Value::null();
+    });
+    {
+        const QString master = QStringLiteral("posMasterFacade");
+        auto today = s.handler(master, QStringLiteral("getPosMasterDto"));
+        s.setHandler(master, QStringLiteral("getPosMasterDto"), [&s, today](const PosServer::Call& c) {
+            const QString accnt = text(c.arg(0));
+            if (today && bills::master(s.db(), accnt)) return today(c);
+            return historyDto(s.db(), accnt);
+        });
+    }
+    // (bill header, accnts, source): the bills' invoice items; "his" reads
+    // the closed day's lines
+    s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("getMakeInvoiceList"), [&s](const PosServer::Call& c) {
+        QStringList accnts = text(c.arg(1)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (accnts.isEmpty()) accnts << text(c.arg(0).get(QStringLiteral("accnt")));
+        return invoiceItems(s.db(), accnts, text(c.arg(2)) == QLatin1String("his"));
+    });
+    s.setHandler(QStringLiteral("posMasterFacade"), QStringLiteral("savePosInvoceInterfaceWebByItem"),
+                 [&s](const PosServer::Call& c) { return saveInvoice(s, c); });
 }
 
 } // namespace fake::destinations

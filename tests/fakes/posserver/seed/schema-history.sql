@@ -26,3 +26,33 @@ ALTER TABLE pos_dishcard ADD COLUMN time0 DATETIME;
 ALTER TABLE pos_dishcard ADD COLUMN time1 DATETIME;
 ALTER TABLE pos_dishcard ADD COLUMN time2 DATETIME;
 ALTER TABLE pos_dishcard ADD COLUMN replay VARCHAR(255);
+-- the invoice categories a bill's lines are invoiced under (by the lines'
+-- dish category), the invoices issued and their items
+CREATE TABLE ferrow_invoice_category (
+  id INTEGER PRIMARY KEY,
+  code VARCHAR(255),
+  descript VARCHAR(255),
+  sort_codes VARCHAR(255),
+  commission VARCHAR(255)
+);
+CREATE TABLE ferrow_invoice (
+  id INTEGER PRIMARY KEY,
+  hotel_group_id INTEGER,
+  hotel_id INTEGER,
+  pos_accnt VARCHAR(255),
+  biz_date VARCHAR(255),
+  is_ele VARCHAR(255),
+  company VARCHAR(255),
+  taxpayer_id VARCHAR(255),
+  address VARCHAR(255),
+  bank VARCHAR(255)
+);
+CREATE TABLE ferrow_invoice_item (
+  id INTEGER PRIMARY KEY,
+  invoice_id INTEGER,
+  pos_accnt VARCHAR(255),
+  item_code VARCHAR(255),
+  item_desc VARCHAR(255),
+  quantity VARCHAR(255),
+  invoice_money VARCHAR(255)
+);
