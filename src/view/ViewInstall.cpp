@@ -83,6 +83,7 @@
 #include "view/tableselectview/TableSelectViewOfflineView.h"
 #include "view/batchview/OrderBatchView.h"
 #include "view/fastfood/FastFoodScreens.h"
+#include "view/fastfoodforauto/QuickCashierScreens.h"
 #include "view/operationview/OrderViewOperationViewSixForBatch.h"
 #include "view/operationview/OrderViewOperationViewTenForBatch.h"
 
@@ -219,6 +220,7 @@ void installViews()
     ScreenRegistry::add<OrderViewOperationViewSixForBatch>(QStringLiteral("OrderViewOperationViewSixForBatch"));
     ScreenRegistry::add<OrderViewOperationViewTenForBatch>(QStringLiteral("OrderViewOperationViewTenForBatch"));
     installFastFoodScreens();
+    installQuickCashierScreens();
     installHistoryViews();
 }
 
