@@ -64,6 +64,10 @@ TEST_F(QuickScreen, PushedCardBindsAndSettlesOnTheCard)
     // for the bill yet: nothing is posted
     EXPECT_EQ(selectedType(), "会员自动结账");
     EXPECT_FALSE(s->shoukuanInput()->visible());
+    ok();
+    EXPECT_EQ(boxes(), onlyBox("请先选择付款方式!", "提示"));
+    ui->answerAll("确定");
+    EXPECT_EQ(calls("updateCheckOut"), 0);
     tapDish("0101");
     tapType("会员自动结账");
     tapDish("0201");
@@ -205,7 +209,7 @@ TEST_F(QuickScreen, ADoublePressPostsOnce)
     settle();
     tapDish("0101");
     tapType("人民币现金");
-    server->scriptDelay("updateCheckOut", 800);
+    server->scriptDelay("updateCheckOut", 3000);
     ui->advance(600);
     ASSERT_TRUE(ui->click(s->okButton()));
     ui->advance(600);

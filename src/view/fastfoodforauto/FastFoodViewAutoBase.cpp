@@ -85,7 +85,7 @@ std::shared_ptr<widgets::TitleTextInput> headerRow(const QString& label, bool ed
     row->setBackgroundAlpah(editable ? 0.2 : 0);
     row->setBorderAlpha(editable ? 0.6 : 0);
     row->setBorderRadius(4);
-    row->setColor(0xFFFFFF);
+    row->setColor(0x333333);
     row->setHeight(28);
     return row;
 }
