@@ -95,8 +95,9 @@ base=${endpoint%pos/messagebroker/amf}
 echo "demo: test POS server at $base (log $log)"
 
 # the fake local interface service, and the workstation settings naming it
-# the key-card writer holds the card of room 8101, an in-house folio of the seed
-"$devices" --door-lock H25L8101 >"$devices_log" 2>&1 &
+# the key-card writer holds the card of room 8101, an in-house folio of the seed;
+# the member-card reader reports the seed's card VC2301 (the quick cashier binds it)
+"$devices" --door-lock H25L8101 --card VC2301 >"$devices_log" 2>&1 &
 devices_pid=$!
 devices_host=
 for _ in $(seq 1 100); do
@@ -111,7 +112,7 @@ echo "demo: interface service at $devices_host (log $devices_log)"
 
 mkdir -p "$home/storage" "$home/documents"
 "$server" --write-settings "$home/storage" --url "$base"
-"$devices" --write-settings "$home/storage" --host "$devices_host" --doorcard "$door_host"
+"$devices" --write-settings "$home/storage" --host "$devices_host" --doorcard "$door_host" --auto-read "T2|F2|F3"
 
 export POS_HOME="$home/storage" POS_DOCUMENTS="$home/documents"
 echo "demo: log in with hotel code H001, user ADMIN, password 123456"

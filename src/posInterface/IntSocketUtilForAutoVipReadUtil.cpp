@@ -208,11 +208,16 @@ void IntSocketUtilForAutoVipReadUtil::remove(const QString& handler)
         return;
     State& s = state();
     if (s.conn) {
-        if (s.conn->socket.connected()) {
+        const bool connected = s.conn->socket.connected();
+        if (connected) {
             s.conn->socket.write(IntFrameReader::frame(QStringLiteral("close")));
             s.conn->socket.flush();
         }
         retire(s.conn);
+        // a connection given up while it was still connecting never paces
+        // the queue on: the queue goes on from here
+        if (!connected && s.isSending)
+            paceNext();
     }
     s.registered = false;
     s.handler = {};

@@ -84,6 +84,7 @@
 #include "view/tableselectview/TableSelectViewOfflineView.h"
 #include "view/batchview/OrderBatchView.h"
 #include "view/fastfood/FastFoodScreens.h"
+#include "view/fastfoodforauto/QuickCashierScreens.h"
 #include "view/operationview/OrderViewOperationViewSixForBatch.h"
 #include "view/operationview/OrderViewOperationViewTenForBatch.h"
 
@@ -222,6 +223,7 @@ void installViews()
     ScreenRegistry::add<OrderViewOperationViewSixForBatch>(QStringLiteral("OrderViewOperationViewSixForBatch"));
     ScreenRegistry::add<OrderViewOperationViewTenForBatch>(QStringLiteral("OrderViewOperationViewTenForBatch"));
     installFastFoodScreens();
+    installQuickCashierScreens();
     installHistoryViews();
 }
 

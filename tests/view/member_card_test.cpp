@@ -175,9 +175,9 @@ TEST_F(MemberCard, EnterWithAnEmptyKeyOnlyWarnsTheFindIconSearchesWhateverIsType
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].arg(0).toString(), "");
     // every card valid in the outlet (besides the VC24 cards of the points,
-    // pay-code and two-account tests)
+    // pay-code and two-account tests and the QC9 cards of the quick cashier)
     QStringList cards = listed();
-    cards.removeIf([](const QString& c) { return c.startsWith("VC24"); });
+    cards.removeIf([](const QString& c) { return c.startsWith("VC24") || c.startsWith("QC9"); });
     EXPECT_EQ(cards.size(), 6);
 }
 

@@ -41,6 +41,7 @@
 #include "view/ScreenHandover.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/fastfood/FastFoodView.h"
+#include "view/fastfoodforauto/TableSelectViewFastFoodBase.h"
 #include "view/fastfoodtakeaway/TableSelectViewTakeAwayView.h"
 #include "shell/IOpenerFields.h"
 
@@ -540,7 +541,18 @@ void TableSelectView::splitTable()
 
 void TableSelectView::operationChanged(int before)
 {
+    // the quick-cashier screens give the card reader back on every change of module
+    TableSelectViewFastFoodBase::stopScreens();
     const QString label = textOf(operationList->selectedItem(), QStringLiteral("label"));
+    if (label == QString::fromUtf8(kQuick.label)) {
+        const QString mode = EncryptedLocalStoreUtil::getItem(QStringLiteral("AUTO_READ_CARD_MODE"));
+        auto* list = dynamic_cast<TableSelectViewFastFoodBase*>(
+            show(mode == QLatin1String("F") ? QStringLiteral("TableSelectViewFastFoodActiveView")
+                                            : QStringLiteral("TableSelectViewFastFoodView")));
+        if (list)
+            list->initData();
+        return;
+    }
     // fast food opens in the home frame, after the station's outlet check
     if (label == QString::fromUtf8(kFast.label)) {
         fastFoodCheck(before);

@@ -20,6 +20,7 @@ struct InterfaceService::Conn {
     quint16 port = 0;
     QByteArray buffer;
     QByteArray held;   // an answer waiting to be joined with the next one
+    QString lastCode;  // the command code of the last request on it
 };
 
 namespace {
@@ -180,6 +181,10 @@ void InterfaceService::onRequest(const std::shared_ptr<Conn>& conn, const Frame&
         return;
     }
     const QString code = frame.body.section(QLatin1Char('|'), 0, 0);
+    conn->lastCode = code;
+    // a reader that reports a card only when one is laid on it
+    if (code == QLatin1String("208") && m_cardPushOnly && m_scripts.value(code).isEmpty())
+        return;
     QList<Script>& queue = m_scripts[code];
     Script s;
     if (!queue.isEmpty()) {
@@ -383,6 +388,19 @@ void InterfaceService::pushFrame(const QString& body)
         if (c->socket && c->port == m_port && c->socket->state() == QAbstractSocket::ConnectedState)
             send(c, serviceFrame(body));
     }
+}
+
+bool InterfaceService::pushCard(const QString& body)
+{
+    for (auto it = m_conns.crbegin(); it != m_conns.crend(); ++it) {
+        const auto& c = *it;
+        if (c->socket && c->port == m_port && c->lastCode == QLatin1String("208") &&
+            c->socket->state() == QAbstractSocket::ConnectedState) {
+            send(c, serviceFrame(body));
+            return true;
+        }
+    }
+    return false;
 }
 
 QStringList InterfaceService::bodies() const

@@ -78,6 +78,12 @@ public:
     // Writes a frame now on every open connection of the main port, unasked
     // (a late answer, a card the reader reports by itself).
     void pushFrame(const QString& body);
+    // Writes a card reply, alone and in one write, on the open connection
+    // that last sent a member-card read (208); false when there is none.
+    bool pushCard(const QString& body);
+    // With it on, a member-card read is not answered (unless scripted): the
+    // reader reports a card only when a test lays one on it (pushCard).
+    void setCardPushOnly(bool on) { m_cardPushOnly = on; }
     // Forgets every script; the canned answers come back.
     void clearScripts();
 
@@ -146,6 +152,7 @@ private:
     int m_connections = 0;
     QString m_cardText = QStringLiteral("8800000012345678");
     Card m_card = Card::Read;
+    bool m_cardPushOnly = false;
     QList<Printed> m_printed;
     QString m_printStatus = QStringLiteral("SUCCESS");
     Terminal m_terminal = Terminal::Approve;

@@ -11,7 +11,12 @@
 //                                  writes the workstation settings that name
 //                                  the service hosts (the print, card,
 //                                  terminal and other services) into the
-//                                  settings under the storage folder DIR, and exits
+//                                  settings under the storage folder DIR, and exits;
+//                                  with --auto-read SPEC also the quick cashier
+//                                  on ("IS_AUTO_KC") with the reading flags SPEC
+//                                  ("IS_AUTO_RD", e.g. "T2|F2|F3")
+// interfaceservice_main --card TEXT
+//                                  the member-card reader reports that card
 #include "interfaceservice/InterfaceService.h"
 
 #include "posInterface/IntSocketUtil.h"
@@ -24,13 +29,15 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString settingsDir, host, doorHost, doorLock;
+    QString settingsDir, host, doorHost, doorLock, card, autoRead;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--write-settings")) settingsDir = args[i + 1];
         else if (args[i] == QLatin1String("--host")) host = args[i + 1];
         else if (args[i] == QLatin1String("--doorcard")) doorHost = args[i + 1];
         else if (args[i] == QLatin1String("--door-lock")) doorLock = args[i + 1];
+        else if (args[i] == QLatin1String("--card")) card = args[i + 1];
+        else if (args[i] == QLatin1String("--auto-read")) autoRead = args[i + 1];
     }
     if (!settingsDir.isEmpty()) {
         if (host.isEmpty()) {
@@ -43,11 +50,17 @@ int main(int argc, char** argv)
                                    IntSocketUtil::SYS_PS_SERVER})
             EncryptedLocalStoreUtil::setItem(key, host);
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_DOOR_SERVER, doorHost.isEmpty() ? host : doorHost);
+        if (!autoRead.isEmpty()) {
+            EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_AUTO_KC, QStringLiteral("T"));
+            EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_AUTO_RD, autoRead);
+        }
         return 0;
     }
     fake::InterfaceService service;
     if (!doorLock.isEmpty())
         service.setDoorCard(fake::InterfaceService::DoorCard::Valid, doorLock);
+    if (!card.isEmpty())
+        service.setCardText(card);
     QTextStream out(stdout);
     service.log = [&out](const QString& line) {
         out << line << "\n";

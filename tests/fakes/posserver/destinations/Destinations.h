@@ -50,6 +50,7 @@ void installSettingsHandlers(PosServer& s);       // the settings module: cloud 
 void installBillListHandlers(PosServer& s);      // posResFacade: the bill list's headers
 void installHistoryHandlers(PosServer& s);        // invoices, generic lists, closed-day bills, split, kitchen tickets
 void installScanPayHandlers(PosServer& s);        // scan-payment records and their check
+void installQuickCashierHandlers(PosServer& s);   // the quick cashier: the header's salesman kept with its card
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The demo switch --terminal-posting-fault: "before-writing" or
@@ -98,6 +99,7 @@ inline void installAll(PosServer& s)
     installBillListHandlers(s);
     installHistoryHandlers(s);
     installScanPayHandlers(s);
+    installQuickCashierHandlers(s);
     installLineBatchRules(s);
     installPostingRules(s);
 }

@@ -19,7 +19,8 @@ namespace {
 // 8 state ("2" open or hung, "3" reopened), 9 amount of the lines,
 // 10 account, 11 guests, 12 operator, 13 opening time, 14 "1" with unsent
 // lines, "2" with all lines sent, "0" without lines. The shift and the type
-// are taken and not filtered on.
+// are taken and not filtered on. The menu type "WM" also answers the quick
+// cashier's counter bills ("KC").
 rt::Value takeAwayRows(PosServer& s, const PosServer::Call& c)
 {
     PosDatabase& db = s.db();
@@ -33,10 +34,11 @@ rt::Value takeAwayRows(PosServer& s, const PosServer::Call& c)
         "CASE WHEN EXISTS (SELECT 1 FROM pos_order o WHERE o.accnt = m.accnt) THEN '1' "
         "WHEN EXISTS (SELECT 1 FROM pos_detail d WHERE d.accnt = m.accnt) THEN '2' ELSE '0' END "
         "FROM pos_master m LEFT JOIN pos_pccode p ON p.code = m.pccode AND p.hotel_id = m.hotel_id "
-        "WHERE m.hotel_group_id = ? AND m.hotel_id = ? AND substr(m.biz_date, 1, 10) = ? AND m.type1 = ? "
+        "WHERE m.hotel_group_id = ? AND m.hotel_id = ? AND substr(m.biz_date, 1, 10) = ? "
+        "AND (m.type1 = ? OR (? = 'WM' AND m.type1 = 'KC')) "
         "AND m.sta IN ('I', 'S', 'C')");
     std::vector<rt::Value> params{rt::Value(text(c.arg(0))), rt::Value(text(c.arg(1))), rt::Value(text(c.arg(2))),
-                                  rt::Value(text(c.arg(7)))};
+                                  rt::Value(text(c.arg(7))), rt::Value(text(c.arg(7)))};
     const QString outlet = text(c.arg(4));
     if (!outlet.isEmpty() && outlet != QLatin1String("all")) {
         sql += QStringLiteral(" AND m.pccode = ?");

@@ -1,0 +1,92 @@
+#include "view/fastfoodforauto/FastFoodViewAuto.h"
+
+#include "component/ViewNotices.h"
+#include "event/IntServerEvent.h"
+#include "posInterface/IntSocketUtilForAutoVipReadUtil.h"
+#include "runtime/core/Make.h"
+#include "util/config/LoadConfig.h"
+#include "view/fastfoodforauto/CardReadCommand.h"
+#include "view/fastfoodforauto/FastFoodVipAutoQueryView.h"
+
+namespace views {
+
+FastFoodViewAuto::FastFoodViewAuto() : FastFoodViewAutoBase(true) {}
+
+FastFoodViewAuto::~FastFoodViewAuto() = default;
+
+void FastFoodViewAuto::createChildren()
+{
+    FastFoodViewAutoBase::createChildren();
+    addEventListener(widgets::VIEW_HIDE, [this](rt::Event& e) {
+        if (e.target() == this)
+            IntSocketUtilRemove();
+    });
+}
+
+std::shared_ptr<FastFoodVipAutoQueryBase> FastFoodViewAuto::makeCardPanel()
+{
+    return rt::make<FastFoodVipAutoQueryView>();
+}
+
+FastFoodVipAutoQueryView* FastFoodViewAuto::panel() const
+{
+    return dynamic_cast<FastFoodVipAutoQueryView*>(cardPanel());
+}
+
+void FastFoodViewAuto::IntSocketUtilRegister()
+{
+    if (LoadConfig::isAutoControlKc != QLatin1String("T"))
+        return;
+    const QString code = IntSocketUtilForAutoVipReadUtil::MEMCARD;
+    IntSocketUtilForAutoVipReadUtil::remove(code);
+    std::weak_ptr<int> alive = m_alive;
+    IntSocketUtilForAutoVipReadUtil::registerHandler(code, this, [this, alive](const QString& text) {
+        if (!alive.expired())
+            cardRead(text);
+    });
+    if (!m_listening) {
+        m_listening = true;
+        IntSocketUtilForAutoVipReadUtil::dispatcher().addEventListener(
+            model::IntServerEvent::typeFor(code),
+            [this, alive](rt::Event&) {
+                if (!alive.expired())
+                    readerError();
+            },
+            false, 0, this);
+    }
+    cardread::send();
+}
+
+void FastFoodViewAuto::IntSocketUtilRemove() { IntSocketUtilForAutoVipReadUtil::remove(IntSocketUtilForAutoVipReadUtil::MEMCARD); }
+
+void FastFoodViewAuto::readerError()
+{
+    IntSocketUtilForAutoVipReadUtil::remove(IntSocketUtilForAutoVipReadUtil::MEMCARD);
+    IntSocketUtilForAutoVipReadUtil::dispatcher().removeEventListenersOf(this);
+    m_listening = false;
+}
+
+void FastFoodViewAuto::cardRead(const QString& text)
+{
+    ++pushedReads;
+    if (!readsTaken() || m_isSearch)
+        return;
+    m_isSearch = true;
+    lookUpCard(text);
+}
+
+void FastFoodViewAuto::panelSlidIn()
+{
+    IntSocketUtilRemove();
+    if (auto* p = panel())
+        p->IntSocketUtilRegister();
+}
+
+void FastFoodViewAuto::panelSlidOut()
+{
+    if (auto* p = panel())
+        p->IntSocketUtilRemove();
+    IntSocketUtilRegister();
+}
+
+} // namespace views

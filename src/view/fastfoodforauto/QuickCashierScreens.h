@@ -1,0 +1,8 @@
+#pragma once
+
+namespace views {
+
+// Registers the quick cashier's lists, screens and card panels by name.
+void installQuickCashierScreens();
+
+} // namespace views
