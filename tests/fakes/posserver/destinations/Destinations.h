@@ -48,6 +48,7 @@ void installBatchHandlers(PosServer& s);          // posPluFacade: the batch scr
 void installFastFoodHandlers(PosServer& s);       // the counter's and the mall's bills: tables, quantities taken back
 void installSettingsHandlers(PosServer& s);       // the settings module: cloud properties, address rows, limits, stations
 void installBillListHandlers(PosServer& s);      // posResFacade: the bill list's headers
+void installReservationHandlers(PosServer& s);   // reservations: the day's list, one by id, registration
 void installHistoryHandlers(PosServer& s);        // invoices, generic lists, closed-day bills, split, kitchen tickets
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
@@ -94,6 +95,7 @@ inline void installAll(PosServer& s)
     installFastFoodHandlers(s);
     installSettingsHandlers(s);
     installBillListHandlers(s);
+    installReservationHandlers(s);
     installHistoryHandlers(s);
     installLineBatchRules(s);
 }
