@@ -9,12 +9,15 @@
 #include "shell/LoginView.h"
 #include "shell/UserManager.h"
 #include "view/ScreenHandover.h"
+#include "view/tableselectview/pages/ReserveListData.h"
 
 namespace views {
 
 bool registerReservation(const model::PosRes& res, RegistrationCallbacks callbacks)
 {
-    const QString refusal = model::registrationRefusal(res, UserManager::bizDate(), UserManager::getCashier());
+    // both business dates compare as the hotel's days
+    const QString refusal = model::registrationRefusal(res, reservelist::businessDayAsLocal(UserManager::bizDate()),
+                                                       UserManager::getCashier());
     if (!refusal.isEmpty()) {
         widgets::CusAlert::show(refusal, QStringLiteral("提示"));
         return false;

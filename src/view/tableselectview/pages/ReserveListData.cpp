@@ -50,8 +50,9 @@ QString head(const Session& s, bool withDeposits)
 
 Session currentSession()
 {
+    // the session's business date read as the hotel's day, as the server's dates are
     return {UserManager::getHotelGroupId(), UserManager::getHotelId(), UserManager::getWorkStationCode(),
-            QDate::fromString(DateUtils::formatDate(UserManager::bizDate()), QStringLiteral("yyyy-MM-dd"))};
+            businessDayAsLocal(UserManager::bizDate()).date()};
 }
 
 QString defaultSql(const Session& s, bool withDeposits)
