@@ -7,6 +7,7 @@
 // screen is played by the stand-in of the home fixture.
 
 #include "view/HomeFixture.h"
+#include "view/ReservationSeed.h"
 
 #include "component/AppPageList.h"
 #include "component/LoadingView.h"
@@ -35,6 +36,7 @@ protected:
         // the workstation of enterHome belongs to the station of both outlets
         server->db().exec("INSERT INTO pos_station (id, hotel_group_id, hotel_id, code, descript, pccodes) "
                           "VALUES (3501, 1, 11, 'WS01', '前台一号', '100,200')");
+        plantReservations(*server);
     }
 
     // The home frame with the reservation list shown from the rail, its first list in.

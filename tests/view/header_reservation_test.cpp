@@ -2,6 +2,7 @@
 // reservation chooser: the day's reservations of the station, the detail of
 // one, and "确定", after which the editor asks and the server links the bill.
 #include "view/HeaderEditorFixture.h"
+#include "view/ReservationSeed.h"
 
 #include "component/AppPageList.h"
 #include "shell/ExceptUtil.h"
@@ -30,6 +31,7 @@ protected:
         }
         server->db().exec("INSERT INTO pos_station (id, hotel_group_id, hotel_id, code, descript, pccodes) "
                           "VALUES (3502, 1, 11, 'WS01', '前台一号', '100,200')");
+        plantReservations(*server);
     }
     std::shared_ptr<views::TableSelectViewReserveChooseView> chooser()
     {
