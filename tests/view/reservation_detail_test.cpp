@@ -85,6 +85,11 @@ TEST_F(ReservationDetail, TheRowsShowTheStoredReservation)
         EXPECT_EQ(panel->rowText("主桌/辅桌号:"), c.tables) << c.number;
         EXPECT_FALSE(ui->savePng(c.png).isEmpty());
     }
+    // each picker shows the last reservation's choice alone; no amount shows empty
+    EXPECT_EQ(panel->rowText("营业点:"), "大堂吧");
+    EXPECT_EQ(panel->rowText("优惠模式:"), "会员九折");
+    EXPECT_EQ(panel->rowText("销售员:"), "周经理");
+    EXPECT_EQ(panel->rowText("标准金额:"), "");
     // empty market and source: the pickers show nothing
     EXPECT_EQ(panel->rowText("市场:"), "");
     EXPECT_EQ(panel->rowText("来源:"), "");

@@ -76,6 +76,7 @@ QString pickerSql(const QString& which)
 void clearPicker(widgets::TitleDropDownList2& p)
 {
     p.setSelectedIndex(-1);
+    p.setSelectedIndices(std::make_shared<std::vector<int>>());
     if (p.dropDownList) {
         p.dropDownList->setSelectedIndices(std::make_shared<std::vector<int>>());
         p.dropDownList->setSelectedIndex(-1);
@@ -250,7 +251,8 @@ void TableSelectViewReserveInfoView::setViewData()
     put("手机号:", r.phone());
     put("班次:", r.shift());
     put("标准桌数:", r.numb());
-    put("标准金额:", r.has(QStringLiteral("amount")) ? r.get(QStringLiteral("amount")).toString() : QString());
+    const rt::Value amount = r.get(QStringLiteral("amount"));
+    put("标准金额:", amount.isNullOrUndefined() ? QString() : amount.toString());
     put("标准类型:", model::standardAmountUnit(r.type()));
     put("备注信息:", r.modifyUser() + QStringLiteral("/") + r.info());
     put("宾客:", r.name());
@@ -262,10 +264,10 @@ void TableSelectViewReserveInfoView::setViewData()
         auto* p = pickerRow(QString::fromUtf8(label));
         if (!p)
             return;
-        if (clearWhenEmpty && code.isEmpty()) {
-            clearPicker(*p);
+        // the choice of the reservation shown before goes first
+        clearPicker(*p);
+        if (clearWhenEmpty && code.isEmpty())
             return;
-        }
         p->setSelectedIndex(p->initialValue(code));
     };
     choose("营业点:", r.pccode(), false);
