@@ -77,6 +77,7 @@
 #include "view/tableselectview/TableSelectView.h"
 #include "view/tableselectview/TableSelectViewBillView.h"
 #include "view/tableselectview/pages/BillListInstall.h"
+#include "view/tableselectview/pages/ReservationInstall.h"
 #include "view/tableselectview/TableSelectViewChangeTableView.h"
 #include "view/tableselectview/TableSelectViewLinkTableView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
@@ -104,6 +105,7 @@ void installViews()
     ScreenRegistry::add<TableSelectViewTableView>(QStringLiteral("TableSelectViewTableView"));
     ScreenRegistry::add<TableSelectViewBillView>(QStringLiteral("TableSelectViewBillView"));
     installBillListPages();
+    installReservationPages();
     ScreenRegistry::add<TableSelectViewTakeAwayView>(QStringLiteral("TableSelectViewTakeAwayView"));
     // the settings module with its pages, and the printer pop-up opened from the frame
     installSettingViews();

@@ -48,6 +48,7 @@ void installBatchHandlers(PosServer& s);          // posPluFacade: the batch scr
 void installFastFoodHandlers(PosServer& s);       // the counter's and the mall's bills: tables, quantities taken back
 void installSettingsHandlers(PosServer& s);       // the settings module: cloud properties, address rows, limits, stations
 void installBillListHandlers(PosServer& s);      // posResFacade: the bill list's headers
+void installReservationHandlers(PosServer& s);   // reservations: the day's list, one by id, registration
 void installHistoryHandlers(PosServer& s);        // invoices, generic lists, closed-day bills, split, kitchen tickets
 void installScanPayHandlers(PosServer& s);        // scan-payment records and their check
 void installQuickCashierHandlers(PosServer& s);   // the quick cashier: the header's salesman kept with its card
@@ -97,6 +98,7 @@ inline void installAll(PosServer& s)
     installFastFoodHandlers(s);
     installSettingsHandlers(s);
     installBillListHandlers(s);
+    installReservationHandlers(s);
     installHistoryHandlers(s);
     installScanPayHandlers(s);
     installQuickCashierHandlers(s);
