@@ -5,6 +5,8 @@
 // compute the bill again, with the payment choice and an open form dropped.
 #include "view/FastFoodFixture.h"
 
+#include "shell/UserPosAuthUtil.h"
+
 #include "component/CusTextInput.h"
 #include "component/TitleDropDownList2.h"
 #include "component/TitleTextInput.h"
@@ -21,6 +23,8 @@ protected:
         FastFoodFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // the seed defines the right and gives it to another user
+        grant(UserManager::getUserCode(), "pos!posCashier!masterEdit");
     }
     views::FastFoodTableInfoView* slideIn()
     {
@@ -113,6 +117,7 @@ TEST_F(FastFoodInfo, SaveNeedsTheRightToEditTheHeader)
 {
     ASSERT_TRUE(open());
     withdraw(UserManager::getUserCode(), "pos!posCashier!masterEdit");
+    EXPECT_EQ(UserPosAuthUtil::checkUserPosAuthByCode2("pos!posCashier!masterEdit").posAuth != nullptr, true);
     auto* panel = slideIn();
     ASSERT_TRUE(panel);
     press(panel->saveButton());

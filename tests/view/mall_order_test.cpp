@@ -168,7 +168,7 @@ TEST_F(MallOrder, AVoidReloadsTheShownCheckoutPage)
 TEST_F(MallOrder, AHungBillNeedsTheRightToChangeIt)
 {
     seedBill("P2612279203", "S", {{"0101", "1", "38.00"}});
-    withdraw(UserManager::getUserCode(), "pos!posCashier!SstaChange");
+    // the seed defines the right for another user only
     auto* s = checkOutFromList("P2612279203");
     ASSERT_TRUE(s);
     pressScreen(1);
