@@ -49,6 +49,8 @@ protected:
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
         LoadConfig::isKc = QStringLiteral("T");
+        if (mallModule)
+            LoadConfig::isSC = QStringLiteral("T");
         installAssets();
         frame = enterHome();
         ASSERT_TRUE(frame);
@@ -225,6 +227,8 @@ protected:
         ui->savePng(name);
     }
 
+    // The rail also offers 商场.
+    bool mallModule = false;
     LoginView* frame = nullptr;
     views::FastFoodView* counter = nullptr;
     fake::InterfaceService service;

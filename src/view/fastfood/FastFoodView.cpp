@@ -37,6 +37,9 @@
 #include "util/config/StaticVar.h"
 #include "view/checkoutview/TerminalPayment.h"
 #include "view/fastfood/FastFoodCheckOutViewModeView.h"
+#include "view/fastfood/FastFoodTableInfoView.h"
+#include "ruvo/animation/Juggler.h"
+#include "ruvo/animation/Tween.h"
 #include "view/operationview/OrderOperationView.h"
 #include "view/orderview/BillColumnParts.h"
 #include "view/orderview/IOrderMenu.h"
@@ -137,7 +140,7 @@ void FastFoodView::createChildren()
     m_accntRow->setY(18);
     m_pagerRow->setY(54);
     // a tap on the strip beside the rows (the information panel's place)
-    m_header->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+    m_header->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { headerClick(); });
 
     auto listHeader = rt::make<widgets::HaveOrderListHeaderRenderer>();
     listHeader->setY(kHeaderH);
@@ -241,11 +244,72 @@ void FastFoodView::createChildren()
     m_nav->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { keyboardSwitch(); });
     addChild(m_nav);
 
+    if (hasInfoPanel()) {
+        m_info = rt::make<FastFoodTableInfoView>();
+        m_info->setVisible(false);
+        addChild(m_info);
+        m_info->addEventListener(FastFoodTableInfoView::MASTER_CHANGED, [this](rt::Event&) { masterChanged(); });
+        m_info->addEventListener(ruvo::UIEvent::CLOSE, [this](rt::Event&) {
+            if (m_isOpen)
+                slideInfo(false);
+        });
+    }
+
     addEventListener(widgets::VIEW_HIDE, [this](rt::Event& e) {
         if (e.target() == this)
             closePanel();
     });
     showMenu();
+}
+
+// ---- the bill panel ----
+
+void FastFoodView::headerClick()
+{
+    if (!m_info || m_isOpening)
+        return;
+    slideInfo(!m_isOpen);
+}
+
+void FastFoodView::slideInfo(bool open)
+{
+    if (!m_info || m_isOpening)
+        return;
+    const double rightW = std::max(0.0, width() - LEFT_WIDTH);
+    m_info->setWidth(rightW);
+    m_info->setHeight(height());
+    m_info->setY(0);
+    m_info->initView();
+    if (open) {
+        m_info->setX(LEFT_WIDTH + rightW);
+        m_info->setVisible(true);
+        setChildIndex(m_info.get(), numChildren() - 1);
+    }
+    m_isOpening = true;
+    m_infoTween = std::make_shared<ruvo::Tween>(m_info, 500);
+    m_infoTween->animate(QStringLiteral("x"), open ? LEFT_WIDTH : LEFT_WIDTH + rightW);
+    std::weak_ptr<int> alive = m_alive;
+    m_infoTween->onComplete = [this, alive, open] {
+        if (alive.expired())
+            return;
+        m_isOpening = false;
+        m_isOpen = open;
+        if (!open) {
+            m_info->setVisible(false);
+            keyboardSwitch();
+        }
+    };
+    ruvo::Juggler::add(m_infoTween);
+}
+
+// The header was saved: the bill is sent and computed again (a changed
+// discount mode shows in the amount due); a payment form open on the old
+// amount is closed.
+void FastFoodView::masterChanged()
+{
+    leaveSettlingForm();
+    updateOrderToCheckOut();
+    getMaster();
 }
 
 void FastFoodView::updateDisplayList()
@@ -322,6 +386,12 @@ void FastFoodView::initPage()
     m_checkOutAmount = QStringLiteral("0");
     m_isNowOrder = true;
     closePanel();
+    if (m_info && !m_isOpening) {
+        m_info->setVisible(false);
+        m_isOpen = false;
+        if (m_info->x() < width())
+            m_info->setX(width());
+    }
     // nothing of the bill before stays on the screen
     m_dto.reset();
     m_posMaster.reset();
@@ -370,6 +440,7 @@ void FastFoodView::createNewPosMaster()
                 m->setAccnt(accnt);
                 m->setTableno(tableNo);
             }
+            billOpened();
             getMaster();
         },
         [this, alive, bill](rt::FaultEvent*) {
@@ -399,6 +470,8 @@ void FastFoodView::loadAnswer(const rt::Value& answer, bool settlingSteps)
     m_posMaster = dto->posMaster();
     m_header->setPosMaster(m_posMaster);
     m_header->setTableNo(tableNo);
+    if (m_info)
+        m_info->setPosMaster(m_posMaster);
     m_accntRow->setText(m_posMaster->accnt());
     m_pagerRow->setText(QString());
     auto lines = rt::Array::make();

@@ -34,6 +34,7 @@ class PosPluAll;
 }
 namespace ruvo {
 class Label;
+class Tween;
 class PageList;
 }
 namespace widgets {
@@ -48,6 +49,7 @@ class YesButton;
 namespace views {
 
 class FastFoodCheckOutViewModeView;
+class FastFoodTableInfoView;
 class IOrderMenu;
 class OrderViewTableHeader;
 class TerminalPayment;
@@ -66,7 +68,7 @@ public:
     QString pcCode;
 
     // Resets the screen and opens a new bill.
-    void initPage();
+    virtual void initPage();
     // Loads the current bill.
     void getMaster();
     void doSearch(const QString& key) override;
@@ -94,6 +96,8 @@ public:
     widgets::AppViewNavigator* rightNavigator() const { return m_nav.get(); }
     FastFoodCheckOutViewModeView* formNavigator() const { return m_formNav; }
     ruvo::UIComponent* operationPanel() const { return m_panel.get(); }
+    FastFoodTableInfoView* infoPanel() const { return m_info.get(); }
+    bool infoOpen() const { return m_isOpen; }
 
     // The answers of a load and of an added dish, as they arrive.
     void loadResult(const rt::Value& answer) { loadAnswer(answer, false); }
@@ -109,7 +113,7 @@ protected:
     void createChildren() override;
     void updateDisplayList() override;
 
-private:
+protected:
     // ordering (FastFoodView.cpp)
     void createNewPosMaster();
     void loadAnswer(const rt::Value& answer, bool settlingSteps);
@@ -121,33 +125,47 @@ private:
     void showMenu();
     IOrderMenu* menu() const;
     void keyboardSwitch();
-    void foodChanged();
+    virtual void foodChanged();
     void addDish(const std::shared_ptr<model::PosPluAll>& item, const QString& quantity, bool one);
     bool mayAddDish();
     void lineChanged();
     void closePanel();
     void dealBack();
-    void kcDescBack();
+    virtual void kcDescBack();
     void addRePosOrder();
     void negativePosOrder();
     std::shared_ptr<rt::Object> selectedLine() const;
     bool busy(bool pending) const;
 
     // payment (FastFoodViewPayment.cpp)
-    void initTacode();
+    virtual void initTacode();
     void payTypeChanged();
     std::shared_ptr<model::CodeTransaction> selectedType() const;
     void leaveSettlingForm();
     void updateOrderToCheckOut();
     void doCheck();
-    void amountDueAnswer(const rt::Value& answer);
+    virtual void amountDueAnswer(const rt::Value& answer);
+    // After the order went to the kitchen at a payment choice: the amount due
+    // and a load of the bill.
+    virtual void orderSent();
+    // A new bill's number arrived.
+    virtual void billOpened() {}
+    // The revoke's "取消": the counter work ends.
+    virtual void endCounterWork();
+    // A tap on the header strip.
+    virtual void headerClick();
+    // Whether the screen has the bill panel (the mall counter has a card
+    // panel in its place).
+    virtual bool hasInfoPanel() const { return true; }
+    void slideInfo(bool open);
+    void masterChanged();
     void settlingLoad();
     void openScanForm();
     void openMemberForm();
     void formAnswer(const QString& billNo);
-    void shoukuanFocusIn();
-    void shoukuanFocusOut();
-    void okClick();
+    virtual void shoukuanFocusIn();
+    virtual void shoukuanFocusOut();
+    virtual void okClick();
     void postCash();
     void post(const QString& voucherNo);
     void posted(const QString& billNo);
@@ -172,6 +190,10 @@ private:
     FastFoodCheckOutViewModeView* m_formNav = nullptr;  // a view of m_nav
     std::shared_ptr<ruvo::UIComponent> m_panel;
     std::unique_ptr<TerminalPayment> m_terminal;
+    std::shared_ptr<FastFoodTableInfoView> m_info;
+    std::shared_ptr<ruvo::Tween> m_infoTween;
+    bool m_isOpen = false;
+    bool m_isOpening = false;
 
     std::shared_ptr<model::PosMasterDto> m_dto;
     std::shared_ptr<model::PosMaster> m_posMaster;

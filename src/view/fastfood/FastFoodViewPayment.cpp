@@ -182,13 +182,18 @@ void FastFoodView::updateOrderToCheckOut()
             m_sending = false;
             if (bill != m_billSeq)
                 return;
-            doCheck();
-            getMaster();
+            orderSent();
         },
         [this, alive](rt::FaultEvent*) {
             if (!alive.expired())
                 m_sending = false;
         });
+}
+
+void FastFoodView::orderSent()
+{
+    doCheck();
+    getMaster();
 }
 
 void FastFoodView::doCheck()
@@ -548,13 +553,18 @@ void FastFoodView::revoked(const rt::Value& answer)
                      initPage();
                      return;
                  }
-                 accnt.clear();
-                 for (auto* p = parent(); p; p = p->parent())
-                     if (auto* frame = dynamic_cast<LoginView*>(p)) {
-                         frame->homeClick();
-                         return;
-                     }
+                 endCounterWork();
              });
+}
+
+void FastFoodView::endCounterWork()
+{
+    accnt.clear();
+    for (auto* p = parent(); p; p = p->parent())
+        if (auto* frame = dynamic_cast<LoginView*>(p)) {
+            frame->homeClick();
+            return;
+        }
 }
 
 } // namespace views

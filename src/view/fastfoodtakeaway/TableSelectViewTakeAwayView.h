@@ -52,6 +52,8 @@ public:
     void initData();
     void reload() override { initData(); }
     void doSearch(const QString& key) override;
+    // The answer of a load, as it arrives.
+    void loadResult(const rt::Value& answer) { loaded(answer); }
 
     // The tile grid; the home screen reads its selected row.
     std::shared_ptr<ruvo::PageList> tableList;

@@ -1,0 +1,186 @@
+// The mall bill list: a load of 300 bills against a load of 30 (the answer
+// decoded from its AMF3 bytes, the rows counted and bound to the tiles, a
+// frame flushed and the stage drawn; a page shows 30 tiles either way), and a
+// search keystroke on 3,000 rows against one on 300, per row. Goals: the
+// 300-bill load at most 1.2 times the 30-bill load; the search per row on
+// 3,000 rows at most 1.2 times the search per row on 300. The last line
+// prints both ratios.
+#include "ruvo/core/Application.h"
+#include "runtime/amf/Amf3.h"
+#include "runtime/core/Make.h"
+#include "runtime/display/Stage.h"
+#include "runtime/time/Clock.h"
+#include "runtime/value/Array.h"
+#include "view/ResetAll.h"
+#include "view/fastfoodtakeaway/TableSelectViewTakeAwayView.h"
+#include "ScreenBench.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Rows as the server answers getTableMapTakeAway, read by position.
+QByteArray answerBytes(int bills)
+{
+    std::vector<rt::Value> rows;
+    for (int i = 0; i < bills; ++i) {
+        const QString accnt = QStringLiteral("P26122%1").arg(70000 + i, 5, 10, QLatin1Char('0'));
+        const QString table = accnt.right(4);
+        rows.push_back(rt::Value::array(
+            {rt::Value(QString::number(9000 + i)), rt::Value(QStringLiteral("11")),
+             rt::Value(i % 3 ? QStringLiteral("100") : QStringLiteral("200")), rt::Value(QStringLiteral("中餐厅")),
+             rt::Value(QStringLiteral("2026-12-27")), rt::Value(QStringLiteral("1")), rt::Value(table),
+             rt::Value(QStringLiteral("中餐厅-") + table), rt::Value(i % 4 ? QStringLiteral("2") : QStringLiteral("3")),
+             rt::Value(QStringLiteral("%1.50").arg(10 + i % 90)), rt::Value(accnt), rt::Value(QStringLiteral("1")),
+             rt::Value(QStringLiteral("ADMIN")), rt::Value(QStringLiteral("2026-12-27 12:%1:00").arg(i % 60, 2, 10, QLatin1Char('0'))),
+             rt::Value(i % 2 ? QStringLiteral("1") : QStringLiteral("2"))}));
+    }
+    return rt::amf3Encode(rt::Value::array(std::move(rows)));
+}
+
+struct Scene {
+    explicit Scene(int bills) : bytes(answerBytes(bills))
+    {
+        views::resetAll();
+        app = rt::make<ruvo::Application>();
+        app->setWidth(1024);
+        app->setHeight(769);
+        stage->addChild(app);
+        view = rt::make<views::TableSelectViewTakeAwayView>();
+        view->setWidth(899);
+        view->setHeight(729);
+        view->setX(125);
+        view->setY(40);
+        app->addChild(view);
+        clock.stepFrames(3);
+    }
+    ~Scene()
+    {
+        stage->removeChild(app.get());
+        view.reset();
+        app.reset();
+        views::resetAll();
+    }
+    // One load: decoded, bound, a frame flushed, the stage drawn.
+    QImage load()
+    {
+        view->loadResult(rt::amf3Decode(bytes));
+        clock.stepFrame();
+        return stage->renderToImage();
+    }
+    // One keystroke of the search and the page drawn.
+    QImage search(const QString& key)
+    {
+        view->doSearch(key);
+        clock.stepFrame();
+        return stage->renderToImage();
+    }
+    rt::TestClock clock{0};
+    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
+    std::shared_ptr<ruvo::Application> app;
+    std::shared_ptr<views::TableSelectViewTakeAwayView> view;
+    QByteArray bytes;
+};
+
+void BM_MallListLoad(benchmark::State& state)
+{
+    Scene scene(int(state.range(0)));
+    for (auto _ : state) {
+        QImage img = scene.load();
+        benchmark::DoNotOptimize(img);
+    }
+}
+BENCHMARK(BM_MallListLoad)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_MallListSearch(benchmark::State& state)
+{
+    Scene scene(int(state.range(0)));
+    scene.load();
+    int n = 0;
+    for (auto _ : state) {
+        QImage img = scene.search(n++ % 2 ? QStringLiteral("71") : QString());
+        benchmark::DoNotOptimize(img);
+    }
+}
+BENCHMARK(BM_MallListSearch)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// Blocks of each side taken in turns (one scene at a time: the toolkit
+// state is process-wide), the median of each.
+double loadRatio(int blocks, int loads)
+{
+    std::vector<double> bigMs, smallMs;
+    QElapsedTimer t;
+    auto run = [&](int bills, std::vector<double>& out) {
+        Scene scene(bills);
+        for (int i = 0; i < loads + 3; ++i) {
+            t.start();
+            QImage img = scene.load();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            benchmark::DoNotOptimize(img);
+            if (i >= 3)
+                out.push_back(ms);
+        }
+    };
+    for (int b = 0; b < blocks; ++b) {
+        if (b % 2) {
+            run(30, smallMs);
+            run(300, bigMs);
+        } else {
+            run(300, bigMs);
+            run(30, smallMs);
+        }
+    }
+    const double big = screenbench::median(bigMs), small = screenbench::median(smallMs);
+    std::printf("load, median of %d: 300 bills %.3f ms, 30 bills %.3f ms\n", blocks * loads, big, small);
+    return big / small;
+}
+
+double searchRatio(int blocks, int keys)
+{
+    std::vector<double> bigMs, smallMs;
+    QElapsedTimer t;
+    auto run = [&](int rows, std::vector<double>& out) {
+        Scene scene(rows);
+        scene.load();
+        for (int i = 0; i < keys + 3; ++i) {
+            const QString key = i % 2 ? QStringLiteral("71") : QStringLiteral("7");
+            t.start();
+            QImage img = scene.search(key);
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            benchmark::DoNotOptimize(img);
+            if (i >= 3)
+                out.push_back(ms / rows);
+        }
+    };
+    for (int b = 0; b < blocks; ++b) {
+        if (b % 2) {
+            run(300, smallMs);
+            run(3000, bigMs);
+        } else {
+            run(3000, bigMs);
+            run(300, smallMs);
+        }
+    }
+    const double big = screenbench::median(bigMs), small = screenbench::median(smallMs);
+    std::printf("search keystroke per row, median of %d: 3000 rows %.6f ms, 300 rows %.6f ms\n", blocks * keys, big,
+                small);
+    return big / small;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return screenbench::runBenchmarks(argc, argv, [] {
+        const double load = loadRatio(4, 20);
+        const double search = searchRatio(4, 20);
+        std::printf("goal ratios: load %.2f (300 bills / 30 bills; goal <= 1.2: %s), search per row %.2f "
+                    "(3000 rows / 300 rows; goal <= 1.2: %s)\n",
+                    load, load <= 1.2 ? "met" : "missed", search, search <= 1.2 ? "met" : "missed");
+    });
+}
