@@ -49,6 +49,7 @@ void installFastFoodHandlers(PosServer& s);       // the counter's and the mall'
 void installSettingsHandlers(PosServer& s);       // the settings module: cloud properties, address rows, limits, stations
 void installBillListHandlers(PosServer& s);      // posResFacade: the bill list's headers
 void installHistoryHandlers(PosServer& s);        // invoices, generic lists, closed-day bills, split, kitchen tickets
+void installNightAuditHandlers(PosServer& s);     // the night audit, the cloud upload, the local server's downloads
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The demo switch --terminal-posting-fault: "before-writing" or
@@ -95,6 +96,7 @@ inline void installAll(PosServer& s)
     installSettingsHandlers(s);
     installBillListHandlers(s);
     installHistoryHandlers(s);
+    installNightAuditHandlers(s);
     installLineBatchRules(s);
 }
 
