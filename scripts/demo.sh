@@ -3,7 +3,8 @@
 # service (printer, card reader, bank-card terminal) on free loopback ports and
 # the PC build against them, with a throwaway settings folder that already
 # holds the server address and the service hosts. Stops both when the program
-# exits. What the fake service prints goes to its log.
+# exits (and every instance it started anew, as "重建缓存" does, has ended).
+# What the fake service prints goes to its log.
 #
 # Log in with hotel code H001, user ADMIN, password 123456
 # (or staff card STAFF-0001 through "刷卡登录").
@@ -120,4 +121,16 @@ set +e
 "$app" "$@"
 rc=$?
 set -e
+# "重建缓存" starts the program anew and ends the first instance: the fakes
+# stay up while an instance of this demo (its settings folder) still runs
+app_path=$(readlink -f "$app")
+demo_running() {
+  local d
+  for d in /proc/[0-9]*; do
+    [ "$(readlink "$d/exe" 2>/dev/null)" = "$app_path" ] || continue
+    tr '\0' '\n' <"$d/environ" 2>/dev/null | grep -qxF "POS_HOME=$home/storage" && return 0
+  done
+  return 1
+}
+while demo_running; do sleep 1; done
 exit $rc

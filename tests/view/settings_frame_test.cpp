@@ -202,11 +202,20 @@ TEST_F(SettingsFrame, GuardedEntriesRefuseWithTheirMessages)
 // An entry whose page is not registered changes nothing and says why.
 TEST_F(SettingsFrame, AnEntryWithoutItsPageChangesNothing)
 {
+    // the first entry whose page no module has registered yet
+    const views::SettingView::Entry* missing = nullptr;
+    for (const auto& e : views::SettingView::entries())
+        if (!ScreenRegistry::has(QString::fromUtf8(e.page))) {
+            missing = &e;
+            break;
+        }
+    if (!missing)
+        GTEST_SKIP() << "every entry has its page";
     openMore();
     auto* before = module()->currentPage();
     rt::TraceCapture trace;
-    choose("夜间稽核");
-    EXPECT_TRUE(trace.contains("screen SettingViewSyncCheck is not registered: nothing opens"));
+    choose(QString::fromUtf8(missing->caption));
+    EXPECT_TRUE(trace.contains(QStringLiteral("screen %1 is not registered: nothing opens").arg(QString::fromUtf8(missing->page))));
     EXPECT_EQ(module()->currentPage(), before);
     EXPECT_TRUE(boxes().empty());
 }

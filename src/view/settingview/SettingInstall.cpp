@@ -12,6 +12,8 @@
 #include "view/settingview/SettingViewPlumoraLinkView.h"
 #include "view/settingview/SettingViewPosPrinter.h"
 #include "view/settingview/SettingViewPrint.h"
+#include "view/settingview/SettingViewRebuild.h"
+#include "view/settingview/SettingViewSyncCheck.h"
 #include "view/settingview/SettingViewThree.h"
 #include "view/settingview/SettingViewWechatManage.h"
 
@@ -34,6 +36,8 @@ void installSettingViews()
     ScreenRegistry::add<SettingViewThree>(QStringLiteral("SettingViewThree"));
     ScreenRegistry::add<SettingViewPccodeNoteType>(QStringLiteral("SettingViewPccodeNoteType"));
     ScreenRegistry::add<SettingViewNewHotelSetting>(QStringLiteral("SettingViewNewHotelSetting"));
+    ScreenRegistry::add<SettingViewRebuild>(QStringLiteral("SettingViewRebuild"));
+    ScreenRegistry::add<SettingViewSyncCheck>(QStringLiteral("SettingViewSyncCheck"));
     // the printer pop-up, opened from the home frame's printer icon
     ScreenRegistry::addPopUp<SettingViewPosPrinter>(QStringLiteral("SettingViewPosPrinter"));
 }

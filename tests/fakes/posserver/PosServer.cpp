@@ -120,6 +120,16 @@ QString PosServer::endpoint() const { return baseUrl() + context_ + QStringLiter
 
 QDateTime PosServer::bizDate() const
 {
+    // the day the last night audit moved on to, else the seed's
+    try {
+        const rt::Value moved =
+            const_cast<PosDatabase&>(db_).scalar(QStringLiteral("SELECT biz_date FROM pos_biz_date ORDER BY id DESC LIMIT 1"));
+        if (moved.isDate())
+            return moved.asDate();
+        if (!moved.isNullOrUndefined())
+            return PosDatabase::fromWallTime(moved.toString());
+    } catch (const std::exception&) {
+    }
     return PosDatabase::fromWallTime(seed_.value(QStringLiteral("bizDate")).toString());
 }
 

@@ -52,6 +52,7 @@ void installReservationHandlers(PosServer& s);   // reservations: the day's list
 void installHistoryHandlers(PosServer& s);        // invoices, generic lists, closed-day bills, split, kitchen tickets
 void installScanPayHandlers(PosServer& s);        // scan-payment records and their check
 void installQuickCashierHandlers(PosServer& s);   // the quick cashier: the header's salesman kept with its card
+void installNightAuditHandlers(PosServer& s);     // the night audit, the cloud upload, the local server's downloads
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The demo switch --terminal-posting-fault: "before-writing" or
@@ -102,6 +103,7 @@ inline void installAll(PosServer& s)
     installHistoryHandlers(s);
     installScanPayHandlers(s);
     installQuickCashierHandlers(s);
+    installNightAuditHandlers(s);
     installLineBatchRules(s);
     installPostingRules(s);
 }
