@@ -49,6 +49,9 @@ void installFastFoodHandlers(PosServer& s);       // the counter's and the mall'
 void installSettingsHandlers(PosServer& s);       // the settings module: cloud properties, address rows, limits, stations
 void installBillListHandlers(PosServer& s);      // posResFacade: the bill list's headers
 void installHistoryHandlers(PosServer& s);        // invoices, generic lists, closed-day bills, split, kitchen tickets
+void installShiftCloseHandlers(PosServer& s);     // posResFacade.getShiftCloseList: the six shift-close reports
+void installCouponHandlers(PosServer& s);         // coupon write-offs, the audit preparation, report definitions
+void installTicketMemberHandlers(PosServer& s);   // cardFacadeService: the member behind a ticket card
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The demo switch --terminal-posting-fault: "before-writing" or
@@ -95,6 +98,9 @@ inline void installAll(PosServer& s)
     installSettingsHandlers(s);
     installBillListHandlers(s);
     installHistoryHandlers(s);
+    installShiftCloseHandlers(s);
+    installCouponHandlers(s);
+    installTicketMemberHandlers(s);
     installLineBatchRules(s);
 }
 
