@@ -355,13 +355,17 @@ TEST_F(TicketWindow, AnswersOvertakenByALaterSearchAreDropped)
 
 // The scheme query goes with the card text and service of the tickets it
 // narrows, even when the member's card number reached the field in between:
-// "8001" finds the member of card M8001, whose answer comes first.
+// "8001" finds the member of card M8001, whose answer comes before the
+// tickets' answer.
 TEST_F(TicketWindow, SchemesAreAskedWithTheTicketsTextAndService)
 {
     auto w = openWindow();
     ASSERT_TRUE(w);
     typeCard(*w, "8001");
+    server->scriptDelay("getTickets_PQ1", 500);
     search(*w);
+    ASSERT_TRUE(until([&] { return server->callsTo("getTickets_PQ2").size() == 1 && Service::num == 0; }));
+    settle();
     EXPECT_EQ(w->cardField()->text(), "M8001");
     const auto pq1 = server->callsTo("getTickets_PQ1");
     const auto pq2 = server->callsTo("getTickets_PQ2");
