@@ -484,9 +484,9 @@ TEST_F(BillList, TheRailStartsTheBillListAfreshAndOnlyShowsTheMap)
     EXPECT_EQ(bills->buttonLabels(), (QStringList{"详情", "打印", "撤销"}));
     EXPECT_EQ(server->callsTo("getMasterList").size(), 1);
     EXPECT_EQ(accounts().value(0), "P2612273401");
-    // modules not built yet open nothing
+    // 交班关账 shows its own page
     ASSERT_TRUE(pressRail("交班关账"));
-    EXPECT_EQ(page(), bills);
+    EXPECT_NE(page(), bills);
 }
 
 // Outside hotel mode the bill list is the first page and lists 已结 once;

@@ -3,6 +3,7 @@
 // forms belong to their own screens: a small form here plays each of them
 // under its class name, takes the fields the screen hands it and posts with
 // updateCheckOut as a cash form does.
+#include "view/tableselectview/pages/TolvarTicketV2Wnd.h"
 #include "view/CheckoutScreenFixture.h"
 #include "support/LocalRights.h"
 
@@ -310,6 +311,12 @@ TEST_F(Checkout, CodesAreSortedIntoTheTabsAndEachOpensTheFormOfItsRoute)
         // the deposit code opens its chooser over the screen first
         if (auto chooser = ui->find<views::PosPayChooseView>(); chooser && testsupport::UiDriver::isShown(chooser.get())) {
             ASSERT_TRUE(ui->click(chooser->cancelButton()));
+            ui->stepFrames(2);
+        }
+        // and the ticket code its ticket window
+        if (auto tickets = ui->find<views::TolvarTicketV2Wnd>(); tickets && testsupport::UiDriver::isShown(tickets.get())) {
+            settle();
+            ASSERT_TRUE(ui->click(tickets->cancelButton()));
             ui->stepFrames(2);
         }
     }

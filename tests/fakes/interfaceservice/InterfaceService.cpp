@@ -86,6 +86,9 @@ QString InterfaceService::doorCardHostText() const { return QStringLiteral("127.
 void InterfaceService::setRefusing(bool refuse)
 {
     if (refuse) {
+        // a stopped service drops its connections as well; their sockets go
+        // before the server that owns them
+        dropAll();
         m_server.reset();
     } else if (!m_server) {
         quint16 port = m_port;

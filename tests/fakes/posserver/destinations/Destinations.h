@@ -50,6 +50,9 @@ void installSettingsHandlers(PosServer& s);       // the settings module: cloud 
 void installBillListHandlers(PosServer& s);      // posResFacade: the bill list's headers
 void installReservationHandlers(PosServer& s);   // reservations: the day's list, one by id, registration
 void installHistoryHandlers(PosServer& s);        // invoices, generic lists, closed-day bills, split, kitchen tickets
+void installShiftCloseHandlers(PosServer& s);     // posResFacade.getShiftCloseList: the six shift-close reports
+void installCouponHandlers(PosServer& s);         // coupon write-offs, the audit preparation, report definitions
+void installTicketMemberHandlers(PosServer& s);   // cardFacadeService: the member behind a ticket card
 void installScanPayHandlers(PosServer& s);        // scan-payment records and their check
 void installQuickCashierHandlers(PosServer& s);   // the quick cashier: the header's salesman kept with its card
 void installNightAuditHandlers(PosServer& s);     // the night audit, the cloud upload, the local server's downloads
@@ -101,6 +104,9 @@ inline void installAll(PosServer& s)
     installBillListHandlers(s);
     installReservationHandlers(s);
     installHistoryHandlers(s);
+    installShiftCloseHandlers(s);
+    installCouponHandlers(s);
+    installTicketMemberHandlers(s);
     installScanPayHandlers(s);
     installQuickCashierHandlers(s);
     installNightAuditHandlers(s);

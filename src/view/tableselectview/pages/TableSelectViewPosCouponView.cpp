@@ -1,0 +1,332 @@
+#include "view/tableselectview/pages/TableSelectViewPosCouponView.h"
+
+#include "component/AppPageList.h"
+#include "component/CusAlert.h"
+#include "component/CusTextInput.h"
+#include "component/PageBar.h"
+#include "component/TitleTextInput.h"
+#include "component/YesButton.h"
+#include "entity/PosCouponUserDetail.h"
+#include "runtime/core/Make.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/remoting/RemotingEvents.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
+#include "ruvo/component/ButtonGroup.h"
+#include "ruvo/component/Label.h"
+#include "ruvo/event/UIEvent.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "service/PosMasterFacade.h"
+#include "service/facade/PosPluFacade.h"
+#include "shell/UserManager.h"
+#include "theme/Theme.h"
+#include "view/PopUpParts.h"
+#include "view/tableselectview/TableSelectViewButtonBarButton.h"
+#include "view/tableselectview/pages/CouponColumns.h"
+#include "view/tableselectview/pages/PosCouponStaticView.h"
+#include "view/tableselectview/pages/ReasonInfoView.h"
+
+namespace views {
+
+namespace {
+
+constexpr double kTabH = 50, kFormH = 56, kHeaderH = 34, kRowH = 34, kBarH = 56;
+constexpr unsigned kEnter = 13;
+
+const QString kHint = QStringLiteral("提示");
+const QString kNoNumber = QStringLiteral("请输入要核销的票券号！");
+
+struct Source {
+    const char* label;
+    int status;
+    const char* code;
+};
+const Source kSources[] = {{"微商城券", 0, "WXZZ"}, {"澜屿平台券", 1, "ZVPT"}, {"网络平台券", 2, "WLPT"}, {"团购券", 3, "TG"}};
+
+// The record's identity across reloads: its id, else its coupon number.
+QString keyOf(const rt::Value& record)
+{
+    const QString id = fieldText(record, QStringLiteral("id"));
+    return id.isEmpty() ? QStringLiteral("no:") + fieldText(record, QStringLiteral("no")) : id;
+}
+
+} // namespace
+
+TableSelectViewPosCouponView::TableSelectViewPosCouponView() = default;
+
+TableSelectViewPosCouponView::~TableSelectViewPosCouponView()
+{
+    if (m_reason && m_reason->parent())
+        ruvo::PopUpManager::removePopUp(m_reason.get());
+    if (m_statistics && m_statistics->parent())
+        ruvo::PopUpManager::removePopUp(m_statistics.get());
+}
+
+void TableSelectViewPosCouponView::createChildren()
+{
+    ruvo::UIComponent::createChildren();
+    auto tabs = rt::Array::make();
+    for (const Source& s : kSources) {
+        auto o = rt::Object::make();
+        o->set(QStringLiteral("label"), rt::Value(QString::fromUtf8(s.label)));
+        o->set(QStringLiteral("status"), rt::Value(s.status));
+        o->set(QStringLiteral("code"), rt::Value(QString::fromLatin1(s.code)));
+        tabs->push(rt::Value(o));
+    }
+    m_tabs = rt::make<ruvo::ButtonGroup>();
+    m_tabs->setItemRendererClass(ruvo::ComponentClass::of<TableSelectViewButtonBarButton>());
+    m_tabs->setRequestSelection(true);
+    m_tabs->setDataProvider(tabs);
+    m_tabs->setSelectedIndex(0);
+    m_tabs->setHeight(kTabH);
+    addChild(m_tabs);
+
+    m_number = rt::make<widgets::TitleTextInput>();
+    m_number->setLabel(QStringLiteral("券号："));
+    m_number->setHeight(38);
+    m_number->setWidth(380);
+    addChild(m_number);
+    // a scanner ends the number with the Enter key
+    m_number->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) {
+        auto* key = dynamic_cast<rt::KeyboardEvent*>(&e);
+        if (key && key->keyCode == kEnter)
+            writeOff();
+    });
+    m_writeOff = rt::make<widgets::YesButton>();
+    m_writeOff->setLabel(QStringLiteral("核销"));
+    m_writeOff->setWidth(90);
+    m_writeOff->setHeight(38);
+    m_writeOff->setDoubleClickEnabled(false);
+    m_writeOff->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { writeOff(); });
+    addChild(m_writeOff);
+
+    m_header = rt::make<PosCouponHeaderRenderer>();
+    addChild(m_header);
+    m_list = rt::make<widgets::AppPageList>();
+    m_list->setItemRendererClass(ruvo::ComponentClass::of<PosCouponListRenderer>());
+    m_list->setColumns(1);
+    m_list->setRows(kRows);
+    m_list->setDisplayItemRendererFull(true);
+    m_list->setDataProvider(rt::Array::make());
+    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { listTapped(); });
+    addChild(m_list);
+    m_pager = rt::make<widgets::PageBar>();
+    m_pager->setPageList(m_list);
+    addChild(m_pager);
+    m_note = rt::make<ruvo::Label>();
+    m_note->setText(QStringLiteral("注:只显示当前日期核销记录"));
+    m_note->setColor(0xFF0000);
+    m_note->setFontSize(14);
+    m_note->setWidth(220);
+    m_note->setHeight(24);
+    addChild(m_note);
+
+    using Action = void (TableSelectViewPosCouponView::*)();
+    const std::pair<const char*, Action> actions[] = {
+        {"产生单子", &TableSelectViewPosCouponView::prepareAudit},
+        {"统计", &TableSelectViewPosCouponView::openStatistics},
+        {"撤销", &TableSelectViewPosCouponView::cancelWriteOff},
+        {"刷新", &TableSelectViewPosCouponView::initPage},
+    };
+    for (const auto& [label, action] : actions) {
+        auto b = rt::make<widgets::YesButton>();
+        b->setLabel(QString::fromUtf8(label));
+        b->setWidth(90);
+        b->setHeight(38);
+        // every press acts: quick presses are not taken as a double click
+        b->setDoubleClickEnabled(false);
+        b->addEventListener(rt::MouseEvent::CLICK, [this, action = action](rt::Event&) { (this->*action)(); });
+        m_buttons.push_back(b);
+        addChild(b);
+    }
+}
+
+void TableSelectViewPosCouponView::updateDisplayList()
+{
+    ruvo::UIComponent::updateDisplayList();
+    const double w = width(), h = height();
+    auto& g = graphics();
+    g.clear();
+    g.beginFill(widgets::Theme::DEFAULT_COLOR_WHITE, 1);
+    g.drawRect(0, 0, w, h);
+    g.endFill();
+    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
+    g.drawRect(0, h - kBarH, w, kBarH);
+    g.endFill();
+    // the tabs stand centred across the top
+    const double tabsW = std::min(w, 4 * 130.0);
+    m_tabs->setWidth(tabsW);
+    m_tabs->setX((w - tabsW) / 2);
+    m_number->setX(15);
+    m_number->setY(kTabH + (kFormH - 38) / 2);
+    m_writeOff->setX(15 + 380 + 10);
+    m_writeOff->setY(kTabH + (kFormH - 38) / 2);
+    const double top = kTabH + kFormH;
+    m_header->setX(0);
+    m_header->setY(top);
+    m_header->setWidth(w);
+    m_header->setHeight(kHeaderH);
+    m_list->setY(top + kHeaderH);
+    m_list->setWidth(w);
+    m_list->setHeight(kRows * kRowH);
+    const double pagerY = top + kHeaderH + kRows * kRowH + 8;
+    m_pager->setX(15);
+    m_pager->setY(pagerY);
+    m_pager->setWidth(130);
+    m_pager->setHeight(30);
+    m_note->setX(160);
+    m_note->setY(pagerY + 4);
+    double x = w - 15;
+    for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
+        x -= (*it)->width();
+        (*it)->setX(x);
+        (*it)->setY(h - kBarH + (kBarH - 38) / 2);
+        x -= 10;
+    }
+}
+
+widgets::YesButton* TableSelectViewPosCouponView::button(const QString& label) const
+{
+    for (const auto& b : m_buttons)
+        if (b->label() == label)
+            return b.get();
+    return m_writeOff && m_writeOff->label() == label ? m_writeOff.get() : nullptr;
+}
+
+// ---- loading and search
+
+void TableSelectViewPosCouponView::initPage()
+{
+    if (!m_list)
+        return;
+    m_tabs->setSelectedIndex(0);
+    m_number->setText(QString());
+    m_number->setFocus();
+    load();
+}
+
+void TableSelectViewPosCouponView::load()
+{
+    auto filter = std::make_shared<model::PosCouponUserDetail>();
+    filter->setHotelGroupId(UserManager::getHotelGroupId());
+    filter->setHotelId(UserManager::getHotelId());
+    filter->setBizDate(UserManager::bizDate());
+    const int load = ++m_loads;
+    std::weak_ptr<int> alive = m_alive;
+    facade::PosPluFacade::getposCouponUserDetailList(filter, [this, alive, load](rt::ResultEvent& e) {
+        // an answer overtaken by a later load is dropped
+        if (alive.expired() || load != m_loads)
+            return;
+        m_loaded.clear();
+        if (const auto rows = e.result().asArray())
+            for (const rt::Value& r : rows->items())
+                m_loaded.push_back(r);
+        show(m_loaded);
+    });
+}
+
+void TableSelectViewPosCouponView::show(std::vector<rt::Value> rows)
+{
+    m_shown = std::move(rows);
+    auto data = rt::Array::make();
+    int at = -1;
+    for (const rt::Value& r : m_shown) {
+        if (at < 0 && !m_chosenId.isEmpty() && keyOf(r) == m_chosenId)
+            at = int(data->length());
+        data->push(r);
+    }
+    // the selection follows the record, not the position
+    if (at < 0)
+        m_chosenId.clear();
+    m_list->setSelectedIndex(-1);
+    m_list->setDataProvider(data);
+    m_list->setSelectedIndex(at);
+}
+
+void TableSelectViewPosCouponView::listTapped()
+{
+    const rt::Value r = chosen();
+    m_chosenId = r.isNullOrUndefined() ? QString() : keyOf(r);
+}
+
+rt::Value TableSelectViewPosCouponView::chosen() const
+{
+    if (!m_list)
+        return {};
+    const rt::Value item = m_list->selectedItem();
+    return item.asObject() ? item : rt::Value();
+}
+
+void TableSelectViewPosCouponView::doSearch(const QString& key)
+{
+    if (!m_list)
+        return;
+    if (key.isEmpty()) {
+        show(m_loaded);
+        return;
+    }
+    if (m_loaded.empty())
+        return;
+    const QString wanted = key.toLower();
+    std::vector<rt::Value> hits;
+    for (const rt::Value& r : m_loaded) {
+        const QString no = fieldText(r, QStringLiteral("no"));
+        if (!no.isEmpty() && no.toLower().contains(wanted))
+            hits.push_back(r);
+    }
+    show(std::move(hits));
+}
+
+// ---- actions
+
+void TableSelectViewPosCouponView::writeOff()
+{
+    if (!m_number)
+        return;
+    const QString no = m_number->text();
+    if (no.isEmpty()) {
+        widgets::CusAlert::show(kNoNumber, kHint);
+        return;
+    }
+    std::weak_ptr<int> alive = m_alive;
+    facade::PosPluFacade::updateCouPonCheckOut(no, [this, alive](rt::ResultEvent&) {
+        if (!alive.expired())
+            initPage();
+    });
+}
+
+void TableSelectViewPosCouponView::cancelWriteOff()
+{
+    const rt::Value record = chosen();
+    if (record.isNullOrUndefined()) {
+        widgets::CusAlert::show(kNoNumber, kHint);
+        return;
+    }
+    m_reason = rt::make<ReasonInfoView>();
+    m_reason->setTitle(QStringLiteral("撤销理由"));
+    std::weak_ptr<int> alive = m_alive;
+    m_reason->callBackFunction = [this, alive, record](const QString& reason) {
+        if (alive.expired())
+            return;
+        m_reason.reset();
+        facade::PosPluFacade::updateCancelCouponUseForFB(record.asObject(), reason, [this, alive](rt::ResultEvent&) {
+            if (!alive.expired())
+                initPage();
+        });
+    };
+    ruvo::PopUpManager::addPopUp(m_reason, this, true, false);
+    ruvo::PopUpManager::centerPopUp(m_reason.get());
+}
+
+void TableSelectViewPosCouponView::openStatistics()
+{
+    m_statistics = rt::make<PosCouponStaticView>();
+    ruvo::PopUpManager::addPopUp(m_statistics, this, true, false);
+    m_statistics->initPage();
+    ruvo::PopUpManager::centerPopUp(m_statistics.get());
+}
+
+void TableSelectViewPosCouponView::prepareAudit() { PosMasterFacade::updatePrepareBeginAudit(UserManager::bizDate()); }
+
+} // namespace views

@@ -1,0 +1,521 @@
+// The shift-close page of the home rail against the test POS server and the
+// fake local print service: its selectors as loaded, the checks of 预览,
+// the report rows the server computes, and what 打印 sends to the printer.
+#include "view/BillListFixture.h"
+
+#include "component/CusDropDownList.h"
+#include "component/CusDropDownList2.h"
+#include "component/DropDownListPanel.h"
+#include "component/DropDownListPanel2.h"
+#include "component/TitleDropDownList.h"
+#include "component/TitleDropDownList2.h"
+#include "interfaceservice/InterfaceService.h"
+#include "posInterface/BillUtil.h"
+#include "posInterface/IntSocketUtil.h"
+#include "posInterface/PrintUtil.h"
+#include "runtime/files/Files.h"
+#include "runtime/storage/Folders.h"
+#include "component/LoadingView.h"
+#include "entity/SysOption.h"
+#include "ruvo/component/IItemRenderer.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "view/tableselectview/pages/TableSelectViewTransferView.h"
+#include "view/tableselectview/pages/TransferListColumns.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using views::TableSelectViewTransferView;
+
+namespace {
+
+class ShiftClose : public BillListFixture {
+protected:
+    void SetUp() override
+    {
+        BillListFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(service.listen());
+        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
+        // a halted user of the hotel, and a user of another hotel of the
+        // group who holds a role here
+        server->db().insertRow("user", {{"id", rt::Value(3491)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)}, {"code", rt::Value(QStringLiteral("GONE"))}, {"name", rt::Value(QStringLiteral("离职员工"))}, {"is_halt", rt::Value(QStringLiteral("T"))}});
+        server->db().insertRow("user", {{"id", rt::Value(3492)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(12)}, {"code", rt::Value(QStringLiteral("GRP"))}, {"name", rt::Value(QStringLiteral("集团督导"))}});
+        server->db().insertRow("user_auth_cfg_user_role", {{"id", rt::Value(3491)}, {"hotel_group_id", rt::Value(1)}, {"auth_hotel_id", rt::Value(11)}, {"user_id", rt::Value(3492)}, {"role_id", rt::Value(1)}});
+    }
+    void TearDown() override
+    {
+        BillListFixture::TearDown();
+        service.close();
+    }
+
+    // The page from the rail; `session` changes the session before it opens.
+    TableSelectViewTransferView* openShiftClose(const std::function<void()>& session = {})
+    {
+        if (!enterHome())
+            return nullptr;
+        if (session)
+            session();
+        ui->stepFrames(2);
+        if (!pressRail(QStringLiteral("交班关账")))
+            return nullptr;
+        return shiftPage();
+    }
+    TableSelectViewTransferView* shiftPage()
+    {
+        return dynamic_cast<TableSelectViewTransferView*>(views::TableSelectView::viewNavigator()->currentView());
+    }
+    // The picker cell that shows the text (the text itself takes no pointer).
+    rt::DisplayObject* cellWith(const QString& label, const rt::DisplayObject* within)
+    {
+        auto node = ui->findByText(label, within);
+        rt::DisplayObject* at = node.get();
+        while (at && !dynamic_cast<ruvo::IItemRenderer*>(at))
+            at = at->parent();
+        return at;
+    }
+    void tap(ruvo::ButtonGroup* g, const QString& label)
+    {
+        auto* cell = cellWith(label, g);
+        ASSERT_TRUE(cell) << label.toStdString();
+        press(cell);
+        ui->stepFrames(1);
+    }
+    void pressButton(const QString& label)
+    {
+        auto* p = shiftPage();
+        ASSERT_TRUE(p);
+        press(label == "预览" ? static_cast<rt::DisplayObject*>(p->previewButton())
+                              : static_cast<rt::DisplayObject*>(p->printButton()));
+        ui->stepFrames(2);
+        settle();
+    }
+    // The labels of the chosen cells of a picker list, in the order chosen.
+    static QStringList chosen(ruvo::ButtonGroup* g, const QString& field)
+    {
+        QStringList out;
+        if (const auto idx = g->selectedIndices())
+            for (int i : *idx)
+                out << widgets::fieldText(g->dataProvider()->at(std::size_t(i)), field);
+        return out;
+    }
+    static QStringList entries(const std::shared_ptr<rt::Array>& data)
+    {
+        QStringList out;
+        if (data)
+            for (const rt::Value& v : data->items())
+                out << widgets::fieldText(v, "descript");
+        return out;
+    }
+    // The rows of the preview table on its current page, as shown.
+    QStringList shownRows()
+    {
+        auto cells = tiles<views::TransferListRenderer>(shiftPage()->list());
+        std::sort(cells.begin(), cells.end(),
+                  [](const auto& a, const auto& b) { return a->localToGlobal({0, 0}).y() < b->localToGlobal({0, 0}).y(); });
+        QStringList out;
+        for (const auto& c : cells)
+            if (!c->texts().join("").isEmpty())
+                out << c->texts().join("|");
+        return out;
+    }
+    // The shift picker's drop-down opened and the row of that label tapped.
+    void pickShift(const QString& label)
+    {
+        auto* field = shiftPage()->shiftField()->dropDownList.get();
+        // the press lands on the field's text, inside the field
+        ui->clickAt(testsupport::UiDriver::centreOf(field).x(), testsupport::UiDriver::centreOf(field).y());
+        settle();
+        ui->stepFrames(2);
+        ASSERT_TRUE(field->panel());
+        EXPECT_FALSE(ui->savePng("shift_close_shift_picker").isEmpty());
+        auto text = ui->findByText(label, field->panel());
+        ASSERT_TRUE(text) << label.toStdString();
+        const QPointF at = testsupport::UiDriver::centreOf(text.get());
+        ui->clickAt(at.x(), at.y());
+        ui->stepFrames(2);
+        if (field->panel() && testsupport::UiDriver::isShown(field->panel()))
+            press(field->panel()->okButton());
+        ui->stepFrames(2);
+    }
+    void typeDate(const QString& date)
+    {
+        shiftPage()->dateField()->setText(date);
+        ui->stepFrames(1);
+    }
+    // A system option of the hotel as the local cache holds it after a download.
+    void setOption(const QString& catalog, const QString& item, const QString& value)
+    {
+        model::SysOption o;
+        o.setId("t-" + catalog + "-" + item);
+        o.setHotelGroupId("1");
+        o.setHotelId("11");
+        o.setCatalog(catalog);
+        o.setItem(item);
+        o.setSetValue(value);
+        o.setIsHalt("F");
+        EntityManager::getInstance().save(o);
+    }
+    QStringList lastShiftCall()
+    {
+        const auto calls = server->callsTo("getShiftCloseList");
+        return calls.isEmpty() ? QStringList() : argsOf(calls.last());
+    }
+    fake::InterfaceService service;
+};
+
+} // namespace
+
+// The first visit chooses every outlet, the session's user and the shift at
+// the session shift's position; "所有工号" leads the active users of the
+// hotel and the group users with a role here, "所有班次" ends the shifts.
+// A later visit asks for no list again, keeps every choice and empties the table.
+TEST_F(ShiftClose, FirstVisitChoosesTheSessionsUserAndShiftAndALaterVisitKeepsTheChoices)
+{
+    // the calls of the page alone
+    auto* p = openShiftClose([&] { server->clearRecords(); });
+    ASSERT_TRUE(p);
+    EXPECT_EQ(views::TableSelectView::viewNavigator()->currentView(), p);
+    EXPECT_EQ(p->title(), "交班关账");
+    EXPECT_EQ(chosen(p->outlets(), "code"), (QStringList{"100", "200"}));
+    const QStringList users = entries(p->userField()->dataProvider());
+    ASSERT_FALSE(users.isEmpty());
+    EXPECT_EQ(users.first(), "所有工号");
+    EXPECT_TRUE(users.contains("管理员"));
+    EXPECT_TRUE(users.contains("王小二"));
+    EXPECT_TRUE(users.contains("集团督导"));
+    EXPECT_FALSE(users.contains("离职员工"));
+    EXPECT_EQ(p->userField()->text(), "管理员");
+    EXPECT_EQ(entries(p->shiftField()->dataProvider()), (QStringList{"早班", "中班", "晚班", "夜班", "所有班次"}));
+    EXPECT_EQ(p->shiftField()->text(), "中班");
+    EXPECT_EQ(p->dateField()->text(), "2026-12-27");
+    EXPECT_EQ(p->reportList()->selectedIndex(), -1);
+    EXPECT_TRUE(shownRows().isEmpty());
+    // the user query as the page writes it, ids as bare numbers
+    const auto sqls = server->callsTo("getDataBySql");
+    ASSERT_FALSE(sqls.isEmpty());
+    EXPECT_EQ(sqls.first().arg(0).toString(),
+              " select code,name as descript from user where hotel_group_id = 1 and hotel_id = 11 and is_halt = 'F' "
+              " union \tselect b.code,b.name as descript from user_auth_cfg_user_role a,USER b where a.hotel_group_id = 1"
+              " and a.auth_hotel_id = 11 and b.hotel_group_id = a.hotel_group_id and a.user_id = b.id and b.is_halt = 'F'");
+    EXPECT_EQ(server->callsTo("getPosPccode").size(), 1);
+    EXPECT_EQ(server->callsTo("getCashierData").size(), 1);
+    EXPECT_FALSE(ui->savePng("shift_close_first_visit").isEmpty());
+
+    tap(p->outlets(), "大堂吧");
+    typeDate("2026-12-26");
+    tap(p->reportList(), "交班报表");
+    typeDate("2026-12-27");
+    pressButton("预览");
+    EXPECT_FALSE(shownRows().isEmpty());
+
+    server->clearRecords();
+    ASSERT_TRUE(pressRail("账单"));
+    ASSERT_TRUE(pressRail("交班关账"));
+    ASSERT_EQ(shiftPage(), p);
+    EXPECT_TRUE(shownRows().isEmpty());
+    EXPECT_TRUE(server->callsTo("getPosPccode").isEmpty());
+    EXPECT_TRUE(server->callsTo("getCashierData").isEmpty());
+    EXPECT_TRUE(server->callsTo("getDataBySql").isEmpty());
+    EXPECT_EQ(chosen(p->outlets(), "code"), (QStringList{"100"}));
+    EXPECT_EQ(p->reportList()->selectedIndex(), 0);
+    EXPECT_EQ(p->userField()->text(), "管理员");
+    EXPECT_EQ(p->shiftField()->text(), "中班");
+    EXPECT_EQ(p->dateField()->text(), "2026-12-27");
+}
+
+// Each missing choice stops 预览 with its message under "提示" and sends nothing.
+TEST_F(ShiftClose, PreviewNamesTheFirstMissingChoiceAndSendsNothing)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    // no report chosen yet
+    pressButton("预览");
+    EXPECT_EQ(boxes(), onlyBox("请选择报表类型！", "提示"));
+    ASSERT_TRUE(answer());
+    tap(p->reportList(), "销售明细表");
+    typeDate("");
+    pressButton("预览");
+    EXPECT_EQ(boxes(), onlyBox("请选择营业日期！", "提示"));
+    ASSERT_TRUE(answer());
+    typeDate("2026-12-27");
+    tap(p->outlets(), "中餐厅");
+    tap(p->outlets(), "大堂吧");
+    pressButton("预览");
+    EXPECT_EQ(boxes(), onlyBox("请选择营业点！", "提示"));
+    ASSERT_TRUE(answer());
+    EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
+    // pressing the chosen report again clears the choice
+    tap(p->outlets(), "大堂吧");
+    tap(p->reportList(), "销售明细表");
+    EXPECT_EQ(p->reportList()->selectedIndex(), -1);
+    pressButton("预览");
+    EXPECT_EQ(boxes(), onlyBox("请选择报表类型！", "提示"));
+    ASSERT_TRUE(answer());
+    EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
+}
+
+// 收款明细表 for all users and all shifts of both outlets: the server is
+// asked with the codes each followed by ",", and lists the day's settled
+// payments by outlet and poster; 打印 prints report 820 with the names the
+// pickers show.
+TEST_F(ShiftClose, PaymentsReportOfAllUsersAndShiftsPreviewsAndPrints)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    tap(p->reportList(), "收款明细表");
+    // all users: the first entry of the user picker
+    auto* users = p->userField()->dropDownList.get();
+    press(users);
+    ui->stepFrames(2);
+    ASSERT_TRUE(users->panel());
+    EXPECT_FALSE(ui->savePng("shift_close_user_picker").isEmpty());
+    auto* all = cellWith("所有工号", users->panel());
+    ASSERT_TRUE(all);
+    press(all);
+    ui->stepFrames(1);
+    if (users->panel() && testsupport::UiDriver::isShown(users->panel()))
+        press(users->panel()->okButton());
+    ui->stepFrames(2);
+    EXPECT_FALSE(ui->savePng("shift_close_user_chosen").isEmpty());
+    EXPECT_EQ(p->userField()->text(), "所有工号");
+    pickShift("所有班次");
+    EXPECT_EQ(p->shiftField()->text(), "所有班次");
+
+    pressButton("预览");
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_EQ(lastShiftCall(), (QStringList{"1", "11", "100,200,", "all", "9", "2026-12-27", "1"}));
+    // the settled payment lines of the day's bills, summed per outlet, poster
+    // and payment (P2612273403 of outlet 200 was paid by WANG and ADMIN)
+    EXPECT_EQ(shownRows(), (QStringList{"100|ADMIN|人民币|158.50", "100|WANG|国内银行卡|88.25", "200|WANG|微信支付|20.00",
+                                        "200|ADMIN|人民币|16.00"}));
+    EXPECT_FALSE(ui->savePng("shift_close_payments").isEmpty());
+
+    pressButton("打印");
+    ASSERT_TRUE(until([&] { return service.printed().size() == 1; }));
+    EXPECT_EQ(service.printed()[0].code, "820");
+    EXPECT_EQ(service.printed()[0].copies, "1");
+    const QJsonObject params = QJsonDocument::fromJson(service.printed()[0].params.toUtf8()).object();
+    EXPECT_EQ(params.value("pccode").toString(), "100,200");
+    EXPECT_EQ(params.value("pccodeName").toString(), "中餐厅,大堂吧");
+    EXPECT_EQ(params.value("empid").toString(), "all");
+    EXPECT_EQ(params.value("userName").toString(), "所有工号");
+    EXPECT_EQ(params.value("shift").toString(), "9");
+    EXPECT_EQ(params.value("shiftdes").toString(), "所有班次");
+    EXPECT_EQ(params.value("biz_date").toString(), "2026-12-27");
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+}
+
+// The session's user and shift narrow the figures as the server computes
+// them; the outlets go in the order they were chosen; a day without bills
+// answers nothing: "未查询到相关数据！" and the rows before stay.
+TEST_F(ShiftClose, FiltersNarrowTheFiguresAndAnEmptyAnswerKeepsTheRows)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    tap(p->reportList(), "交班报表");
+    tap(p->outlets(), "中餐厅");
+    tap(p->outlets(), "中餐厅");
+    pressButton("预览");
+    // ADMIN's bills of shift 2 (中班): P2612273405 and P2612273406 of outlet 100
+    EXPECT_EQ(lastShiftCall(), (QStringList{"1", "11", "200,100,", "ADMIN", "2", "2026-12-27", "0"}));
+    EXPECT_EQ(shownRows(), (QStringList{"100|2|账单数|2", "100|2|消费金额|58.00", "100|2|付款金额|58.00"}));
+
+    typeDate("2026-12-20");
+    pressButton("预览");
+    EXPECT_EQ(lastShiftCall().value(5), "2026-12-20");
+    EXPECT_EQ(boxes(), onlyBox("未查询到相关数据！", "提示"));
+    ASSERT_TRUE(answer());
+    EXPECT_EQ(shownRows(), (QStringList{"100|2|账单数|2", "100|2|消费金额|58.00", "100|2|付款金额|58.00"}));
+}
+
+// 打印 needs no preview: without a report it prints 810; without a user it
+// sends and shows nothing.
+TEST_F(ShiftClose, PrintWithoutAReportPrintsTheShiftReportAndWithoutAUserNothing)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    pressButton("打印");
+    ASSERT_TRUE(until([&] { return service.printed().size() == 1; }));
+    EXPECT_EQ(service.printed()[0].code, "810");
+    const QJsonObject params = QJsonDocument::fromJson(service.printed()[0].params.toUtf8()).object();
+    EXPECT_EQ(params.value("empid").toString(), "ADMIN");
+    EXPECT_EQ(params.value("userName").toString(), "管理员");
+    EXPECT_EQ(params.value("shift").toString(), "2");
+    EXPECT_EQ(params.value("shiftdes").toString(), "中班");
+    EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
+}
+
+// A session user the user rows lack leaves no user chosen: 预览 asks for
+// one, 打印 sends nothing.
+TEST_F(ShiftClose, ASessionUserMissingFromTheRowsChoosesNoUser)
+{
+    server->db().exec("UPDATE user SET is_halt = 'T' WHERE code = 'ADMIN'");
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->userField()->text(), "");
+    tap(p->reportList(), "交班报表");
+    pressButton("预览");
+    EXPECT_EQ(boxes(), onlyBox("请选择员工工号！", "提示"));
+    ASSERT_TRUE(answer());
+    pressButton("打印");
+    ui->advance(500);
+    settle();
+    EXPECT_TRUE(service.printed().isEmpty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
+}
+
+// The session's shift chooses the answered row at its position, whatever its
+// code; a code that is no number, or a position past the answered rows
+// (where "所有班次" or nothing stands), chooses nothing, so 预览 asks for a shift.
+struct SessionShift {
+    const char* cashier;
+    const char* shown;
+    const char* code;
+};
+class ShiftCloseSessionShift : public ShiftClose, public ::testing::WithParamInterface<SessionShift> {};
+
+TEST_P(ShiftCloseSessionShift, ChoosesByPositionAndOnlyAnAnsweredRow)
+{
+    const SessionShift c = GetParam();
+    // the shifts answered with codes that are not their positions
+    server->db().exec("UPDATE code_base SET code = 'S' || code WHERE parent_code = 'pos_shift'");
+    auto* p = openShiftClose([&] { UserManager::container().setCashier(c.cashier); });
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->shiftField()->text(), c.shown);
+    tap(p->reportList(), "交班报表");
+    server->clearRecords();
+    pressButton("预览");
+    if (*c.shown) {
+        // no bills of the renamed shifts: the server answers no rows
+        EXPECT_EQ(boxes(), onlyBox("未查询到相关数据！", "提示"));
+        ASSERT_EQ(server->callsTo("getShiftCloseList").size(), 1);
+        EXPECT_EQ(lastShiftCall().value(4), c.code);
+    } else {
+        EXPECT_EQ(boxes(), onlyBox("请选择班别！", "提示"));
+        ASSERT_TRUE(answer());
+        EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShiftCloseSessionShift,
+                         ::testing::Values(SessionShift{"1", "早班", "S1"}, SessionShift{"2", "中班", "S2"},
+                                           SessionShift{"4", "夜班", "S4"}, SessionShift{"5", "", ""},
+                                           SessionShift{"6", "", ""}, SessionShift{"0", "", ""},
+                                           SessionShift{"中", "", ""}, SessionShift{"", "", ""}));
+
+// With pos/pos_mrt_report "T" 预览 fetches the report's definition and no rows.
+TEST_F(ShiftClose, ReportsFromDefinitionsFetchTheDefinitionOnly)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    setOption("pos", "pos_mrt_report", "T");
+    tap(p->reportList(), "折扣统计报表");
+    pressButton("预览");
+    ASSERT_EQ(server->callsTo("getBillDefineByCode").size(), 1);
+    EXPECT_EQ(server->callsTo("getBillDefineByCode")[0].arg(0).toString(), "830");
+    tap(p->reportList(), "账单打印记录");
+    pressButton("预览");
+    ASSERT_EQ(server->callsTo("getBillDefineByCode").size(), 2);
+    EXPECT_EQ(server->callsTo("getBillDefineByCode")[1].arg(0).toString(), "");
+    EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_TRUE(shownRows().isEmpty());
+}
+
+// Without the right both buttons show the refusal under "提示信息:" and send nothing.
+TEST_F(ShiftClose, ARefusedRightSendsNothing)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    tap(p->reportList(), "交班报表");
+    testsupport::loginAs("WANG");
+    for (const char* label : {"预览", "打印"}) {
+        SCOPED_TRACE(label);
+        server->clearRecords();
+        pressButton(label);
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, "提示信息:");
+        EXPECT_FALSE(shown[0].text.isEmpty());
+        ASSERT_TRUE(answer());
+        settle();
+        EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
+    }
+    EXPECT_TRUE(service.printed().isEmpty());
+}
+
+// 打印 of the shift report against the print service answering, refusing
+// and staying silent, and in the print-server mode with the server's PDF
+// made or faulting: each press sends one print request, the PDF is kept
+// under printTemp, and the page takes the next press.
+TEST_F(ShiftClose, PrintReachesThePrinterOncePerPressWhateverThePrinterDoes)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    tap(p->reportList(), "收款明细表");
+    const auto printFrames = [&] {
+        int n = 0;
+        for (const auto& f : service.frames())
+            if (f.body.startsWith("107"))
+                ++n;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int frames;
+    } cases[] = {
+        {"answering", [] {}, 2},
+        {"silent", [&] { service.silence("107"); service.silence("107"); }, 2},
+        {"refusing", [&] { service.setRefusing(true); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        service.clearRecord();
+        c.arrange();
+        for (int press = 0; press < 2; ++press) {
+            pressButton("打印");
+            ui->advance(IntSocketUtil::kPaceMs);
+            settle();
+        }
+        until([&] { return printFrames() >= c.frames; }, 3000);
+        EXPECT_EQ(printFrames(), c.frames);
+        EXPECT_FALSE(widgets::LoadingView::getInstance() && widgets::LoadingView::getInstance()->isShown());
+        ui->answerAll("确定");
+        service.setRefusing(false);
+        service.clearScripts();
+    }
+
+    // the print-server mode: the server renders the report as a PDF
+    EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, "JUSK");
+    rt::Folders::setDocumentsDir(dir.path() + "/documents");
+    QList<QStringList> requests;
+    PrintUtil::sink = [&](const QStringList& r) { requests << r; };
+    service.clearRecord();
+    pressButton("打印");
+    ASSERT_TRUE(until([&] { return requests.size() == 1; }));
+    EXPECT_EQ(requests[0].value(1), BillUtil::pdfPath("820"));
+    const auto pdf = rt::files::readAll(BillUtil::pdfPath("820"));
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_TRUE(pdf->startsWith("%PDF"));
+    ASSERT_EQ(server->callsTo("getPdfFormat").size(), 1);
+    EXPECT_EQ(server->callsTo("getPdfFormat")[0].arg(1).toString(), "820");
+    server->scriptFault("getPdfFormat", "Server.Processing", "报表生成失败");
+    pressButton("打印");
+    settle();
+    EXPECT_EQ(server->callsTo("getPdfFormat").size(), 2);
+    EXPECT_EQ(requests.size(), 1);
+    const auto shown = boxes();
+    ui->answerAll("确定");
+    settle();
+    // and the next press prints again
+    pressButton("打印");
+    ASSERT_TRUE(until([&] { return requests.size() == 2; }));
+    EXPECT_EQ(service.frames().size(), 0) << "the print-server mode does not use the local service";
+    PrintUtil::sink = {};
+    for (const auto& b : shown)
+        std::cerr << "box after a faulting PDF: " << b << "\n";
+}
