@@ -617,7 +617,8 @@ TEST_F(HomeFrame, ControlsOfUnregisteredScreensDoNothingAndTraceWhy)
     auto* map = TableSelectView::viewNavigator()->currentView();
     ASSERT_TRUE(dynamic_cast<TableSelectViewTableView*>(map));
 
-    // a rail entry whose module comes later: the map stays
+    // a rail entry whose module is not registered: the map stays
+    ScreenRegistry::reset();
     {
         rt::TraceCapture trace;
         std::shared_ptr<OperationListRenderer> reserve;
@@ -632,7 +633,6 @@ TEST_F(HomeFrame, ControlsOfUnregisteredScreensDoNothingAndTraceWhy)
     }
 
     // the print icon without the settings module's pop-up
-    ScreenRegistry::reset();
     {
         rt::TraceCapture trace;
         const QPointF icon = frame->status()->localToGlobal(QPointF(116, 14));

@@ -36,4 +36,11 @@ inline void defineRight(int& nextId, const QString& code, const QString& descrip
     EntityManager::getInstance().save(*d);
 }
 
+// Every grant of `code` to `user` taken out of the cache.
+inline void withdrawRight(const QString& user, const QString& code)
+{
+    EntityManager::getInstance().sqlConnection().execute(
+        "DELETE FROM UserPosAuthUserAuth WHERE userCode = ? AND authCode = ?", {user, code});
+}
+
 } // namespace testsupport

@@ -91,11 +91,7 @@ protected:
     }
     int nextRight = 960000;
     void grant(const QString& user, const QString& code) { testsupport::grantRight(nextRight, user, code); }
-    void withdraw(const QString& user, const QString& code)
-    {
-        EntityManager::getInstance().sqlConnection().execute(
-            "DELETE FROM UserPosAuthUserAuth WHERE userCode = ? AND authCode = ?", {user, code});
-    }
+    void withdraw(const QString& user, const QString& code) { testsupport::withdrawRight(user, code); }
 
     // Open counter bills on the server: (account, outlet, state "I" or "C").
     void openBills(const std::vector<std::tuple<QString, QString, QString>>& bills)

@@ -6,6 +6,7 @@
 #include "view/MallFixture.h"
 
 #include "view/checkoutview/ModeScanView.h"
+#include "view/fastfoodforauto/FastFoodVipAutoQueryView.h"
 #include "view/orderview/OrderViewTableHeader.h"
 
 namespace {
@@ -270,13 +271,14 @@ TEST_F(MallCounter, AFaultOfTheMemberPostingShowsItsDetail)
     EXPECT_EQ(payments("P2612279101"), (std::vector<QStringList>{{"9615", "50.00"}}));
 }
 
-// Without the member-card panel registered a tap on the strip opens nothing.
-TEST_F(MallCounter, WithoutTheCardPanelTheStripOpensNothing)
+// With no stand-in the strip opens the real member-card panel.
+TEST_F(MallCounter, TheStripOpensTheQuickCashiersCardPanel)
 {
     ASSERT_TRUE(orderFromList("P2612279101"));
     tapStrip();
-    EXPECT_FALSE(mall->cardPanel());
-    EXPECT_FALSE(mall->cardPanelOpen());
+    ASSERT_TRUE(mall->cardPanel());
+    EXPECT_TRUE(dynamic_cast<views::FastFoodVipAutoQueryView*>(mall->cardPanel()));
+    EXPECT_TRUE(mall->cardPanelOpen());
     EXPECT_TRUE(boxes().empty()) << boxesText();
 }
 

@@ -168,7 +168,8 @@ TEST_F(MallOrder, AVoidReloadsTheShownCheckoutPage)
 TEST_F(MallOrder, AHungBillNeedsTheRightToChangeIt)
 {
     seedBill("P2612279203", "S", {{"0101", "1", "38.00"}});
-    // the seed defines the right for another user only
+    // the operator does not hold the right here
+    testsupport::withdrawRight(UserManager::getUserCode(), "pos!posCashier!SstaChange");
     auto* s = checkOutFromList("P2612279203");
     ASSERT_TRUE(s);
     pressScreen(1);
