@@ -109,6 +109,11 @@ TEST_F(BillHeaderReservation, TheChooserLinksTheBillToTheChosenReservation)
     EXPECT_EQ(c->infoPanel()->rowText("名称:"), "赵先生");
     EXPECT_FALSE(ui->savePng("reservation_chooser_detail").isEmpty());
     const auto loads = server->callsTo("getResList").size();
+    // the panel's own loads may start in the frames after the answer: their mask down first
+    ASSERT_TRUE(until([] {
+        auto* mask = widgets::LoadingView::getInstance();
+        return Service::num == 0 && (!mask || !mask->isShown());
+    }));
     ASSERT_TRUE(ui->click(c->infoPanel()->button("返回")));
     settle();
     EXPECT_FALSE(c->infoPanel()->visible());

@@ -12,8 +12,8 @@
 //                                  the service hosts (the print, card,
 //                                  terminal and other services) into the
 //                                  settings under the storage folder DIR, and exits;
-//                                  with --auto-read SPEC also the quick cashier
-//                                  on ("IS_AUTO_KC") with the reading flags SPEC
+//                                  with --auto-read FLAGS also the quick cashier
+//                                  on ("IS_AUTO_KC") with the reading flags FLAGS
 //                                  ("IS_AUTO_RD", e.g. "T2|F2|F3")
 // interfaceservice_main --card TEXT
 //                                  the member-card reader reports that card

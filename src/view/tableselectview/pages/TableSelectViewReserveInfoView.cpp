@@ -28,7 +28,7 @@ constexpr double kWidth = 899, kHeight = 650, kPad = 20, kRowH = 40, kGap = 12, 
 
 enum class Kind { Text, RedText, Picker, NoKeyboardText };
 
-struct RowSpec {
+struct RowDef {
     const char* label;
     Kind kind;
     bool locked;
@@ -36,7 +36,7 @@ struct RowSpec {
 };
 
 // The first block, three columns; then the second, two columns.
-const RowSpec kFirst[] = {
+const RowDef kFirst[] = {
     {"名称:", Kind::Text, true, nullptr},        {"预订号:", Kind::RedText, true, nullptr},
     {"人数:", Kind::Text, false, nullptr},       {"营业点:", Kind::Picker, false, "pccode"},
     {"主桌/辅桌号:", Kind::RedText, true, nullptr}, {"手机号:", Kind::Text, false, nullptr},
@@ -46,7 +46,7 @@ const RowSpec kFirst[] = {
     {"标准桌数:", Kind::Text, false, nullptr},    {"标准金额:", Kind::Text, false, nullptr},
     {"标准类型:", Kind::Text, false, nullptr},
 };
-const RowSpec kSecond[] = {
+const RowDef kSecond[] = {
     {"备注信息:", Kind::Text, false, nullptr},      {"宾客:", Kind::NoKeyboardText, false, nullptr},
     {"餐饮喜好:", Kind::Text, false, nullptr},      {"协议单位:", Kind::NoKeyboardText, false, nullptr},
     {"会员:", Kind::NoKeyboardText, false, nullptr},
@@ -98,11 +98,11 @@ TableSelectViewReserveInfoView::~TableSelectViewReserveInfoView() = default;
 void TableSelectViewReserveInfoView::createChildren()
 {
     widgets::CusPanel::createChildren();
-    const auto build = [this](const RowSpec& spec, int block) {
+    const auto build = [this](const RowDef& def, int block) {
         Row row;
-        row.label = QString::fromUtf8(spec.label);
+        row.label = QString::fromUtf8(def.label);
         row.block = block;
-        if (spec.kind == Kind::Picker) {
+        if (def.kind == Kind::Picker) {
             auto p = rt::make<widgets::TitleDropDownList2>();
             p->setLabel(row.label);
             QString title = row.label;
@@ -111,7 +111,7 @@ void TableSelectViewReserveInfoView::createChildren()
             p->setLabelField(QStringLiteral("descript"));
             p->setUseSoftKeyBoard(false);
             p->setHeight(kRowH);
-            const QString sql = pickerSql(QString::fromUtf8(spec.sqlTail));
+            const QString sql = pickerSql(QString::fromUtf8(def.sqlTail));
             if (!sql.isEmpty())
                 p->setSql(sql);
             row.picker = p;
@@ -120,19 +120,19 @@ void TableSelectViewReserveInfoView::createChildren()
             auto t = rt::make<widgets::TitleTextInput>();
             t->setLabel(row.label);
             t->setHeight(kRowH);
-            t->setEditable(!spec.locked);
-            if (spec.kind == Kind::RedText)
+            t->setEditable(!def.locked);
+            if (def.kind == Kind::RedText)
                 t->setContentColor(0xFF0000);
-            if (spec.kind == Kind::NoKeyboardText)
+            if (def.kind == Kind::NoKeyboardText)
                 t->setUseSoftKeyBoard(false);
             row.text = t;
             addChild(t);
         }
         m_rows.push_back(row);
     };
-    for (const RowSpec& s : kFirst)
+    for (const RowDef& s : kFirst)
         build(s, 0);
-    for (const RowSpec& s : kSecond)
+    for (const RowDef& s : kSecond)
         build(s, 1);
 
     using Action = void (TableSelectViewReserveInfoView::*)();
