@@ -644,9 +644,19 @@ void OrderOperationView::onPrice(rt::Event& e)
 
 void OrderOperationView::onRename(rt::Event& e)
 {
-    if (auto* a = dynamic_cast<model::DetailOpraEventFiveOr*>(&e))
-        PosPluFacade::updateCahngeDescriptOr(header(), m_tableNo, kind(), id(), a->descript, a->num, a->price, a->unit,
-                                             success());
+    auto* a = dynamic_cast<model::DetailOpraEventFiveOr*>(&e);
+    if (!a)
+        return;
+    // the name enters the history, and the form empties, once the line is renamed
+    std::weak_ptr<int> alive = m_alive;
+    PosPluFacade::updateCahngeDescriptOr(header(), m_tableNo, kind(), id(), a->descript, a->num, a->price, a->unit,
+                                         [this, alive](rt::ResultEvent&) {
+                                             if (alive.expired())
+                                                 return;
+                                             if (auto* f = dynamic_cast<OrderViewOperationViewFive*>(currentForm()))
+                                                 f->taken();
+                                             finish();
+                                         });
 }
 
 void OrderOperationView::onCooking(rt::Event& e)

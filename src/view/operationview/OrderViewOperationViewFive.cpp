@@ -214,16 +214,29 @@ void OrderViewOperationViewFive::confirm()
     auto chosen = entry.asObject();
     if (chosen && fieldText(entry, QStringLiteral("descript")) == name && fieldText(entry, QStringLiteral("unit")) == unit)
         m_newName = false;
-    if (!m_newName && chosen) {
+    m_sentEntry = !m_newName ? chosen : nullptr;
+    m_sentName = name;
+    m_sentUnit = unit;
+    auto e = std::make_shared<model::DetailOpraEventFiveOr>(QStringLiteral("detailOpraEventFiveOr"));
+    e->descript = name;
+    e->num = m_number->text();
+    e->price = m_price->text();
+    e->unit = unit;
+    raise(e);
+}
+
+void OrderViewOperationViewFive::taken()
+{
+    if (m_sentEntry) {
         bool ok = false;
-        const int used = fieldText(entry, QStringLiteral("number")).toInt(&ok);
-        chosen->set(QStringLiteral("number"), rt::Value(QString::number(ok ? used + 1 : 1)));
-        facade::PosPluFacade::updateOpenFoodHistory(chosen);
+        const int used = fieldText(rt::Value(m_sentEntry), QStringLiteral("number")).toInt(&ok);
+        m_sentEntry->set(QStringLiteral("number"), rt::Value(QString::number(ok ? used + 1 : 1)));
+        facade::PosPluFacade::updateOpenFoodHistory(m_sentEntry);
     } else {
         auto fresh = std::make_shared<model::PosOpenFoodHistory>();
         fresh->setCode(m_code);
-        fresh->setDescript(name);
-        fresh->setUnit(unit);
+        fresh->setDescript(m_sentName);
+        fresh->setUnit(m_sentUnit);
         fresh->set(QStringLiteral("price"), rt::Value(QStringLiteral("0")));
         fresh->setNumber(QStringLiteral("1"));
         fresh->setCook(QString());
@@ -231,12 +244,7 @@ void OrderViewOperationViewFive::confirm()
         fresh->set(QStringLiteral("hotelId"), rt::Value(UserManager::getHotelId()));
         facade::PosPluFacade::saveOpenFoodHistory(fresh);
     }
-    auto e = std::make_shared<model::DetailOpraEventFiveOr>(QStringLiteral("detailOpraEventFiveOr"));
-    e->descript = name;
-    e->num = m_number->text();
-    e->price = m_price->text();
-    e->unit = unit;
-    raise(e);
+    m_sentEntry.reset();
     m_name->setText(QString());
     m_number->setText(QString());
     m_price->setText(QString());

@@ -38,6 +38,9 @@ public:
     widgets::DropDownListPanel3* history() const { return m_history.get(); }
     void search();
     void confirm();
+    // The server renamed the line: the name enters the history and the rows
+    // empty. Until then a fault leaves both as they were, for a retry.
+    void taken();
 
 protected:
     void createChildren() override;
@@ -49,6 +52,9 @@ private:
 
     QString m_code, m_descript, m_numberText = QStringLiteral("0"), m_priceText = QStringLiteral("0.00"), m_unitText;
     bool m_newName = true;
+    // the history entry the last 确定 named: the one chosen, or none for a new name
+    std::shared_ptr<rt::Object> m_sentEntry;
+    QString m_sentName, m_sentUnit;
     std::shared_ptr<rt::Array> m_all;
     std::shared_ptr<widgets::ModeTitleTextInput> m_name, m_number, m_price, m_unit;
     std::shared_ptr<widgets::DropDownListPanel3> m_history;
