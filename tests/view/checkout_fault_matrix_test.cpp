@@ -35,6 +35,7 @@
 #include "view/checkoutview/ModeScanView.h"
 #include "view/checkoutview/PosCheckOutModeSelected.h"
 #include "view/checkoutview/TerminalPayment.h"
+#include "view/checkoutview/member/ModeVipViewQC.h"
 #include "view/checkoutview/member/ModeVipViewTwo.h"
 
 #include <functional>
@@ -464,7 +465,7 @@ protected:
                     .at(0)
                     .toInt(),
                 db("SELECT COUNT(*) FROM member_card_charge WHERE accnt = ?", {rt::Value(accnt)}).at(0).at(0).toInt(),
-                cardBalance("VC2301"), page->rowText("付款：")};
+                cardBalance(cardNo), page->rowText("付款：")};
     }
     bool maskShown() const
     {
@@ -504,43 +505,11 @@ protected:
             settle();
         }
     }
-    QString accnt;
-    QStringList seen;
-    std::unique_ptr<fake::PosServer> gone;
-    int savedTimeout = RemoteConn::requestTimeout;
-};
-
-TEST_F(MemberFaultMatrix, StoredValueAgainstEveryFaultPostsAndMovesTheCardOnce)
-{
-    struct Row {
-        const char* what;
-        Fault fault;
-        Kept after;
-        const char* shown;   // "?" any text
-        Kept retried;        // after a retry of 10.00
-    };
-    const Row rows[] = {
-        {"a fault", Fault::ServerFault, {0, 0, "800.00", "0.00"}, "数据库忙", {1, 1, "790.00", "10.00"}},
-        {"a refusal text", Fault::Refusal, {0, 0, "800.00", "0.00"}, "付款码不允许在本营业点使用", {1, 1, "790.00", "10.00"}},
-        {"a time-out after the server kept it", Fault::LateKept, {1, 1, "760.00", "40.00"}, "?", {2, 2, "750.00", "50.00"}},
-        {"a refused connection", Fault::Refused, {0, 0, "800.00", "0.00"}, "?", {1, 1, "790.00", "10.00"}},
-        {"a double press", Fault::DoublePress, {1, 1, "760.00", "40.00"}, "*", {2, 2, "750.00", "50.00"}},
-        {"a reload between two presses", Fault::ReloadBetween, {1, 1, "760.00", "40.00"}, "", {2, 2, "750.00", "50.00"}},
-    };
-    int n = 0;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        server->db().exec("UPDATE member_card SET amount = 800 WHERE card_no = 'VC2301'");
-        server->clearRecords();
-        seen.clear();
-        accnt = QStringLiteral("P26122795%1").arg(++n, 2, 10, QLatin1Char('0'));
-        bill({"100"}, accnt);
-        ASSERT_TRUE(openForCheckout(accnt));
-        chooseCode("储值卡");
-        ready("40");
-        if (HasFatalFailure())
-            return;
-        switch (row.fault) {
+    // The fault of the row provoked on the press of "入账", and the screen
+    // brought back to the server once it has passed.
+    void provoke(Fault fault)
+    {
+        switch (fault) {
         case Fault::ServerFault:
             server->scriptFault("updateCheckOut", "Server.Processing", "数据库忙");
             pressOnce();
@@ -583,28 +552,72 @@ TEST_F(MemberFaultMatrix, StoredValueAgainstEveryFaultPostsAndMovesTheCardOnce)
             FAIL();
         }
         finish();
-        if (row.fault == Fault::LateKept) {
+        if (fault == Fault::LateKept) {
             waitFor([] { return false; }, 2500);
             RemoteConn::requestTimeout = savedTimeout;
             finish();
         }
-        if (row.fault == Fault::Refused) {
+        if (fault == Fault::Refused) {
             RemoteConn::endpoint = server->endpoint();
             Service::clearChannelSet();
             Service::session_invalid = false;
             page->load();
             finish();
         }
-        EXPECT_EQ(kept(), row.after);
-        const QString shown = QString::fromUtf8(row.shown);
+    }
+    // What was shown since the last look, against a row's expectation:
+    // "" nothing, "*" anything, "?" some text, otherwise a part of it.
+    void expectShown(const char* expected) const
+    {
+        const QString shown = QString::fromUtf8(expected);
         if (shown.isEmpty())
             EXPECT_TRUE(seen.isEmpty()) << seen.join(" || ").toStdString();
-        else if (shown == "*")
-            ;
         else if (shown == "?")
             EXPECT_FALSE(seen.isEmpty());
-        else
+        else if (shown != "*")
             EXPECT_TRUE(seen.join(" || ").contains(shown)) << seen.join(" || ").toStdString();
+    }
+    QString accnt, cardNo = QStringLiteral("VC2301");
+    QStringList seen;
+    std::unique_ptr<fake::PosServer> gone;
+    int savedTimeout = RemoteConn::requestTimeout;
+};
+
+TEST_F(MemberFaultMatrix, StoredValueAgainstEveryFaultPostsAndMovesTheCardOnce)
+{
+    struct Row {
+        const char* what;
+        Fault fault;
+        Kept after;
+        const char* shown;   // "?" any text
+        Kept retried;        // after a retry of 10.00
+    };
+    const Row rows[] = {
+        {"a fault", Fault::ServerFault, {0, 0, "800.00", "0.00"}, "数据库忙", {1, 1, "790.00", "10.00"}},
+        {"a refusal text", Fault::Refusal, {0, 0, "800.00", "0.00"}, "付款码不允许在本营业点使用", {1, 1, "790.00", "10.00"}},
+        {"a time-out after the server kept it", Fault::LateKept, {1, 1, "760.00", "40.00"}, "?", {2, 2, "750.00", "50.00"}},
+        {"a refused connection", Fault::Refused, {0, 0, "800.00", "0.00"}, "?", {1, 1, "790.00", "10.00"}},
+        {"a double press", Fault::DoublePress, {1, 1, "760.00", "40.00"}, "*", {2, 2, "750.00", "50.00"}},
+        {"a reload between two presses", Fault::ReloadBetween, {1, 1, "760.00", "40.00"}, "", {2, 2, "750.00", "50.00"}},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        server->db().exec("UPDATE member_card SET amount = 800 WHERE card_no = 'VC2301'");
+        server->clearRecords();
+        seen.clear();
+        accnt = QStringLiteral("P26122795%1").arg(++n, 2, 10, QLatin1Char('0'));
+        bill({"100"}, accnt);
+        ASSERT_TRUE(openForCheckout(accnt));
+        chooseCode("储值卡");
+        ready("40");
+        if (HasFatalFailure())
+            return;
+        provoke(row.fault);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(kept(), row.after);
+        expectShown(row.shown);
         EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
 
         seen.clear();
@@ -613,6 +626,71 @@ TEST_F(MemberFaultMatrix, StoredValueAgainstEveryFaultPostsAndMovesTheCardOnce)
             return;
         pressOnce(false);
         finish();
+        EXPECT_EQ(kept(), row.retried) << "after the retry: " << seen.join(" || ").toStdString();
+    }
+}
+
+// The QC card VC2306 (1,000.00 stored) paying a bill of 100.00 with 12.50
+// off: the balancing line of -12.50 and the card line of 100.00 go as two
+// postings. A fault on either leaves neither; a retry books each once.
+TEST_F(MemberFaultMatrix, QcCardAgainstEveryFaultPostsBothLinesOnceAndMovesTheCardOnce)
+{
+    cardNo = QStringLiteral("VC2306");
+    struct Row {
+        const char* what;
+        Fault fault;
+        Kept after;
+        const char* shown;
+        Kept retried;   // after a retry, when the bill still owes
+    };
+    // each line moves the card: 12.50 back, 100.00 off
+    const Kept none{0, 0, "1000.00", "0.00"}, both{2, 2, "912.50", "87.50"};
+    const Row rows[] = {
+        {"a fault", Fault::ServerFault, none, "数据库忙", both},
+        {"a refusal text", Fault::Refusal, none, "付款码不允许在本营业点使用", both},
+        // the balancing line the server kept unanswered is found and withdrawn
+        {"a time-out after the server kept it", Fault::LateKept, {0, 2, "1000.00", "0.00"}, "?", {2, 4, "912.50", "87.50"}},
+        {"a refused connection", Fault::Refused, none, "?", both},
+        {"a double press", Fault::DoublePress, both, "*", both},
+        {"a reload between two presses", Fault::ReloadBetween, both, "", both},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        server->db().exec("UPDATE member_card SET amount = 1000 WHERE card_no = 'VC2306'");
+        server->clearRecords();
+        seen.clear();
+        accnt = QStringLiteral("P26122796%1").arg(++n, 2, 10, QLatin1Char('0'));
+        bill({"100"}, accnt, "12.5");
+        ASSERT_TRUE(openForCheckout(accnt));
+        chooseCode("QC卡");
+        ASSERT_TRUE(search());
+        searchFor("VC2306");
+        pickCard("VC2306");
+        takeCard();
+        ASSERT_TRUE(step<views::ModeVipViewQC>()) << boxesText();
+        provoke(row.fault);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(kept(), row.after);
+        expectShown(row.shown);
+        EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
+
+        // what the bill still owes, posted again
+        seen.clear();
+        if (kept().paid != both.paid) {
+            if (!step<views::ModeVipViewQC>()) {
+                chooseCode("QC卡");
+                if (search()) {
+                    searchFor("VC2306");
+                    pickCard("VC2306");
+                    takeCard();
+                }
+            }
+            ASSERT_TRUE(step<views::ModeVipViewQC>()) << boxesText();
+            pressOnce(false);
+            finish();
+        }
         EXPECT_EQ(kept(), row.retried) << "after the retry: " << seen.join(" || ").toStdString();
     }
 }

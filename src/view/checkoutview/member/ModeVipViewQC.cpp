@@ -81,10 +81,24 @@ void ModeVipViewQC::doOk()
     service::PosPluFacade::updateCheckOut(QStringLiteral("1"), m_pm, m_tableNo, m_accnts,
                                           m_ta ? m_ta->code() : QString(), (-number(balancing)).toFixed(2),
                                           QStringLiteral(""), m_reason, m_reasonCode, remark, m_balance,
-                                          [this, alive, received, remark](rt::ResultEvent&) {
+                                          [this, alive, received, remark](rt::ResultEvent& e) {
+                                              if (alive.expired())
+                                                  return;
+                                              // a negative line settles nothing: a text is the server's refusal,
+                                              // and nothing was booked
+                                              const QString refusal =
+                                                  e.result().isNullOrUndefined() ? QString() : e.result().toString();
+                                              if (!refusal.isEmpty()) {
+                                                  checkedOut(refusal);
+                                                  return;
+                                              }
                                               // the card line only once the balancing line is booked
+                                              postCardLine(received, remark);
+                                          },
+                                          [this, alive, balancing](rt::FaultEvent* f) {
+                                              // the server may have kept the line it did not answer for
                                               if (!alive.expired())
-                                                  postCardLine(received, remark);
+                                                  withdrawBalancing(balancing, f ? f->faultString() : QString());
                                           });
 }
 
