@@ -28,6 +28,7 @@
 #include "view/checkoutview/CheckOutViewModeView.h"
 #include "view/checkoutview/IPmsAddPanel.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
+#include "view/checkoutview/member/ModeNavigatorBase.h"
 #include "view/checkoutview/member/ModeVipView.h"
 #include "view/checkoutview/member/ModeVipViewOne.h"
 #include "view/orderview/OrderView.h"
@@ -35,6 +36,8 @@
 class MemberFixture : public CheckoutScreenFixture {
 protected:
     static inline const QString kBill = QStringLiteral("P2612272301");
+    // one more code of the seed kept for the station (its id), set before SetUp
+    int alsoKept = 0;
 
     void SetUp() override
     {
@@ -49,7 +52,9 @@ protected:
         ExceptUtil::start();
         // the member codes of the seed are the station's codes
         EntityManager::getInstance().sqlConnection().execute(
-            "DELETE FROM CodeTransaction WHERE CAST(id AS INTEGER) NOT BETWEEN 23001 AND 23999", {});
+            "DELETE FROM CodeTransaction WHERE CAST(id AS INTEGER) NOT BETWEEN 23001 AND 23999 "
+            "AND CAST(id AS INTEGER) <> ?",
+            {QString::number(alsoKept)});
     }
     void TearDown() override
     {
@@ -81,8 +86,8 @@ protected:
                     settle();
                     break;
                 }
-            if (vip() && vip()->ta() && vip()->ta()->descript() == label &&
-                dynamic_cast<views::ModeVipViewOne*>(vip()->currentDisplayObject()))
+            if (navigator() && navigator()->ta() && navigator()->ta()->descript() == label &&
+                dynamic_cast<views::ModeVipViewOne*>(navigator()->currentDisplayObject()))
                 return;
         }
         FAIL() << "no member form for " << label.toStdString();
@@ -91,14 +96,19 @@ protected:
     {
         return page ? dynamic_cast<views::ModeVipView*>(page->modeView()->currentDisplayObject()) : nullptr;
     }
+    // The member navigator the checkout shows, of any member code (stored value, QC, points).
+    views::ModeNavigatorBase* navigator() const
+    {
+        return page ? dynamic_cast<views::ModeNavigatorBase*>(page->modeView()->currentDisplayObject()) : nullptr;
+    }
     views::ModeVipViewOne* search() const
     {
-        return vip() ? dynamic_cast<views::ModeVipViewOne*>(vip()->currentDisplayObject()) : nullptr;
+        return navigator() ? dynamic_cast<views::ModeVipViewOne*>(navigator()->currentDisplayObject()) : nullptr;
     }
     template <class Step>
     Step* step() const
     {
-        return vip() ? dynamic_cast<Step*>(vip()->currentDisplayObject()) : nullptr;
+        return navigator() ? dynamic_cast<Step*>(navigator()->currentDisplayObject()) : nullptr;
     }
     // Types the key into the search row and presses Enter.
     void searchFor(const QString& key)

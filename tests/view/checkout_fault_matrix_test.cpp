@@ -35,6 +35,7 @@
 #include "view/checkoutview/ModeScanView.h"
 #include "view/checkoutview/PosCheckOutModeSelected.h"
 #include "view/checkoutview/TerminalPayment.h"
+#include "view/checkoutview/member/ModeVipRcpViewTwo.h"
 #include "view/checkoutview/member/ModeVipViewQC.h"
 #include "view/checkoutview/member/ModeVipViewTwo.h"
 
@@ -465,7 +466,9 @@ protected:
                     .at(0)
                     .toInt(),
                 db("SELECT COUNT(*) FROM member_card_charge WHERE accnt = ?", {rt::Value(accnt)}).at(0).at(0).toInt(),
-                cardBalance(cardNo), page->rowText("付款：")};
+                points ? db("SELECT point_balance FROM member_card WHERE card_no = ?", {rt::Value(cardNo)}).at(0).at(0)
+                       : cardBalance(cardNo),
+                page->rowText("付款：")};
     }
     bool maskShown() const
     {
@@ -578,6 +581,7 @@ protected:
             EXPECT_TRUE(seen.join(" || ").contains(shown)) << seen.join(" || ").toStdString();
     }
     QString accnt, cardNo = QStringLiteral("VC2301");
+    bool points = false;   // the card's points stand for its balance
     QStringList seen;
     std::unique_ptr<fake::PosServer> gone;
     int savedTimeout = RemoteConn::requestTimeout;
@@ -691,6 +695,91 @@ TEST_F(MemberFaultMatrix, QcCardAgainstEveryFaultPostsBothLinesOnceAndMovesTheCa
             pressOnce(false);
             finish();
         }
+        EXPECT_EQ(kept(), row.retried) << "after the retry: " << seen.join(" || ").toStdString();
+    }
+}
+
+// The member card VC24001 (300 points, 10 points a yuan) paying 20.00 of a
+// bill of 100.00 in points (积分付款, on the 现付 tab): the card's points and
+// movements are read besides the lines.
+class PointsFaultMatrix : public MemberFaultMatrix {
+protected:
+    PointsFaultMatrix() { alsoKept = 24101; }
+};
+
+TEST_F(PointsFaultMatrix, PointsAgainstEveryFaultPostAndTakeThePointsOnce)
+{
+    cardNo = QStringLiteral("VC24001");
+    points = true;
+    setOption("member", "point_money_rate", "10");
+    struct Row {
+        const char* what;
+        Fault fault;
+        Kept after;
+        const char* shown;
+        Kept retried;   // after a retry of 5.00
+    };
+    const Kept none{0, 0, "300.00", "0.00"}, once{1, 1, "100.00", "20.00"}, then{2, 2, "50.00", "25.00"};
+    const Row rows[] = {
+        {"a fault", Fault::ServerFault, none, "数据库忙", {1, 1, "250.00", "5.00"}},
+        {"a refusal text", Fault::Refusal, none, "付款码不允许在本营业点使用", {1, 1, "250.00", "5.00"}},
+        {"a time-out after the server kept it", Fault::LateKept, once, "?", then},
+        {"a refused connection", Fault::Refused, none, "?", {1, 1, "250.00", "5.00"}},
+        {"a double press", Fault::DoublePress, once, "*", then},
+        {"a reload between two presses", Fault::ReloadBetween, once, "", then},
+    };
+    auto choose = [this] {
+        clickCell<widgets::ButtonGroupButtonForFlag>(page->tabBar(), "现付");
+        chooseCode("积分付款");
+    };
+    // the card found and taken (again when the screen started over), the amount typed and Enter
+    auto ready = [this](const QString& amount, const QString& pointsDue) {
+        if (!step<views::ModeVipRcpViewTwo>()) {
+            ASSERT_TRUE(search()) << boxesText();
+            searchFor("VC24001");
+            pickCard("VC24001");
+            takeCard();
+        }
+        auto* form = step<views::ModeVipRcpViewTwo>();
+        ASSERT_TRUE(form) << boxesText();
+        ASSERT_TRUE(ui->click(form->amountRow()->textinput));
+        ui->stepFrame();
+        form->amountRow()->textinput->setText(QString());
+        ui->stepFrame();
+        ui->type(amount);
+        ui->key(13);
+        ui->stepFrames(2);
+        settle();
+        ASSERT_EQ(form->pointsRow()->text(), pointsDue);
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        server->db().exec("UPDATE member_card SET point_balance = 300 WHERE card_no = 'VC24001'");
+        server->clearRecords();
+        seen.clear();
+        accnt = QStringLiteral("P26122797%1").arg(++n, 2, 10, QLatin1Char('0'));
+        bill({"100"}, accnt);
+        ASSERT_TRUE(openForCheckout(accnt));
+        choose();
+        ready("20", "200.00");
+        if (HasFatalFailure())
+            return;
+        provoke(row.fault);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(kept(), row.after);
+        expectShown(row.shown);
+        EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
+
+        seen.clear();
+        if (!step<views::ModeVipRcpViewTwo>() && !search())
+            choose();
+        ready("5", "50.00");
+        if (HasFatalFailure())
+            return;
+        pressOnce(false);
+        finish();
         EXPECT_EQ(kept(), row.retried) << "after the retry: " << seen.join(" || ").toStdString();
     }
 }
