@@ -105,12 +105,13 @@ TEST_F(BillHeaderReservation, TheHeaderOfAReservedBillShowsItsReservation)
         if (auto* b = e->button(label)) {
             EXPECT_FALSE(b->visible()) << label;
         }
-    EXPECT_FALSE(ui->savePng("reservation_header_detail").isEmpty());
     // the panel's pickers load before the operator's next tap
     ASSERT_TRUE(until([] {
         auto* mask = widgets::LoadingView::getInstance();
         return Service::num == 0 && (!mask || !mask->isShown());
     }));
+    ui->stepFrames(2);
+    EXPECT_FALSE(ui->savePng("reservation_header_detail").isEmpty());
 
     ASSERT_TRUE(ui->click(panel->button("返回")));
     settle();
