@@ -1,74 +1,9 @@
 // The bill header editor links a bill to a reservation through the
 // reservation chooser: the day's reservations of the station, the detail of
 // one, and "确定", after which the editor asks and the server links the bill.
-#include "view/HeaderEditorFixture.h"
-#include "view/ReservationSeed.h"
-
-#include "component/AppPageList.h"
-#include "shell/ExceptUtil.h"
-#include "view/tableselectview/pages/ReserveListColumns.h"
-#include "view/tableselectview/pages/ReserveListData.h"
-#include "view/tableselectview/pages/TableSelectViewReserveChooseView.h"
-#include "view/tableselectview/pages/TableSelectViewReserveInfoView.h"
-#include "view/tableselectview/pages/ReservationInstall.h"
+#include "view/ReserveChooserFixture.h"
 
 namespace headereditor {
-
-namespace {
-
-class BillHeaderReservation : public BillHeaderFixture {
-protected:
-    void SetUp() override
-    {
-        BillHeaderFixture::SetUp();
-        ExceptUtil::start();
-        views::installReservationPages();
-        for (const auto& [code, name] : {std::pair{"pos!posRes!resList", "预订列表"},
-                                         std::pair{"pos!posCashier!res", "预订详情"},
-                                         std::pair{"pos!posCashier!resOpen", "预订登记"}}) {
-            define(code, QString::fromUtf8(name));
-            grant("ADMIN", code);
-        }
-        server->db().exec("INSERT INTO pos_station (id, hotel_group_id, hotel_id, code, descript, pccodes) "
-                          "VALUES (3502, 1, 11, 'WS01', '前台一号', '100,200')");
-        plantReservations(*server);
-    }
-    std::shared_ptr<views::TableSelectViewReserveChooseView> chooser()
-    {
-        const auto all = ui->findAll<views::TableSelectViewReserveChooseView>();
-        return all.empty() ? nullptr : all.front();
-    }
-    QStringList numbers()
-    {
-        QStringList out;
-        if (auto c = chooser())
-            for (const auto& cell : tiles<views::ReserveListRenderer>(c->list()))
-                if (cell->texts().size() > 2 && !cell->texts()[2].isEmpty())
-                    out << cell->texts()[2];
-        out.sort();
-        return out;
-    }
-    void chooseRow(const QString& number)
-    {
-        for (const auto& cell : tiles<views::ReserveListRenderer>(chooser()->list()))
-            if (cell->texts().size() > 2 && cell->texts()[2] == number) {
-                ASSERT_TRUE(ui->click(cell.get()));
-                settle();
-                return;
-            }
-        FAIL() << "no row " << number.toStdString();
-    }
-    template <class T> static std::vector<std::shared_ptr<T>> tiles(ruvo::PageList* list)
-    {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& c : *list->helper().usedItemRenderers)
-            if (auto t = std::dynamic_pointer_cast<T>(c))
-                out.push_back(t);
-        return out;
-    }
-};
-
-} // namespace
 
 // A tap on "预订号:" of a bill without a reservation opens the chooser at
 // 1024 × 738 with the day's reservations; "确定" without a choice asks for
@@ -132,6 +67,101 @@ TEST_F(BillHeaderReservation, TheChooserLinksTheBillToTheChosenReservation)
     const auto linked = db("SELECT IFNULL(resno, '') FROM pos_master WHERE accnt = ?", {rt::Value(kAccnt)});
     ASSERT_EQ(linked.size(), 1u);
     EXPECT_EQ(linked[0][0], "R2612270103");
+}
+
+// A tap on "预订号:" of a bill that has a reservation number shows that
+// reservation's detail as a pop-up over the editor, whose buttons hide; the
+// server is asked for the record by number in the bill's hotel. "返回"
+// takes the panel off and gives the buttons back; a second tap shows the
+// same panel again, filled anew. No chooser opens.
+TEST_F(BillHeaderReservation, TheHeaderOfAReservedBillShowsItsReservation)
+{
+    addBill({{"resno", "R2612270101"}});
+    auto* e = openEditor();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->button("保存"));
+    ASSERT_TRUE(e->button("保存")->visible());
+    server->clearRecords();
+    ASSERT_TRUE(ui->click(e->input("预订号:")));
+    settle();
+    EXPECT_FALSE(chooser());
+    const auto asked = server->callsTo("getCodeDetailHistory");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].arg(0).toString(), "PosRes");
+    EXPECT_EQ(asked[0].arg(1).get("accnt").toString(), "R2612270101");
+    EXPECT_EQ(asked[0].arg(1).get("hotelGroupId").toString(), "1");
+    EXPECT_EQ(asked[0].arg(1).get("hotelId").toString(), "11");
+    auto panel = ui->find<views::TableSelectViewReserveInfoView>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isPopUp());
+    EXPECT_TRUE(testsupport::UiDriver::isShown(panel.get()));
+    EXPECT_EQ(panel->rowText("名称:"), "李女士");
+    EXPECT_EQ(panel->rowText("预订号:"), "R2612270101");
+    EXPECT_EQ(panel->rowText("主桌/辅桌号:"), "L05/L06");
+    EXPECT_EQ(panel->rowText("餐饮喜好:"), "少辣");
+    // centred in the window
+    EXPECT_EQ(panel->x(), (ui->stage().stageWidth() - panel->width()) / 2);
+    for (const char* label : {"保存", "消单"})
+        if (auto* b = e->button(label)) {
+            EXPECT_FALSE(b->visible()) << label;
+        }
+    // the panel's pickers load before the operator's next tap
+    ASSERT_TRUE(until([] {
+        auto* mask = widgets::LoadingView::getInstance();
+        return Service::num == 0 && (!mask || !mask->isShown());
+    }));
+    ui->stepFrames(2);
+    EXPECT_FALSE(ui->savePng("reservation_header_detail").isEmpty());
+
+    ASSERT_TRUE(ui->click(panel->button("返回")));
+    settle();
+    EXPECT_FALSE(panel->isPopUp());
+    EXPECT_FALSE(testsupport::UiDriver::isShown(panel.get()));
+    EXPECT_TRUE(e->button("保存")->visible());
+
+    // the record changed on the server meanwhile: the second tap shows it
+    server->db().exec("UPDATE pos_res SET res_name = '李女士二' WHERE accnt = 'R2612270101'");
+    ASSERT_TRUE(ui->click(e->input("预订号:")));
+    settle();
+    auto again = ui->find<views::TableSelectViewReserveInfoView>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.get(), panel.get()) << "one panel for the editor's life";
+    EXPECT_TRUE(again->isPopUp());
+    EXPECT_EQ(again->rowText("名称:"), "李女士二");
+    EXPECT_EQ(ui->findAll<views::TableSelectViewReserveInfoView>().size(), 1u);
+    EXPECT_FALSE(chooser());
+}
+
+// A reservation number the server no longer knows: the tap shows no panel
+// (neither empty nor the reservation shown before) and the editor keeps its
+// buttons.
+TEST_F(BillHeaderReservation, AReservationTheServerNoLongerHasShowsNoPanel)
+{
+    addBill({{"resno", "R2612270101"}});
+    auto* e = openEditor();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(ui->click(e->input("预订号:")));
+    settle();
+    auto panel = ui->find<views::TableSelectViewReserveInfoView>();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->rowText("名称:"), "李女士");
+    ASSERT_TRUE(until([] {
+        auto* mask = widgets::LoadingView::getInstance();
+        return Service::num == 0 && (!mask || !mask->isShown());
+    }));
+    ASSERT_TRUE(ui->click(panel->button("返回")));
+    settle();
+    ASSERT_FALSE(panel->isPopUp());
+
+    server->db().exec("DELETE FROM pos_res WHERE accnt = 'R2612270101'");
+    server->clearRecords();
+    ASSERT_TRUE(ui->click(e->input("预订号:")));
+    settle();
+    EXPECT_EQ(server->callsTo("getCodeDetailHistory").size(), 1);
+    EXPECT_FALSE(panel->isPopUp()) << "shows " << panel->rowText("名称:").toStdString();
+    EXPECT_FALSE(testsupport::UiDriver::isShown(panel.get()));
+    EXPECT_TRUE(e->button("保存")->visible());
+    EXPECT_FALSE(chooser());
 }
 
 } // namespace headereditor

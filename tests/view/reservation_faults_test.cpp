@@ -197,7 +197,6 @@ TEST_F(ReservationFaults, TheTableAssignmentClosesAndReloadsWhateverTheUpdateMee
         pickTable("B04");
         int heard = 0;
         picker()->addEventListener(views::TableSelectViewResTableView::RES_TABLE_EVENT, [&](rt::Event&) { ++heard; });
-        const int loads = listLoads();
         switch (c.meets) {
         case Meets::Success:
             break;
@@ -212,7 +211,10 @@ TEST_F(ReservationFaults, TheTableAssignmentClosesAndReloadsWhateverTheUpdateMee
             server->scriptDelay("updateDataBySql", 2500);
             break;
         }
-        press(picker()->okButton());
+        server->clearRecords();
+        ASSERT_TRUE(ui->click(picker()->okButton()));
+        // the update and the reload leave in the same turn, whatever the update meets
+        EXPECT_EQ(Service::num, 2) << "the update and the list's reload under way";
         waitIdle();
         EXPECT_EQ(heard, 1);
         EXPECT_FALSE(picker()) << "closed";
@@ -229,9 +231,13 @@ TEST_F(ReservationFaults, TheTableAssignmentClosesAndReloadsWhateverTheUpdateMee
         if (c.meets == Meets::TimeOut)
             waitFor([] { return false; }, 2000); // the late answer arrives
         settle();
-        // the reload was sent with the update
+        // the reload was sent with the update, after it
         if (c.meets != Meets::Refused) {
-            EXPECT_EQ(listLoads(), loads + 1);
+            QStringList order;
+            for (const auto& call : server->calls())
+                if (call.operation == "updateDataBySql" || call.operation == "getResList")
+                    order << call.operation;
+            EXPECT_EQ(order, (QStringList{"updateDataBySql", "getResList"}));
         }
         EXPECT_EQ(resField("R2612270102", "tableno"), c.written ? "B04" : "");
         EXPECT_FALSE(maskShown());

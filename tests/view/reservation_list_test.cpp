@@ -297,3 +297,43 @@ TEST_F(Reservations, ARefusedRightSendsNothing)
         EXPECT_EQ(numbers(), kDay);
     }
 }
+
+// The picker's search box: typing alone changes nothing, Enter searches,
+// and the box empties itself when it loses the focus to a tile while the
+// grid keeps the tables it shows; the tile tapped is the one "确定" writes.
+TEST_F(Reservations, ThePickersSearchBoxEmptiesWhenItLosesTheFocus)
+{
+    auto* list = openReservations();
+    ASSERT_TRUE(list);
+    choose("R2612270102");
+    ASSERT_TRUE(answer("确定"));
+    ui->advance(views::TablePickerPanel::kLoadDelayMs);
+    settle();
+    auto p = picker();
+    ASSERT_TRUE(p);
+    const QStringList all = pickerCodes();
+    ASSERT_TRUE(all.contains("B04"));
+    ASSERT_TRUE(ui->click(p->searchInput()));
+    ui->stepFrames(2);
+    ui->type("b0");
+    ui->stepFrames(2);
+    EXPECT_EQ(p->searchInput()->text(), "b0");
+    EXPECT_EQ(pickerCodes(), all) << "typing alone searches nothing";
+    ui->key(13, 13);
+    ui->stepFrames(2);
+    const QStringList found = pickerCodes();
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_LT(found.size(), all.size());
+    for (const QString& c : found)
+        EXPECT_TRUE(c.startsWith("B0")) << c.toStdString();
+
+    pickTable("B04");
+    ui->stepFrames(2);
+    EXPECT_EQ(p->searchInput()->text(), "") << "emptied on leaving";
+    EXPECT_EQ(pickerCodes(), found) << "the grid keeps its tables";
+    EXPECT_FALSE(ui->savePng("reservation_table_picker_searched").isEmpty());
+    server->clearRecords();
+    press(p->okButton());
+    settle();
+    EXPECT_EQ(resUpdates(), (QStringList{" update pos_res set tableno =  'B04' where id = 9352"}));
+}

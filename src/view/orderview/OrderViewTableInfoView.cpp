@@ -947,7 +947,9 @@ void OrderViewTableInfoView::resTap()
         key->setHotelId(pm->hotelId());
         key->setAccnt(pm->resno());
         PosSystemFacade::getCodeDetailHistory(QStringLiteral("PosRes"), key, [this, alive](rt::ResultEvent& e) {
-            if (alive.expired() || !m_resPanel)
+            // no such reservation on the server: nothing is shown (the panel
+            // would still hold the reservation it showed before)
+            if (alive.expired() || !m_resPanel || !e.result().asObject())
                 return;
             if (auto* f = dynamic_cast<IOpenerFields*>(m_resPanel.get()))
                 f->setOpenerField(QStringLiteral("posRes"), e.result());

@@ -19,21 +19,39 @@ TableSelectViewResTableView::TableSelectViewResTableView()
 {
 }
 
-void TableSelectViewResTableView::load()
+namespace {
+
+TableMapQuery freeTablesQuery(const std::shared_ptr<rt::Object>& data)
 {
     const rt::Value row(data);
-    const auto q = TableMapQuery::forReservationTables(tableSession(), reservelist::text(row, QStringLiteral("shift")),
-                                                       reservelist::text(row, QStringLiteral("pccode")));
+    return TableMapQuery::forReservationTables(tableSession(), reservelist::text(row, QStringLiteral("shift")),
+                                               reservelist::text(row, QStringLiteral("pccode")));
+}
+
+} // namespace
+
+void TableSelectViewResTableView::load()
+{
     std::weak_ptr<int> alive = aliveToken();
-    TableMapQuery::load(q, [this, alive](std::vector<model::TableMapRow> rows) {
-        if (alive.expired())
-            return;
-        m_base = rt::Array::make();
-        for (const auto& r : rows)
-            m_base->push(rt::Value(r.cells()));
-        tableList()->setSelectedIndex(-1);
-        tableList()->setDataProvider(m_base);
+    TableMapQuery::load(freeTablesQuery(data), [this, alive](std::vector<model::TableMapRow> rows) {
+        if (!alive.expired())
+            showTables(rows);
     });
+}
+
+void TableSelectViewResTableView::loadResult(const rt::Value& answer)
+{
+    if (auto read = model::readTableMapRows(answer))
+        showTables(freeTablesQuery(data).kept(std::move(*read)));
+}
+
+void TableSelectViewResTableView::showTables(const std::vector<model::TableMapRow>& rows)
+{
+    m_base = rt::Array::make();
+    for (const auto& r : rows)
+        m_base->push(rt::Value(r.cells()));
+    tableList()->setSelectedIndex(-1);
+    tableList()->setDataProvider(m_base);
 }
 
 void TableSelectViewResTableView::search(const QString& key)

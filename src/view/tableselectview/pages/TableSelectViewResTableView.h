@@ -7,11 +7,19 @@
 
 #include "view/tableselectview/TablePickerPanel.h"
 
+#include "runtime/value/Value.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace rt {
 class Array;
 class Object;
+}
+
+namespace model {
+class TableMapRow;
 }
 
 namespace views {
@@ -28,6 +36,9 @@ public:
     // The free tables as loaded (full rows), the search base.
     std::shared_ptr<rt::Array> freeTables() const { return m_base; }
 
+    // An answer of the free-table query shown as the load shows it.
+    void loadResult(const rt::Value& answer);
+
     void search(const QString& key) override;
     void confirm() override;
 
@@ -35,6 +46,8 @@ protected:
     void load() override;
 
 private:
+    void showTables(const std::vector<model::TableMapRow>& rows);
+
     std::shared_ptr<rt::Array> m_base;
 };
 

@@ -26,6 +26,7 @@
 #include "view/tableselectview/pages/ReservationRegistration.h"
 #include "view/tableselectview/pages/ReserveListColumns.h"
 #include "view/tableselectview/pages/ReserveListData.h"
+#include "view/tableselectview/pages/ReserveListParts.h"
 #include "view/tableselectview/pages/TableSelectViewResTableView.h"
 #include "view/tableselectview/pages/TableSelectViewReserveInfoView.h"
 
@@ -84,12 +85,7 @@ void TableSelectViewReserveView::createChildren()
     m_header->setHeight(kHeaderH);
     addChild(m_header);
 
-    m_list = rt::make<widgets::AppPageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<ReserveListRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(kRows);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(rt::Array::make());
+    m_list = makeRowList(kRows);
     m_list->setY(kHeaderH);
     m_list->setHeight(kRows * kRowH);
     m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { listTapped(); });
@@ -109,13 +105,7 @@ void TableSelectViewReserveView::createChildren()
         {"刷新", nullptr},
     };
     for (const auto& [label, action] : buttons) {
-        auto b = rt::make<widgets::YesButton>();
-        b->setLabel(QString::fromUtf8(label));
-        b->setWidth(90);
-        b->setHeight(38);
-        // every press acts: quick presses are not taken as a double click
-        b->setDoubleClickEnabled(false);
-        b->addEventListener(rt::MouseEvent::CLICK, [this, action](rt::Event&) {
+        auto b = footerButton(QString::fromUtf8(label), [this, action = action] {
             if (action) {
                 (this->*action)();
             } else if (allowed(QStringLiteral("pos!posRes!resList"))) {
@@ -127,58 +117,24 @@ void TableSelectViewReserveView::createChildren()
     }
 
     // the detail panel, drawn over the list while shown
-    m_info = rt::make<TableSelectViewReserveInfoView>();
-    m_info->setVisible(false);
-    std::weak_ptr<int> alive = m_alive;
-    m_info->addEventListener(TableSelectViewReserveInfoView::RES_INFO_EVENT, [this, alive](rt::Event&) {
-        if (!alive.expired())
-            infoClosed();
-    });
-    addChild(m_info);
-
-    rt::setTimeout([this, alive] {
-        if (!alive.expired())
-            load(filterSql);
-    }, kSelfLoadMs);
+    m_info = embedDetailPanel(*this, m_alive, [this] { infoClosed(); });
+    loadAfter(kSelfLoadMs, m_alive, [this] { load(filterSql); });
 }
 
 void TableSelectViewReserveView::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
     const double w = width(), h = height();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(widgets::Theme::DEFAULT_COLOR_WHITE, 1);
-    g.drawRect(0, 0, w, h);
-    g.endFill();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(0, h - kBarH, w, kBarH);
-    g.endFill();
+    paintGround(graphics(), w, h, kBarH);
     m_header->setWidth(w);
     m_list->setWidth(w);
     m_list->setHeight(std::min(kRows * kRowH, std::max(0.0, h - kBarH - kHeaderH)));
-    const double barY = h - kBarH;
-    m_pager->setX(15);
-    m_pager->setY(barY + (kBarH - 30) / 2);
-    m_pager->setWidth(130);
-    m_pager->setHeight(30);
-    double x = w - 15;
-    for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
-        x -= (*it)->width();
-        (*it)->setX(x);
-        (*it)->setY(barY + (kBarH - (*it)->height()) / 2);
-        x -= 10;
-    }
-    m_info->setX(std::max(0.0, (w - m_info->width()) / 2));
-    m_info->setY(std::max(0.0, (h - m_info->height()) / 2));
+    layOutFooter(*m_pager, m_buttons, *m_info, w, h, kBarH);
 }
 
 widgets::YesButton* TableSelectViewReserveView::button(const QString& label) const
 {
-    for (const auto& b : m_buttons)
-        if (b->label() == label)
-            return b.get();
-    return nullptr;
+    return buttonOf(m_buttons, label);
 }
 
 // ---- loads
@@ -201,29 +157,21 @@ void TableSelectViewReserveView::load(const QString& sql)
     ++m_loads;
     std::weak_ptr<int> alive = m_alive;
     PosResFacade::getResList(sql, [this, alive](rt::ResultEvent& e) {
-        if (alive.expired())
-            return;
-        m_loaded = rowsOf(e.result());
-        show(m_loaded);
+        if (!alive.expired())
+            loadResult(e.result());
     });
+}
+
+void TableSelectViewReserveView::loadResult(const rt::Value& answer)
+{
+    m_loaded = rowsOf(answer);
+    show(m_loaded);
 }
 
 void TableSelectViewReserveView::show(std::vector<rt::Value> rows)
 {
     m_shown = std::move(rows);
-    auto data = rt::Array::make();
-    int at = -1;
-    for (const rt::Value& r : m_shown) {
-        if (at < 0 && !m_chosenId.isEmpty() && text(r, QStringLiteral("id")) == m_chosenId)
-            at = int(data->length());
-        data->push(r);
-    }
-    // the selection follows the reservation, not the position
-    if (at < 0)
-        m_chosenId.clear();
-    m_list->setSelectedIndex(-1);
-    m_list->setDataProvider(data);
-    m_list->setSelectedIndex(at);
+    showFollowing(*m_list, m_shown, m_chosenId);
 }
 
 void TableSelectViewReserveView::doSearch(const QString& key)
@@ -289,21 +237,10 @@ void TableSelectViewReserveView::groupQueryAction()
 {
     if (!allowed(QStringLiteral("pos!posRes!resList")))
         return;
-    if (!m_group)
-        m_group = rt::make<GroupQueryView>();
-    std::weak_ptr<int> alive = m_alive;
-    m_group->callBackFunction = [this, alive] {
-        if (alive.expired() || !m_group)
-            return;
-        const QString pccode = m_group->pccode, shift = m_group->shift;
-        m_group->pccode = QStringLiteral("");
-        m_group->shift = QStringLiteral("");
+    openGroupQuery(*this, m_group, m_alive, [this](const QString& pccode, const QString& shift) {
         filterSql = narrowedSql(currentSession(), pccode, shift);
         load(filterSql);
-    };
-    ruvo::PopUpManager::addPopUp(m_group, this, false, true);
-    m_group->initPage();
-    ruvo::PopUpManager::centerPopUp(m_group.get());
+    });
 }
 
 void TableSelectViewReserveView::detailAction()
@@ -313,16 +250,7 @@ void TableSelectViewReserveView::detailAction()
     const auto row = chosen();
     if (!row)
         return;
-    auto key = std::make_shared<model::PosRes>();
-    key->setId(text(rt::Value(row), QStringLiteral("id")));
-    std::weak_ptr<int> alive = m_alive;
-    PosSystemFacade::getCodeDetail(key, [this, alive](rt::ResultEvent& e) {
-        if (alive.expired())
-            return;
-        // no such reservation: the panel is not shown
-        auto res = std::dynamic_pointer_cast<model::PosRes>(e.result().asObject());
-        if (!res)
-            return;
+    askDetail(rt::Value(row), m_alive, [this](const std::shared_ptr<model::PosRes>& res) {
         m_info->setPosRes(res);
         m_info->setVisible(true);
         m_bar->setVisible(false);

@@ -52,6 +52,9 @@ public:
     void doSearch(const QString& key) override;
     // The default query of the current business date, loaded.
     void refresh();
+    // An answer of the list query shown as a load shows it (the selection
+    // follows the chosen reservation).
+    void loadResult(const rt::Value& answer);
 
     QString filterSql;
 

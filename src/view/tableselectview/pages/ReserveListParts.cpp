@@ -1,0 +1,159 @@
+#include "view/tableselectview/pages/ReserveListParts.h"
+
+#include "component/AppPageList.h"
+#include "component/PageBar.h"
+#include "component/YesButton.h"
+#include "entity/PosRes.h"
+#include "runtime/core/Make.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/time/Timer.h"
+#include "runtime/remoting/RemotingEvents.h"
+#include "runtime/value/Array.h"
+#include "service/PosSystemFacade.h"
+#include "ruvo/manager/PopUpManager.h"
+#include "theme/Theme.h"
+#include "view/tableselectview/pages/GroupQueryView.h"
+#include "view/tableselectview/pages/ReserveListColumns.h"
+#include "view/tableselectview/pages/ReserveListData.h"
+#include "view/tableselectview/pages/TableSelectViewReserveInfoView.h"
+
+#include <algorithm>
+
+namespace views::reservelist {
+
+std::shared_ptr<widgets::AppPageList> makeRowList(int rows)
+{
+    auto list = rt::make<widgets::AppPageList>();
+    list->setItemRendererClass(ruvo::ComponentClass::of<ReserveListRenderer>());
+    list->setColumns(1);
+    list->setRows(rows);
+    list->setDisplayItemRendererFull(true);
+    list->setDataProvider(rt::Array::make());
+    return list;
+}
+
+std::shared_ptr<widgets::YesButton> footerButton(const QString& label, std::function<void()> pressed)
+{
+    auto b = rt::make<widgets::YesButton>();
+    b->setLabel(label);
+    b->setWidth(90);
+    b->setHeight(38);
+    b->setDoubleClickEnabled(false);
+    b->addEventListener(rt::MouseEvent::CLICK, [pressed = std::move(pressed)](rt::Event&) { pressed(); });
+    return b;
+}
+
+void loadAfter(int ms, const std::weak_ptr<int>& alive, std::function<void()> load)
+{
+    rt::setTimeout([alive, load = std::move(load)] {
+        if (!alive.expired())
+            load();
+    }, ms);
+}
+
+std::shared_ptr<TableSelectViewReserveInfoView> embedDetailPanel(ruvo::UIComponent& owner,
+                                                                 const std::weak_ptr<int>& alive,
+                                                                 std::function<void()> closed)
+{
+    auto panel = rt::make<TableSelectViewReserveInfoView>();
+    panel->setVisible(false);
+    panel->addEventListener(TableSelectViewReserveInfoView::RES_INFO_EVENT,
+                            [alive, closed = std::move(closed)](rt::Event&) {
+                                if (!alive.expired() && closed)
+                                    closed();
+                            });
+    owner.addChild(panel);
+    return panel;
+}
+
+void openGroupQuery(ruvo::UIComponent& owner, std::shared_ptr<GroupQueryView>& group, const std::weak_ptr<int>& alive,
+                    std::function<void(const QString& pccode, const QString& shift)> narrowed)
+{
+    if (!group)
+        group = rt::make<GroupQueryView>();
+    std::weak_ptr<GroupQueryView> dialog = group;
+    group->callBackFunction = [alive, dialog, narrowed = std::move(narrowed)] {
+        const auto g = dialog.lock();
+        if (alive.expired() || !g)
+            return;
+        const QString pccode = g->pccode, shift = g->shift;
+        g->pccode = QStringLiteral("");
+        g->shift = QStringLiteral("");
+        narrowed(pccode, shift);
+    };
+    ruvo::PopUpManager::addPopUp(group, &owner, false, true);
+    group->initPage();
+    ruvo::PopUpManager::centerPopUp(group.get());
+}
+
+void askDetail(const rt::Value& row, const std::weak_ptr<int>& alive,
+               std::function<void(const std::shared_ptr<model::PosRes>&)> found)
+{
+    auto key = std::make_shared<model::PosRes>();
+    key->setId(text(row, QStringLiteral("id")));
+    PosSystemFacade::getCodeDetail(key, [alive, found = std::move(found)](rt::ResultEvent& e) {
+        if (alive.expired())
+            return;
+        // no such reservation: nothing to show
+        if (auto res = std::dynamic_pointer_cast<model::PosRes>(e.result().asObject()))
+            found(res);
+    });
+}
+
+void showFollowing(widgets::AppPageList& list, const std::vector<rt::Value>& rows, QString& chosenId)
+{
+    auto data = rt::Array::make();
+    int at = -1;
+    for (const rt::Value& r : rows) {
+        if (at < 0 && !chosenId.isEmpty() && text(r, QStringLiteral("id")) == chosenId)
+            at = int(data->length());
+        data->push(r);
+    }
+    // the selection follows the reservation, not the position
+    if (at < 0)
+        chosenId.clear();
+    list.setSelectedIndex(-1);
+    list.setDataProvider(data);
+    list.setSelectedIndex(at);
+}
+
+void paintGround(rt::Graphics& g, double w, double h, double barH)
+{
+    g.clear();
+    g.beginFill(widgets::Theme::DEFAULT_COLOR_WHITE, 1);
+    g.drawRect(0, 0, w, h);
+    g.endFill();
+    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
+    g.drawRect(0, h - barH, w, barH);
+    g.endFill();
+}
+
+void layOutFooter(widgets::PageBar& pager, const std::vector<std::shared_ptr<widgets::YesButton>>& buttons,
+                  ruvo::UIComponent& panel, double w, double h, double barH)
+{
+    const double barY = h - barH;
+    pager.setX(15);
+    pager.setY(barY + (barH - 30) / 2);
+    pager.setWidth(130);
+    pager.setHeight(30);
+    double x = w - 15;
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        x -= (*it)->width();
+        (*it)->setX(x);
+        (*it)->setY(barY + (barH - (*it)->height()) / 2);
+        x -= 10;
+    }
+    panel.setX(std::max(0.0, (w - panel.width()) / 2));
+    panel.setY(std::max(0.0, (h - panel.height()) / 2));
+}
+
+widgets::YesButton* buttonOf(const std::vector<std::shared_ptr<widgets::YesButton>>& buttons, const QString& label)
+{
+    for (const auto& b : buttons)
+        if (b->label() == label)
+            return b.get();
+    return nullptr;
+}
+
+} // namespace views::reservelist
