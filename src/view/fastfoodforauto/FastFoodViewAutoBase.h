@@ -203,6 +203,7 @@ private:
                    const QString& pager);
     void revokeClick();
     void revoked(const rt::Value& answer);
+    void showHomeAsItWas();
 
     std::shared_ptr<OrderViewTableHeader> m_header;
     std::shared_ptr<widgets::TitleTextInput> m_accntRow, m_cardRow, m_tempRow, m_pagerRow;
