@@ -43,7 +43,8 @@ bool FastFoodViewAutoActive::shown() const
 
 void FastFoodViewAutoActive::tick()
 {
-    if (LoadConfig::isAutoControlKc != QLatin1String("T") || !readsTaken() || !shown())
+    // a card left on the reader tells once: no read while its box is open
+    if (LoadConfig::isAutoControlKc != QLatin1String("T") || !readsTaken() || !shown() || readNoticeOpen())
         return;
     ++reads;
     std::weak_ptr<int> alive = m_alive;

@@ -37,6 +37,7 @@ class PosMaster;
 class PosPluAll;
 }
 namespace ruvo {
+class Alert;
 class Label;
 class PageList;
 class Tween;
@@ -139,6 +140,9 @@ protected:
     void lookUpCard(const QString& cardText);
     // Whether a read may be taken now.
     bool readsTaken() const;
+    // The box a read's lookup showed is still open (the operator has not
+    // answered it yet).
+    bool readNoticeOpen() const;
     bool billLoaded() const;
     virtual std::shared_ptr<FastFoodVipAutoQueryBase> makeCardPanel() = 0;
     // The panel has slid in or out: the reader goes to it or comes back.
@@ -147,6 +151,7 @@ protected:
     // A lookup of a pushed read has ended.
     virtual void lookupEnded() {}
 
+    std::weak_ptr<ruvo::Alert> m_readNotice;
     const bool m_pushed;
     // A pushed read is being looked up and bound: further pushed reads wait.
     bool m_isSearch = false;
@@ -198,6 +203,7 @@ private:
                    const QString& pager);
     void revokeClick();
     void revoked(const rt::Value& answer);
+    void showHomeAsItWas();
 
     std::shared_ptr<OrderViewTableHeader> m_header;
     std::shared_ptr<widgets::TitleTextInput> m_accntRow, m_cardRow, m_tempRow, m_pagerRow;

@@ -12,6 +12,7 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
 #include "ruvo/animation/Juggler.h"
+#include "ruvo/component/Alert.h"
 #include "ruvo/animation/Tween.h"
 #include "service/PosMasterFacade.h"
 #include "view/fastfoodforauto/FastFoodVipAutoQueryBase.h"
@@ -30,10 +31,16 @@ QString field(const rt::Value& v, const QString& name)
 
 bool FastFoodViewAutoBase::readsTaken() const { return cardNoNow.isEmpty() && billLoaded(); }
 
+bool FastFoodViewAutoBase::readNoticeOpen() const
+{
+    const auto notice = m_readNotice.lock();
+    return notice && notice->stage();
+}
+
 void FastFoodViewAutoBase::lookUpCard(const QString& cardText)
 {
     if (cardText.isEmpty()) {
-        widgets::CusAlert::show(QStringLiteral("未读到有效的会员卡!"));
+        m_readNotice = widgets::CusAlert::show(QStringLiteral("未读到有效的会员卡!"));
         lookupEnded();
         return;
     }
@@ -50,7 +57,7 @@ void FastFoodViewAutoBase::lookUpCard(const QString& cardText)
             if (alive.expired() || seq != m_cardSeq)
                 return;
             cardInfoObject = rt::Object::make();
-            widgets::CusAlert::show(QStringLiteral("会员卡信息查询失败,请重试读卡按钮读卡或者检查接口设置!"));
+            m_readNotice = widgets::CusAlert::show(QStringLiteral("会员卡信息查询失败,请重试读卡按钮读卡或者检查接口设置!"));
             lookupEnded();
         });
 }
@@ -60,7 +67,7 @@ void FastFoodViewAutoBase::cardAnswer(const rt::Value& answer)
     const auto rows = answer.asArray();
     if (!rows || rows->length() != 1 || !rows->at(0).asObject()) {
         cardInfoObject = rt::Object::make();
-        widgets::CusAlert::show(QStringLiteral("卡信息有误,请检查是否允许本营业点使用或者卡详情界面重新查询!"));
+        m_readNotice = widgets::CusAlert::show(QStringLiteral("卡信息有误,请检查是否允许本营业点使用或者卡详情界面重新查询!"));
         lookupEnded();
         return;
     }
@@ -68,7 +75,7 @@ void FastFoodViewAutoBase::cardAnswer(const rt::Value& answer)
     const QString no = field(rt::Value(row), QStringLiteral("cardNo"));
     if (!cardNoOld.isEmpty() && no == cardNoOld) {
         cardNoOld.clear();
-        widgets::CusAlert::show(QStringLiteral("注意当前卡与上一次结账的卡相同,请F5重置读卡"), QStringLiteral("提示"));
+        m_readNotice = widgets::CusAlert::show(QStringLiteral("注意当前卡与上一次结账的卡相同,请F5重置读卡"), QStringLiteral("提示"));
         lookupEnded();
         return;
     }

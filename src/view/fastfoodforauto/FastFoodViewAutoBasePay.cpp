@@ -20,10 +20,12 @@
 #include "ruvo/event/UIEvent.h"
 #include "service/PosMasterFacade.h"
 #include "service/PosPluFacade.h"
+#include "shell/IHomeView.h"
 #include "shell/LoginView.h"
 #include "shell/UserManager.h"
 #include "util/cache/PosIpUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/LoadConfig.h"
 #include "view/orderview/RightCheck.h"
 
 namespace views {
@@ -359,14 +361,22 @@ void FastFoodViewAutoBase::revoked(const rt::Value& answer)
                      initPage();
                      return;
                  }
-                 // home, on the rail's first entry without a reload
-                 for (auto* p = parent(); p; p = p->parent())
-                     if (auto* frame = dynamic_cast<LoginView*>(p)) {
-                         frame->homeClick();
-                         break;
-                     }
+                 showHomeAsItWas();
                  getMaster();
              });
+}
+
+// The home screen on the rail's first entry (a highlight only: no module
+// change runs) with the table map, or the bill list outside hotel mode, as
+// it was last shown: nothing is loaded again.
+void FastFoodViewAutoBase::showHomeAsItWas()
+{
+    auto* home = dynamic_cast<IHomeView*>(LoginView::show(QStringLiteral("TableSelectView")));
+    if (!home)
+        return;
+    home->selectFirstModule();
+    home->showModule(LoadConfig::isHotel == QLatin1String("T") ? QStringLiteral("TableSelectViewTableView")
+                                                               : QStringLiteral("TableSelectViewBillView"));
 }
 
 } // namespace views

@@ -120,6 +120,8 @@ int InterfaceService::openConnections() const
 void InterfaceService::accept(QTcpServer* server, quint16 port)
 {
     while (QTcpSocket* s = server->nextPendingConnection()) {
+        if (turnAway(s))
+            continue;
         auto conn = std::make_shared<Conn>();
         conn->socket = s;
         conn->port = port;
@@ -419,6 +421,84 @@ void InterfaceService::clearRecord()
     m_printed.clear();
     m_frames.clear();
     m_received.clear();
+}
+
+// --- the member-card reader's own reports, and what the service counts ---
+
+std::shared_ptr<InterfaceService::Conn> InterfaceService::pendingRead() const
+{
+    for (auto it = m_conns.crbegin(); it != m_conns.crend(); ++it) {
+        const auto& c = *it;
+        if (c->socket && c->port == m_port && c->lastCode == QLatin1String("208") &&
+            c->socket->state() == QAbstractSocket::ConnectedState)
+            return c;
+    }
+    return nullptr;
+}
+
+bool InterfaceService::pushCardFailed()
+{
+    return pushCard(QStringLiteral("208|FAILED|读卡失败|"));
+}
+
+bool InterfaceService::pushCardEmpty()
+{
+    return pushCard(QStringLiteral("208|SUCCESS|未读到卡|"));
+}
+
+bool InterfaceService::pushCardSplit(const QString& cardText, int cut)
+{
+    const auto conn = pendingRead();
+    if (!conn)
+        return false;
+    const QByteArray bytes = serviceFrame(QStringLiteral("208|SUCCESS|读卡成功|") + cardText);
+    cut = qBound(1, cut, int(bytes.size()) - 1);
+    send(conn, bytes.left(cut));
+    conn->socket->waitForBytesWritten(1000);
+    m_splitConn = conn;
+    m_splitRest = bytes.mid(cut);
+    return true;
+}
+
+bool InterfaceService::pushCardRest()
+{
+    const auto conn = m_splitConn.lock();
+    const QByteArray rest = m_splitRest;
+    m_splitConn.reset();
+    m_splitRest.clear();
+    if (!conn || !conn->socket || rest.isEmpty())
+        return false;
+    send(conn, rest);
+    return true;
+}
+
+bool InterfaceService::turnAway(QTcpSocket* socket)
+{
+    if (!m_turningAway)
+        return false;
+    ++m_refusals;
+    if (log)
+        log(QStringLiteral("turned a connection away"));
+    socket->close();
+    socket->deleteLater();
+    return true;
+}
+
+int InterfaceService::readsReceived() const
+{
+    int n = 0;
+    for (const Frame& f : m_frames)
+        n += f.port == m_port && f.body.startsWith(QLatin1String("208|"));
+    return n;
+}
+
+int InterfaceService::openConnectionsFor(const QString& code) const
+{
+    int n = 0;
+    for (const auto& c : m_conns)
+        n += c->socket && c->port == m_port && c->lastCode == code &&
+             c->socket->state() == QAbstractSocket::ConnectedState;
+    return n;
 }
 
 } // namespace fake

@@ -117,6 +117,27 @@ public:
     int openConnections() const;
     void clearRecord();
 
+    // --- the member-card reader's own reports, and what the service counts ---
+    // Reports of the reader on the connection that last sent a member-card
+    // read, alone (false when none is open): no card could be read
+    // ("FAILED"), a read that found no card data (an empty card text), or a
+    // card whose frame goes out in two writes, the first `cut` bytes now and
+    // the rest on pushCardRest().
+    bool pushCardFailed();
+    bool pushCardEmpty();
+    bool pushCardSplit(const QString& cardText, int cut);
+    bool pushCardRest();
+    // With it on the service turns every new connection away: it takes it
+    // and closes it at once, reading nothing (a service that does not admit
+    // the station). Each one counts as a refusal.
+    void setTurningAway(bool on) { m_turningAway = on; }
+    int refusals() const { return m_refusals; }
+    // Member-card reads (208) received since the record was cleared.
+    int readsReceived() const;
+    // Open connections whose last request was of that code (208: the
+    // conversations of card readers).
+    int openConnectionsFor(const QString& code) const;
+
     // Called with a line per frame received and sent (the demo's log).
     std::function<void(const QString& line)> log;
 
@@ -161,6 +182,13 @@ private:
     QDate m_doorToday;
     int m_trace = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // the member-card reader's reports and counters
+    std::shared_ptr<Conn> pendingRead() const;
+    bool turnAway(QTcpSocket* socket);
+    bool m_turningAway = false;
+    int m_refusals = 0;
+    std::weak_ptr<Conn> m_splitConn;
+    QByteArray m_splitRest;
 };
 
 // The frame for a body: "C", the body's length in UTF-16 units, ":", the body as UTF-8.
