@@ -69,8 +69,8 @@ struct NoStrip {
 
 // The bill list as the home screen's navigator shows it. Without a session
 // its list query cannot be written, so the page sends nothing of its own
-// (also not the self-load after building): every answer comes from the
-// benchmark through getBillListResult.
+// (also not the self-load after building); every answer comes from the
+// benchmark through getBillListResult, as the answer of the latest load.
 class BenchBillView : public views::TableSelectViewBillView {
 public:
     NoStrip* header() { return &m_noStrip; }

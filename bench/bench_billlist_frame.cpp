@@ -16,7 +16,7 @@ struct Frames {
     {
         scene.setUp();
         scene.clock.stepFrames(3);
-        scene.view->getBillListResult(billbench::rowsOf(billbench::answer(2000)), 0);
+        scene.view->getBillListResult(billbench::rowsOf(billbench::answer(2000)), scene.view->latestLoad());
         for (int i = 0; i < 12; ++i)
             billbench::frame(scene);
     }
@@ -69,6 +69,8 @@ int main(int argc, char** argv)
                     full.push_back(double(t.nsecsElapsed()) / 1e6);
             }
         }
+        // 12 row cells when the list was laid out and drawn
+        std::printf("row cells on the page: %zu\n", f.scene.view->rowRenderers().size());
         const double a = screenbench::median(idle), b = screenbench::median(full);
         std::printf("frame, median: nothing changed %.4f ms, the 12 rows redrawn %.4f ms\n", a, b);
         std::printf("goal ratio: %.3f (unchanged frame / frame redrawing the rows; goal <= 0.05: %s)\n", a / b,

@@ -24,7 +24,7 @@ struct Load {
     void answer()
     {
         const rt::Value decoded = rt::amf3Decode(bytes);
-        scene.view->getBillListResult(billbench::rowsOf(decoded), 0);
+        scene.view->getBillListResult(billbench::rowsOf(decoded), scene.view->latestLoad());
         billbench::frame(scene);
     }
     // The floor: the same bytes decoded, nothing more.

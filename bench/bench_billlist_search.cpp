@@ -39,7 +39,7 @@ struct Search {
         scene.setUp();
         scene.clock.stepFrames(3);
         rows = billbench::rowsOf(rt::amf3Decode(billbench::answerBytes(5000)));
-        scene.view->getBillListResult(rows, 0);
+        scene.view->getBillListResult(rows, scene.view->latestLoad());
         billbench::frame(scene);
     }
     ~Search() { scene.tearDown(); }
@@ -73,6 +73,8 @@ int main(int argc, char** argv)
         std::vector<double> page, bare;
         QElapsedTimer t;
         Search s;
+        if (s.scene.view->loadedRows().size() != 5000)
+            std::printf("the page did not take the 5,000 rows: the figures below measure nothing\n");
         for (int i = 0; i < 170; ++i) {
             const QString key = QString::fromLatin1(kKeys[i % std::size(kKeys)]);
             t.start();
