@@ -5,6 +5,7 @@
 #include "view/BillListFixture.h"
 
 #include "component/LoadingView.h"
+#include "shell/ExceptUtil.h"
 
 namespace {
 
@@ -125,3 +126,159 @@ const StatusCase kStatusCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, BillStatus, ::testing::ValuesIn(kStatusCases),
                          [](const ::testing::TestParamInfo<StatusCase>& i) { return std::string(i.param.name); });
+
+// The same four actions when the server cannot be reached: a refused
+// connection (nothing arrives, the bill stays) and a time-out (the server
+// acts, its answer comes too late). Each row reads the bill on the server,
+// the box on the stage, that the list is not reloaded and no mask stays,
+// that the late answer opens nothing, and a retry that sends once.
+namespace {
+
+enum class Lost { Refused, TimeOut };
+
+struct LostCase {
+    const char* name;
+    const char* tab;
+    const char* button;
+    const char* accnt;
+    const char* flag;
+    Lost lost;
+    const char* staBefore;
+    const char* staDone;      // the state the action leaves on the server
+    const char* failureTitle; // the box of a refusal in words
+};
+
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class BillStatusLost : public BillListFixture, public ::testing::WithParamInterface<LostCase> {
+protected:
+    void SetUp() override
+    {
+        BillListFixture::SetUp();
+        // a login starts the general fault routing, which tells the operator
+        ExceptUtil::start();
+    }
+    void TearDown() override
+    {
+        reconnect();
+        BillListFixture::TearDown();
+    }
+    // A server that took the address and went away stands in for the real one.
+    void refuseConnections()
+    {
+        gone = std::make_unique<fake::PosServer>();
+        ASSERT_TRUE(gone->start());
+        RemoteConn::endpoint = gone->endpoint();
+        gone->stop();
+        Service::clearChannelSet();
+    }
+    void reconnect()
+    {
+        RemoteConn::requestTimeout = savedTimeout;
+        if (!gone)
+            return;
+        RemoteConn::endpoint = server->endpoint();
+        Service::clearChannelSet();
+        gone.reset();
+    }
+    void pressOnce(const LostCase& c)
+    {
+        action(c.button);
+        if (QString(c.button) == "撤销") {
+            ASSERT_TRUE(answer("确定")) << boxesText();
+        }
+        ASSERT_TRUE(until([&] { return Service::num == 0 && !maskShown(); }, 15000));
+        settle();
+    }
+    std::unique_ptr<fake::PosServer> gone;
+    int savedTimeout = RemoteConn::requestTimeout;
+};
+
+} // namespace
+
+TEST_P(BillStatusLost, TheOutcomeOfOnePress)
+{
+    const LostCase& c = GetParam();
+    const QString accnt = c.accnt;
+    server->db().exec("UPDATE pos_master SET sta = ? WHERE accnt = ?", {rt::Value(QString(c.staBefore)), rt::Value(accnt)});
+    auto* bills = openBillList();
+    ASSERT_TRUE(bills);
+    tab(c.tab);
+    choose(accnt);
+    ASSERT_EQ(chosenAccnt(), accnt);
+    server->clearRecords();
+    if (c.lost == Lost::Refused) {
+        refuseConnections();
+    } else {
+        RemoteConn::requestTimeout = 1;
+        server->scriptDelay("updateCheckoutRevoke", 2500);
+    }
+    pressOnce(c);
+    EXPECT_FALSE(maskShown());
+    // the failure is told; nothing reads as a success
+    const auto told = boxes();
+    EXPECT_FALSE(told.empty()) << "the failure is told";
+    for (const auto& b : told)
+        EXPECT_FALSE(b.text.contains("成功")) << b;
+    if (c.lost == Lost::Refused) {
+        EXPECT_TRUE(server->callsTo("updateCheckoutRevoke").isEmpty());
+        EXPECT_EQ(staOf(accnt), c.staBefore);
+    } else {
+        // the server acted; its answer arrives after the client gave up and opens nothing
+        EXPECT_EQ(server->callsTo("updateCheckoutRevoke").size(), 1);
+        EXPECT_EQ(staOf(accnt), c.staDone);
+        waitFor([] { return false; }, 2000);
+        settle();
+    }
+    ui->answerAll(QStringLiteral("确定"));
+    settle();
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_FALSE(maskShown());
+    // the list stays as it was, the bill still chosen
+    EXPECT_TRUE(server->callsTo("getMasterList").isEmpty());
+    EXPECT_EQ(chosenAccnt(), accnt);
+
+    // the retry, the server reachable again, sends once
+    reconnect();
+    server->clearRecords();
+    pressOnce(c);
+    EXPECT_EQ(server->callsTo("updateCheckoutRevoke").size(), 1);
+    EXPECT_EQ(staOf(accnt), c.staDone);
+    EXPECT_FALSE(maskShown());
+    const auto shown = boxes();
+    if (c.lost == Lost::Refused) {
+        // it does what the first press meant to do
+        if (QString(c.flag) == "T") {
+            EXPECT_TRUE(shown.empty()) << boxesText();
+        } else {
+            ASSERT_EQ(shown.size(), 1u) << boxesText();
+            EXPECT_EQ(shown[0].title, "提示");
+            ASSERT_TRUE(answer("取消"));
+            settle();
+        }
+        EXPECT_EQ(server->callsTo("getMasterList").size(), 1);
+    } else {
+        // the bill already moved on: the server says so in words, nothing is done twice
+        ASSERT_EQ(shown.size(), 1u) << boxesText();
+        EXPECT_EQ(shown[0].title, c.failureTitle);
+        EXPECT_TRUE(shown[0].text.startsWith("提示信息:")) << shown[0];
+        ui->answerAll(QStringLiteral("确定"));
+        settle();
+        EXPECT_TRUE(server->callsTo("getMasterList").isEmpty());
+    }
+    EXPECT_FALSE(maskShown());
+}
+
+const LostCase kLostCases[] = {
+    {"revoke_refused", "已结", "撤销", "P2612273401", "C", Lost::Refused, "O", "C", "撤销失败"},
+    {"revoke_timeout", "已结", "撤销", "P2612273401", "C", Lost::TimeOut, "O", "C", "撤销失败"},
+    {"hang_refused", "未结", "挂S", "P2612270001", "T", Lost::Refused, "I", "S", "挂S账失败"},
+    {"hang_timeout", "未结", "挂S", "P2612270001", "T", Lost::TimeOut, "I", "S", "挂S账失败"},
+    {"reregister_refused", "撤销", "重登", "P2612273402", "I", Lost::Refused, "C", "I", "重新登记失败"},
+    {"reregister_timeout", "撤销", "重登", "P2612273402", "I", Lost::TimeOut, "C", "I", "重新登记失败"},
+    {"recover_refused", "挂S", "追回", "P2612270005", "S", Lost::Refused, "S", "I", "追回失败"},
+    {"recover_timeout", "挂S", "追回", "P2612270005", "S", Lost::TimeOut, "S", "I", "追回失败"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lost, BillStatusLost, ::testing::ValuesIn(kLostCases),
+                         [](const ::testing::TestParamInfo<LostCase>& i) { return std::string(i.param.name); });

@@ -37,6 +37,8 @@ protected:
     {
         if (!enterHome())
             return nullptr;
+        // every call carries the operator, as a login leaves it
+        Service::userDto = testsupport::requestIdentity(QStringLiteral("ADMIN"));
         ui->stepFrames(2);
         if (!pressRail(QStringLiteral("票券")))
             return nullptr;
@@ -173,10 +175,13 @@ TEST_F(CouponWriteOff, AScannedNumberIsWrittenOffAndTheFieldWaitsForTheNext)
     ASSERT_EQ(row.size(), 11);
     EXPECT_EQ(row[1], "微商城50元券");
     EXPECT_EQ(row[3], "I");
-    // the business day the server stored, shown in the workstation's zone
-    EXPECT_EQ(row[4], QDateTime(QDate(2026, 12, 27), QTime(0, 0), QTimeZone(8 * 3600)).toLocalTime().toString("yyyy-MM-dd"));
+    // the hotel's business day, whatever the workstation's zone
+    EXPECT_EQ(row[4], "2026-12-27");
+    EXPECT_EQ(row[5], "1");
     EXPECT_EQ(row[6], "2");
     EXPECT_EQ(rt::Decimal::parse(row[7]).toFixed(2), "50.00");
+    // who wrote it off
+    EXPECT_EQ(row[9], "ADMIN");
     EXPECT_EQ(p->numberField()->text(), "");
 
     // the next scan goes straight into the emptied field

@@ -55,6 +55,9 @@ public:
     void getTheData2(const billlist::Conditions& conditions);
     // Every list answer (dropped when a later load was sent meanwhile).
     void getBillListResult(const std::vector<rt::Value>& rows, int load);
+    // The number of the latest list load sent (0 before the first); its
+    // answer is the one getBillListResult takes.
+    int latestLoad() const { return m_loads; }
 
     QString currentCode() const { return m_code; }
     QStringList buttonLabels() const { return m_buttonLabels; }
