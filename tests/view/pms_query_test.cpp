@@ -389,6 +389,9 @@ TEST_F(PmsQuery, TheOuterCardKindFollowsTheMemberInterfaceOption)
     EXPECT_EQ(call.arg(1).toString(), "");
     EXPECT_EQ(call.arg(2).toString(), "F");
     EXPECT_EQ(server->callsTo("getCardFkList").size(), 1);
+    tapRow(p->resultCardList(), "QC3802", 2);
+    EXPECT_EQ(field(p, "卡号:"), "QC3802");
+    EXPECT_FALSE(ui->savePng("pms_query_outer_card").isEmpty());
 }
 
 TEST_F(PmsQuery, ChangingTheKindEmptiesEveryListAndAClickOnTheChosenKindLeavesNone)
