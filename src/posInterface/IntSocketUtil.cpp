@@ -98,6 +98,8 @@ void sweepLater()
     }, 0);
 }
 
+void paceNext();
+
 // Takes the socket out of the table and closes it.
 void retire(std::shared_ptr<IntSocket> sock)
 {
@@ -109,10 +111,14 @@ void retire(std::shared_ptr<IntSocket> sock)
     const auto it = s.intMap.find(sock->key);
     if (it != s.intMap.end() && it->second == sock)
         s.intMap.erase(it);
-    if (s.waitingFor == sock.get())
-        s.waitingFor = nullptr;
     s.retired.push_back(sock);
     sweepLater();
+    // a socket retired while its connection was awaited never sends the
+    // request it opened for: the queue goes on without it
+    if (s.waitingFor == sock.get()) {
+        s.waitingFor = nullptr;
+        paceNext();
+    }
 }
 
 void workOff();

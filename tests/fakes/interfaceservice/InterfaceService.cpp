@@ -190,6 +190,10 @@ void InterfaceService::onRequest(const std::shared_ptr<Conn>& conn, const Frame&
     // a reader that reports a card only when one is laid on it
     if (code == QLatin1String("208") && m_cardPushOnly && m_scripts.value(code).isEmpty())
         return;
+    if (code == QLatin1String("208") && m_card == Card::Dropped && m_scripts.value(code).isEmpty()) {
+        conn->socket->abort();
+        return;
+    }
     QList<Script>& queue = m_scripts[code];
     Script s;
     if (!queue.isEmpty()) {
@@ -253,6 +257,9 @@ QString InterfaceService::cannedAnswer(const QString& request)
             return QStringLiteral("208|SUCCESS|未读到卡|");
         case Card::Error:
             return QStringLiteral("208|FAILED|读卡失败|读卡器未连接");
+        case Card::Silent:
+        case Card::Dropped:
+            return QString();
         }
     }
     if (code == QLatin1String("107")) {
@@ -414,6 +421,15 @@ QStringList InterfaceService::bodies() const
     for (const Frame& f : m_frames)
         out << f.body;
     return out;
+}
+
+int InterfaceService::cardReads() const
+{
+    int n = 0;
+    for (const Frame& f : m_frames)
+        if (f.body.startsWith(QLatin1String("208|")))
+            ++n;
+    return n;
 }
 
 void InterfaceService::clearRecord()

@@ -27,8 +27,10 @@ namespace fake {
 class InterfaceService {
 public:
     enum class Mode { Answer, Split, JoinNext, Silence, Late, Drop };
-    // What the member-card reader (208) answers to a read.
-    enum class Card { Read, Empty, Error };
+    // What the member-card reader (208) answers to a read: the card text, a
+    // "SUCCESS" without a card, "FAILED", nothing at all (Silent), or the
+    // connection closed on the request (Dropped).
+    enum class Card { Read, Empty, Error, Silent, Dropped };
     // What the bank-card terminal (303) answers.
     enum class Terminal { Approve, Decline, AmountMismatch, EmptyRecord, NoReply };
     // What the key-card writer (206) answers to a card read ("20"): the
@@ -111,6 +113,8 @@ public:
     // Every frame received, in order.
     const QList<Frame>& frames() const { return m_frames; }
     QStringList bodies() const;
+    // The member-card reads (208 requests) received.
+    int cardReads() const;
     // All bytes received on every connection, in order of arrival.
     QByteArray received() const { return m_received; }
     int connectionCount() const { return m_connections; }

@@ -30,13 +30,13 @@ rt::Value lookup(PosServer& s, const QString& table, const QString& columns, con
 
 const QString kGuestColumns = QStringLiteral(
     "accnt, name, title, sta, birth, mobil, city, company_name, prefer, pos_mode, pos_mode_descript, saldid, "
-    "salesdescript");
+    "salesdescript, sex, cardno, occupation");
 const QString kCompanyColumns =
     QStringLiteral("accnt, name, title, sta, remark, pos_mode, pos_mode_descript, saldid, salesdescript");
 const QString kCardColumns = QStringLiteral(
     "card_no, card_descript, card_id, card_type_des, card_level_des, point_balance, amount, remark, sta, pos_mode, "
     "pos_mode_descript, saldid, salesdescript, food_discount, beve_discount, misc_discount, discount1, discount2, "
-    "card_type, card_level, guestid, passwd_needed, password, is_treat_accnt, charge_proportion, temp_card_no");
+    "card_type, card_level, guestid, passwd_needed, password, is_treat_accnt, charge_proportion, temp_card_no, member_id");
 
 // A key that ends in "##" is the text a card reader read: its third
 // comma-separated field is the card number when it has one.

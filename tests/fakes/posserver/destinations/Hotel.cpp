@@ -17,7 +17,7 @@ using namespace kit;
 namespace {
 
 const QString kFolioColumns = QStringLiteral(
-    "accnt, rmno, name, amount, sta, posting_flag, remark, co_msg, credit, market, src, specials, specials_descript");
+    "accnt, rmno, name, amount, sta, posting_flag, remark, co_msg, credit, market, src, specials, specials_descript, arr, dep");
 const QString kArColumns = QStringLiteral(
     "accnt, name, name2, amount, sta, posting_flag, is_permanent, arr, dep, remark, limit_type, credit, link_man");
 const QString kGuestColumns =
