@@ -8,6 +8,7 @@
 #include "view/FastFoodFixture.h"
 
 #include "component/CusTextInput.h"
+#include "component/LoadingView.h"
 #include "component/ModeSearchTextInput.h"
 #include "component/ModeTitleTextArea.h"
 #include "dto/PosMasterDto.h"
@@ -71,7 +72,12 @@ protected:
         ASSERT_TRUE(one);
         auto* input = one->keyRow()->textinput.get();
         ui->stepFrames(3);
-        ASSERT_TRUE(ui->click(input));
+        // the busy mask of the calls before is down
+        ASSERT_TRUE(until([] {
+            auto* mask = widgets::LoadingView::getInstance();
+            return !mask || !mask->isShown();
+        }));
+        ASSERT_TRUE(ui->click(input)) << boxesText();
         ui->stepFrames(2);
         input->setText(QString());
         ui->stepFrame();
