@@ -2,6 +2,10 @@
 
 #include "shell/ScreenRegistry.h"
 #include "view/fastfood/FastFoodView.h"
+#include "view/fastfood/member/FastFoodModeVipRcpViewTwo.h"
+#include "view/fastfood/member/FastFoodModeVipView.h"
+#include "view/fastfood/member/FastFoodModeVipViewOne.h"
+#include "view/fastfood/member/FastFoodModeVipViewTwo.h"
 #include "view/fastfoodtakeaway/FastFoodViewTakeAway.h"
 #include "view/fastfoodtakeaway/TakeAwayView.h"
 
@@ -14,6 +18,11 @@ void installFastFoodScreens()
     // the mall order screen and the mall counter, opened from the mall list
     ScreenRegistry::add<TakeAwayView>(QStringLiteral("TakeAwayView"));
     ScreenRegistry::add<FastFoodViewTakeAway>(QStringLiteral("FastFoodViewTakeAway"));
+    // the counter's member-card forms
+    ScreenRegistry::add<FastFoodModeVipView>(QStringLiteral("FastFoodModeVipView"));
+    ScreenRegistry::add<FastFoodModeVipViewOne>(QStringLiteral("FastFoodModeVipViewOne"));
+    ScreenRegistry::add<FastFoodModeVipViewTwo>(QStringLiteral("FastFoodModeVipViewTwo"));
+    ScreenRegistry::add<FastFoodModeVipRcpViewTwo>(QStringLiteral("FastFoodModeVipRcpViewTwo"));
 }
 
 } // namespace views

@@ -1,5 +1,7 @@
 #include "view/fastfood/FastFoodView.h"
 
+#include "event/ServiceErrorEvent.h"
+
 #include "component/AppPageList.h"
 #include "component/AppSearchTextInput.h"
 #include "component/AppViewNavigator.h"
@@ -100,7 +102,11 @@ std::shared_ptr<widgets::TitleTextInput> headerRow(const QString& label, bool ed
 
 FastFoodView::FastFoodView() : m_lines(rt::Array::make()) {}
 
-FastFoodView::~FastFoodView() = default;
+FastFoodView::~FastFoodView()
+{
+    if (m_scanFaultListener)
+        Service::dispatcher().removeEventListener(model::ServiceErrorEvent::SERVICE_ERROR, m_scanFaultListener);
+}
 
 // ---- sums and quantities ----
 

@@ -169,6 +169,7 @@ protected:
     void postCash();
     void post(const QString& voucherNo);
     void posted(const QString& billNo);
+    void postingUnanswered();
     void printBill(const QString& billAccnt, const QString& billTable, const QString& tendered,
                    const QString& change, const QString& pager);
     void revokeClick();
@@ -219,6 +220,9 @@ protected:
     bool m_sending = false;
     bool m_posting = false;
     bool m_revoking = false;
+    // the scan form posts without telling the screen of a fault: the faults
+    // the server announces are watched while it is shown
+    std::uint64_t m_scanFaultListener = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -15,10 +15,13 @@
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
 #include "entity/PosOrder.h"
+#include "dto/PosMasterDto.h"
 #include "event/CheckOutEvent.h"
+#include "event/ServiceErrorEvent.h"
 #include "posInterface/BillUtil.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
+#include "runtime/remoting/RemotingEvents.h"
 #include "ruvo/component/Alert.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/component/PageList.h"
@@ -27,6 +30,7 @@
 #include "service/PosMasterFacade.h"
 #include "service/PosPluFacade.h"
 #include "service/Service.h"
+#include "shell/ExceptUtil.h"
 #include "shell/KeyboardManager.h"
 #include "shell/LoginView.h"
 #include "shell/ScreenRegistry.h"
@@ -300,6 +304,18 @@ void FastFoodView::openScanForm()
         });
     }
     form->initPage();
+    if (!m_scanFaultListener) {
+        std::weak_ptr<int> alive = m_alive;
+        m_scanFaultListener = Service::dispatcher().addEventListener(
+            model::ServiceErrorEvent::SERVICE_ERROR, [this, alive](rt::Event& e) {
+                // a fault of a call without a fault callback of its own while
+                // the scan form is up may be its posting's
+                auto* error = dynamic_cast<model::ServiceErrorEvent*>(&e);
+                if (!alive.expired() && error && error->showAlert && m_isRpcCheckOut && m_formNav &&
+                    dynamic_cast<ModeScanView*>(m_formNav->currentDisplayObject()))
+                    postingUnanswered();
+            });
+    }
 }
 
 void FastFoodView::openMemberForm()
@@ -328,6 +344,11 @@ void FastFoodView::openMemberForm()
         form->addEventListener(QStringLiteral("KCcheckOutEvent"), [this, alive](rt::Event& e) {
             if (!alive.expired())
                 formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
+        });
+        // a member posting without an answer: the bill may be settled
+        form->addEventListener(QStringLiteral("KCcheckOutFault"), [this, alive](rt::Event&) {
+            if (!alive.expired())
+                postingUnanswered();
         });
     }
 }
@@ -404,7 +425,13 @@ void FastFoodView::okClick()
         std::weak_ptr<int> alive = m_alive;
         const int billSeq = m_billSeq;
         m_terminal->start(bill, m_checkOutAmount, this, [this, alive, billSeq](const QString& billNo) {
-            if (!alive.expired() && billSeq == m_billSeq && !billNo.isEmpty())
+            if (alive.expired() || billSeq != m_billSeq)
+                return;
+            // without a settlement number the charge's posting may have
+            // settled the bill all the same
+            if (billNo.isEmpty())
+                postingUnanswered();
+            else
                 posted(billNo);
         });
         return;
@@ -464,10 +491,36 @@ void FastFoodView::post(const QString& voucherNo)
                 return;
             posted(e.result().isNullOrUndefined() ? QString() : e.result().toString());
         },
-        [this, alive](rt::FaultEvent*) {
-            if (!alive.expired())
-                m_posting = false;
+        [this, alive, bill](rt::FaultEvent* f) {
+            if (alive.expired())
+                return;
+            m_posting = false;
+            // the cashier is told, as of any fault of the server
+            if (f && f->errorMessage())
+                ExceptUtil::routeAsUnhandled(f->errorMessage(), std::static_pointer_cast<rt::FaultEvent>(f->clone()));
+            if (bill == m_billSeq)
+                postingUnanswered();
         });
+}
+
+// A posting that got no answer (a fault, a time-out) may have settled the
+// bill all the same: the bill is read again, and a bill the server settled
+// goes on as after its settlement number, so the screen never stays on a
+// settled bill that a second press would post on again.
+void FastFoodView::postingUnanswered()
+{
+    const int bill = m_billSeq;
+    std::weak_ptr<int> alive = m_alive;
+    PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, QStringLiteral("I"), [this, alive, bill](rt::ResultEvent& e) {
+        if (alive.expired() || bill != m_billSeq)
+            return;
+        const auto dto = e.result().as<model::PosMasterDto>();
+        const auto header = dto ? dto->posMaster() : nullptr;
+        if (header && header->accnt() == accnt && header->sta() == QLatin1String("O"))
+            posted(header->billno().isEmpty() ? header->accnt() : header->billno());
+    },
+    // unread, the bill stays as it is: the fault was shown already
+    [](rt::FaultEvent*) {});
 }
 
 // A settlement number closes the bill: its receipt is printed once its print

@@ -97,6 +97,32 @@ void installFastFoodHandlers(PosServer& s)
         }
         return change(c);
     });
+
+    // (accnt, table, business date): a counter bill whose discount mode has
+    // a rate of its own is priced at that rate when its totals are computed
+    // (each live line keeps the money off in dsc), then computed as any bill.
+    const PosServer::Handler compute = s.handler(master, QStringLiteral("updateGetPosMasterDtoForCo"));
+    s.setHandler(master, QStringLiteral("updateGetPosMasterDtoForCo"), [&s, compute](const PosServer::Call& c) -> rt::Value {
+        PosDatabase& db = s.db();
+        const rt::Value accnt(text(c.arg(0)));
+        const auto bill = db.query(QStringLiteral("SELECT IFNULL(r.rate, '') FROM pos_master m JOIN pos_mode_rate r "
+                                                  "ON r.code = m.mode AND r.hotel_group_id = m.hotel_group_id AND "
+                                                  "r.hotel_id = m.hotel_id WHERE m.accnt = ? AND m.type1 IN ('KC', 'WM')"),
+                                   {accnt});
+        const rt::Decimal rate = bill.rows.empty() ? rt::Decimal::nan() : dec(bill.rows[0][0]);
+        if (!rate.isNaN())
+            for (const QString& table : {QStringLiteral("pos_detail"), QStringLiteral("pos_order")}) {
+                const auto lines = db.query(
+                    QStringLiteral("SELECT id, amount FROM %1 WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'").arg(table),
+                    {accnt});
+                for (const auto& row : lines.rows) {
+                    const rt::Decimal amount = dec(row[1]);
+                    db.exec(QStringLiteral("UPDATE %1 SET dsc = ? WHERE id = ?").arg(table),
+                            {rt::Value((amount - (amount * rate).round(2)).toFixed(2)), row[0]});
+                }
+            }
+        return compute(c);
+    });
 }
 
 } // namespace fake::destinations

@@ -1,0 +1,20 @@
+#include "view/fastfood/member/FastFoodModeVipView.h"
+
+#include "event/CheckOutEvent.h"
+
+namespace views {
+
+void FastFoodModeVipView::checkedOut(const QString& billNo)
+{
+    model::CheckOutEvent e(KC_CHECK_OUT_EVENT);
+    e.billNo = billNo;
+    dispatchEvent(e);
+}
+
+void FastFoodModeVipView::postingFailed()
+{
+    rt::Event e(KC_CHECK_OUT_FAULT);
+    dispatchEvent(e);
+}
+
+} // namespace views
