@@ -30,8 +30,7 @@
 
 namespace {
 
-// Records of every channel; `statuses` false leaves both statuses out of the
-// rows as drawn (see BlankStatusRow).
+// Records of every channel, some refunded, some with failed statuses.
 std::shared_ptr<rt::Array> records(int n)
 {
     auto list = rt::Array::make();
