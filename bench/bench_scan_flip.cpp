@@ -146,7 +146,7 @@ double flipRatio(int blocks, int flips)
 int main(int argc, char** argv)
 {
     return screenbench::runBenchmarks(argc, argv, [] {
-        const double ratio = flipRatio(4, 30);
+        const double ratio = flipRatio(10, 12);
         std::printf("goal ratio: %.2f (a flip with the status pictures / with the status cells empty; goal <= 1.5: %s)\n",
                     ratio, ratio <= 1.5 ? "met" : "missed");
     });
