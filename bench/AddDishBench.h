@@ -118,6 +118,7 @@ template <class View> void reportAddRatio(const QString& tableNo, int blocks = 4
 {
     std::vector<double> bigMs, smallMs;
     QElapsedTimer t;
+    bool saved = false;
     auto run = [&](int lines, std::vector<double>& out) {
         AddDishScene<View> scene(lines, tableNo);
         for (int i = 0; i < adds + 5; ++i) {
@@ -128,11 +129,14 @@ template <class View> void reportAddRatio(const QString& tableNo, int blocks = 4
             benchmark::DoNotOptimize(img);
             if (i >= 5)
                 out.push_back(ms);
+            if (!saved && i == adds + 4)
+                savePicture(QStringLiteral("add-%1-lines").arg(lines), img);
         }
     };
     for (int b = 0; b < blocks; ++b) {
         run(200, bigMs);
         run(10, smallMs);
+        saved = true;
     }
     const double big = median(bigMs), small = median(smallMs);
     std::printf("add a dish, median of %d: 200-line bill %.3f ms, 10-line bill %.3f ms\n", blocks * adds, big, small);

@@ -11,7 +11,10 @@
 #include "ruvo/core/Application.h"
 #include "view/ResetAll.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -32,12 +35,51 @@ inline std::shared_ptr<model::PosMaster> billHeader()
     return m;
 }
 
+// The benchmark's program and storage folder (a temporary one, holding the
+// bundled pictures under "assets" as an installed program does).
+inline QString& folder()
+{
+    static QString dir;
+    return dir;
+}
+
+// The test clock of a scene, entered anew by restart(): resetting the
+// process-wide holders (views::resetAll) ends the test clock's time, after
+// which frames and timers no longer run and nothing is laid out or drawn.
+class SceneClock {
+public:
+    SceneClock() : clock_(std::make_unique<rt::TestClock>(0)) {}
+    void restart()
+    {
+        clock_.reset();
+        clock_ = std::make_unique<rt::TestClock>(0);
+    }
+    void stepFrame() { clock_->stepFrame(); }
+    void stepFrames(int n) { clock_->stepFrames(n); }
+    void advance(double ms) { clock_->advance(ms); }
+    double now() const { return clock_->now(); }
+
+private:
+    std::unique_ptr<rt::TestClock> clock_;
+};
+
+// Every process-wide holder reset as at a session's start, then what the
+// reset took away set again: the folders and the test clock. (The screens
+// a screen opens beside it are not registered: they read the local cache.)
+inline void resetProcess(SceneClock& clock)
+{
+    views::resetAll();
+    rt::Folders::setProgramDir(folder());
+    rt::Folders::setStorageDir(folder());
+    clock.restart();
+}
+
 // A screen of 1024 x 729 under a 40-high strip in an application on a
 // 1024 x 769 stage. setUp() puts it there, tearDown() takes it away.
 template <class View> struct ScreenScene {
     void setUp()
     {
-        views::resetAll();
+        resetProcess(clock);
         app = rt::make<ruvo::Application>();
         app->setWidth(1024);
         app->setHeight(769);
@@ -57,16 +99,36 @@ template <class View> struct ScreenScene {
         app.reset();
         views::resetAll();
     }
-    rt::TestClock clock{0};
+    SceneClock clock;
     std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
     std::shared_ptr<ruvo::Application> app;
     std::shared_ptr<View> view;
 };
 
+// Writes the scene's image as <program>-<name>.png into the folder
+// POS_BENCH_PNG names (nothing when unset), so that what a benchmark draws
+// can be looked at.
+inline void savePicture(const QString& name, const QImage& img)
+{
+    const QString dir = qEnvironmentVariable("POS_BENCH_PNG");
+    if (!dir.isEmpty())
+        img.save(dir + QLatin1Char('/') + QCoreApplication::applicationName() + QLatin1Char('-') + name +
+                 QStringLiteral(".png"));
+}
+
 inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The bundled pictures copied into the program folder's "assets".
+inline void installPictures(const QString& program)
+{
+    const QDir src(QStringLiteral(POS_SOURCE_DIR "/assets"));
+    QDir().mkpath(program + QStringLiteral("/assets"));
+    for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
+        QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);
 }
 
 // Qt offscreen, the folders in a temporary one, the model's aliases, the
@@ -76,6 +138,8 @@ inline int runBenchmarks(int argc, char** argv, const std::function<void()>& goa
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
+    folder() = dir.path();
+    installPictures(dir.path());
     rt::Folders::setProgramDir(dir.path());
     rt::Folders::setStorageDir(dir.path());
     model::registerModelAliases();

@@ -132,6 +132,8 @@ double perLineRatio(int blocks, int rounds)
             benchmark::DoNotOptimize(img);
             if (i >= 3)
                 out.push_back(ms);
+            if (i == rounds + 2)
+                screenbench::savePicture(QStringLiteral("round-%1-lines").arg(lines), img);
         }
     };
     for (int b = 0; b < blocks; ++b) {

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -127,6 +129,12 @@ void BM_StageToDirectRatio(benchmark::State& state)
 }
 BENCHMARK(BM_StageToDirectRatio)->Unit(benchmark::kMillisecond);
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,5 +146,40 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    // The goal: frames of both sides taken in turns, the median of each.
+    auto stage = buildStage();
+    const auto cs = cells();
+    QImage img(1024, 769, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> stageMs, directMs;
+    QElapsedTimer t;
+    for (int i = 0; i < 130; ++i) {
+        t.start();
+        {
+            QPainter p(&img);
+            stage->render(p);
+        }
+        const double a = double(t.nsecsElapsed()) / 1e6;
+        if (i == 0 && !qEnvironmentVariableIsEmpty("POS_BENCH_PNG"))
+            img.save(qEnvironmentVariable("POS_BENCH_PNG") + QStringLiteral("/bench_draw-stage.png"));
+        t.start();
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            drawDirect(p, cs);
+        }
+        const double b = double(t.nsecsElapsed()) / 1e6;
+        if (i == 0 && !qEnvironmentVariableIsEmpty("POS_BENCH_PNG"))
+            img.save(qEnvironmentVariable("POS_BENCH_PNG") + QStringLiteral("/bench_draw-direct.png"));
+        benchmark::DoNotOptimize(img.bits());
+        if (i >= 10) {
+            stageMs.push_back(a);
+            directMs.push_back(b);
+        }
+    }
+    const double s = median(stageMs), d = median(directMs);
+    std::printf("a frame of %d nodes, median of %d: stage %.3f ms, direct QPainter %.3f ms\n", kNodes,
+                int(stageMs.size()), s, d);
+    std::printf("goal ratio: %.2f (stage / direct QPainter; goal <= 1.2: %s)\n", s / d, s / d <= 1.2 ? "met" : "missed");
     return 0;
 }

@@ -46,7 +46,7 @@ QByteArray answerBytes(int bills)
 struct Scene {
     explicit Scene(int bills) : bytes(answerBytes(bills))
     {
-        views::resetAll();
+        screenbench::resetProcess(clock);
         app = rt::make<ruvo::Application>();
         app->setWidth(1024);
         app->setHeight(769);
@@ -80,7 +80,7 @@ struct Scene {
         clock.stepFrame();
         return stage->renderToImage();
     }
-    rt::TestClock clock{0};
+    screenbench::SceneClock clock;
     std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
     std::shared_ptr<ruvo::Application> app;
     std::shared_ptr<views::TableSelectViewTakeAwayView> view;
@@ -124,6 +124,8 @@ double loadRatio(int blocks, int loads)
             benchmark::DoNotOptimize(img);
             if (i >= 3)
                 out.push_back(ms);
+            if (i == loads + 2)
+                screenbench::savePicture(QStringLiteral("load-%1").arg(bills), img);
         }
     };
     for (int b = 0; b < blocks; ++b) {
@@ -155,6 +157,8 @@ double searchRatio(int blocks, int keys)
             benchmark::DoNotOptimize(img);
             if (i >= 3)
                 out.push_back(ms / rows);
+            if (i == keys + 2)
+                screenbench::savePicture(QStringLiteral("search-%1").arg(rows), img);
         }
     };
     for (int b = 0; b < blocks; ++b) {

@@ -145,6 +145,8 @@ double linesRatio(int blocks, int adds)
             benchmark::DoNotOptimize(img);
             if (i >= 5)
                 out.push_back(ms);
+            if (i == adds + 4)
+                screenbench::savePicture(QStringLiteral("add-%1-lines").arg(lines), img);
         }
     };
     for (int b = 0; b < blocks; ++b) {

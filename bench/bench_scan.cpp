@@ -16,6 +16,7 @@
 #include "view/ResetAll.h"
 #include "view/pmsview/ScanListRenderer.h"
 #include "view/pmsview/SettingViewScan.h"
+#include "ScreenBench.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -29,8 +30,7 @@
 
 namespace {
 
-// Records of every channel; `statuses` false leaves both statuses out of the
-// rows as drawn (see BlankStatusRow).
+// Records of every channel, some refunded, some with failed statuses.
 std::shared_ptr<rt::Array> records(int n)
 {
     auto list = rt::Array::make();
@@ -54,9 +54,8 @@ std::shared_ptr<rt::Array> records(int n)
 struct Scene {
     Scene()
     {
-        rt::Folders::setProgramDir(dir.path());
-        rt::Folders::setStorageDir(dir.path());
-        views::resetAll();
+        screenbench::folder() = dir.path();
+        screenbench::resetProcess(clock);
         widgets::WidgetServices::get().getFileUrl = [](const QString& name) {
             return QUrl::fromLocalFile(QStringLiteral(POS_SOURCE_DIR "/assets/") + name).toString();
         };
@@ -81,7 +80,7 @@ struct Scene {
         views::resetAll();
     }
     QTemporaryDir dir;
-    rt::TestClock clock{0};
+    screenbench::SceneClock clock;
     std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
     std::shared_ptr<ruvo::Application> app;
     std::shared_ptr<views::SettingViewScan> page;

@@ -3,6 +3,8 @@
 #include "entity/BillLine.h"
 #include "entity/BillRules.h"
 
+#include <unordered_map>
+
 namespace model {
 
 QString PosMasterDto::amountDue() const
@@ -79,16 +81,53 @@ std::vector<std::shared_ptr<PosMasterDto>> PosMasterDto::splitEvenly(int parts) 
         return out;
     const auto header = posMaster();
     const QString table = header ? header->tableno() : QString();
-    const auto source = placedLines();
-    for (int p = 1; p <= parts; ++p) {
-        auto part = cloneAs<PosMasterDto>();
-        if (auto h = part->posMaster())
-            markPartHeader(*h, table, p);
-        const auto lines = part->placedLines();
-        for (size_t i = 0; i < lines.size() && i < source.size(); ++i)
-            scaleLine(*lines[i], *source[i], parts, p == 1);
-        out.push_back(std::move(part));
+
+    // The first part is a copy of the whole bundle. The others copy it with
+    // its lines held aside, and then get their own copies of the lines line
+    // by line: each source line is copied into every part while it is at
+    // hand, so that the cost of a line does not grow with the bill.
+    auto first = cloneAs<PosMasterDto>();
+    out.push_back(first);
+    const auto firstList = first->list1();
+    std::vector<rt::Value> held;
+    if (firstList)
+        held.swap(firstList->items());
+    for (int p = 2; p <= parts; ++p)
+        out.push_back(first->cloneAs<PosMasterDto>());
+    if (firstList)
+        held.swap(firstList->items());
+
+    std::vector<std::shared_ptr<rt::Array>> lists;
+    for (const auto& part : out)
+        lists.push_back(part->list1());
+    if (const auto sourceList = list1()) {
+        const auto& items = sourceList->items();
+        // a line listed twice stays one line in each part, as in one copy of the bundle
+        std::unordered_map<const void*, std::size_t> seen;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const rt::Value& line = items[i];
+            const auto object = line.asObject();
+            std::size_t again = i;
+            if (object) {
+                const auto [it, fresh] = seen.emplace(object.get(), i);
+                if (!fresh)
+                    again = it->second;
+            }
+            for (std::size_t p = 1; p < out.size(); ++p)
+                if (lists[p])
+                    lists[p]->push(again == i ? line.deepCopy() : lists[p]->at(again));
+            const auto source = std::dynamic_pointer_cast<PosDetail>(object);
+            if (!source || again != i)
+                continue;
+            for (std::size_t p = 0; p < out.size(); ++p)
+                if (lists[p])
+                    if (auto l = std::dynamic_pointer_cast<PosDetail>(lists[p]->at(i).asObject()))
+                        scaleLine(*l, *source, parts, p == 0);
+        }
     }
+    for (int p = 1; p <= parts; ++p)
+        if (auto h = out[std::size_t(p - 1)]->posMaster())
+            markPartHeader(*h, table, p);
     return out;
 }
 

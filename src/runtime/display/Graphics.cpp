@@ -483,13 +483,10 @@ void Graphics::paint(QPainter& painter) const
             break;
         }
         case Item::Stroke:
-            if (it.pen.color().alpha() > 0) {
-                painter.save();
-                painter.setBrush(Qt::NoBrush);
-                painter.setPen(it.pen);
-                painter.drawPath(it.path);
-                painter.restore();
-            }
+            // strokePath sets the pen and no brush for this path only: no
+            // whole save and restore of the painter's state per stroke
+            if (it.pen.color().alpha() > 0)
+                painter.strokePath(it.path, it.pen);
             break;
         }
     }

@@ -1,0 +1,153 @@
+// A page flip of the scan-payment records page: the next page of 12 rows
+// bound, a frame flushed and the stage drawn, with the rows' 24 status
+// pictures, against the same flip with the status cells left empty (a row
+// that fills every other cell as the page's own row does). Goal: at most 1.5
+// times the empty flip, each picture decoded once in the process; the last
+// line prints the ratio.
+#include "component/AppPageList.h"
+#include "component/WidgetServices.h"
+#include "ruvo/component/ComponentClass.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
+#include "view/pmsview/ScanColumns.h"
+#include "view/pmsview/ScanListRenderer.h"
+#include "view/pmsview/SettingViewScan.h"
+#include "ScreenBench.h"
+
+#include <QElapsedTimer>
+#include <QUrl>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<rt::Array> records(int n)
+{
+    auto list = rt::Array::make();
+    const char* channels[] = {"WEIXIN", "ALIPAY", "UNIONPAY"};
+    for (int i = 0; i < n; ++i) {
+        auto o = rt::Object::make(QStringLiteral("com.zarvelle.dto.POSInterfaceScanDto"));
+        o->set(QStringLiteral("scan_channel"), rt::Value(QString::fromLatin1(channels[i % 3])));
+        o->set(QStringLiteral("rsv_no"), rt::Value(QStringLiteral("P2612%1").arg(i, 6, 10, QLatin1Char('0'))));
+        o->set(QStringLiteral("descript"), rt::Value(QStringLiteral("午市 A%1").arg(i % 40)));
+        o->set(QStringLiteral("fee"), rt::Value(QStringLiteral("%1.%2").arg(10 + i % 300).arg(i % 100, 2, 10, QLatin1Char('0'))));
+        o->set(QStringLiteral("trade_no"), rt::Value(QStringLiteral("WX42%1").arg(i * 7919, 10, 10, QLatin1Char('0'))));
+        o->set(QStringLiteral("refund_id"), rt::Value(i % 17 == 0 ? QStringLiteral("RF%1").arg(i) : QString()));
+        o->set(QStringLiteral("pay_status"), rt::Value(i % 5 ? QStringLiteral("SUCCESS") : QStringLiteral("NOTPAY")));
+        o->set(QStringLiteral("account_status"), rt::Value(i % 7 ? QStringLiteral("SUCCESS") : QStringLiteral("FAIL")));
+        o->set(QStringLiteral("empno"), rt::Value(QStringLiteral("ADMIN")));
+        list->push(rt::Value(o));
+    }
+    return list;
+}
+
+// The page's row with both status cells given no text, so that they show no
+// picture; every other cell is filled as the page's row fills it.
+class BlankStatusRow : public views::ScanListRenderer {
+protected:
+    void commitProperties() override
+    {
+        widgets::TabularRow::commitProperties();
+        const QStringList t = views::scan::rowTexts(m_data, m_index);
+        for (std::size_t i = 0; i < m_cells.size(); ++i) {
+            const bool status = i == views::scan::PAY_COLUMN || i == views::scan::ACCOUNT_COLUMN;
+            showCell(i, status ? QString() : t.value(int(i)), i == 4 ? views::scan::amountColour(m_data) : 0x000000);
+        }
+    }
+};
+
+struct Scene {
+    explicit Scene(bool pictures)
+    {
+        screenbench::resetProcess(clock);
+        widgets::WidgetServices::get().getFileUrl = [](const QString& name) {
+            return QUrl::fromLocalFile(screenbench::folder() + QStringLiteral("/assets/") + name).toString();
+        };
+        app = rt::make<ruvo::Application>();
+        app->setWidth(1024);
+        app->setHeight(769);
+        stage->addChild(app);
+        page = rt::make<views::SettingViewScan>();
+        page->setWidth(884);
+        page->setHeight(729);
+        page->setY(40);
+        app->addChild(page);
+        if (!pictures)
+            page->list()->setItemRendererClass(ruvo::ComponentClass::of<BlankStatusRow>());
+        clock.stepFrames(3);
+        page->loaded(rt::Value(records(240)));
+        clock.stepFrames(2);
+    }
+    ~Scene()
+    {
+        stage->removeChild(app.get());
+        page.reset();
+        app.reset();
+        views::resetAll();
+    }
+    // The next page (pages 2 to 19 in turn), a frame flushed, the stage drawn.
+    QImage flip()
+    {
+        next = next % 18 + 2;
+        page->list()->setCurrentPage(next);
+        clock.stepFrame();
+        return stage->renderToImage();
+    }
+    screenbench::SceneClock clock;
+    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
+    std::shared_ptr<ruvo::Application> app;
+    std::shared_ptr<views::SettingViewScan> page;
+    int next = 1;
+};
+
+void BM_Flip(benchmark::State& state)
+{
+    Scene scene(state.range(0) != 0);
+    for (auto _ : state) {
+        QImage img = scene.flip();
+        benchmark::DoNotOptimize(img);
+    }
+}
+BENCHMARK(BM_Flip)->Arg(1)->Arg(0)->ArgName("pictures")->Unit(benchmark::kMillisecond);
+
+// Blocks of flips of both pages taken in turns (one scene at a time: the
+// toolkit state is process-wide), the median flip of each.
+double flipRatio(int blocks, int flips)
+{
+    std::vector<double> withMs, emptyMs;
+    QElapsedTimer t;
+    auto run = [&](bool pictures, std::vector<double>& out) {
+        Scene scene(pictures);
+        for (int i = 0; i < flips + 3; ++i) {
+            t.start();
+            QImage img = scene.flip();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            benchmark::DoNotOptimize(img);
+            if (i >= 3)
+                out.push_back(ms);
+            if (i == flips + 2)
+                screenbench::savePicture(pictures ? QStringLiteral("pictures") : QStringLiteral("empty"), img);
+        }
+    };
+    for (int b = 0; b < blocks; ++b) {
+        run(true, withMs);
+        run(false, emptyMs);
+    }
+    const double with = screenbench::median(withMs), empty = screenbench::median(emptyMs);
+    std::printf("page flip, median of %d: with the 24 status pictures %.3f ms, status cells empty %.3f ms\n",
+                blocks * flips, with, empty);
+    return with / empty;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return screenbench::runBenchmarks(argc, argv, [] {
+        const double ratio = flipRatio(10, 12);
+        std::printf("goal ratio: %.2f (a flip with the status pictures / with the status cells empty; goal <= 1.5: %s)\n",
+                    ratio, ratio <= 1.5 ? "met" : "missed");
+    });
+}
