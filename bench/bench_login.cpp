@@ -228,8 +228,10 @@ private:
         auto* dispatcher = QAbstractEventDispatcher::instance();
         int quiet = 0;
         // what `done` reads changes only through events, timers and frames,
-        // so it is asked when the loop runs out of events (walking the stage
-        // on every turn of the loop would be the benchmark's own work)
+        // so it is asked when the loop has run out of events and no call is
+        // under way, just before the clock would move: walking the stage
+        // each time the loop waits for the server would be the benchmark's
+        // own work, counted as the client's
         while (true) {
             if (guard.elapsed() > 30000)
                 return false;
@@ -238,11 +240,11 @@ private:
                 quiet = 0;
                 continue;
             }
-            if (quiet == 0 && done())
-                return true;
             if (++quiet < 3 || !idle())
                 continue;
             quiet = 0;
+            if (done())
+                return true;
             ui->advance(20);
         }
     }
