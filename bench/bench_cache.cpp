@@ -102,11 +102,14 @@ Data& data()
     return *d;
 }
 
+// A cache file opened as the program opens its cache (journal ahead), for
+// the store step and the plain loop alike.
 void useCacheFile(const QString& name)
 {
     EntityManager::reset();
-    EntityManager::getInstance().setSqlConnection(
-        std::make_shared<rt::sql::Connection>(benchfolder::dir().path() + QLatin1Char('/') + name));
+    auto c = std::make_shared<rt::sql::Connection>(benchfolder::dir().path() + QLatin1Char('/') + name);
+    c->useWriteAheadLog();
+    EntityManager::getInstance().setSqlConnection(c);
 }
 
 bool dropsTable(const Entity& e) { return e.entry->entityName().endsWith(QLatin1String("PosPluAll")); }

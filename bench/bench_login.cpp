@@ -10,7 +10,8 @@
 // How it is measured, per round (a fresh program folder, so every round
 // downloads the whole cache, and a fresh server):
 // - the whole time is the wall time from the first keystroke to the drawn
-//   table map;
+//   table map, less the time the benchmark spends looking at the stage for
+//   the screens it waits for (walking the display list is its own work);
 // - the server's time is what the test server measures of its own answers
 //   (PosServer::handlingNs: per HTTP request, from the request read to the
 //   answer's bytes ready: routing, handlers, SQLite, AMF encoding);
@@ -80,6 +81,8 @@ struct Figures {
     double syncServerMs = 0;
     // the main thread's processor time over the whole login
     double mainCpuMs = 0;
+    // the benchmark's own looks at the stage, left out of the whole time
+    double lookingMs = 0;
     double clientMs() const { return wholeMs - serverMs; }
 };
 
@@ -136,6 +139,7 @@ public:
     {
         Figures f;
         server->resetHandling();
+        lookingNs_ = 0;
         QElapsedTimer wall;
         const double cpu0 = threadCpuMs();
         wall.start();
@@ -155,7 +159,7 @@ public:
                        cashier->list()->selectedIndex() >= 0 && !maskShown();
             }))
             throw std::runtime_error("no cashier panel:\n" + ui->boxTexts().join(" | ").toStdString());
-        f.syncWholeMs = wall.nsecsElapsed() / 1e6;
+        f.syncWholeMs = (wall.nsecsElapsed() - lookingNs_) / 1e6;
         f.syncServerMs = server->handlingNs() / 1e6;
         if (!ui->click(ui->findByText("确定", cashier.get())))
             throw std::runtime_error("no confirm button on the cashier panel");
@@ -174,7 +178,8 @@ public:
         QImage drawn = ui->render();
         benchmark::DoNotOptimize(drawn);
 
-        f.wholeMs = wall.nsecsElapsed() / 1e6;
+        f.wholeMs = (wall.nsecsElapsed() - lookingNs_) / 1e6;
+        f.lookingMs = lookingNs_ / 1e6;
         f.mainCpuMs = threadCpuMs() - cpu0;
         f.serverMs = server->handlingNs() / 1e6;
         f.requests = server->handledRequests();
@@ -228,8 +233,10 @@ private:
         auto* dispatcher = QAbstractEventDispatcher::instance();
         int quiet = 0;
         // what `done` reads changes only through events, timers and frames,
-        // so it is asked when the loop runs out of events (walking the stage
-        // on every turn of the loop would be the benchmark's own work)
+        // so it is asked when the loop has run out of events and no call is
+        // under way, just before the clock would move: walking the stage
+        // each time the loop waits for the server would be the benchmark's
+        // own work, counted as the client's
         while (true) {
             if (guard.elapsed() > 30000)
                 return false;
@@ -238,16 +245,21 @@ private:
                 quiet = 0;
                 continue;
             }
-            if (quiet == 0 && done())
-                return true;
             if (++quiet < 3 || !idle())
                 continue;
             quiet = 0;
+            QElapsedTimer looking;
+            looking.start();
+            const bool finished = done();
+            lookingNs_ += looking.nsecsElapsed();
+            if (finished)
+                return true;
             ui->advance(20);
         }
     }
 
     QTemporaryDir dir;
+    qint64 lookingNs_ = 0;
     std::unique_ptr<fake::PosServer> server;
     std::unique_ptr<testsupport::UiDriver> ui;
 };
@@ -294,7 +306,7 @@ int main(int argc, char** argv)
 
     try {
         oneRound();   // warm-up
-        std::vector<double> whole, server, client, syncWhole, syncServer, mainCpu;
+        std::vector<double> whole, server, client, syncWhole, syncServer, mainCpu, looking;
         Figures f;
         for (int i = 0; i < 7; ++i) {
             f = oneRound();
@@ -304,13 +316,15 @@ int main(int argc, char** argv)
             syncWhole.push_back(f.syncWholeMs);
             syncServer.push_back(f.syncServerMs);
             mainCpu.push_back(f.mainCpuMs);
+            looking.push_back(f.lookingMs);
         }
         const double ratio = median(client) / median(server);
         std::printf("login to the table map: %d tables shown, %d requests answered per round\n", f.tablesShown,
                     f.requests);
         std::printf("to the cashier panel (cache sync), median: whole %.1f ms, server %.1f ms\n", median(syncWhole),
                     median(syncServer));
-        std::printf("main thread processor time over the login, median: %.1f ms\n", median(mainCpu));
+        std::printf("main thread processor time over the login, median: %.1f ms (the benchmark's looks at the "
+                    "stage, left out: %.1f ms)\n", median(mainCpu), median(looking));
         std::printf("login, median of 7 rounds: whole %.1f ms, server %.1f ms, client %.1f ms\n", median(whole),
                     median(server), median(client));
         std::printf("goal ratio: %.3f (client work / server time; goal <= 0.5: %s)\n", ratio,

@@ -4,7 +4,7 @@
 // offscreen platform and end right after that frame: the program through its
 // window's POS_EXIT_AFTER_FIRST_FRAME switch, with a fresh settings folder
 // each time and its update servers pointed at a closed loopback port.
-// Goal: at most twice the bare window's time. The build is also installed
+// Goal: at most 1.5 times the bare window's time. The build is also installed
 // into a temporary prefix and that copy started through its link in bin: at
 // most 1.05x the build tree's program; the last line prints that ratio.
 //   --startup-child=bare   shows a bare QRasterWindow and exits after its first paint.
@@ -173,14 +173,14 @@ int main(int argc, char** argv)
     // The goal: starts taken in turns, so both see the same machine.
     const auto bare = startsInTurns(QString(), g_program);
     if (!bare) {
-        std::printf("goal ratio: not measured (a child failed; goal <= 2)\n");
+        std::printf("goal ratio: not measured (a child failed; goal <= 1.5)\n");
         return 1;
     }
     const double ratio = bare->second / bare->first;
     std::printf("to the first frame, median of %d starts: noltforpc %.1f ms, bare window %.1f ms\n", kStarts,
                 bare->second, bare->first);
-    std::printf("goal ratio: %.2f (noltforpc / bare window to the first frame; goal <= 2: %s)\n", ratio,
-                ratio <= 2 ? "met" : "missed");
+    std::printf("goal ratio: %.2f (noltforpc / bare window to the first frame; goal <= 1.5: %s)\n", ratio,
+                ratio <= 1.5 ? "met" : "missed");
 
     // The installed copy, started through its link, in turns with the build
     // tree's program.

@@ -90,10 +90,12 @@ void LoginSupport::rememberLogin(const QString& hotelOrGroupCode)
 {
     const QString last = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::LAST_GROUP_CODE);
     const QString group = UserManager::getHotelGroupCode();
+    QList<std::pair<QString, QString>> items;
     if (!last.isEmpty() && last != group)
-        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::DB_BUILD_FLAG, QStringLiteral("true"));
-    EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::LAST_GROUP_CODE, group);
-    EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE, hotelOrGroupCode.trimmed());
+        items.append({EncryptedLocalStoreUtil::DB_BUILD_FLAG, QStringLiteral("true")});
+    items.append({EncryptedLocalStoreUtil::LAST_GROUP_CODE, group});
+    items.append({EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE, hotelOrGroupCode.trimmed()});
+    EncryptedLocalStoreUtil::setItems(items);
 }
 
 bool LoginSupport::openUrl(const QString& url)

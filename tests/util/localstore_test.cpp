@@ -34,6 +34,22 @@ TEST_F(LocalStoreTest, ReadAndWriteByKey)
     EXPECT_EQ(Store::getItemList("")->length(), 4u);
 }
 
+TEST_F(LocalStoreTest, SeveralItemsAtOnceReachTheFileTogether)
+{
+    // on a fresh store, then over items already there
+    Store::setItems({{"lastGroupCode", "ZV"}, {"hotelOrGroupCode", "H001"}});
+    Store::setItem("db_build_flag", "false");
+    Store::setItems({{"db_build_flag", "true"}, {"lastGroupCode", "ZW"}, {"blank", ""}});
+    Store::setItems({});
+    rt::sql::Connection db(storage + "/db/LocalStore.db");
+    const auto rows = db.query("SELECT key, value FROM LocalStore ORDER BY id");
+    QStringList seen;
+    for (const auto& r : rows)
+        seen << r.values[0].toString() + "=" + r.values[1].toString();
+    EXPECT_EQ(seen, QStringList({"lastGroupCode=ZW", "hotelOrGroupCode=H001", "db_build_flag=true", "blank="}));
+    EXPECT_EQ(Store::getItem("lastGroupCode"), "ZW");
+}
+
 TEST_F(LocalStoreTest, DuplicateRowsFromElsewhereUseTheFirst)
 {
     FilePathUtil::DB_FULL_PATH(); // creates the "db" folder

@@ -214,6 +214,19 @@ TEST_F(SyncTest, ADownloadReplacesOnlyItsHotelsRowsAndAnEmptyOneStillRecordsTheV
     EXPECT_EQ(localVersion("a"), QString::number(version(2).toMSecsSinceEpoch()));
 }
 
+TEST_F(SyncTest, TheCacheFileJournalsAheadAndAnotherConnectionReadsWhatTheSyncCommitted)
+{
+    source->versions = {entry("a", kCode, version(1), "1")};
+    source->downloads[kCode] = pack(rows<model::CodeBase>("c", 3, "x", "1"));
+    ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    // the program's own connection stays open; a second one on the file
+    // sees the rows and their version row
+    rt::sql::Connection other(storage + "/db/Zarvelle.db");
+    EXPECT_EQ(other.query("PRAGMA journal_mode").value(0).values.value(0).toString(), "wal");
+    EXPECT_EQ(other.query("SELECT COUNT(*) FROM CodeBase WHERE hotelId = '1'").value(0).values.value(0).toInt(), 3);
+    EXPECT_EQ(other.query("SELECT COUNT(*) FROM CodeCache WHERE id = 'a'").value(0).values.value(0).toInt(), 1);
+}
+
 TEST_F(SyncTest, DroppingTheMenuTableForgetsEveryHotelsMenuVersion)
 {
     source->versions = {entry("h1", kPlu, version(1), "1"), entry("h2", kPlu, version(1), "2")};

@@ -309,6 +309,14 @@ void Connection::execute(const QString& sql)
     }
 }
 
+void Connection::useWriteAheadLog()
+{
+    if (!db_ || path_ == QLatin1String(":memory:"))
+        return;
+    execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
 int Connection::execute(const QString& sql, const QVector<SqlValue>& values)
 {
     Statement st = prepare(sql);

@@ -126,6 +126,13 @@ public:
     QStringList tableColumns(const QString& table);
     QStringList tables();
 
+    // Write-ahead journalling with commits that wait for the disk only at
+    // checkpoints: a commit stays atomic and the file consistent through a
+    // crash or power loss, but the last commits before a power loss may be
+    // undone. For databases whose content can be fetched again; journal
+    // mode WAL stays with the file, so later connections to it use it too.
+    void useWriteAheadLog();
+
     sqlite3* handle() const { return db_; }
     QString lastErrorMessage() const;
 

@@ -79,8 +79,13 @@ rt::sql::Connection& EntityManager::sqlConnection()
 
 std::shared_ptr<rt::sql::Connection> EntityManager::sharedConnection()
 {
-    if (!conn_)
+    if (!conn_) {
         conn_ = std::make_shared<rt::sql::Connection>(FilePathUtil::getDBUrl(QStringLiteral("Zarvelle.db")));
+        // The cache holds the server's code tables, each table with its
+        // version row in one transaction: a commit undone by a power loss
+        // only means that table is downloaded again at the next sync.
+        conn_->useWriteAheadLog();
+    }
     return conn_;
 }
 
@@ -91,12 +96,17 @@ void EntityManager::setSqlConnection(std::shared_ptr<rt::sql::Connection> c)
     conn_ = std::move(c);
 }
 
-rt::sql::Statement& EntityManager::cachedStatement(const QString& sql)
+std::shared_ptr<rt::sql::Statement> EntityManager::statement(const QString& sql)
 {
     auto it = statements_.find(sql);
     if (it == statements_.end())
         it = statements_.insert(sql, std::make_shared<rt::sql::Statement>(sqlConnection().prepare(sql)));
-    rt::sql::Statement& st = *it.value();
+    return it.value();
+}
+
+rt::sql::Statement& EntityManager::cachedStatement(const QString& sql)
+{
+    rt::sql::Statement& st = *statement(sql);
     st.reset();
     st.clearBindings();
     return st;
@@ -302,7 +312,12 @@ int EntityManager::saveOrReplace(model::Record& rec)
     const cache::Table& t = loadClass(rec.recordInfo());
     if (t.idColumn.autoIncrement)
         return saveOrUpdate(rec);
-    rt::sql::Statement& st = cachedStatement(t.upsertSQL);
+    Mapped& m = *tables_.value(&rec.recordInfo());
+    if (!m.upsert)
+        m.upsert = statement(t.upsertSQL);
+    rt::sql::Statement& st = *m.upsert;
+    st.reset();
+    st.clearBindings();
     bindColumns(st, t, rec, true);
     st.exec();
     st.reset();

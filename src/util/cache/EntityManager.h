@@ -75,7 +75,11 @@ private:
     EntityManager() = default;
     struct Mapped {
         cache::Table table;
+        // the upsert of this table, kept here so that a sync of many rows
+        // does not look its text up once per row
+        std::shared_ptr<rt::sql::Statement> upsert;
     };
+    std::shared_ptr<rt::sql::Statement> statement(const QString& sql);
     void bindColumns(rt::sql::Statement& st, const cache::Table& t, const model::Record& rec, bool withId);
 
     std::shared_ptr<rt::sql::Connection> conn_;

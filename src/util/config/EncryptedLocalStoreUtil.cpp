@@ -2,6 +2,8 @@
 
 #include "runtime/value/Array.h"
 #include "util/cache/BaseDaoImpl.h"
+#include "util/cache/LocalDBUtil.h"
+#include "util/cache/LocalEntityManager.h"
 #include "util/config/FilePathUtil.h"
 
 #include <functional>
@@ -95,6 +97,25 @@ void EncryptedLocalStoreUtil::setItem(const QString& name, const QString& value)
     }
     rec->setValue(value);
     SrcDataUtil::save(*rec, dbPath());
+}
+
+void EncryptedLocalStoreUtil::setItems(const QList<std::pair<QString, QString>>& items)
+{
+    rt::sql::Connection& c = LocalSQLConnection::getLocalEntityManager(dbPath()).sqlConnection();
+    if (c.inTransaction()) {
+        for (const auto& [name, value] : items)
+            setItem(name, value);
+        return;
+    }
+    if (items.isEmpty())
+        return;
+    // the table made (and its statements prepared) before the transaction,
+    // so that a rollback cannot take back a table they were prepared on
+    getItem(items.front().first);
+    rt::sql::Transaction t(c);
+    for (const auto& [name, value] : items)
+        setItem(name, value);
+    t.commit();
 }
 
 std::shared_ptr<rt::Array> EncryptedLocalStoreUtil::getItemList(const QString& prefix)

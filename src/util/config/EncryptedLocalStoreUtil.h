@@ -69,6 +69,9 @@ public:
     // value stored as absent reads back absent.
     static QString getItem(const QString& name);
     static void setItem(const QString& name, const QString& value);
+    // Several items written in one transaction: one wait for the disk
+    // instead of one per item, and all of them or none.
+    static void setItems(const QList<std::pair<QString, QString>>& items);
     static std::shared_ptr<rt::Array> getItemList(const QString& prefix);
     static std::shared_ptr<rt::Array> getItemListByValue(const QString& value);
 
