@@ -1,6 +1,7 @@
 #include "view/pmsview/PmsInstall.h"
 
 #include "shell/ScreenRegistry.h"
+#include "view/pmsview/SettingViewPmsGuestSpecial.h"
 #include "view/pmsview/SettingViewScan.h"
 
 namespace views {
@@ -8,6 +9,7 @@ namespace views {
 void installPmsViews()
 {
     ScreenRegistry::add<SettingViewScan>(QStringLiteral("SettingViewScan"));
+    ScreenRegistry::addPopUp<SettingViewPmsGuestSpecial>(QStringLiteral("SettingViewPmsGuestSpecial"));
 }
 
 } // namespace views

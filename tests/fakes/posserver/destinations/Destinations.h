@@ -56,6 +56,7 @@ void installTicketMemberHandlers(PosServer& s);   // cardFacadeService: the memb
 void installScanPayHandlers(PosServer& s);        // scan-payment records and their check
 void installQuickCashierHandlers(PosServer& s);   // the quick cashier: the header's salesman kept with its card
 void installNightAuditHandlers(PosServer& s);     // the night audit, the cloud upload, the local server's downloads
+void installGuestSpecialsHandlers(PosServer& s);  // posMasterFacade.getGuestSpecials: a profile's special requests
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The demo switch --terminal-posting-fault: "before-writing" or
@@ -110,6 +111,7 @@ inline void installAll(PosServer& s)
     installScanPayHandlers(s);
     installQuickCashierHandlers(s);
     installNightAuditHandlers(s);
+    installGuestSpecialsHandlers(s);
     installLineBatchRules(s);
     installPostingRules(s);
 }
