@@ -203,9 +203,10 @@ TEST_F(GuestSpecials, PrintSendsThePersonalDataAndTheRemarksUnderTheirCodes)
     }
 }
 
-// "打印" before the answer, and after a fault of the lookup, prints the
-// personal data only; the fault leaves the list empty and no mask.
-TEST_F(GuestSpecials, BeforeTheAnswerOrAfterAFaultOnlyThePersonalDataPrint)
+// "打印" before the answer, after a fault of the lookup and after an answer
+// without a list prints the personal data only; the fault leaves the list
+// empty and no mask; a pop-up closed before its answer is left alone by it.
+TEST_F(GuestSpecials, BeforeTheAnswerOrWithoutRequestsOnlyThePersonalDataPrint)
 {
     server->scriptDelay("getGuestSpecials", 1500);
     auto* p = openSpecialsFor(profile("G0001", "王大明", "1", QDate(1985, 3, 9)));
@@ -245,6 +246,17 @@ TEST_F(GuestSpecials, BeforeTheAnswerOrAfterAFaultOnlyThePersonalDataPrint)
     EXPECT_FALSE(maskShown());
     EXPECT_EQ(shown(), p);
     EXPECT_TRUE(lines(p).isEmpty());
+    EXPECT_EQ(printed(p), personal("王大明", "1", "1985-03-09"));
+    pressButton(p->backButton());
+    ui->stepFrames(2);
+
+    // an answer without a list: no requests
+    server->scriptAnswer("getGuestSpecials", rt::Value::null());
+    p = openSpecialsFor(profile("G0001", "王大明", "1", QDate(1985, 3, 9)));
+    ASSERT_TRUE(p);
+    settle();
+    EXPECT_TRUE(lines(p).isEmpty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(printed(p), personal("王大明", "1", "1985-03-09"));
 }
 
