@@ -79,6 +79,21 @@ for bill in tables["pos_master"]:
         bill["resno"] = "R2612272101"
 json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
 PY
+# the scan-payment records of the seed's business day, and those of a week
+# before it, moved to the demo's day, so "扫码记录" lists them as today's
+python3 - "$seed" tests/fakes/posserver/seed/seed.json tests/fakes/posserver/seed/scan.json <<'PY'
+import datetime, json, sys
+path, original, scan = sys.argv[1:4]
+data = json.load(open(path, encoding="utf-8"))
+day = lambda text: datetime.datetime.strptime(text[:10], "%Y-%m-%d")
+shift = day(data["bizDate"]) - day(json.load(open(original, encoding="utf-8"))["bizDate"])
+rows = data["tables"].setdefault("pos_scan_pay", [])
+for r in json.load(open(scan, encoding="utf-8"))["tables"]["pos_scan_pay"]:
+    moved = dict(r, id=r["id"] + 10000)
+    moved["create_date"] = (datetime.datetime.strptime(r["create_date"], "%Y-%m-%d %H:%M:%S") + shift).strftime("%Y-%m-%d %H:%M:%S")
+    rows.append(moved)
+json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
+PY
 
 # port 0: the server takes any free port and prints its address
 # shellcheck disable=SC2086 # the switches are words

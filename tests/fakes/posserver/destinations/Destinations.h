@@ -57,6 +57,7 @@ void installScanPayHandlers(PosServer& s);        // scan-payment records and th
 void installQuickCashierHandlers(PosServer& s);   // the quick cashier: the header's salesman kept with its card
 void installNightAuditHandlers(PosServer& s);     // the night audit, the cloud upload, the local server's downloads
 void installPmsQueryHandlers(PosServer& s);       // the property-management query: linked folios, own cards, yearly sales
+void installGuestSpecialsHandlers(PosServer& s);  // posMasterFacade.getGuestSpecials: a profile's special requests
 // Wraps the handlers above: installed last.
 void installLineBatchRules(PosServer& s);         // every operation on several lines: whole-number ids, one transaction
 // The demo switch --terminal-posting-fault: "before-writing" or
@@ -112,6 +113,7 @@ inline void installAll(PosServer& s)
     installQuickCashierHandlers(s);
     installNightAuditHandlers(s);
     installPmsQueryHandlers(s);
+    installGuestSpecialsHandlers(s);
     installLineBatchRules(s);
     installPostingRules(s);
 }
