@@ -5,7 +5,7 @@
 #include "PmsQueryFixture.h"
 
 #include "ruvo/manager/PopUpManager.h"
-#include "shell/IOpenerFields.h"
+#include "view/pmsview/SettingViewPmsGuestSpecial.h"
 #include "shell/ScreenRegistry.h"
 
 namespace {
@@ -15,39 +15,12 @@ using views::FoRelationQuearyRenderer;
 
 class PmsQuery : public PmsQueryFixture {};
 
-// The guest specials as a stand-in that takes the opener's fields.
-class SpecialsStandIn : public ruvo::UIComponent, public IOpenerFields {
-public:
-    static inline std::vector<SpecialsStandIn*> made;
-    QString guestId, guestName;
-    rt::Value gustInfo;
-    QStringList calls;
-    SpecialsStandIn()
-    {
-        setWidth(400);
-        setHeight(300);
-        made.push_back(this);
-    }
-    ~SpecialsStandIn() override { std::erase(made, this); }
-    bool setOpenerField(const QString& name, const rt::Value& v) override
-    {
-        calls << name;
-        if (name == QLatin1String("guestId"))
-            guestId = v.toString();
-        else if (name == QLatin1String("guestName"))
-            guestName = v.toString();
-        else if (name == QLatin1String("gustInfo"))
-            gustInfo = v;
-        else
-            return false;
-        return true;
-    }
-    bool runOpenerOperation(const QString& name) override
-    {
-        calls << name;
-        return name == QLatin1String("initPage");
-    }
-};
+// The guest specials pop-up the page opened, when it is shown.
+views::SettingViewPmsGuestSpecial* specialsShown(testsupport::UiDriver& ui)
+{
+    auto s = ui.find<views::SettingViewPmsGuestSpecial>();
+    return s && s->isPopUp() ? s.get() : nullptr;
+}
 
 TEST_F(PmsQuery, TheFolioKindListsFoliosAndAChosenOneShowsItsLinkedFolios)
 {
@@ -216,7 +189,6 @@ TEST_F(PmsQuery, GuestProfilesShowSexBirthAndClearWhatARowLacks)
 
 TEST_F(PmsQuery, MoreOpensTheChosenGuestsSpecialsAndAsksForAChoiceOtherwise)
 {
-    SpecialsStandIn::made.clear();
     auto* p = open();
     ASSERT_TRUE(p);
     tapKind(p, "客史档案");
@@ -230,29 +202,29 @@ TEST_F(PmsQuery, MoreOpensTheChosenGuestsSpecialsAndAsksForAChoiceOtherwise)
     EXPECT_EQ(boxes(), onlyBox("请选择一条记录!", "信息提醒"));
     ASSERT_TRUE(answer());
 
-    // until the pop-up is registered, a chosen row opens nothing
+    // the chosen guest's specials, asked for the POS
     tapRow(p->resultGusList(), "G0001");
-    if (!ScreenRegistry::has(Page::SPECIALS_POPUP)) {
-        tap(p->detail()->moreButton());
-        EXPECT_TRUE(boxes().empty()) << boxesText();
-    }
-    ScreenRegistry::addPopUp<SpecialsStandIn>(Page::SPECIALS_POPUP);
     tap(p->detail()->moreButton());
-    ASSERT_EQ(SpecialsStandIn::made.size(), 1u);
-    auto* s = SpecialsStandIn::made.front();
+    settle();
+    auto* s = specialsShown(*ui);
+    ASSERT_TRUE(s) << boxesText();
     EXPECT_EQ(s->guestId, "G0001");
     EXPECT_EQ(s->guestName, "张三");
-    EXPECT_EQ(s->gustInfo.get("occupation").toString(), "工程师");
-    EXPECT_EQ(s->gustInfo.get("sex").toString(), "1");
-    EXPECT_EQ(s->calls, (QStringList{"guestId", "guestName", "gustInfo", "initPage"}));
-    EXPECT_TRUE(s->isPopUp());
-    EXPECT_TRUE(s->stage());
+    ASSERT_TRUE(s->gustInfo);
+    EXPECT_EQ(s->gustInfo->get("occupation").toString(), "工程师");
+    EXPECT_EQ(s->gustInfo->get("sex").toString(), "1");
+    ASSERT_EQ(server->callsTo("getGuestSpecials").size(), 1);
+    EXPECT_EQ(server->callsTo("getGuestSpecials")[0].arg(0).toString(), "G0001");
+    EXPECT_EQ(server->callsTo("getGuestSpecials")[0].arg(1).toString(), "POS");
+    ASSERT_TRUE(s->specials());
+    EXPECT_GT(s->specials()->length(), 0u);
+    EXPECT_FALSE(ui->savePng("pms_query_guest_specials").isEmpty());
     // modal and centred in the window
     EXPECT_NEAR(ui->centreOf(s).x(), ui->centreOf(module()).x(), 1);
     EXPECT_NEAR(ui->centreOf(s).y(), ui->centreOf(module()).y(), 1);
     ui->clickAt(5, 5);
     ui->stepFrames(2);
-    EXPECT_TRUE(s->stage());
+    EXPECT_EQ(specialsShown(*ui), s);
     ruvo::PopUpManager::removePopUp(s);
 }
 
@@ -439,8 +411,6 @@ TEST_F(PmsQuery, ChangingTheKindEmptiesEveryListAndAClickOnTheChosenKindLeavesNo
 // one the operator chose, so neither "更多..." nor "查询" acts on it.
 TEST_F(PmsQuery, ANewAnswerClearsTheChosenRow)
 {
-    SpecialsStandIn::made.clear();
-    ScreenRegistry::addPopUp<SpecialsStandIn>(Page::SPECIALS_POPUP);
     auto* p = open();
     ASSERT_TRUE(p);
     tapKind(p, "客史档案");
@@ -449,7 +419,7 @@ TEST_F(PmsQuery, ANewAnswerClearsTheChosenRow)
     searchFor(p, "G0002");
     EXPECT_EQ(p->resultGusList()->selectedIndex(), -1);
     tap(p->detail()->moreButton());
-    EXPECT_TRUE(SpecialsStandIn::made.empty());
+    EXPECT_FALSE(specialsShown(*ui));
     EXPECT_EQ(boxes(), onlyBox("请选择一条记录!", "信息提醒"));
     ASSERT_TRUE(answer());
 

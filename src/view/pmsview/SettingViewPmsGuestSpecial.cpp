@@ -69,6 +69,28 @@ void SettingViewPmsGuestSpecial::createChildren()
     addChild(m_back);
 }
 
+bool SettingViewPmsGuestSpecial::setOpenerField(const QString& name, const rt::Value& value)
+{
+    const auto textOf = [&value] { return value.isNullOrUndefined() ? QString() : value.toString(); };
+    if (name == QLatin1String("guestId"))
+        guestId = textOf();
+    else if (name == QLatin1String("guestName"))
+        guestName = textOf();
+    else if (name == QLatin1String("gustInfo"))
+        gustInfo = value.asObject();
+    else
+        return false;
+    return true;
+}
+
+bool SettingViewPmsGuestSpecial::runOpenerOperation(const QString& name)
+{
+    if (name != QLatin1String("initPage"))
+        return false;
+    initPage();
+    return true;
+}
+
 void SettingViewPmsGuestSpecial::initPage()
 {
     setTitle(guestName);

@@ -7,6 +7,7 @@
 
 #include "component/CusPanel.h"
 #include "runtime/value/Value.h"
+#include "shell/IOpenerFields.h"
 #include "shell/IPopUpPage.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ namespace widgets { class ListWithMouseWheel; class NoButton; class YesButton; }
 
 namespace views {
 
-class SettingViewPmsGuestSpecial : public widgets::CusPanel, public IPopUpPage {
+class SettingViewPmsGuestSpecial : public widgets::CusPanel, public IPopUpPage, public IOpenerFields {
 public:
     static inline const QString PRINT_CODE = QStringLiteral("850");
 
@@ -29,6 +30,10 @@ public:
     std::shared_ptr<rt::Object> gustInfo;
 
     void initPage() override;
+
+    // The opener's fields `guestId`, `guestName`, `gustInfo` and its `initPage`.
+    bool setOpenerField(const QString& name, const rt::Value& value) override;
+    bool runOpenerOperation(const QString& name) override;
 
     // The print parameters: the profile's personal data, then each request's
     // remark under its code, later requests over earlier ones.
