@@ -36,12 +36,12 @@ function(pos_layer name)
     target_link_libraries(${name}_shared PUBLIC ${shared_deps})
     set_target_properties(${name}_shared PROPERTIES OUTPUT_NAME ${name}
       LIBRARY_OUTPUT_DIRECTORY ${POS_MODULE_DIR}
-      BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+      BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
   elseif(cpp)
     add_library(${name} ${POS_LAYER_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF INSTALL_RPATH "$ORIGIN")
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
     set_property(GLOBAL APPEND PROPERTY POS_LAYERS ${name})
     if(L_SHARED_TWIN)
       # the layers are shared already: the modules link them as they are
@@ -81,7 +81,7 @@ function(pos_module name)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF PREFIX "lib"
     LIBRARY_OUTPUT_DIRECTORY ${POS_MODULE_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-    BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+    BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
   # GLib-based libraries use the words Qt would take as keywords
   target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS)
 endfunction()

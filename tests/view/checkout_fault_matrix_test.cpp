@@ -568,6 +568,24 @@ protected:
             finish();
         }
     }
+    // A fresh bill of 100.00 (less the discount) on the card as the row
+    // starts it, and the checkout open on it.
+    bool freshBill(const char* cardAsSeeded, const QString& accntNo, const QString& dsc = QStringLiteral("0"))
+    {
+        server->db().exec(QString::fromUtf8(cardAsSeeded));
+        server->clearRecords();
+        seen.clear();
+        accnt = accntNo;
+        bill({"100"}, accnt, dsc);
+        return openForCheckout(accnt) != nullptr;
+    }
+    // What the row left: the card, the lines and the text; input on again.
+    void expectLeft(const Kept& after, const char* shown)
+    {
+        EXPECT_EQ(kept(), after);
+        expectShown(shown);
+        EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
+    }
     // What was shown since the last look, against a row's expectation:
     // "" nothing, "*" anything, "?" some text, otherwise a part of it.
     void expectShown(const char* expected) const
@@ -607,12 +625,8 @@ TEST_F(MemberFaultMatrix, StoredValueAgainstEveryFaultPostsAndMovesTheCardOnce)
     int n = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        server->db().exec("UPDATE member_card SET amount = 800 WHERE card_no = 'VC2301'");
-        server->clearRecords();
-        seen.clear();
-        accnt = QStringLiteral("P26122795%1").arg(++n, 2, 10, QLatin1Char('0'));
-        bill({"100"}, accnt);
-        ASSERT_TRUE(openForCheckout(accnt));
+        const QString no = QStringLiteral("P26122795%1").arg(++n, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(freshBill("UPDATE member_card SET amount = 800 WHERE card_no = 'VC2301'", no));
         chooseCode("储值卡");
         ready("40");
         if (HasFatalFailure())
@@ -620,9 +634,7 @@ TEST_F(MemberFaultMatrix, StoredValueAgainstEveryFaultPostsAndMovesTheCardOnce)
         provoke(row.fault);
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(kept(), row.after);
-        expectShown(row.shown);
-        EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
+        expectLeft(row.after, row.shown);
 
         seen.clear();
         ready("10");
@@ -661,12 +673,8 @@ TEST_F(MemberFaultMatrix, QcCardAgainstEveryFaultPostsBothLinesOnceAndMovesTheCa
     int n = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        server->db().exec("UPDATE member_card SET amount = 1000 WHERE card_no = 'VC2306'");
-        server->clearRecords();
-        seen.clear();
-        accnt = QStringLiteral("P26122796%1").arg(++n, 2, 10, QLatin1Char('0'));
-        bill({"100"}, accnt, "12.5");
-        ASSERT_TRUE(openForCheckout(accnt));
+        const QString no = QStringLiteral("P26122796%1").arg(++n, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(freshBill("UPDATE member_card SET amount = 1000 WHERE card_no = 'VC2306'", no, "12.5"));
         chooseCode("QC卡");
         ASSERT_TRUE(search());
         searchFor("VC2306");
@@ -676,9 +684,7 @@ TEST_F(MemberFaultMatrix, QcCardAgainstEveryFaultPostsBothLinesOnceAndMovesTheCa
         provoke(row.fault);
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(kept(), row.after);
-        expectShown(row.shown);
-        EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
+        expectLeft(row.after, row.shown);
 
         // what the bill still owes, posted again
         seen.clear();
@@ -755,12 +761,8 @@ TEST_F(PointsFaultMatrix, PointsAgainstEveryFaultPostAndTakeThePointsOnce)
     int n = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        server->db().exec("UPDATE member_card SET point_balance = 300 WHERE card_no = 'VC24001'");
-        server->clearRecords();
-        seen.clear();
-        accnt = QStringLiteral("P26122797%1").arg(++n, 2, 10, QLatin1Char('0'));
-        bill({"100"}, accnt);
-        ASSERT_TRUE(openForCheckout(accnt));
+        const QString no = QStringLiteral("P26122797%1").arg(++n, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(freshBill("UPDATE member_card SET point_balance = 300 WHERE card_no = 'VC24001'", no));
         choose();
         ready("20", "200.00");
         if (HasFatalFailure())
@@ -768,9 +770,7 @@ TEST_F(PointsFaultMatrix, PointsAgainstEveryFaultPostAndTakeThePointsOnce)
         provoke(row.fault);
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(kept(), row.after);
-        expectShown(row.shown);
-        EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
+        expectLeft(row.after, row.shown);
 
         seen.clear();
         if (!step<views::ModeVipRcpViewTwo>() && !search())

@@ -298,6 +298,8 @@ TEST_F(PmsCardRead, TheIntervalSetAtLoginPacesTheReads)
     EXPECT_EQ(service.cardReads(), 0);
     ui->advance(700);
     ASSERT_TRUE(until([&] { return service.cardReads() == 1; }, 3000));
+    // the reader's answer, then the lookup of the card it read
+    ASSERT_TRUE(until([&] { return !firsts(p->resultCardList()).isEmpty(); }, 5000));
     settle();
     EXPECT_EQ(firsts(p->resultCardList()), QStringList{"M3801"});
 }
