@@ -346,6 +346,9 @@ struct Amf3Reader::Impl {
         bool dynamic = false;
         bool externalizable = false;
         ClassRegistry::Factory factory;   // empty for anonymous / unknown aliases
+        // dynamic members of the last object read with these traits: the
+        // rows of one answer mostly have the same, so their room is taken once
+        std::size_t dynamicCount = 0;
     };
 
     const QByteArray& data;
@@ -653,7 +656,7 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
 {
     const quint32 h = u29();
     if (!(h & 1)) return objectRef(h, at);
-    const Traits* t;
+    Traits* t;
     if (!(h & 2)) {
         const quint32 idx = h >> 2;
         if (idx >= traits.size()) throw AmfError(QStringLiteral("bad traits reference %1").arg(idx), at);
@@ -713,7 +716,23 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
     } else {
         for (const QString& name : sealed) obj->set(name, value(self));
     }
-    if (dynamic) {
+    if (dynamic && generic) {
+        // Straight into the members, room taken once. A member sent twice
+        // (or sent sealed and dynamic) is refused before its value is read.
+        Members& members = obj->dynamicMembers();
+        members.reserve(t->dynamicCount);
+        for (;;) {
+            const qsizetype keyAt = pos;
+            QString key = string();
+            if (key.isEmpty()) break;
+            if (members.contains(key) || (!sealed.isEmpty() && sealed.contains(key)))
+                throw AmfError(QStringLiteral("member \"%1\" sent twice").arg(key), keyAt);
+            Value v = value(self);
+            members.set(key, Value());   // a new name: it lands last
+            members.at(members.size() - 1).second = std::move(v);
+        }
+        t->dynamicCount = members.size();
+    } else if (dynamic) {
         // Refuse a member sent twice (or sent sealed and dynamic): the value
         // it replaced could hold a cycle that nothing would free.
         QSet<QString> seen;

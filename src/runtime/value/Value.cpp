@@ -793,8 +793,17 @@ QString Value::dump() const
 // ---------------------------------------------------------------- Members
 
 namespace {
-constexpr std::size_t kIndexFrom = 8;
+// Up to this many members a scan is cheaper than a hash index: the scan
+// compares sizes first and most names differ in size or share the decoder's
+// text (same data), while an index costs allocations, a copy of every name
+// and a walk of its buckets when the object goes.
+constexpr std::size_t kIndexFrom = 16;
+
+inline bool sameName(const QString& a, const QString& b) noexcept
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
+} // namespace
 
 const Value* Members::find(const QString& name) const
 {
@@ -803,7 +812,7 @@ const Value* Members::find(const QString& name) const
         return it == index_.constEnd() ? nullptr : &entries_[static_cast<size_t>(it.value())].second;
     }
     for (const auto& e : entries_)
-        if (e.first == name) return &e.second;
+        if (sameName(e.first, name)) return &e.second;
     return nullptr;
 }
 
