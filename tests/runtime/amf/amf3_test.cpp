@@ -465,4 +465,83 @@ TEST_F(Amf3Test, ReaderAndWriterShareTablesAcrossValues)
     EXPECT_THROW(r.readUnsignedByte(), rt::AmfError);
 }
 
+
+// Rows of anonymous objects as a server's lists send them, with few and with
+// many members (members are found by a scan or by an index, depending on
+// their number), one row longer than the others.
+class Amf3AnonymousRowsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(Amf3AnonymousRowsTest, KeepEveryMemberByNameAndInOrder)
+{
+    const int n = GetParam();
+    std::vector<Value> rows;
+    for (int r = 0; r < 3; ++r) {
+        auto o = rt::Object::make();
+        const int count = r == 1 ? n + 1 : n;
+        for (int i = 0; i < count; ++i) o->set(QStringLiteral("m%1").arg(count - 1 - i), Value(r * 100 + i));
+        rows.push_back(Value(o));
+    }
+    const QByteArray bytes = rt::amf3Encode(Value::array(rows));
+    const Value back = rt::amf3Decode(bytes);
+    ASSERT_EQ(back.asArray()->length(), 3u);
+    for (int r = 0; r < 3; ++r) {
+        const auto o = back.asArray()->at(size_t(r)).asObject();
+        const int count = r == 1 ? n + 1 : n;
+        ASSERT_EQ(o->dynamicMembers().size(), size_t(count)) << "row " << r;
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(o->dynamicMembers().at(size_t(i)).first, QStringLiteral("m%1").arg(count - 1 - i));
+            EXPECT_EQ(o->get(QStringLiteral("m%1").arg(count - 1 - i)).asInt(), r * 100 + i);
+        }
+        EXPECT_TRUE(o->get(QStringLiteral("m%1").arg(count)).isUndefined());
+    }
+    EXPECT_EQ(hexOf(rt::amf3Encode(back)), hexOf(bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Amf3AnonymousRowsTest, ::testing::Values(1, 15, 16, 17, 40));
+
+// An anonymous object of `n` members m0..m(n-1), then (unless `again` is -1)
+// member `again` sent a second time, its name inline or as a reference.
+QByteArray membersWithRepeat(int n, int again, bool byReference)
+{
+    QByteArray b = hex("0a0b01");
+    auto name = [&](int i) {
+        const QByteArray t = QByteArray("m") + QByteArray::number(i);
+        b += char((t.size() << 1) | 1);
+        b += t;
+    };
+    for (int i = 0; i < n; ++i) {
+        name(i);
+        b += char(0x04);
+        b += char(i);
+    }
+    if (again >= 0) {
+        if (byReference) b += char(again << 1);   // the strings table holds m0..m(n-1) in order
+        else name(again);
+        b += hex("0405");
+    }
+    b += hex("01");
+    return b;
+}
+
+TEST(Amf3MemberSentTwice, IsRefusedWithFewOrManyMembers)
+{
+    for (int n : {1, 16, 17, 40}) {
+        for (int again : {0, n - 1}) {
+            for (bool byReference : {false, true}) {
+                const QByteArray bytes = membersWithRepeat(n, again, byReference);
+                Value out;
+                QString err;
+                EXPECT_FALSE(rt::amf3TryDecode(bytes, &out, &err))
+                    << n << " members, m" << again << (byReference ? " by reference" : " inline");
+                EXPECT_TRUE(err.contains(QStringLiteral("sent twice"))) << qPrintable(err);
+            }
+        }
+        // the same members without the repeat are read
+        Value v;
+        ASSERT_TRUE(rt::amf3TryDecode(membersWithRepeat(n, -1, false), &v)) << n;
+        EXPECT_EQ(v.asObject()->dynamicMembers().size(), size_t(n));
+        EXPECT_EQ(v.get(QStringLiteral("m%1").arg(n - 1)).asInt(), n - 1);
+    }
+}
+
 } // namespace
