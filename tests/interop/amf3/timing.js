@@ -1,9 +1,11 @@
 'use strict';
 // Times amf3-ts decoding and encoding one AMF3 file, for bench_amf, which
-// runs it beside our codec on the same bytes:
-//   node timing.js <file.amf> <warm-up rounds> <timed rounds>
-// prints {"decodeMs": [...], "encodeMs": [...], "sameBytes": bool} (one time
-// per timed round).
+// runs it beside our codec on the same bytes, one round at a time in turns:
+//   node timing.js <file.amf>
+// prints "ready", then answers each line read: "decode" (parse the bytes
+// once), "encode" (write the last parsed value once) with the milliseconds
+// it took; "end" prints {"sameBytes": bool} (the last written bytes equal the
+// file) and quits.
 //
 // The bytes are read and turned into amf3-ts's input (an array of numbers)
 // before any timer starts. amf3-ts's writer appends strings and doubles by
@@ -56,9 +58,9 @@ Reference.prototype.check = function (table, value) {
   return false;
 };
 
-const [file, warm, rounds] = process.argv.slice(2);
+const [file] = process.argv.slice(2);
 if (!file) {
-  console.error('usage: node timing.js <file.amf> <warm-up rounds> <timed rounds>');
+  console.error('usage: node timing.js <file.amf>');
   process.exit(2);
 }
 const raw = fs.readFileSync(file);
@@ -66,18 +68,54 @@ const input = Array.from(raw);
 const ms = (t0) => Number(process.hrtime.bigint() - t0) / 1e6;
 
 let value;
-const decodeMs = [];
-for (let i = 0; i < Number(warm) + Number(rounds); i++) {
-  const t = process.hrtime.bigint();
-  value = AMF3.parse(input);
-  if (i >= Number(warm)) decodeMs.push(ms(t));
-}
-const encodeMs = [];
 let out;
-for (let i = 0; i < Number(warm) + Number(rounds); i++) {
-  const t = process.hrtime.bigint();
-  out = AMF3.stringify(value);
-  if (i >= Number(warm)) encodeMs.push(ms(t));
+const turn = {
+  decode() {
+    const t = process.hrtime.bigint();
+    value = AMF3.parse(input);
+    return ms(t);
+  },
+  encode() {
+    const t = process.hrtime.bigint();
+    out = AMF3.stringify(value);
+    return ms(t);
+  },
+};
+
+// One request line in, one answer line out (blocking reads: nothing else runs
+// between the rounds).
+const readLine = (() => {
+  const buf = Buffer.alloc(64);
+  let pending = '';
+  return () => {
+    for (;;) {
+      const nl = pending.indexOf('\n');
+      if (nl >= 0) {
+        const line = pending.slice(0, nl).trim();
+        pending = pending.slice(nl + 1);
+        return line;
+      }
+      let n = 0;
+      try {
+        n = fs.readSync(0, buf, 0, buf.length, null);
+      } catch (e) {
+        if (e.code === 'EAGAIN') continue;
+        throw e;
+      }
+      if (n === 0) return 'end';
+      pending += buf.toString('latin1', 0, n);
+    }
+  };
+})();
+
+fs.writeSync(1, 'ready\n');
+for (;;) {
+  const cmd = readLine();
+  if (cmd === 'decode' || cmd === 'encode') {
+    fs.writeSync(1, `${turn[cmd]()}\n`);
+    continue;
+  }
+  const sameBytes = out !== undefined && out.length === raw.length && out.every((b, i) => (b & 0xff) === raw[i]);
+  fs.writeSync(1, `${JSON.stringify({ sameBytes })}\n`);
+  break;
 }
-const sameBytes = out.length === raw.length && out.every((b, i) => (b & 0xff) === raw[i]);
-console.log(JSON.stringify({ decodeMs, encodeMs, sameBytes }));
