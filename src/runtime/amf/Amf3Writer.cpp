@@ -10,17 +10,67 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <typeinfo>
+#include <vector>
 
 namespace rt {
 
 namespace {
 constexpr quint32 kU29Max = (1u << 29) - 1;
 constexpr int kWriteDepthLimit = Amf3Limits{}.maxDepth;
+// The texts a message has sent, by content, with their reference index: an
+// open-addressed table of (hash, index) slots, so that a probe compares a
+// text only when its whole hash matches and a lookup touches one slot line
+// for most texts.
+class SentTexts {
+public:
+    // The index of a text sent before, or -1 after adding it as the next.
+    int findOrAdd(const QString& s)
+    {
+        if ((texts_.size() + 1) * 2 > slots_.size()) grow();
+        const quint32 h = static_cast<quint32>(qHash(s, seed_));
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            const quint64 e = slots_[i];
+            if (e == 0) {
+                texts_.push_back(s);
+                slots_[i] = (quint64(h) << 32) | quint64(texts_.size());
+                return -1;
+            }
+            if (quint32(e >> 32) == h) {
+                const std::size_t idx = std::size_t(quint32(e)) - 1;
+                if (texts_[idx] == s) return static_cast<int>(idx);
+            }
+        }
+    }
+    void clear()
+    {
+        texts_.clear();
+        slots_.clear();
+    }
+
+private:
+    void grow()
+    {
+        std::vector<quint64> bigger(std::max<std::size_t>(64, slots_.size() * 2), 0);
+        const std::size_t mask = bigger.size() - 1;
+        for (const quint64 e : slots_) {
+            if (e == 0) continue;
+            std::size_t i = quint32(e >> 32) & mask;
+            while (bigger[i] != 0) i = (i + 1) & mask;
+            bigger[i] = e;
+        }
+        slots_ = std::move(bigger);
+    }
+
+    std::vector<QString> texts_;        // slot low half: index + 1 (0: empty)
+    std::vector<quint64> slots_;        // high half: the text's hash
+    std::size_t seed_ = QHashSeed::globalSeed();
+};
+
 } // namespace
-
-
 
 struct Amf3Writer::Impl {
     struct TraitsEntry {
@@ -31,7 +81,7 @@ struct Amf3Writer::Impl {
     };
 
     QByteArray buf;
-    QHash<QString, int> strings;
+    SentTexts strings;
     QHash<const void*, int> objects;
     int objectCount = 0;
     QHash<QString, std::vector<TraitsEntry>> traits;
@@ -84,14 +134,12 @@ struct Amf3Writer::Impl {
             byte(0x01);
             return;
         }
-        // One lookup: operator[] adds the text when it is new.
-        const qsizetype before = strings.size();
-        int& index = strings[s];
-        if (strings.size() == before) {
+        // One lookup, which adds the text when it is new.
+        const int index = strings.findOrAdd(s);
+        if (index >= 0) {
             u29(static_cast<quint32>(index) << 1);
             return;
         }
-        index = static_cast<int>(before);
         utf8Inline(s.toUtf8());
     }
 

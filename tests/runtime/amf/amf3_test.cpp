@@ -544,4 +544,51 @@ TEST(Amf3MemberSentTwice, IsRefusedWithFewOrManyMembers)
     }
 }
 
+
+// A message of many texts, each sent twice: the second time as a reference
+// to the first, by its place in the strings table, also once the table has
+// grown many times.
+TEST(Amf3Texts, RepeatedTextsGoAsReferencesToTheirFirstPlace)
+{
+    constexpr int kTexts = 3000;
+    auto u29 = [](QByteArray& b, quint32 v) {
+        if (v < 0x80) {
+            b += char(v);
+        } else if (v < 0x4000) {
+            b += char(((v >> 7) & 0x7F) | 0x80);
+            b += char(v & 0x7F);
+        } else {
+            b += char(((v >> 14) & 0x7F) | 0x80);
+            b += char(((v >> 7) & 0x7F) | 0x80);
+            b += char(v & 0x7F);
+        }
+    };
+    std::vector<Value> items;
+    QByteArray expected = hex("09");
+    u29(expected, (2 * kTexts << 1) | 1);
+    expected += char(0x01);
+    for (int i = 0; i < kTexts; ++i) {
+        const QString t = QStringLiteral("菜%1").arg(i);
+        items.push_back(Value(t));
+        const QByteArray u = t.toUtf8();
+        expected += char(0x06);
+        u29(expected, quint32(u.size() << 1) | 1);
+        expected += u;
+    }
+    // again, in another order and as texts of their own (not shared with the first)
+    for (int i = kTexts - 1; i >= 0; --i) {
+        items.push_back(Value(QStringLiteral("菜") + QString::number(i)));
+        expected += char(0x06);
+        u29(expected, quint32(i) << 1);
+    }
+    const QByteArray bytes = rt::amf3Encode(Value::array(items));
+    ASSERT_EQ(bytes.size(), expected.size());
+    EXPECT_TRUE(bytes == expected);
+    const Value back = rt::amf3Decode(bytes);
+    ASSERT_EQ(back.asArray()->length(), size_t(2 * kTexts));
+    EXPECT_EQ(back.asArray()->at(0).toString(), QStringLiteral("菜0"));
+    EXPECT_EQ(back.asArray()->at(2 * kTexts - 1).toString(), QStringLiteral("菜0"));
+    EXPECT_EQ(back.asArray()->at(kTexts).toString(), QStringLiteral("菜%1").arg(kTexts - 1));
+}
+
 } // namespace
