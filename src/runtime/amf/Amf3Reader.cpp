@@ -46,7 +46,16 @@ struct Amf3Reader::Impl {
     qsizetype end;
     Amf3Limits limits;
     int depth = 0;
-    std::vector<QString> strings;
+    // The strings table. Most texts of an answer are sent once (ids, names,
+    // times): an entry keeps where its bytes are, and the text is made (once,
+    // then shared) only when a reference asks for it, so the texts sent once
+    // are neither copied into the table nor touched again when it goes.
+    struct SentText {
+        qsizetype pos;
+        quint32 size;
+        QString text;   // null until referenced
+    };
+    std::vector<SentText> strings;
     ReadReferences objects;
     // a deque: a traits entry stays where it is while the members of its
     // object add further traits
@@ -129,12 +138,16 @@ struct Amf3Reader::Impl {
         if (!(h & 1)) {
             const quint32 idx = h >> 1;
             if (idx >= strings.size()) throw AmfError(QStringLiteral("bad string reference %1").arg(idx), at);
-            return strings[idx];
+            SentText& e = strings[idx];
+            if (e.text.isNull())
+                e.text = QString::fromUtf8(reinterpret_cast<const char*>(bytes + e.pos), static_cast<qsizetype>(e.size));
+            return e.text;
         }
         const quint32 n = h >> 1;
         if (n == 0) return emptyText();   // "" (not a null QString): a present, empty text
+        const qsizetype start = pos;
         QString s = utf8(n);
-        strings.push_back(s);
+        strings.push_back(SentText{start, n, QString()});
         return s;
     }
 
