@@ -41,7 +41,9 @@ public:
             }
             if (quint32(e >> 32) == h) {
                 const std::size_t idx = std::size_t(quint32(e)) - 1;
-                if (texts_[idx] == s) return static_cast<int>(idx);
+                const QString& t = texts_[idx];
+                // a text shared with the one sent needs no compare
+                if (t.size() == s.size() && (t.constData() == s.constData() || t == s)) return static_cast<int>(idx);
             }
         }
     }
