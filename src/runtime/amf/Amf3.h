@@ -77,7 +77,8 @@ private:
 
 class Amf3Reader {
 public:
-    // Reads from `data` starting at `pos`. The data must outlive the reader.
+    // Reads from `data` starting at `pos`. The data must outlive the reader
+    // and stay unchanged while it reads (texts are read back from it).
     explicit Amf3Reader(const QByteArray& data, qsizetype pos = 0, Amf3Limits limits = {});
     ~Amf3Reader();
     Amf3Reader(const Amf3Reader&) = delete;
