@@ -12,9 +12,11 @@
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    // the font configuration is read beside the building of the first screen
+    // the font configuration is read beside the loading of the platform and
+    // the building of the first screen
     rt::FontWarmup fonts;
+    QGuiApplication app(argc, argv);
+    fonts.applicationMade();
     rt::AppDescriptor::setCurrent(QStringLiteral(POS_APP_ID));
     const rt::AppDescriptor& d = rt::AppDescriptor::current();
     QGuiApplication::setApplicationName(d.label);
@@ -47,5 +49,7 @@ int main(int argc, char** argv)
     };
     window.setTitle(d.id);
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    fonts.wait();   // before the application object goes
+    return code;
 }

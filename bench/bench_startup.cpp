@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -40,7 +41,12 @@ protected:
         p.fillRect(QRect(0, 0, width(), height()), QColor(0xF2, 0xF2, 0xF2));
         if (!done_) {
             done_ = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            // ends as the program's window switch ends it: at once, without
+            // taking the process apart
+            QTimer::singleShot(0, qApp, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
         }
     }
 

@@ -38,6 +38,14 @@ std::shared_ptr<BitmapData> BitmapData::decode(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // A PNG (the bundled pictures, the server's codes) goes straight to the
+    // built-in reader; guessing the format would first load and ask every
+    // image plug-in, which a start pays for with its first picture.
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.startsWith(pngSignature)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
     // Refuse absurd sizes before decoding.
     const QSize size = reader.size();
     if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > 64LL * 1024 * 1024)

@@ -1,5 +1,6 @@
 #include "runtime/display/TextField.h"
 
+#include "runtime/display/FontWarmup.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/TextEvent.h"
@@ -26,6 +27,7 @@ bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r');
 
 QFont fontFor(const TextFormat& f)
 {
+    FontWarmup::awaitConfiguration();
     QFont font;
     QStringList families;
     if (f.font && !f.font->trimmed().isEmpty())

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace rt {
@@ -201,13 +203,19 @@ void Window::paintEvent(QPaintEvent*)
     p.scale(stageScale(), stageScale());
     guarded([&] { stage_->render(p); });
     // POS_EXIT_AFTER_FIRST_FRAME (start-up benchmarks): the program ends once
-    // its first frame is drawn; a value ending in ".png" also keeps that frame.
+    // its first frame is drawn and handed to the platform; a value ending in
+    // ".png" also keeps that frame. What is measured is the time to that
+    // frame, so the process ends there without taking itself apart (the
+    // benchmark's bare window ends the same way).
     static const QString exitAfterFirst = qEnvironmentVariable("POS_EXIT_AFTER_FIRST_FRAME");
     if (!exitAfterFirst.isEmpty() && !firstFrameDrawn_) {
         firstFrameDrawn_ = true;
         if (exitAfterFirst.endsWith(QLatin1String(".png")))
             stage_->renderToImage().save(exitAfterFirst);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, qApp, [] {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
     }
 }
 
