@@ -49,10 +49,6 @@ bool TitleDropDownList2::ownText(QString& out) const
 
 int TitleDropDownList2::initialValue(const QString& code)
 {
-    // What the row was given since its last commit reaches the field first:
-    // it came before this lookup, so it must not undo it at the commit.
-    dropDownList->setSelectedIndices(m_selectedIndices);
-    dropDownList->setSelectedIndex(m_selectedIndex);
     dropDownList->setInitialValue(code);
     const auto& r = dropDownList->initSelectItem;
     const int index = r.index.toInt();
@@ -63,6 +59,7 @@ int TitleDropDownList2::initialValue(const QString& code)
         dropDownList->setText(QStringLiteral(""));
         if (waits)
             dropDownList->setInitialValue(code);
+        // a selection given to the row before this lookup must not undo it at the commit
         adoptFieldSelection();
         return -1;
     }

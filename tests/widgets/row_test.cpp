@@ -113,7 +113,7 @@ TEST_F(RowTest, ACodeLookedUpBeforeTheEntriesIsChosenWhenTheyArrive)
         EXPECT_EQ(row->selectedIndex(), c.index);
         EXPECT_EQ(row->text(), QString::fromUtf8(c.shown));
         const auto chosen = row->selectedItems();
-        ASSERT_EQ(chosen.size(), c.index < 0 ? 0u : 1u);
+        EXPECT_EQ(chosen.size(), c.index < 0 ? 0u : 1u);
         ui.root().removeChild(row.get());
     }
 }
