@@ -52,7 +52,33 @@ void CusDropDownList2::getResult(const rt::Value& rows, unsigned queryNo)
     setDataProvider(codeRowsFromResult(rows));
 }
 
-void CusDropDownList2::setInitialValue(const QString& code)
+void CusDropDownList2::setDataProvider(const std::shared_ptr<rt::Array>& v)
+{
+    m_data = v;
+    if (m_data && m_pendingCode)
+        choosePendingCode();
+    invalidateProperties();
+}
+
+void CusDropDownList2::setSelectedIndex(int v)
+{
+    if (v == m_selectedIndex)
+        return;
+    m_selectedIndex = v;
+    m_pendingCode.reset();
+    invalidateProperties();
+}
+
+void CusDropDownList2::setSelectedIndices(const ruvo::IndexVector& v)
+{
+    if (v == m_selectedIndices)
+        return;
+    m_selectedIndices = v;
+    m_pendingCode.reset();
+    invalidateProperties();
+}
+
+void CusDropDownList2::lookUp(const QString& code)
 {
     initSelectItem = InitSelectItem{};
     if (m_data)
@@ -64,7 +90,34 @@ void CusDropDownList2::setInitialValue(const QString& code)
                 initSelectItem.descript = o->get(QStringLiteral("descript")).toString();
             }
         }
+}
+
+void CusDropDownList2::setInitialValue(const QString& code)
+{
+    lookUp(code);
+    if (m_data)
+        m_pendingCode.reset();
+    else
+        m_pendingCode = code;
     invalidateProperties();
+}
+
+void CusDropDownList2::choosePendingCode()
+{
+    const QString code = *m_pendingCode;
+    m_pendingCode.reset();
+    lookUp(code);
+    m_selectedIndex = initSelectItem.index.toInt();
+    auto chosen = std::make_shared<std::vector<int>>();
+    if (m_selectedIndex >= 0)
+        chosen->push_back(m_selectedIndex);
+    else
+        m_selectedIndex = -1;
+    m_selectedIndices = chosen;
+    if (m_selectedIndex < 0)
+        setText(QStringLiteral(""));
+    if (onPendingCodeChosen)
+        onPendingCodeChosen();
 }
 
 rt::Value CusDropDownList2::selectedItem() const
@@ -121,6 +174,7 @@ void CusDropDownList2::updateText()
 
 void CusDropDownList2::onPanelChange(rt::Event&)
 {
+    m_pendingCode.reset();
     m_selectedIndex = m_panel->pickedIndex();
     m_selectedIndices = m_panel->pickedIndices();
     callLater([this] { updateText(); }).descript = QStringLiteral("updateText");

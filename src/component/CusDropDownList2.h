@@ -2,7 +2,9 @@
 // A text field that opens a paged, searchable picker.
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "component/CusTextInput.h"
@@ -19,7 +21,8 @@ public:
     CusDropDownList2();
     ~CusDropDownList2() override;
     std::shared_ptr<rt::Array> dataProvider() const { return m_data; }
-    void setDataProvider(const std::shared_ptr<rt::Array>& v) { m_data = v; invalidateProperties(); }
+    // Entries that arrive while a looked-up code waits for them choose that code.
+    void setDataProvider(const std::shared_ptr<rt::Array>& v);
     QString sql() const { return m_sql; }
     virtual void setSql(const QString& v);
     void getResult(const rt::Value& rows, unsigned queryNo);
@@ -28,10 +31,11 @@ public:
     bool allowMultipleSelection() const { return m_multi; }
     void setAllowMultipleSelection(bool v) { if (v == m_multi) return; m_multi = v; invalidateProperties(); }
     int selectedIndex() const { return m_selectedIndex; }
-    void setSelectedIndex(int v) { if (v == m_selectedIndex) return; m_selectedIndex = v; invalidateProperties(); }
+    // A choice by code (a different position or list) drops a code still waiting for the entries.
+    void setSelectedIndex(int v);
     // Appends selectedIndex to the stored list when it lacks it.
     ruvo::IndexVector selectedIndices() const;
-    void setSelectedIndices(const ruvo::IndexVector& v) { if (v == m_selectedIndices) return; m_selectedIndices = v; invalidateProperties(); }
+    void setSelectedIndices(const ruvo::IndexVector& v);
     void setTitle(const QString& v) { m_title = v; invalidateProperties(); }
     const ruvo::ComponentClass* itemRendererClass() const { return m_cls; }
     void setItemRendererClass(const ruvo::ComponentClass* v) { if (v == m_cls) return; m_cls = v; invalidateProperties(); }
@@ -48,7 +52,14 @@ public:
         invalidateProperties();
     }
     void setHeaderHeight(double v) { if (v == m_headerHeight) return; m_headerHeight = v; invalidateProperties(); }
+    // Looks the code up among the entries (initSelectItem); selects nothing.
+    // Before any entries have arrived the code waits: the entries that
+    // arrive choose it (selection and text), unless a choice by code or by
+    // the operator, or another lookup, comes first.
     void setInitialValue(const QString& code);
+    bool waitsForEntries() const { return m_pendingCode.has_value(); }
+    // Called after the arriving entries chose the waiting code (found or not).
+    std::function<void()> onPendingCodeChosen;
     struct InitSelectItem { QString index = QStringLiteral("-1"); QString code; QString descript; };
     InitSelectItem initSelectItem;
     rt::Value selectedItem() const;
@@ -62,6 +73,8 @@ protected:
     std::shared_ptr<rt::Array> m_data;
 private:
     void updateText();
+    void lookUp(const QString& code);
+    void choosePendingCode();
     void onPanelChange(rt::Event&);
     QString m_sql, m_labelField = QStringLiteral("label"), m_title;
     bool m_multi = false;
@@ -73,6 +86,7 @@ private:
     mutable ruvo::IndexVector m_selectedIndices = std::make_shared<std::vector<int>>();
     std::shared_ptr<DropDownListPanel2> m_panel;
     unsigned m_queryNo = 0;
+    std::optional<QString> m_pendingCode;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

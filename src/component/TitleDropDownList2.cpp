@@ -11,6 +11,18 @@ TitleDropDownList2::TitleDropDownList2()
     m_cls = ruvo::ComponentClass::of<HandListRenderer>();
 }
 
+void TitleDropDownList2::createChildren()
+{
+    TitleDropDownRow::createChildren();
+    dropDownList->onPendingCodeChosen = [this] { adoptFieldSelection(); };
+}
+
+void TitleDropDownList2::adoptFieldSelection()
+{
+    m_selectedIndex = dropDownList->selectedIndex();
+    m_selectedIndices = dropDownList->selectedIndices();
+}
+
 void TitleDropDownList2::commitProperties()
 {
     TitleDropDownRow::commitProperties();
@@ -41,8 +53,14 @@ int TitleDropDownList2::initialValue(const QString& code)
     const auto& r = dropDownList->initSelectItem;
     const int index = r.index.toInt();
     if (index < 0) {
+        const bool waits = dropDownList->waitsForEntries();
         dropDownList->setSelectedIndices(std::make_shared<std::vector<int>>());
+        dropDownList->setSelectedIndex(-1);
         dropDownList->setText(QStringLiteral(""));
+        if (waits)
+            dropDownList->setInitialValue(code);
+        // a selection given to the row before this lookup must not undo it at the commit
+        adoptFieldSelection();
         return -1;
     }
     dropDownList->setText(m_labelField == QLatin1String("code")       ? r.code

@@ -19,11 +19,18 @@ public:
     void setGap(double v) { if (v == m_gap) return; m_gap = v; invalidateProperties(); }
     void setHeaderHeight(double v) { if (v == m_headerHeight) return; m_headerHeight = v; invalidateProperties(); }
     bool isOpen = true;
+    // The position of the code among the loaded entries, its label shown at
+    // once; -1 with the field's selection and text emptied otherwise. A code
+    // looked up before the entries arrive is chosen by the field when they do.
     int initialValue(const QString& code);
 protected:
+    void createChildren() override;
     void commitProperties() override;
     bool ownText(QString& out) const override;
 private:
+    // The row's copies of the selection become the field's, so that the next
+    // commit hands the field what it holds instead of an older choice.
+    void adoptFieldSelection();
     QString m_title;
     int m_columns = 3;
     double m_pl = 20, m_pt = 20, m_pr = 20, m_pb = 20, m_gap = 5, m_headerHeight = 40;

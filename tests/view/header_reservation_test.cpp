@@ -3,6 +3,8 @@
 // one, and "确定", after which the editor asks and the server links the bill.
 #include "view/ReserveChooserFixture.h"
 
+#include "component/TitleDropDownList2.h"
+
 namespace headereditor {
 
 // A tap on "预订号:" of a bill without a reservation opens the chooser at
@@ -162,6 +164,46 @@ TEST_F(BillHeaderReservation, AReservationTheServerNoLongerHasShowsNoPanel)
     EXPECT_FALSE(testsupport::UiDriver::isShown(panel.get()));
     EXPECT_TRUE(e->button("保存")->visible());
     EXPECT_FALSE(chooser());
+}
+
+// The header makes its panel on the tap and hands it the reservation before
+// the panel's pickers have their entries: each picker shows the
+// reservation's choice on the stage once the entries arrive, and keeps it
+// when the panel is shown again.
+TEST_F(BillHeaderReservation, TheHeaderPanelsPickersShowTheReservationsChoices)
+{
+    addBill({{"resno", "R2612270101"}});
+    auto* e = openEditor();
+    ASSERT_TRUE(e);
+    const std::pair<const char*, const char*> pickers[] = {
+        {"营业点:", "大堂吧"}, {"优惠模式:", "会员九折"}, {"销售员:", "周经理"},
+        {"类别:", "宴会"},     {"市场:", "散客"},         {"来源:", "电话预订"},
+    };
+    for (const char* round : {"first", "second"}) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(ui->click(e->input("预订号:")));
+        settle();
+        auto panel = ui->find<views::TableSelectViewReserveInfoView>();
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(until([] {
+            auto* mask = widgets::LoadingView::getInstance();
+            return Service::num == 0 && (!mask || !mask->isShown());
+        }));
+        ui->stepFrames(2);
+        for (const auto& [label, shown] : pickers) {
+            auto* row = panel->pickerRow(QString::fromUtf8(label));
+            ASSERT_TRUE(row) << label;
+            EXPECT_TRUE(testsupport::UiDriver::isShown(row)) << label;
+            EXPECT_TRUE(ui->visibleTexts(row).contains(QString::fromUtf8(shown)))
+                << label << " shows " << ui->visibleTexts(row).join('|').toStdString();
+            EXPECT_EQ(views::reservelist::text(row->selectedItem(), "descript"), QString::fromUtf8(shown)) << label;
+        }
+        if (round == std::string("first"))
+            EXPECT_FALSE(ui->savePng("reservation_header_pickers").isEmpty());
+        ASSERT_TRUE(ui->click(panel->button("返回")));
+        settle();
+        ASSERT_FALSE(panel->isPopUp());
+    }
 }
 
 } // namespace headereditor

@@ -334,6 +334,26 @@ TEST_F(LineOperations, TheSalesmanFormStoresTheChosenSalesmanOfTheLine)
     EXPECT_FALSE(panelOpen());
 }
 
+// The form is made at its first opening and asked for the line's salesman
+// before its list of salesmen has arrived: it shows the salesman once the
+// list is there, and "确定" stores that salesman again.
+TEST_F(LineOperations, TheSalesmanFormShowsTheLinesSalesmanAtItsFirstOpening)
+{
+    addLine(10001, true, {{"flag", "00000000000001"}, {"empid1", "SM02"}});
+    ASSERT_TRUE(tapLine(10001));
+    ASSERT_TRUE(press("销售员"));
+    auto* f = form<views::OrderViewOperationViewSales>();
+    ASSERT_TRUE(f);
+    settle();
+    EXPECT_TRUE(ui->visibleTexts(f->picker()).contains("吴经理"))
+        << ui->visibleTexts(f->picker()).join('|').toStdString();
+    EXPECT_FALSE(ui->savePng("lineops_form_salesman_first").isEmpty());
+    ASSERT_TRUE(ui->clickText("确定"));
+    settle();
+    EXPECT_TRUE(ui->boxes().empty()) << ui->boxTexts().join('|').toStdString();
+    EXPECT_EQ(lastArgs("updateDataBySql", 0), (QStringList{"UPDATE pos_detail SET empid1 = 'SM02' WHERE id = 10001"}));
+}
+
 TEST_F(LineOperations, PlusOneSendsTheStepAndAKitchenTicketButASetMenuIsRefused)
 {
     addLine(10101, false, {});

@@ -5,6 +5,7 @@
 #include "view/TableMapFixture.h"
 #include "view/ReservationSeed.h"
 
+#include "component/TitleDropDownList2.h"
 #include "shell/ExceptUtil.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/pages/ReservationInstall.h"
@@ -108,6 +109,30 @@ TEST_F(MapReservationDetail, TheMapShowsTheReservationOfAReservedTableInItsPanel
     ASSERT_TRUE(tile("L07"));
     EXPECT_EQ(tile("L07")->row().state(), "2") << "in use";
     EXPECT_EQ(tile("L07")->row().accnt(), bills[0][0].toString());
+}
+
+// The map's first "详情" makes the panel; its pickers show the reservation's
+// choices by their descriptions.
+TEST_F(MapReservationDetail, TheFirstDetailShowsThePickersChoices)
+{
+    detailOf("L07");
+    auto p = panel();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(until([] {
+        auto* mask = widgets::LoadingView::getInstance();
+        return Service::num == 0 && (!mask || !mask->isShown());
+    }));
+    ui->stepFrames(2);
+    EXPECT_EQ(p->rowText("名称:"), "孙小姐");
+    const std::pair<const char*, const char*> pickers[] = {
+        {"营业点:", "大堂吧"}, {"优惠模式:", "会员九折"}, {"销售员:", "周经理"}};
+    for (const auto& [label, shown] : pickers) {
+        auto* row = p->pickerRow(QString::fromUtf8(label));
+        ASSERT_TRUE(row) << label;
+        EXPECT_TRUE(ui->visibleTexts(row).contains(QString::fromUtf8(shown)))
+            << label << " shows " << ui->visibleTexts(row).join('|').toStdString();
+    }
+    EXPECT_FALSE(ui->savePng("reservation_map_detail_pickers").isEmpty());
 }
 
 } // namespace tablemap
