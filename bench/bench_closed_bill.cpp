@@ -12,14 +12,11 @@
 #include "runtime/time/Clock.h"
 #include "runtime/value/Array.h"
 #include "view/historyview/OrderHistoryView.h"
+#include "ScreenBench.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -46,10 +43,7 @@ struct Scene {
     {
         rt::Folders::setStorageDir(dir.path());
         ruvo::resetToolkitState();
-        app = rt::make<ruvo::Application>();
-        app->setWidth(1024);
-        app->setHeight(769);
-        stage->addChild(app);
+        app = screenbench::openApplication(*stage);
         view = rt::make<views::OrderHistoryView>();
         view->setWidth(1024);
         view->setHeight(729);
@@ -70,11 +64,7 @@ struct Scene {
     void load()
     {
         view->tabAnswered(views::OrderHistoryView::kLines, rt::amf3Decode(bytes));
-        clock.stepFrame();
-        if (stage->needsRedraw()) {
-            QImage img = stage->renderToImage();
-            benchmark::DoNotOptimize(img);
-        }
+        screenbench::drawFrame(clock, *stage);
     }
     QTemporaryDir dir;
     rt::TestClock clock{0};
@@ -92,45 +82,14 @@ void BM_LinesTab(benchmark::State& state)
 }
 BENCHMARK(BM_LinesTab)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 
-double perLineUs(Scene& scene, int lines)
-{
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < 5; ++i) scene.load();
-    return double(t.nsecsElapsed()) / 1e3 / 5 / lines;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::vector<double> big, small;
-    {
+    return screenbench::runBenchmarksInPlace(argc, argv, [] {
         Scene b(600), s(60);
-        // each side first in every other round
-        for (int round = 0; round < 15; ++round) {
-            if (round % 2) {
-                big.push_back(perLineUs(b, 600));
-                small.push_back(perLineUs(s, 60));
-            } else {
-                small.push_back(perLineUs(s, 60));
-                big.push_back(perLineUs(b, 600));
-            }
-        }
-    }
-    const double ratio = median(big) / median(small);
-    std::printf("lines tab per line: 600 lines %.3f us, 60 lines %.3f us\n", median(big), median(small));
-    std::printf("goal ratio: %.2f (a line of 600 / a line of 60; goal <= 1.2: %s)\n", ratio, ratio <= 1.2 ? "met" : "missed");
-    return 0;
+        const auto sides = screenbench::perItemInTurns(15, 5, b, 600, s, 60, [](Scene& scene) { scene.load(); });
+        std::printf("lines tab per line: 600 lines %.3f us, 60 lines %.3f us\n", sides.big, sides.small);
+        screenbench::printGoal(sides.ratio(), "a line of 600 / a line of 60", 1.2);
+    });
 }

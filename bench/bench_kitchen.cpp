@@ -13,14 +13,11 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
 #include "view/historyview/KitchenMessageInfoView.h"
+#include "ScreenBench.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -33,10 +30,7 @@ struct Scene {
     {
         rt::Folders::setStorageDir(dir.path());
         ruvo::resetToolkitState();
-        app = rt::make<ruvo::Application>();
-        app->setWidth(1024);
-        app->setHeight(769);
-        stage->addChild(app);
+        app = screenbench::openApplication(*stage);
         view = rt::make<views::KitchenMessageInfoView>();
         app->addChild(view);
         clock.stepFrames(2);
@@ -79,11 +73,7 @@ struct Scene {
         next = (next + 1) % kCategories;
         ruvo::UIEvent change(ruvo::UIEvent::CHANGE);
         list->dispatchEvent(change);
-        clock.stepFrame();
-        if (stage->needsRedraw()) {
-            QImage img = stage->renderToImage();
-            benchmark::DoNotOptimize(img);
-        }
+        screenbench::drawFrame(clock, *stage);
     }
     QTemporaryDir dir;
     rt::TestClock clock{0};
@@ -101,45 +91,14 @@ void BM_ChooseCategory(benchmark::State& state)
 }
 BENCHMARK(BM_ChooseCategory)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-double perTicketUs(Scene& scene, int tickets)
-{
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < 8; ++i) scene.choose();
-    return double(t.nsecsElapsed()) / 1e3 / 8 / tickets;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::vector<double> big, small;
-    {
+    return screenbench::runBenchmarksInPlace(argc, argv, [] {
         Scene b(2000), s(200);
-        for (int round = 0; round < 15; ++round) {
-            if (round % 2) {
-                big.push_back(perTicketUs(b, 2000));
-                small.push_back(perTicketUs(s, 200));
-            } else {
-                small.push_back(perTicketUs(s, 200));
-                big.push_back(perTicketUs(b, 2000));
-            }
-        }
-    }
-    const double ratio = median(big) / median(small);
-    std::printf("category chosen, per ticket: 2000 tickets %.4f us, 200 tickets %.4f us\n", median(big), median(small));
-    std::printf("goal ratio: %.2f (a ticket of 2000 / a ticket of 200; goal <= 1.2: %s)\n", ratio,
-                ratio <= 1.2 ? "met" : "missed");
-    return 0;
+        const auto sides = screenbench::perItemInTurns(15, 8, b, 2000, s, 200, [](Scene& scene) { scene.choose(); });
+        std::printf("category chosen, per ticket: 2000 tickets %.4f us, 200 tickets %.4f us\n", sides.big, sides.small);
+        screenbench::printGoal(sides.ratio(), "a ticket of 2000 / a ticket of 200", 1.2);
+    });
 }

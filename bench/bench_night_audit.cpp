@@ -17,14 +17,11 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
 #include "view/settingview/SettingViewSyncCheck.h"
+#include "ScreenBench.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -72,10 +69,7 @@ struct Scene {
     {
         rt::Folders::setStorageDir(dir.path());
         ruvo::resetToolkitState();
-        app = rt::make<ruvo::Application>();
-        app->setWidth(1024);
-        app->setHeight(769);
-        stage->addChild(app);
+        app = screenbench::openApplication(*stage);
         page = rt::make<views::SettingViewSyncCheck>();
         page->setWidth(884);
         page->setHeight(680);
@@ -105,14 +99,7 @@ struct Scene {
         page->doSearch(key);
         benchmark::DoNotOptimize(page->syncList());
     }
-    void frame()
-    {
-        clock.stepFrame();
-        if (stage->needsRedraw()) {
-            QImage img = stage->renderToImage();
-            benchmark::DoNotOptimize(img);
-        }
-    }
+    void frame() { screenbench::drawFrame(clock, *stage); }
     int records;
     QTemporaryDir dir;
     rt::TestClock clock{0};
@@ -143,49 +130,23 @@ void BM_Search(benchmark::State& state)
 }
 BENCHMARK(BM_Search)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    model::registerModelAliases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    // both sizes in turns, one scene at a time (the toolkit state is process-wide)
-    std::vector<double> bigLoad, smallLoad, bigSearch, smallSearch;
-    QElapsedTimer t;
-    for (int block = 0; block < 4; ++block)
-        for (const int records : {10000, 1000}) {
-            Scene scene(records);
-            for (int i = 0; i < 15; ++i) {
-                t.start();
+    return screenbench::runBenchmarksInPlace(argc, argv, [] {
+        const auto r = screenbench::loadAndSearch<Scene>(
+            4, 10000, 1000, {15, 3}, {35, 3},
+            [](Scene& scene) {
                 scene.load();
                 scene.frame();
-                const double ms = t.nsecsElapsed() / 1e6;
-                if (i >= 3)
-                    (records == 10000 ? bigLoad : smallLoad).push_back(ms / records);
-            }
-            for (int i = 0; i < 35; ++i) {
-                t.start();
+            },
+            [](Scene& scene, int i) {
                 scene.search(QString::fromUtf8(kKeys[i % std::size(kKeys)]));
                 scene.frame();
-                const double ms = t.nsecsElapsed() / 1e6;
-                if (i >= 3)
-                    (records == 10000 ? bigSearch : smallSearch).push_back(ms / records);
-            }
-        }
-    std::printf("night-audit load per record, 10000 records / 1000 records: %.3f (goal <= 1.2)\n",
-                median(bigLoad) / median(smallLoad));
-    std::printf("night-audit search per record, 10000 records / 1000 records: %.3f (goal <= 1.2)\n",
-                median(bigSearch) / median(smallSearch));
-    return 0;
+            });
+        std::printf("night-audit load per record, 10000 records / 1000 records: %.3f (goal <= 1.2)\n", r.load.ratio());
+        std::printf("night-audit search per record, 10000 records / 1000 records: %.3f (goal <= 1.2)\n",
+                    r.search.ratio());
+    });
 }

@@ -16,6 +16,7 @@
 #include "ruvo/core/Application.h"
 #include "view/ResetAll.h"
 #include "view/pmsview/SettingViewPmsInforQuery.h"
+#include "ScreenBench.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -109,48 +110,14 @@ void BM_FolioAnswer(benchmark::State& state)
 }
 BENCHMARK(BM_FolioAnswer)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-double perFolioUs(Scene& scene, int folios)
-{
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < 5; ++i)
-        scene.load();
-    return double(t.nsecsElapsed()) / 1e3 / 5 / folios;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication qapp(argc, argv);
-    model::registerModelAliases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::vector<double> big, small;
-    {
+    return screenbench::runBenchmarksInPlace(argc, argv, [] {
         Scene b(2000), s(200);
-        // each side first in every other round
-        for (int round = 0; round < 15; ++round) {
-            if (round % 2) {
-                big.push_back(perFolioUs(b, 2000));
-                small.push_back(perFolioUs(s, 200));
-            } else {
-                small.push_back(perFolioUs(s, 200));
-                big.push_back(perFolioUs(b, 2000));
-            }
-        }
-    }
-    const double ratio = median(big) / median(small);
-    std::printf("folio answer per folio: 2,000 folios %.3f us, 200 folios %.3f us\n", median(big), median(small));
-    std::printf("goal ratio: %.2f (a folio of 2,000 / a folio of 200; goal <= 1.2: %s)\n", ratio,
-                ratio <= 1.2 ? "met" : "missed");
-    return 0;
+        const auto sides = screenbench::perItemInTurns(15, 5, b, 2000, s, 200, [](Scene& scene) { scene.load(); });
+        std::printf("folio answer per folio: 2,000 folios %.3f us, 200 folios %.3f us\n", sides.big, sides.small);
+        screenbench::printGoal(sides.ratio(), "a folio of 2,000 / a folio of 200", 1.2);
+    });
 }

@@ -5,43 +5,19 @@
 // times the empty flip, each picture decoded once in the process; the last
 // line prints the ratio.
 #include "component/AppPageList.h"
-#include "component/WidgetServices.h"
 #include "ruvo/component/ComponentClass.h"
-#include "runtime/value/Array.h"
-#include "runtime/value/Object.h"
 #include "view/pmsview/ScanColumns.h"
 #include "view/pmsview/ScanListRenderer.h"
-#include "view/pmsview/SettingViewScan.h"
+#include "ScanBench.h"
 #include "ScreenBench.h"
 
 #include <QElapsedTimer>
-#include <QUrl>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-std::shared_ptr<rt::Array> records(int n)
-{
-    auto list = rt::Array::make();
-    const char* channels[] = {"WEIXIN", "ALIPAY", "UNIONPAY"};
-    for (int i = 0; i < n; ++i) {
-        auto o = rt::Object::make(QStringLiteral("com.zarvelle.dto.POSInterfaceScanDto"));
-        o->set(QStringLiteral("scan_channel"), rt::Value(QString::fromLatin1(channels[i % 3])));
-        o->set(QStringLiteral("rsv_no"), rt::Value(QStringLiteral("P2612%1").arg(i, 6, 10, QLatin1Char('0'))));
-        o->set(QStringLiteral("descript"), rt::Value(QStringLiteral("午市 A%1").arg(i % 40)));
-        o->set(QStringLiteral("fee"), rt::Value(QStringLiteral("%1.%2").arg(10 + i % 300).arg(i % 100, 2, 10, QLatin1Char('0'))));
-        o->set(QStringLiteral("trade_no"), rt::Value(QStringLiteral("WX42%1").arg(i * 7919, 10, 10, QLatin1Char('0'))));
-        o->set(QStringLiteral("refund_id"), rt::Value(i % 17 == 0 ? QStringLiteral("RF%1").arg(i) : QString()));
-        o->set(QStringLiteral("pay_status"), rt::Value(i % 5 ? QStringLiteral("SUCCESS") : QStringLiteral("NOTPAY")));
-        o->set(QStringLiteral("account_status"), rt::Value(i % 7 ? QStringLiteral("SUCCESS") : QStringLiteral("FAIL")));
-        o->set(QStringLiteral("empno"), rt::Value(QStringLiteral("ADMIN")));
-        list->push(rt::Value(o));
-    }
-    return list;
-}
 
 // The page's row with both status cells given no text, so that they show no
 // picture; every other cell is filled as the page's row fills it.
@@ -58,34 +34,14 @@ protected:
     }
 };
 
-struct Scene {
+struct Scene : scanbench::ScanScene {
     explicit Scene(bool pictures)
     {
-        screenbench::resetProcess(clock);
-        widgets::WidgetServices::get().getFileUrl = [](const QString& name) {
-            return QUrl::fromLocalFile(screenbench::folder() + QStringLiteral("/assets/") + name).toString();
-        };
-        app = rt::make<ruvo::Application>();
-        app->setWidth(1024);
-        app->setHeight(769);
-        stage->addChild(app);
-        page = rt::make<views::SettingViewScan>();
-        page->setWidth(884);
-        page->setHeight(729);
-        page->setY(40);
-        app->addChild(page);
         if (!pictures)
             page->list()->setItemRendererClass(ruvo::ComponentClass::of<BlankStatusRow>());
         clock.stepFrames(3);
-        page->loaded(rt::Value(records(240)));
+        page->loaded(rt::Value(scanbench::records(240)));
         clock.stepFrames(2);
-    }
-    ~Scene()
-    {
-        stage->removeChild(app.get());
-        page.reset();
-        app.reset();
-        views::resetAll();
     }
     // The next page (pages 2 to 19 in turn), a frame flushed, the stage drawn.
     QImage flip()
@@ -95,10 +51,6 @@ struct Scene {
         clock.stepFrame();
         return stage->renderToImage();
     }
-    screenbench::SceneClock clock;
-    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
-    std::shared_ptr<ruvo::Application> app;
-    std::shared_ptr<views::SettingViewScan> page;
     int next = 1;
 };
 

@@ -20,14 +20,11 @@
 #include "runtime/value/Object.h"
 #include "view/settingview/SettingOneRenderer.h"
 #include "view/settingview/SoldOutItems.h"
+#include "ScreenBench.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -69,10 +66,7 @@ struct Scene {
     {
         rt::Folders::setStorageDir(dir.path());
         ruvo::resetToolkitState();
-        app = rt::make<ruvo::Application>();
-        app->setWidth(1024);
-        app->setHeight(769);
-        stage->addChild(app);
+        app = screenbench::openApplication(*stage);
         grid = rt::make<widgets::AppPageList>();
         grid->setItemRendererClass(ruvo::ComponentClass::of<views::SettingOneRenderer>());
         grid->setColumns(8);
@@ -107,14 +101,7 @@ struct Scene {
         auto shown = views::soldout::search(full, key, &keys);
         benchmark::DoNotOptimize(shown);
     }
-    void frame()
-    {
-        clock.stepFrame();
-        if (stage->needsRedraw()) {
-            QImage img = stage->renderToImage();
-            benchmark::DoNotOptimize(img);
-        }
-    }
+    void frame() { screenbench::drawFrame(clock, *stage); }
     int items;
     QTemporaryDir dir;
     rt::TestClock clock{0};
@@ -147,48 +134,19 @@ void BM_Search(benchmark::State& state)
 }
 BENCHMARK(BM_Search)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    model::registerModelAliases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    // both sizes in turns, one scene at a time (the toolkit state is process-wide)
-    std::vector<double> bigLoad, smallLoad, bigSearch, smallSearch;
-    QElapsedTimer t;
-    for (int block = 0; block < 4; ++block)
-        for (const int items : {5000, 500}) {
-            Scene scene(items);
-            for (int i = 0; i < 25; ++i) {
-                t.start();
+    return screenbench::runBenchmarksInPlace(argc, argv, [] {
+        const auto r = screenbench::loadAndSearch<Scene>(
+            4, 5000, 500, {25, 5}, {45, 5},
+            [](Scene& scene) {
                 scene.load();
                 scene.frame();
-                const double ms = t.nsecsElapsed() / 1e6;
-                if (i >= 5)
-                    (items == 5000 ? bigLoad : smallLoad).push_back(ms / items);
-            }
-            for (int i = 0; i < 45; ++i) {
-                t.start();
-                scene.search(QString::fromUtf8(kKeys[i % std::size(kKeys)]));
-                const double ms = t.nsecsElapsed() / 1e6;
-                if (i >= 5)
-                    (items == 5000 ? bigSearch : smallSearch).push_back(ms / items);
-            }
-        }
-    std::printf("sold-out load per item, 5000 items / 500 items: %.3f (goal <= 1.2)\n",
-                median(bigLoad) / median(smallLoad));
-    std::printf("sold-out search per item, 5000 items / 500 items: %.3f (goal <= 1.2)\n",
-                median(bigSearch) / median(smallSearch));
-    return 0;
+            },
+            [](Scene& scene, int i) { scene.search(QString::fromUtf8(kKeys[i % std::size(kKeys)])); });
+        std::printf("sold-out load per item, 5000 items / 500 items: %.3f (goal <= 1.2)\n", r.load.ratio());
+        std::printf("sold-out search per item, 5000 items / 500 items: %.3f (goal <= 1.2)\n", r.search.ratio());
+    });
 }

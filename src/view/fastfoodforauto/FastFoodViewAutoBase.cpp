@@ -37,6 +37,7 @@
 #include "util/config/LoadConfig.h"
 #include "util/config/StaticVar.h"
 #include "view/fastfoodforauto/FastFoodVipAutoQueryBase.h"
+#include "view/fastfood/CounterLines.h"
 #include "view/operationview/OrderOperationView.h"
 #include "view/orderview/BillColumnParts.h"
 #include "view/orderview/IOrderMenu.h"
@@ -142,32 +143,12 @@ void FastFoodViewAutoBase::createChildren()
         y += 31;
     }
 
-    auto listHeader = rt::make<widgets::HaveOrderListHeaderRenderer>();
-    listHeader->setY(kHeaderH);
-    listHeader->setWidth(LEFT_WIDTH);
-    listHeader->setHeight(kListHeaderH);
-    m_listHeader = listHeader;
-    addChild(m_listHeader);
-
-    m_list = rt::make<ruvo::PageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<widgets::HaveOrderListRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(ROWS);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(m_lines);
-    m_list->setY(kHeaderH + kListHeaderH);
-    m_list->setWidth(LEFT_WIDTH);
-    m_list->setHeight(ROWS * kRowH);
-    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { lineChanged(); });
-    addChild(m_list);
-
+    const auto lines = counter::addLinesArea(*this, m_lines, {kHeaderH, LEFT_WIDTH, kListHeaderH, ROWS, kRowH, kSumH},
+                                             [this] { lineChanged(); });
+    m_listHeader = lines.header;
+    m_list = lines.list;
+    m_pager = lines.pager;
     const double sumY = kHeaderH + kListHeaderH + ROWS * kRowH;
-    m_pager = rt::make<widgets::PageBar>();
-    m_pager->setPageList(m_list);
-    m_pager->setY(sumY);
-    m_pager->setWidth(130);
-    m_pager->setHeight(kSumH);
-    addChild(m_pager);
     auto sumLabel = [this, sumY](const QString& text, double x, double w, bool bold) {
         auto l = totalsLabel(text, x, w, bold);
         l->setY(sumY + (kSumH - 20) / 2);

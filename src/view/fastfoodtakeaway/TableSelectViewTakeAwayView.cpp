@@ -45,19 +45,8 @@ const QString kRevoke = QStringLiteral("消单");
 const QString kRefresh = QStringLiteral("刷新");
 const QString kOrderScreen = QStringLiteral("TakeAwayView");
 
-constexpr double kBand = 50;
-constexpr double kBarH = 60;
-
-QString cell(const rt::Value& row, std::size_t i)
-{
-    const auto a = row.asArray();
-    if (!a || i >= a->length())
-        return QString();
-    const rt::Value v = a->at(i);
-    return v.isNullOrUndefined() ? QString() : v.toString();
-}
-
-bool listedState(const QString& s) { return s == QLatin1String("2") || s == QLatin1String("3"); }
+using counterlist::cell;
+using counterlist::listedState;
 
 void setOpener(ruvo::UIComponent* v, const QString& name, const rt::Value& value)
 {
@@ -67,67 +56,13 @@ void setOpener(ruvo::UIComponent* v, const QString& name, const rt::Value& value
 
 } // namespace
 
-TableSelectViewTakeAwayView::TableSelectViewTakeAwayView() : m_base(rt::Array::make()) {}
+TableSelectViewTakeAwayView::TableSelectViewTakeAwayView() = default;
 
 TableSelectViewTakeAwayView::~TableSelectViewTakeAwayView() = default;
 
 void TableSelectViewTakeAwayView::createChildren()
 {
-    ruvo::UIComponent::createChildren();
-    m_tabData = rt::Array::make();
-    for (const auto& [label, status] : {std::pair{"所有", -1}, std::pair{"点菜下单", 2}, std::pair{"撤销未结", 3}}) {
-        auto o = rt::Object::make();
-        o->set(QStringLiteral("label"), rt::Value(QString::fromUtf8(label)));
-        o->set(QStringLiteral("status"), rt::Value(status));
-        o->set(QStringLiteral("tip"), rt::Value(0));
-        m_tabData->push(rt::Value(o));
-    }
-    m_tabs = rt::make<ruvo::ButtonGroup>();
-    m_tabs->setItemRendererClass(ruvo::ComponentClass::of<TableSelectViewButtonBarButton>());
-    m_tabs->setRequestSelection(true);
-    m_tabs->setDataProvider(m_tabData);
-    m_tabs->setSelectedIndex(0);
-    m_tabs->setHeight(kBand);
-    m_tabs->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { tabChanged(); });
-    addChild(m_tabs);
-
-    tableList = rt::make<ruvo::PageList>();
-    tableList->setItemRendererClass(ruvo::ComponentClass::of<TableListTakeAwayRenderer>());
-    tableList->setColumns(6);
-    tableList->setRows(5);
-    tableList->setGap(8);
-    tableList->setPaddingLeft(10);
-    tableList->setPaddingTop(6);
-    tableList->setPaddingRight(10);
-    tableList->setY(kBand);
-    tableList->setDataProvider(rt::Array::make());
-    tableList->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { selectionChanged(); });
-    addChild(tableList);
-
-    m_pager = rt::make<widgets::PageBar>();
-    m_pager->setPageList(tableList);
-    addChild(m_pager);
-
-    auto bar = rt::make<ruvo::Group>();
-    auto layout = std::make_shared<widgets::MoreLayout2>();
-    layout->setPaddingLeft(10);
-    layout->setPaddingRight(20);
-    layout->setGap(10);
-    bar->setLayout(layout);
-    m_bar = bar;
-    addChild(m_bar);
-
-    m_filter = rt::make<TableSelectViewFilterViewTakeAway>();
-    m_filter->addEventListener(TableSelectViewFilterViewTakeAway::FILTER_EVENT, [this](rt::Event& e) {
-        auto* f = dynamic_cast<model::TableFilterEvent*>(&e);
-        if (!f)
-            return;
-        m_outlet = f->pccode;
-        m_type = f->typecode;
-        load();
-    });
-    addChild(m_filter);
-    setButtons();
+    CounterBillList::createChildren();
 
     // the first load, a moment after the list is made
     m_firstLoad = std::make_shared<rt::Timer>(300, 1);
@@ -137,29 +72,6 @@ void TableSelectViewTakeAwayView::createChildren()
             load();
     });
     m_firstLoad->start();
-}
-
-void TableSelectViewTakeAwayView::updateDisplayList()
-{
-    ruvo::UIComponent::updateDisplayList();
-    const double w = width(), h = height();
-    m_tabs->setWidth(std::max(0.0, w - 380));
-    m_filter->setX(std::max(0.0, w - 380));
-    tableList->setWidth(w);
-    tableList->setHeight(std::max(0.0, h - kBand - kBarH));
-    m_pager->setX(10);
-    m_pager->setY(h - kBarH + 12);
-    m_pager->setWidth(130);
-    m_pager->setHeight(36);
-    m_bar->setX(150);
-    m_bar->setY(h - kBarH);
-    m_bar->setWidth(std::max(0.0, w - 150));
-    m_bar->setHeight(kBarH);
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(0xF2F2F2, 1);
-    g.drawRect(0, 0, w, h);
-    g.endFill();
 }
 
 // ---- loading ----
@@ -172,98 +84,7 @@ void TableSelectViewTakeAwayView::initData()
 
 void TableSelectViewTakeAwayView::load()
 {
-    const int seq = ++m_loadSeq;
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::getTableMapTakeAway(UserManager::getHotelGroupId(), UserManager::getHotelId(),
-                                         UserManager::bizDate().toString(QStringLiteral("yyyy-MM-dd")),
-                                         UserManager::getCashier(), m_outlet, m_status, m_type, QStringLiteral("WM"),
-                                         [this, alive, seq](rt::ResultEvent& e) {
-                                             if (!alive.expired() && seq == m_loadSeq)
-                                                 loaded(e.result());
-                                         });
-}
-
-void TableSelectViewTakeAwayView::loaded(const rt::Value& answer)
-{
-    std::vector<int> counts{0, 0, 0};
-    auto kept = rt::Array::make();
-    const int tab = m_tabs ? m_tabs->selectedIndex() : 0;
-    if (const auto rows = answer.asArray())
-        for (const rt::Value& r : rows->items()) {
-            if (!r.asArray())
-                continue;
-            const QString state = cell(r, 8);
-            ++counts[0];
-            if (state == QLatin1String("2"))
-                ++counts[1];
-            else if (state == QLatin1String("3"))
-                ++counts[2];
-            if (tab <= 0 || (tab == 1 && state == QLatin1String("2")) || (tab == 2 && state == QLatin1String("3")))
-                kept->push(r);
-        }
-    m_counts = counts;
-    for (std::size_t i = 0; i < 3; ++i)
-        m_tabData->at(i).asObject()->set(QStringLiteral("tip"), rt::Value(counts[i]));
-    for (const auto& c : *m_tabs->helper().usedItemRenderers)
-        if (auto* t = dynamic_cast<TableSelectViewButtonBarButton*>(c.get()))
-            t->recordChanged();
-    m_base = kept;
-    showRows(kept);
-}
-
-// The rows shown; the selection stays on the bill it was on, or goes.
-void TableSelectViewTakeAwayView::showRows(const std::shared_ptr<rt::Array>& rows)
-{
-    tableList->setSelectedIndex(-1);
-    tableList->setDataProvider(rows);
-    int found = -1;
-    if (!m_selectedAccnt.isEmpty())
-        for (std::size_t i = 0; i < rows->length(); ++i)
-            if (cell(rows->at(i), 10) == m_selectedAccnt) {
-                found = int(i);
-                break;
-            }
-    if (found >= 0)
-        tableList->setSelectedIndex(found);
-    else
-        m_selectedAccnt.clear();
-    setButtons();
-}
-
-void TableSelectViewTakeAwayView::doSearch(const QString& key)
-{
-    if (!tableList)
-        return;
-    if (key.isEmpty()) {
-        showRows(m_base);
-        return;
-    }
-    const QString k = key.toLower();
-    auto hits = rt::Array::make();
-    for (const rt::Value& r : m_base->items())
-        if (cell(r, 6).toLower().contains(k) || cell(r, 7).toLower().contains(k))
-            hits->push(r);
-    showRows(hits);
-}
-
-void TableSelectViewTakeAwayView::tabChanged()
-{
-    const rt::Value tab = m_tabs->selectedItem();
-    const int status = tab.isObject() ? int(tab.get(QStringLiteral("status")).toNumber()) : -1;
-    m_status = status < 0 ? QStringLiteral("") : QString::number(status);
-    load();
-}
-
-std::shared_ptr<rt::Array> TableSelectViewTakeAwayView::selectedRow() const
-{
-    return tableList ? tableList->selectedItem().asArray() : nullptr;
-}
-
-void TableSelectViewTakeAwayView::selectionChanged()
-{
-    const auto row = selectedRow();
-    m_selectedAccnt = row ? cell(rt::Value(row), 10) : QString();
-    setButtons();
+    query(m_status, m_outlet);
 }
 
 // ---- the button bar ----
@@ -275,28 +96,8 @@ void TableSelectViewTakeAwayView::setButtons()
     if (row && listedState(cell(rt::Value(row), 8)))
         labels << kOrder << kCheck << kRevoke;
     labels << kRefresh;
-    if (labels == m_buttonLabels)
-        return;
-    m_buttonLabels = labels;
-    m_bar->removeAllChild();
-    m_buttons.clear();
-    for (const QString& label : labels) {
-        auto b = rt::make<widgets::YesButton>();
-        b->setLabel(label);
-        b->setWidth(80);
-        b->setHeight(40);
-        b->addEventListener(rt::MouseEvent::CLICK, [this, label](rt::Event&) { runAction(label); });
-        m_bar->addChild(b);
-        m_buttons.push_back(b);
-    }
-}
-
-widgets::YesButton* TableSelectViewTakeAwayView::button(const QString& label) const
-{
-    for (const auto& b : m_buttons)
-        if (b->label() == label)
-            return b.get();
-    return nullptr;
+    if (labels != m_buttonLabels)
+        makeButtons(labels);
 }
 
 void TableSelectViewTakeAwayView::runAction(const QString& label)

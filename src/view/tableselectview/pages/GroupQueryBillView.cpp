@@ -25,38 +25,7 @@ namespace views {
 
 namespace {
 
-constexpr double kWidth = 620, kCaptionW = 90, kCellW = 100, kCellH = 40, kGap = 6, kFieldH = 38, kHeaderH = 40;
-
-class ChoiceCell : public widgets::HandListRenderer {
-public:
-    ChoiceCell()
-    {
-        setWidth(kCellW);
-        setHeight(kCellH);
-    }
-};
-
-std::shared_ptr<ruvo::ButtonGroup> toggles()
-{
-    auto g = rt::make<ruvo::ButtonGroup>();
-    auto layout = std::make_shared<ruvo::HorizontalOrderLayout>();
-    layout->setGap(kGap);
-    g->setLayout(layout);
-    g->setItemRendererClass(ruvo::ComponentClass::of<ChoiceCell>());
-    g->setLabelField(QStringLiteral("descript"));
-    g->setAllowMultipleSelection(true);
-    g->setDataProvider(rt::Array::make());
-    return g;
-}
-
-std::shared_ptr<rt::Array> recordsOf(const rt::Value& answer)
-{
-    auto out = rt::Array::make();
-    if (const auto list = answer.asArray())
-        for (const auto& r : list->items())
-            out->push(r);
-    return out;
-}
+constexpr double kFieldH = 38;
 
 QString codesOf(const std::vector<rt::Value>& items)
 {
@@ -98,34 +67,15 @@ void clearField(widgets::CusDropDownList2& f)
 
 } // namespace
 
-GroupQueryBillView::GroupQueryBillView()
-{
-    setTitle(QStringLiteral("请选择查询条件"));
-    setWidth(kWidth);
-    setHeight(360);
-}
+GroupQueryBillView::GroupQueryBillView() { setHeight(360); }
 
 GroupQueryBillView::~GroupQueryBillView() = default;
 
 void GroupQueryBillView::createChildren()
 {
-    widgets::CusPanel::createChildren();
-    const QString captions[] = {QStringLiteral("营业点："), QStringLiteral("班别："), QStringLiteral("工号："),
-                                QStringLiteral("支付方式：")};
-    for (int i = 0; i < 4; ++i) {
-        auto l = rt::make<ruvo::Label>();
-        l->setText(captions[i]);
-        l->setFontSize(14);
-        l->setColor(widgets::Theme::DEFAULT_COLOR_BLACK);
-        l->setWidth(kCaptionW);
-        l->setHeight(24);
-        m_captions[i] = l;
-        addChild(l);
-    }
-    m_outlets = toggles();
-    m_shifts = toggles();
-    addChild(m_outlets);
-    addChild(m_shifts);
+    ChoiceQueryPanel::createChildren();
+    addChoiceRows({QStringLiteral("营业点："), QStringLiteral("班别："), QStringLiteral("工号："), QStringLiteral("支付方式：")},
+                  true);
 
     m_userField = rt::make<widgets::CusDropDownList2>();
     m_userField->setTitle(QStringLiteral("工号选择"));
@@ -142,29 +92,11 @@ void GroupQueryBillView::createChildren()
     m_payField->setHeight(kFieldH);
     addChild(m_payField);
 
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
-    addChild(m_ok);
-    m_cancel = rt::make<widgets::NoButton>();
-    m_cancel->setLabel(QStringLiteral("取消"));
-    m_cancel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { cancel(); });
-    addChild(m_cancel);
+    addButtons();
 
     // the choice lists, loaded once for the life of the pop-up
-    std::weak_ptr<int> alive = m_alive;
-    PosTableFacade::getPosPccode([this, alive](rt::ResultEvent& e) {
-        if (!alive.expired()) {
-            m_outlets->setDataProvider(recordsOf(e.result()));
-            invalidateDisplayList();
-        }
-    });
-    PosTableFacade::getCashierData([this, alive](rt::ResultEvent& e) {
-        if (!alive.expired()) {
-            m_shifts->setDataProvider(recordsOf(e.result()));
-            invalidateDisplayList();
-        }
-    });
+    PosTableFacade::getPosPccode(fill(m_outlets.get(), choiceRecords));
+    PosTableFacade::getCashierData(fill(m_shifts.get(), choiceRecords));
     try {
         m_userField->setSql(QStringLiteral(" select code,name as descript from user where hotel_group_id = ") +
                             SqlText::number(UserManager::getHotelGroupId()) + QStringLiteral(" and hotel_id = ") +
@@ -177,28 +109,11 @@ void GroupQueryBillView::createChildren()
 void GroupQueryBillView::updateDisplayList()
 {
     // rows of toggles wrap; the panel grows so that both fit
-    const double inner = kWidth - kCaptionW - 30;
-    const auto rowsFor = [inner](const ruvo::ButtonGroup& g) {
-        const int n = g.dataLength();
-        const int perRow = std::max(1, int((inner + kGap) / (kCellW + kGap)));
-        return std::max(1, (n + perRow - 1) / perRow);
-    };
-    const double outletsH = rowsFor(*m_outlets) * (kCellH + kGap);
-    const double shiftsH = rowsFor(*m_shifts) * (kCellH + kGap);
-    double y = 15;
-    const auto place = [&](int i, ruvo::UIComponent& c, double h) {
-        m_captions[i]->setX(15);
-        m_captions[i]->setY(y + 8);
-        c.setX(15 + kCaptionW);
-        c.setY(y);
-        c.setWidth(inner);
-        c.setHeight(h);
-        y += h + 12;
-    };
-    place(0, *m_outlets, outletsH);
-    place(1, *m_shifts, shiftsH);
-    place(2, *m_userField, kFieldH);
-    place(3, *m_payField, kFieldH);
+    const double y = placeRows(15, 12,
+                               {{m_outlets.get(), choicesHeight(*m_outlets)},
+                                {m_shifts.get(), choicesHeight(*m_shifts)},
+                                {m_userField.get(), kFieldH},
+                                {m_payField.get(), kFieldH}});
     m_ok->setX(kWidth / 2 - 100);
     m_ok->setY(y + 6);
     m_cancel->setX(kWidth / 2 + 10);
@@ -206,7 +121,7 @@ void GroupQueryBillView::updateDisplayList()
     const double wanted = kHeaderH + y + 6 + 35 + 20;
     if (height() != wanted)
         setHeight(wanted);
-    widgets::CusPanel::updateDisplayList();
+    ChoiceQueryPanel::updateDisplayList();
 }
 
 void GroupQueryBillView::setUsers(const QString& v)
@@ -240,11 +155,7 @@ void GroupQueryBillView::confirm()
     shift = chosenCodes(*m_shifts);
     m_users = codesOf(m_userField->selectedItems());
     m_payWay = codesOf(m_payField->selectedItems());
-    if (callBackFunction)
-        callBackFunction();
-    ruvo::PopUpManager::removePopUp(this);
+    answer();
 }
-
-void GroupQueryBillView::cancel() { ruvo::PopUpManager::removePopUp(this); }
 
 } // namespace views

@@ -14,6 +14,7 @@
 #include "ruvo/manager/PopUpManager.h"
 #include "theme/Theme.h"
 #include "view/tableselectview/pages/GroupQueryView.h"
+#include "view/tableselectview/pages/RailPageParts.h"
 #include "view/tableselectview/pages/ReserveListColumns.h"
 #include "view/tableselectview/pages/ReserveListData.h"
 #include "view/tableselectview/pages/TableSelectViewReserveInfoView.h"
@@ -24,24 +25,12 @@ namespace views::reservelist {
 
 std::shared_ptr<widgets::AppPageList> makeRowList(int rows)
 {
-    auto list = rt::make<widgets::AppPageList>();
-    list->setItemRendererClass(ruvo::ComponentClass::of<ReserveListRenderer>());
-    list->setColumns(1);
-    list->setRows(rows);
-    list->setDisplayItemRendererFull(true);
-    list->setDataProvider(rt::Array::make());
-    return list;
+    return railpage::makeList(ruvo::ComponentClass::of<ReserveListRenderer>(), rows, {});
 }
 
 std::shared_ptr<widgets::YesButton> footerButton(const QString& label, std::function<void()> pressed)
 {
-    auto b = rt::make<widgets::YesButton>();
-    b->setLabel(label);
-    b->setWidth(90);
-    b->setHeight(38);
-    b->setDoubleClickEnabled(false);
-    b->addEventListener(rt::MouseEvent::CLICK, [pressed = std::move(pressed)](rt::Event&) { pressed(); });
-    return b;
+    return railpage::makeButton(label, 90, std::move(pressed));
 }
 
 void loadAfter(int ms, const std::weak_ptr<int>& alive, std::function<void()> load)
@@ -103,31 +92,11 @@ void askDetail(const rt::Value& row, const std::weak_ptr<int>& alive,
 
 void showFollowing(widgets::AppPageList& list, const std::vector<rt::Value>& rows, QString& chosenId)
 {
-    auto data = rt::Array::make();
-    int at = -1;
-    for (const rt::Value& r : rows) {
-        if (at < 0 && !chosenId.isEmpty() && text(r, QStringLiteral("id")) == chosenId)
-            at = int(data->length());
-        data->push(r);
-    }
     // the selection follows the reservation, not the position
-    if (at < 0)
-        chosenId.clear();
-    list.setSelectedIndex(-1);
-    list.setDataProvider(data);
-    list.setSelectedIndex(at);
+    railpage::bindKeepingChoice(list, rows, chosenId, [](const rt::Value& r) { return text(r, QStringLiteral("id")); });
 }
 
-void paintGround(rt::Graphics& g, double w, double h, double barH)
-{
-    g.clear();
-    g.beginFill(widgets::Theme::DEFAULT_COLOR_WHITE, 1);
-    g.drawRect(0, 0, w, h);
-    g.endFill();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(0, h - barH, w, barH);
-    g.endFill();
-}
+void paintGround(rt::Graphics& g, double w, double h, double barH) { railpage::drawBackground(g, w, h, barH); }
 
 void layOutFooter(widgets::PageBar& pager, const std::vector<std::shared_ptr<widgets::YesButton>>& buttons,
                   ruvo::UIComponent& panel, double w, double h, double barH)
@@ -137,23 +106,14 @@ void layOutFooter(widgets::PageBar& pager, const std::vector<std::shared_ptr<wid
     pager.setY(barY + (barH - 30) / 2);
     pager.setWidth(130);
     pager.setHeight(30);
-    double x = w - 15;
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        x -= (*it)->width();
-        (*it)->setX(x);
-        (*it)->setY(barY + (barH - (*it)->height()) / 2);
-        x -= 10;
-    }
+    railpage::layOutButtons(buttons, w, barY, barH);
     panel.setX(std::max(0.0, (w - panel.width()) / 2));
     panel.setY(std::max(0.0, (h - panel.height()) / 2));
 }
 
 widgets::YesButton* buttonOf(const std::vector<std::shared_ptr<widgets::YesButton>>& buttons, const QString& label)
 {
-    for (const auto& b : buttons)
-        if (b->label() == label)
-            return b.get();
-    return nullptr;
+    return railpage::buttonLabelled(buttons, nullptr, label);
 }
 
 } // namespace views::reservelist

@@ -35,6 +35,7 @@
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/pages/BillListColumns.h"
 #include "view/tableselectview/pages/GroupQueryBillView.h"
+#include "view/tableselectview/pages/RailPageParts.h"
 
 namespace views {
 
@@ -120,12 +121,7 @@ void TableSelectViewBillView::createChildren()
         o->set(QStringLiteral("code"), rt::Value(*t.code));
         m_tabData->push(rt::Value(o));
     }
-    m_tabs = rt::make<ruvo::ButtonGroup>();
-    m_tabs->setItemRendererClass(ruvo::ComponentClass::of<TableSelectViewButtonBarButton>());
-    m_tabs->setRequestSelection(true);
-    m_tabs->setDataProvider(m_tabData);
-    m_tabs->setSelectedIndex(0);
-    m_tabs->setHeight(kTabH);
+    m_tabs = railpage::makeTabs(m_tabData, kTabH);
     m_tabs->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { tabPressed(); });
     addChild(m_tabs);
 
@@ -140,27 +136,16 @@ void TableSelectViewBillView::createChildren()
     m_header->addEventListener(widgets::TextColumnsHeader::HEADER_CLICK, [this](rt::Event&) { m_descending = !m_descending; });
     addChild(m_header);
 
-    m_list = rt::make<widgets::AppPageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<BillListRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(kRows);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(rt::Array::make());
+    m_list = railpage::makeList(ruvo::ComponentClass::of<BillListRenderer>(), kRows, [this] { listTapped(); });
     m_list->setY(kTabH + kHeaderH);
     m_list->setHeight(kRows * kRowH);
-    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { listTapped(); });
     addChild(m_list);
 
     m_pager = rt::make<widgets::PageBar>();
     m_pager->setPageList(m_list);
     addChild(m_pager);
 
-    m_groupButton = rt::make<widgets::YesButton>();
-    m_groupButton->setLabel(QStringLiteral("组合查询"));
-    m_groupButton->setWidth(90);
-    m_groupButton->setHeight(38);
-    m_groupButton->setDoubleClickEnabled(false);
-    m_groupButton->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { groupQueryAction(); });
+    m_groupButton = railpage::makeButton(QStringLiteral("组合查询"), 90, [this] { groupQueryAction(); });
     addChild(m_groupButton);
 
     m_date = rt::make<widgets::TitleDateInput>();
@@ -187,14 +172,7 @@ void TableSelectViewBillView::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
     const double w = width(), h = height();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(widgets::Theme::DEFAULT_COLOR_WHITE, 1);
-    g.drawRect(0, 0, w, h);
-    g.endFill();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(0, h - kBarH, w, kBarH);
-    g.endFill();
+    railpage::drawBackground(graphics(), w, h, kBarH);
     m_tabs->setWidth(w);
     m_header->setWidth(w);
     m_list->setWidth(w);
@@ -208,13 +186,7 @@ void TableSelectViewBillView::updateDisplayList()
     m_date->setX(160);
     m_date->setY(barY + (kBarH - 36) / 2);
     // the action buttons stand at the right, in their order
-    double x = w - 15;
-    for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
-        x -= (*it)->width();
-        (*it)->setX(x);
-        (*it)->setY(barY + (kBarH - (*it)->height()) / 2);
-        x -= 10;
-    }
+    railpage::layOutButtons(m_buttons, w, barY, kBarH);
 }
 
 void TableSelectViewBillView::setButtons(const QStringList& labels)
@@ -223,13 +195,7 @@ void TableSelectViewBillView::setButtons(const QStringList& labels)
     m_bar->removeAllChild();
     m_buttons.clear();
     for (const QString& label : labels) {
-        auto b = rt::make<widgets::YesButton>();
-        b->setLabel(label);
-        b->setWidth(80);
-        b->setHeight(38);
-        // every press acts: quick presses are not taken as a double click
-        b->setDoubleClickEnabled(false);
-        b->addEventListener(rt::MouseEvent::CLICK, [this, label](rt::Event&) { runAction(label); });
+        auto b = railpage::makeButton(label, 80, [this, label] { runAction(label); });
         m_buttons.push_back(b);
         m_bar->addChild(b);
     }
@@ -238,10 +204,7 @@ void TableSelectViewBillView::setButtons(const QStringList& labels)
 
 widgets::YesButton* TableSelectViewBillView::button(const QString& label) const
 {
-    for (const auto& b : m_buttons)
-        if (b->label() == label)
-            return b.get();
-    return m_groupButton && m_groupButton->label() == label ? m_groupButton.get() : nullptr;
+    return railpage::buttonLabelled(m_buttons, m_groupButton.get(), label);
 }
 
 // ---- tabs and loads
@@ -334,19 +297,9 @@ void TableSelectViewBillView::getBillListResult(const std::vector<rt::Value>& ro
 void TableSelectViewBillView::show(std::vector<rt::Value> rows)
 {
     m_shown = std::move(rows);
-    auto data = rt::Array::make();
-    int at = -1;
-    for (const rt::Value& r : m_shown) {
-        if (at < 0 && !m_chosenAccnt.isEmpty() && !isTotals(r) && text(r, QStringLiteral("accnt")) == m_chosenAccnt)
-            at = int(data->length());
-        data->push(r);
-    }
-    // the selection follows the bill, not the position
-    if (at < 0)
-        m_chosenAccnt.clear();
-    m_list->setSelectedIndex(-1);
-    m_list->setDataProvider(data);
-    m_list->setSelectedIndex(at);
+    // the totals row is never the chosen bill
+    railpage::bindKeepingChoice(*m_list, m_shown, m_chosenAccnt,
+                                [](const rt::Value& r) { return isTotals(r) ? QString() : text(r, QStringLiteral("accnt")); });
 }
 
 void TableSelectViewBillView::listTapped()

@@ -25,6 +25,7 @@
 #include "view/tableselectview/TableSelectViewButtonBarButton.h"
 #include "view/tableselectview/pages/CouponColumns.h"
 #include "view/tableselectview/pages/PosCouponStaticView.h"
+#include "view/tableselectview/pages/RailPageParts.h"
 #include "view/tableselectview/pages/ReasonInfoView.h"
 
 namespace views {
@@ -74,12 +75,7 @@ void TableSelectViewPosCouponView::createChildren()
         o->set(QStringLiteral("code"), rt::Value(QString::fromLatin1(s.code)));
         tabs->push(rt::Value(o));
     }
-    m_tabs = rt::make<ruvo::ButtonGroup>();
-    m_tabs->setItemRendererClass(ruvo::ComponentClass::of<TableSelectViewButtonBarButton>());
-    m_tabs->setRequestSelection(true);
-    m_tabs->setDataProvider(tabs);
-    m_tabs->setSelectedIndex(0);
-    m_tabs->setHeight(kTabH);
+    m_tabs = railpage::makeTabs(tabs, kTabH);
     addChild(m_tabs);
 
     m_number = rt::make<widgets::TitleTextInput>();
@@ -93,23 +89,12 @@ void TableSelectViewPosCouponView::createChildren()
         if (key && key->keyCode == kEnter)
             writeOff();
     });
-    m_writeOff = rt::make<widgets::YesButton>();
-    m_writeOff->setLabel(QStringLiteral("核销"));
-    m_writeOff->setWidth(90);
-    m_writeOff->setHeight(38);
-    m_writeOff->setDoubleClickEnabled(false);
-    m_writeOff->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { writeOff(); });
+    m_writeOff = railpage::makeButton(QStringLiteral("核销"), 90, [this] { writeOff(); });
     addChild(m_writeOff);
 
     m_header = rt::make<PosCouponHeaderRenderer>();
     addChild(m_header);
-    m_list = rt::make<widgets::AppPageList>();
-    m_list->setItemRendererClass(ruvo::ComponentClass::of<PosCouponListRenderer>());
-    m_list->setColumns(1);
-    m_list->setRows(kRows);
-    m_list->setDisplayItemRendererFull(true);
-    m_list->setDataProvider(rt::Array::make());
-    m_list->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { listTapped(); });
+    m_list = railpage::makeList(ruvo::ComponentClass::of<PosCouponListRenderer>(), kRows, [this] { listTapped(); });
     addChild(m_list);
     m_pager = rt::make<widgets::PageBar>();
     m_pager->setPageList(m_list);
@@ -130,13 +115,7 @@ void TableSelectViewPosCouponView::createChildren()
         {"刷新", &TableSelectViewPosCouponView::initPage},
     };
     for (const auto& [label, action] : actions) {
-        auto b = rt::make<widgets::YesButton>();
-        b->setLabel(QString::fromUtf8(label));
-        b->setWidth(90);
-        b->setHeight(38);
-        // every press acts: quick presses are not taken as a double click
-        b->setDoubleClickEnabled(false);
-        b->addEventListener(rt::MouseEvent::CLICK, [this, action = action](rt::Event&) { (this->*action)(); });
+        auto b = railpage::makeButton(QString::fromUtf8(label), 90, [this, action = action] { (this->*action)(); });
         m_buttons.push_back(b);
         addChild(b);
     }
@@ -146,14 +125,7 @@ void TableSelectViewPosCouponView::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
     const double w = width(), h = height();
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(widgets::Theme::DEFAULT_COLOR_WHITE, 1);
-    g.drawRect(0, 0, w, h);
-    g.endFill();
-    g.beginFill(widgets::Theme::BUTTON_BAR_BACKGROUND_COLOR, 1);
-    g.drawRect(0, h - kBarH, w, kBarH);
-    g.endFill();
+    railpage::drawBackground(graphics(), w, h, kBarH);
     // the tabs stand centred across the top
     const double tabsW = std::min(w, 4 * 130.0);
     m_tabs->setWidth(tabsW);
@@ -177,21 +149,12 @@ void TableSelectViewPosCouponView::updateDisplayList()
     m_pager->setHeight(30);
     m_note->setX(160);
     m_note->setY(pagerY + 4);
-    double x = w - 15;
-    for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
-        x -= (*it)->width();
-        (*it)->setX(x);
-        (*it)->setY(h - kBarH + (kBarH - 38) / 2);
-        x -= 10;
-    }
+    railpage::layOutButtons(m_buttons, w, h - kBarH, kBarH);
 }
 
 widgets::YesButton* TableSelectViewPosCouponView::button(const QString& label) const
 {
-    for (const auto& b : m_buttons)
-        if (b->label() == label)
-            return b.get();
-    return m_writeOff && m_writeOff->label() == label ? m_writeOff.get() : nullptr;
+    return railpage::buttonLabelled(m_buttons, m_writeOff.get(), label);
 }
 
 // ---- loading and search
@@ -229,19 +192,7 @@ void TableSelectViewPosCouponView::load()
 void TableSelectViewPosCouponView::show(std::vector<rt::Value> rows)
 {
     m_shown = std::move(rows);
-    auto data = rt::Array::make();
-    int at = -1;
-    for (const rt::Value& r : m_shown) {
-        if (at < 0 && !m_chosenId.isEmpty() && keyOf(r) == m_chosenId)
-            at = int(data->length());
-        data->push(r);
-    }
-    // the selection follows the record, not the position
-    if (at < 0)
-        m_chosenId.clear();
-    m_list->setSelectedIndex(-1);
-    m_list->setDataProvider(data);
-    m_list->setSelectedIndex(at);
+    railpage::bindKeepingChoice(*m_list, m_shown, m_chosenId, keyOf);
 }
 
 void TableSelectViewPosCouponView::listTapped()
