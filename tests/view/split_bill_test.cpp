@@ -101,6 +101,31 @@ TEST_F(SplitBillFixture, LinesMovedByHandAreSavedAsThreeBills)
     EXPECT_EQ(totals(Columns::kTarget1), "0/0");
 }
 
+// Lines moved by hand, whole and by the quantity panel, change the columns
+// alone: nothing reaches the server until 确定, and the strips keep their tables.
+TEST_F(SplitBillFixture, MovesByHandSendNothing)
+{
+    auto* v = openSplit("A02");
+    ASSERT_TRUE(v) << boxesText();
+    settle();
+    const auto before = server->calls().size();
+    tapLine(0);
+    tapTarget(Columns::kTarget1);
+    tapLine(0);
+    tapTarget(Columns::kTarget2);
+    enterNumber("1");
+    settle();
+    EXPECT_EQ(totals(Columns::kSource), "1.00/15.00");
+    EXPECT_EQ(totals(Columns::kTarget1), "1.00/38.00");
+    EXPECT_EQ(totals(Columns::kTarget2), "1.00/15.00");
+    QStringList sent;
+    for (auto i = before; i < server->calls().size(); ++i) sent << server->calls()[i].operation;
+    EXPECT_EQ(sent.join(QLatin1Char(',')), "");
+    EXPECT_EQ(tableLabel(Columns::kSource), "A02-1");
+    EXPECT_EQ(tableLabel(Columns::kTarget1), "A02-2");
+    EXPECT_EQ(tableLabel(Columns::kTarget2), "A02-3");
+}
+
 TEST_F(SplitBillFixture, EvenSplitCountsAreCheckedAndTheTargetsPageThroughTheBills)
 {
     addLine("P2612270001", 33201, "鲈鱼", "1", "10.00", "10.00");

@@ -200,13 +200,23 @@ void SplitBillView::showColumns()
     for (int c = 0; c < 3; ++c) showColumn(c);
 }
 
-void SplitBillView::showColumn(int c)
+void SplitBillView::showLines(int c)
 {
     const auto i = std::size_t(c);
     if (!m_lists[i])
         return;
     m_lists[i]->setDataProvider(m_columns.lines(c));
     m_lists[i]->setSelectedIndex(-1);
+    m_sumNumbers[i]->setText(m_columns.totalNumber(c));
+    m_sumAmounts[i]->setText(m_columns.totalAmount(c));
+}
+
+void SplitBillView::showColumn(int c)
+{
+    const auto i = std::size_t(c);
+    if (!m_lists[i])
+        return;
+    showLines(c);
     const auto& h = m_columns.header(c);
     // a target without a bill of the even split shows no strip (no table label)
     m_strips[i]->setVisible(h != nullptr);
@@ -218,8 +228,6 @@ void SplitBillView::showColumn(int c)
     } else {
         m_strips[i]->clear();
     }
-    m_sumNumbers[i]->setText(m_columns.totalNumber(c));
-    m_sumAmounts[i]->setText(m_columns.totalAmount(c));
 }
 
 void SplitBillView::targetTapped(int target)
@@ -230,8 +238,8 @@ void SplitBillView::targetTapped(int target)
         m_lists[std::size_t(target)]->setSelectedIndex(-1);
         return;
     case SplitBillColumns::Tap::Moved:
-        showColumn(SplitBillColumns::kSource);
-        showColumn(target);
+        showLines(SplitBillColumns::kSource);
+        showLines(target);
         return;
     case SplitBillColumns::Tap::AskQuantity:
         m_lists[std::size_t(target)]->setSelectedIndex(-1);
@@ -275,8 +283,8 @@ void SplitBillView::numberChosen(rt::Event& e)
     if (target < 0)
         return;
     m_columns.moveQuantity(target, m_lists[SplitBillColumns::kSource]->selectedIndex(), ev.num);
-    showColumn(SplitBillColumns::kSource);
-    showColumn(target);
+    showLines(SplitBillColumns::kSource);
+    showLines(target);
 }
 
 void SplitBillView::forward()

@@ -41,15 +41,19 @@ public:
     QString totalNumberText(int column) const;
     QString totalAmountText(int column) const;
     ruvo::Button* button(const QString& label) const;
+    // The load's answer (a PosMasterDto, or anything else: no bill) shown.
+    void loaded(const rt::Value& answer);
 
 protected:
     void createChildren() override;
     void updateDisplayList() override;
 
 private:
-    void loaded(const rt::Value& answer);
     void showColumns();
     void showColumn(int column);
+    // A column's lines and totals; a move changes no strip (the header and
+    // its table stay), so it neither lays one out again nor looks its table up.
+    void showLines(int column);
     void targetTapped(int target);
     void askNumber(const QString& snType, const QString& pluNum);
     void numberChosen(rt::Event& e);
