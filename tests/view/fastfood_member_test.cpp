@@ -66,6 +66,45 @@ TEST_F(FastFoodMember, ASingleCardWithAModeIsTakenAtOnceAndPaysTheRecomputedBill
     EXPECT_FALSE(counter->isRpcCheckOut());
 }
 
+// A card's discount mode lowers the amount due (45.00 to 40.00): the counter
+// takes the new figure, its tendered field follows it unless the cashier
+// typed one of his own, and the receipt tells what the card paid, whatever
+// the field was left holding.
+TEST_F(FastFoodMember, ACardsModeLowersTheCountersFigureAndTheReceiptTellsThePayment)
+{
+    struct Case {
+        const char* typed;       // what the cashier typed into 收款 before the card, "" nothing
+        const char* fieldAfter;  // 收款 once the card is taken
+    };
+    for (const Case& c : {Case{"", "40.00"}, Case{"50", "50"}}) {
+        SCOPED_TRACE(c.typed);
+        const int before = int(service.printed().size());
+        sell("快餐储值卡", "M2");
+        EXPECT_EQ(counter->shoukuanInput()->text(), "45.00");
+        if (*c.typed)
+            tender(QString::fromUtf8(c.typed));
+        searchFor("VC2304");
+        ASSERT_TRUE(page<FastFoodModeVipViewTwo>()) << boxesText();
+        EXPECT_EQ(counter->checkOutAmount(), "40.00");
+        EXPECT_TRUE(testsupport::UiDriver::isShown(counter->shoukuanInput()));
+        EXPECT_EQ(counter->shoukuanInput()->text(), QString::fromUtf8(c.fieldAfter));
+        EXPECT_TRUE(ui->visibleTexts(counter).contains("40.00")) << ui->visibleTexts(counter).join("|").toStdString();
+        if (!*c.typed)
+            shot("fastfood_member_recomputed");
+
+        press(counter->okButton());
+        EXPECT_TRUE(boxes().empty()) << boxesText();
+        EXPECT_EQ(kept(), (std::vector<QStringList>{{"9613", "40.00", "[VC2304]赵六", "23104"}}));
+        ASSERT_TRUE(until([&] { return int(service.printed().size()) == before + 1; }));
+        EXPECT_EQ(service.printed().at(before).code, "805");
+        const QJsonObject params = printParams(before);
+        EXPECT_EQ(params.value("accnt").toString(), bill);
+        EXPECT_EQ(params.value("shouKuan").toString(), "40.00");
+        EXPECT_EQ(params.value("zhaoLing").toString(), "0.00");
+        EXPECT_NE(counter->accnt, bill);
+    }
+}
+
 // Several hits: nothing happens until a row is tapped, and the tap alone goes
 // on. A card without a mode keeps the bill's amount and mode; the remark
 // starts with no figures of an earlier bill. The account row goes back to

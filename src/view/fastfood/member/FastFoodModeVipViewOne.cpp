@@ -29,6 +29,7 @@
 #include "view/checkoutview/member/ModeVipViewPassCheck.h"
 #include "view/checkoutview/member/PageRows.h"
 #include "view/fastfood/member/FastFoodMemberPage.h"
+#include "view/fastfood/member/FastFoodModeVipView.h"
 
 namespace views {
 
@@ -334,6 +335,8 @@ void FastFoodModeVipViewOne::recomputed(const rt::Value& card, const rt::Value& 
         return;
     }
     m_amount = header->amountDue();
+    if (auto* nav = dynamic_cast<FastFoodModeVipView*>(navigator()))
+        nav->amountRecomputed(answer);
     m_chargeText = QStringLiteral("消费金额:") + twoDecimals(header->amount()) + QStringLiteral("+服务费:") +
                    twoDecimals(header->srvamount()) + QStringLiteral("-VIP折扣:") + twoDecimals(header->dscamount());
     route(card);
