@@ -8,6 +8,8 @@
 // which prints "805" and opens the next bill.
 #include "view/FastFoodMemberFixture.h"
 
+#include "service/RemoteConn.h"
+
 namespace {
 
 using views::FastFoodModeVipRcpViewTwo;
@@ -75,9 +77,14 @@ TEST_F(FastFoodMember, ACardsModeLowersTheCountersFigureAndTheReceiptTellsThePay
     struct Case {
         const char* typed;       // what the cashier typed into 收款 before the card, "" nothing
         const char* fieldAfter;  // 收款 once the card is taken
+        bool lateAnswer;         // the posting's answer comes after the client's time-out
     };
-    for (const Case& c : {Case{"", "40.00"}, Case{"50", "50"}}) {
-        SCOPED_TRACE(c.typed);
+    struct RestoreTimeout {
+        int ms = RemoteConn::requestTimeout;
+        ~RestoreTimeout() { RemoteConn::requestTimeout = ms; }
+    } savedTimeout;
+    for (const Case& c : {Case{"", "40.00", false}, Case{"50", "50", false}, Case{"50", "50", true}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.lateAnswer ? " late" : ""));
         const int before = int(service.printed().size());
         sell("快餐储值卡", "M2");
         EXPECT_EQ(counter->shoukuanInput()->text(), "45.00");
@@ -92,10 +99,27 @@ TEST_F(FastFoodMember, ACardsModeLowersTheCountersFigureAndTheReceiptTellsThePay
         if (!*c.typed)
             shot("fastfood_member_recomputed");
 
+        if (c.lateAnswer) {
+            RemoteConn::requestTimeout = 1;
+            server->scriptDelay("updateCheckOut", 2500);
+        }
         press(counter->okButton());
+        if (c.lateAnswer) {
+            // the time-out is told; the bill read again is settled
+            ASSERT_TRUE(until([&] { return !boxes().empty(); }, 15000));
+            for (int guard = 0; guard < 4 && !boxes().empty(); ++guard) {
+                ui->answer(boxes().back().buttons.value(0));
+                settle();
+            }
+        }
         EXPECT_TRUE(boxes().empty()) << boxesText();
+        ASSERT_TRUE(until([&] { return int(service.printed().size()) == before + 1; }, 15000));
+        if (c.lateAnswer) {
+            waitFor([] { return false; }, 2500);
+            RemoteConn::requestTimeout = savedTimeout.ms;
+            settle();
+        }
         EXPECT_EQ(kept(), (std::vector<QStringList>{{"9613", "40.00", "[VC2304]赵六", "23104"}}));
-        ASSERT_TRUE(until([&] { return int(service.printed().size()) == before + 1; }));
         EXPECT_EQ(service.printed().at(before).code, "805");
         const QJsonObject params = printParams(before);
         EXPECT_EQ(params.value("accnt").toString(), bill);
