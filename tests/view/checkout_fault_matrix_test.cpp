@@ -10,6 +10,7 @@
 
 #include "view/CheckoutScreenFixture.h"
 #include "view/MemberFixture.h"
+#include "view/RefusedConnections.h"
 
 #include "interfaceservice/InterfaceService.h"
 
@@ -210,20 +211,8 @@ protected:
     Outcome outcome() const { return {int(purchases().size()), lines(), page->rowText("付款：")}; }
     bool inputOn() const { return rt::InputSwitch::enabled() && !maskShown() && !StaticVar::socket303; }
     // The server that refuses connections stands in for the real one.
-    void refuseConnections()
-    {
-        gone = std::make_unique<fake::PosServer>();
-        ASSERT_TRUE(gone->start());
-        RemoteConn::endpoint = gone->endpoint();
-        gone->stop();
-        Service::clearChannelSet();
-    }
-    void reconnect()
-    {
-        RemoteConn::endpoint = server->endpoint();
-        Service::clearChannelSet();
-        Service::session_invalid = false;
-    }
+    void refuseConnections() { ASSERT_TRUE(refused.refuse()); }
+    void reconnect() { testsupport::RefusedConnections::restore(*server); }
 
     // One row: the fault arranged, "入账" pressed, what it left read; then
     // the retry the cashier makes, and what that left.
@@ -354,7 +343,7 @@ protected:
 
     views::OrderViewCheckOutView* page = nullptr;
     fake::InterfaceService service;
-    std::unique_ptr<fake::PosServer> gone;
+    testsupport::RefusedConnections refused;
     QString accnt;
     QStringList seen;
     int bills = 0;
@@ -528,11 +517,7 @@ protected:
             ASSERT_TRUE(until([&] { return !boxes().empty(); }, 15000));
             break;
         case Fault::Refused:
-            gone = std::make_unique<fake::PosServer>();
-            ASSERT_TRUE(gone->start());
-            RemoteConn::endpoint = gone->endpoint();
-            gone->stop();
-            Service::clearChannelSet();
+            ASSERT_TRUE(refused.refuse());
             pressOnce();
             break;
         case Fault::DoublePress:
@@ -561,9 +546,7 @@ protected:
             finish();
         }
         if (fault == Fault::Refused) {
-            RemoteConn::endpoint = server->endpoint();
-            Service::clearChannelSet();
-            Service::session_invalid = false;
+            testsupport::RefusedConnections::restore(*server);
             page->load();
             finish();
         }
@@ -601,7 +584,7 @@ protected:
     QString accnt, cardNo = QStringLiteral("VC2301");
     bool points = false;   // the card's points stand for its balance
     QStringList seen;
-    std::unique_ptr<fake::PosServer> gone;
+    testsupport::RefusedConnections refused;
     int savedTimeout = RemoteConn::requestTimeout;
 };
 

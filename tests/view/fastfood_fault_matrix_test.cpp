@@ -9,6 +9,7 @@
 // "确定" once more, and the row reads again. No row posts a payment twice or
 // charges a card twice.
 #include "view/FastFoodMemberFixture.h"
+#include "view/RefusedConnections.h"
 
 #include "component/LoadingView.h"
 #include "posserver/destinations/Destinations.h"
@@ -164,20 +165,8 @@ protected:
         return out;
     }
     Outcome outcome() const { return {int(terminalPurchases().size()), int(kept().size()), counter->accnt != bill}; }
-    void refuseConnections()
-    {
-        gone = std::make_unique<fake::PosServer>();
-        ASSERT_TRUE(gone->start());
-        RemoteConn::endpoint = gone->endpoint();
-        gone->stop();
-        Service::clearChannelSet();
-    }
-    void reconnect()
-    {
-        RemoteConn::endpoint = server->endpoint();
-        Service::clearChannelSet();
-        Service::session_invalid = false;
-    }
+    void refuseConnections() { ASSERT_TRUE(refused.refuse()); }
+    void reconnect() { testsupport::RefusedConnections::restore(*server); }
     void expectShown(const QString& shown) const
     {
         const std::string all = seen.join(" || ").toStdString();
@@ -281,7 +270,7 @@ protected:
     }
 
     QStringList seen;
-    std::unique_ptr<fake::PosServer> gone;
+    testsupport::RefusedConnections refused;
     int savedTimeout = RemoteConn::requestTimeout;
 };
 

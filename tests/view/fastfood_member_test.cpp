@@ -8,6 +8,8 @@
 // which prints "805" and opens the next bill.
 #include "view/FastFoodMemberFixture.h"
 
+#include "service/RemoteConn.h"
+
 namespace {
 
 using views::FastFoodModeVipRcpViewTwo;
@@ -64,6 +66,67 @@ TEST_F(FastFoodMember, ASingleCardWithAModeIsTakenAtOnceAndPaysTheRecomputedBill
     EXPECT_EQ(service.printed().at(0).code, "805");
     EXPECT_NE(counter->accnt, bill);
     EXPECT_FALSE(counter->isRpcCheckOut());
+}
+
+// A card's discount mode lowers the amount due (45.00 to 40.00): the counter
+// takes the new figure, its tendered field follows it unless the cashier
+// typed one of his own, and the receipt tells what the card paid, whatever
+// the field was left holding.
+TEST_F(FastFoodMember, ACardsModeLowersTheCountersFigureAndTheReceiptTellsThePayment)
+{
+    struct Case {
+        const char* typed;       // what the cashier typed into 收款 before the card, "" nothing
+        const char* fieldAfter;  // 收款 once the card is taken
+        bool lateAnswer;         // the posting's answer comes after the client's time-out
+    };
+    struct RestoreTimeout {
+        int ms = RemoteConn::requestTimeout;
+        ~RestoreTimeout() { RemoteConn::requestTimeout = ms; }
+    } savedTimeout;
+    for (const Case& c : {Case{"", "40.00", false}, Case{"50", "50", false}, Case{"50", "50", true}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.lateAnswer ? " late" : ""));
+        const int before = int(service.printed().size());
+        sell("快餐储值卡", "M2");
+        EXPECT_EQ(counter->shoukuanInput()->text(), "45.00");
+        if (*c.typed)
+            tender(QString::fromUtf8(c.typed));
+        searchFor("VC2304");
+        ASSERT_TRUE(page<FastFoodModeVipViewTwo>()) << boxesText();
+        EXPECT_EQ(counter->checkOutAmount(), "40.00");
+        EXPECT_TRUE(testsupport::UiDriver::isShown(counter->shoukuanInput()));
+        EXPECT_EQ(counter->shoukuanInput()->text(), QString::fromUtf8(c.fieldAfter));
+        EXPECT_TRUE(ui->visibleTexts(counter).contains("40.00")) << ui->visibleTexts(counter).join("|").toStdString();
+        if (!*c.typed)
+            shot("fastfood_member_recomputed");
+
+        if (c.lateAnswer) {
+            RemoteConn::requestTimeout = 1;
+            server->scriptDelay("updateCheckOut", 2500);
+        }
+        press(counter->okButton());
+        if (c.lateAnswer) {
+            // the time-out is told; the bill read again is settled
+            ASSERT_TRUE(until([&] { return !boxes().empty(); }, 15000));
+            for (int guard = 0; guard < 4 && !boxes().empty(); ++guard) {
+                ui->answer(boxes().back().buttons.value(0));
+                settle();
+            }
+        }
+        EXPECT_TRUE(boxes().empty()) << boxesText();
+        ASSERT_TRUE(until([&] { return int(service.printed().size()) == before + 1; }, 15000));
+        if (c.lateAnswer) {
+            waitFor([] { return false; }, 2500);
+            RemoteConn::requestTimeout = savedTimeout.ms;
+            settle();
+        }
+        EXPECT_EQ(kept(), (std::vector<QStringList>{{"9613", "40.00", "[VC2304]赵六", "23104"}}));
+        EXPECT_EQ(service.printed().at(before).code, "805");
+        const QJsonObject params = printParams(before);
+        EXPECT_EQ(params.value("accnt").toString(), bill);
+        EXPECT_EQ(params.value("shouKuan").toString(), "40.00");
+        EXPECT_EQ(params.value("zhaoLing").toString(), "0.00");
+        EXPECT_NE(counter->accnt, bill);
+    }
 }
 
 // Several hits: nothing happens until a row is tapped, and the tap alone goes

@@ -162,14 +162,19 @@ protected:
     void settlingLoad();
     void openScanForm();
     void openMemberForm();
-    void formAnswer(const QString& billNo);
+    // paidInFull: the form paid the whole amount due (the receipt tells so).
+    void formAnswer(const QString& billNo, bool paidInFull = false);
+    // The member search computed the bill again for a card's discount mode.
+    void memberRecomputed(const rt::Value& answer);
+    // A member page's posting answered.
+    void memberPosted(const QString& billNo);
     virtual void shoukuanFocusIn();
     virtual void shoukuanFocusOut();
     virtual void okClick();
     void postCash();
     void post(const QString& voucherNo);
-    void posted(const QString& billNo);
-    void postingUnanswered();
+    void posted(const QString& billNo, bool paidInFull = false);
+    void postingUnanswered(bool paidInFull = false);
     void printBill(const QString& billAccnt, const QString& billTable, const QString& tendered,
                    const QString& change, const QString& pager);
     void revokeClick();

@@ -8,6 +8,7 @@
 #include "component/AppSearchTextInput.h"
 #include "component/AppViewNavigator.h"
 #include "component/CusAlert.h"
+#include "component/CusTextInput.h"
 #include "component/ModeTitleTextInput.h"
 #include "component/YesButton.h"
 #include "entity/BillLine.h"
@@ -17,6 +18,7 @@
 #include "entity/PosOrder.h"
 #include "dto/PosMasterDto.h"
 #include "event/CheckOutEvent.h"
+#include "event/CommonEvent.h"
 #include "event/ServiceErrorEvent.h"
 #include "posInterface/BillUtil.h"
 #include "runtime/value/Array.h"
@@ -61,6 +63,15 @@ QString field(const rt::Value& v, const QString& name)
 }
 
 bool sameAmount(const QString& a, const QString& b) { return model::bill::dec(a) == model::bill::dec(b); }
+
+// A field's text now, its inner input too (the field hands it on only when
+// its properties are next committed).
+void writeAtOnce(widgets::ModeTitleTextInput& row, const QString& text)
+{
+    row.setText(text);
+    if (row.textinput)
+        row.textinput->setText(text);
+}
 
 
 void focusSearch()
@@ -343,22 +354,49 @@ void FastFoodView::openMemberForm()
         std::weak_ptr<int> alive = m_alive;
         form->addEventListener(QStringLiteral("KCcheckOutEvent"), [this, alive](rt::Event& e) {
             if (!alive.expired())
-                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
+                memberPosted(static_cast<model::CheckOutEvent&>(e).billNo);
+        });
+        form->addEventListener(QStringLiteral("KCamountEvent"), [this, alive](rt::Event& e) {
+            if (!alive.expired())
+                memberRecomputed(static_cast<model::CommonEvent&>(e).relatedObject());
         });
         // a member posting without an answer: the bill may be settled
         form->addEventListener(QStringLiteral("KCcheckOutFault"), [this, alive](rt::Event&) {
             if (!alive.expired())
-                postingUnanswered();
+                postingUnanswered(true);
         });
     }
 }
 
-void FastFoodView::formAnswer(const QString& billNo)
+// A card's discount mode changed the amount due: the counter takes the new
+// figure, and the tendered field follows it unless the cashier typed a figure
+// of his own over the one the counter wrote.
+void FastFoodView::memberRecomputed(const rt::Value& answer)
+{
+    const auto dto = answer.as<model::PosMasterDto>();
+    const auto header = dto ? dto->posMaster() : nullptr;
+    if (!header || header->accnt() != accnt)
+        return;
+    const QString before = m_checkOutAmount;
+    m_checkOutAmount = header->amountDue();
+    m_sumAmount->setText(m_checkOutAmount);
+    QString tendered = m_shoukuan->text();
+    if (sameAmount(tendered, before))
+        tendered = m_checkOutAmount;
+    writeAtOnce(*m_shoukuan, tendered);
+    writeAtOnce(*m_zhaoling, changeText(tendered, m_checkOutAmount));
+}
+
+// A member page pays the whole amount due from the card: the receipt tells
+// that payment, not what the tendered field was left holding.
+void FastFoodView::memberPosted(const QString& billNo) { formAnswer(billNo, true); }
+
+void FastFoodView::formAnswer(const QString& billNo, bool paidInFull)
 {
     if (!billNo.isEmpty()) {
         m_isRpcCheckOut = false;
         showMenu();
-        posted(billNo);
+        posted(billNo, paidInFull);
         return;
     }
     // a part paid: the bill stays open, its amount due is computed again
@@ -507,31 +545,35 @@ void FastFoodView::post(const QString& voucherNo)
 // bill all the same: the bill is read again, and a bill the server settled
 // goes on as after its settlement number, so the screen never stays on a
 // settled bill that a second press would post on again.
-void FastFoodView::postingUnanswered()
+void FastFoodView::postingUnanswered(bool paidInFull)
 {
     const int bill = m_billSeq;
     std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, QStringLiteral("I"), [this, alive, bill](rt::ResultEvent& e) {
+    auto answer = [this, alive, bill, paidInFull](rt::ResultEvent& e) {
         if (alive.expired() || bill != m_billSeq)
             return;
         const auto dto = e.result().as<model::PosMasterDto>();
         const auto header = dto ? dto->posMaster() : nullptr;
-        if (header && header->accnt() == accnt && header->sta() == QLatin1String("O"))
-            posted(header->billno().isEmpty() ? header->accnt() : header->billno());
-    },
+        if (!header || header->accnt() != accnt || header->sta() != QLatin1String("O"))
+            return;
+        posted(header->billno().isEmpty() ? header->accnt() : header->billno(), paidInFull);
+    };
     // unread, the bill stays as it is: the fault was shown already
-    [](rt::FaultEvent*) {});
+    PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, QStringLiteral("I"), answer, [](rt::FaultEvent*) {});
 }
 
 // A settlement number closes the bill: its receipt is printed once its print
 // values arrive, and the next bill opens now, whatever becomes of the print.
-void FastFoodView::posted(const QString& billNo)
+void FastFoodView::posted(const QString& billNo, bool paidInFull)
 {
     if (billNo.isEmpty())
         return;
     const QString billAccnt = accnt;
     const QString billTable = m_posMaster ? m_posMaster->tableno() : tableNo;
-    printBill(billAccnt, billTable, m_shoukuan->text(), m_zhaoling->text(), m_pagerRow->text());
+    // a payment of the whole amount due took nothing in cash and gave no change
+    const QString tendered = paidInFull ? m_checkOutAmount : m_shoukuan->text();
+    const QString change = paidInFull ? changeText(m_checkOutAmount, m_checkOutAmount) : m_zhaoling->text();
+    printBill(billAccnt, billTable, tendered, change, m_pagerRow->text());
     initPage();
 }
 

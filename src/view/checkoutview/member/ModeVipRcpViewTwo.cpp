@@ -72,26 +72,20 @@ void ModeVipRcpViewTwo::setTa(const std::shared_ptr<model::CodeTransaction>& ta)
     amountToPoints();
 }
 
-rt::Decimal ModeVipRcpViewTwo::rate() const
-{
-    if (m_rate.trimmed().isEmpty())
-        return rt::Decimal::nan();
-    const rt::Decimal r = rt::Decimal::parse(m_rate);
-    return r.isNaN() || r.sign() <= 0 ? rt::Decimal::nan() : r;
-}
+rt::Decimal ModeVipRcpViewTwo::rate() const { return PointsRule::rate(m_rate); }
 
 void ModeVipRcpViewTwo::amountToPoints()
 {
     const rt::Decimal r = rate();
     if (!r.isNaN())
-        write(*m_pointsRow, model::bill::fixed2(model::bill::dec(m_amountRow->text()) * r));
+        write(*m_pointsRow, PointsRule::pointsFor(m_amountRow->text(), r));
 }
 
 void ModeVipRcpViewTwo::pointsToAmount()
 {
     const rt::Decimal r = rate();
     if (!r.isNaN())
-        write(*m_amountRow, model::bill::dec(m_pointsRow->text()).div(r, 2).toFixed(2));
+        write(*m_amountRow, PointsRule::amountFor(m_pointsRow->text(), r));
 }
 
 void ModeVipRcpViewTwo::typed(const rt::Event& e, bool amountField)
@@ -114,18 +108,8 @@ void ModeVipRcpViewTwo::doOk()
     if (posting())
         return;
     const QString pay = m_amountRow->text().trimmed();
-    if (!isPayAmount(pay)) {
-        widgets::CusAlert::show(ILLEGAL_AMOUNT, TITLE);
+    if (!PointsRule::payable(pay, rate(), m_pointsRow->text(), m_pointBalance))
         return;
-    }
-    if (rate().isNaN()) {
-        widgets::CusAlert::show(NO_RATE, TITLE);
-        return;
-    }
-    if (model::bill::dec(m_pointsRow->text()) > model::bill::dec(m_pointBalance)) {
-        widgets::CusAlert::show(SHORT_OF_POINTS, TITLE);
-        return;
-    }
     if (!beginPosting())
         return;
     service::PosPluFacade::updateCheckOut(model::bill::coiFor(pay, m_amount), m_pm, m_tableNo, m_accnts,

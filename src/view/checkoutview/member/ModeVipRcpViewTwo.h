@@ -14,14 +14,15 @@
 
 #include "runtime/value/Decimal.h"
 #include "view/checkoutview/member/MemberPayForm.h"
+#include "view/checkoutview/member/PointsRule.h"
 
 namespace views {
 
 class ModeVipRcpViewTwo : public MemberPayForm {
 public:
-    static inline const QString NO_RATE = QStringLiteral("请先设置积分兑换率!");
+    static inline const QString& NO_RATE = PointsRule::NO_RATE;
     static inline const QString NO_RATE_ON_KEY = QStringLiteral("请先设置积分兑换率！");
-    static inline const QString SHORT_OF_POINTS = QStringLiteral("会员卡积分余额不足");
+    static inline const QString& SHORT_OF_POINTS = PointsRule::SHORT_OF_POINTS;
 
     ModeVipRcpViewTwo();
 

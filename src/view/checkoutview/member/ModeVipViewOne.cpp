@@ -3,20 +3,13 @@
 #include "component/CusAlert.h"
 #include "component/FillGroup.h"
 #include "component/ModeSearchTextInput.h"
-#include "component/CusTextInput.h"
-#include "component/PageBar.h"
-#include "component/YesButton.h"
 #include "dto/PosMasterDto.h"
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
 #include "posInterface/ReadCardHandle.h"
 #include "renderer/ListCellSupport.h"
-#include "renderer/VipListHeaderRenderer.h"
-#include "renderer/VipListRenderer.h"
 #include "ruvo/component/PageList.h"
 #include "ruvo/event/UIEvent.h"
-#include "ruvo/manager/PopUpManager.h"
-#include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/remoting/RemotingEvents.h"
 #include "runtime/time/Timer.h"
@@ -32,18 +25,10 @@
 #include "view/checkoutview/IPmsAddPanel.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
 #include "view/checkoutview/member/ModeNavigatorBase.h"
-#include "view/checkoutview/member/ModeVipPassWordPyrn.h"
-#include "view/checkoutview/member/ModeVipViewPassCheck.h"
-#include "view/checkoutview/member/PageRows.h"
 
 namespace views {
 
 namespace {
-
-constexpr double kPadding = 10;
-constexpr double kRowHeight = 40;
-constexpr double kCellHeight = 35;
-constexpr int kRows = 5;
 
 QString option(const char* catalog, const char* item)
 {
@@ -52,16 +37,6 @@ QString option(const char* catalog, const char* item)
 
 QString field(const rt::Value& card, const char* name) { return widgets::fieldText(card, QString::fromLatin1(name)); }
 
-// The account text, the card key and the card text of a card record.
-QString accountText(const rt::Value& card)
-{
-    return QLatin1Char('[') + field(card, "cardNo") + QLatin1Char(']') + field(card, "cardDescript");
-}
-QString cardKey(const rt::Value& card)
-{
-    const QString id = field(card, "cardId");
-    return id.isEmpty() ? field(card, "cardNo") : id;
-}
 QString cardText(const rt::Value& card)
 {
     return field(card, "cardLevel") + QLatin1Char('/') + field(card, "cardLevelDes") + QLatin1Char('#') +
@@ -87,10 +62,8 @@ void hand(ruvo::UIComponent* step, const QString& name, const rt::Value& value)
 
 } // namespace
 
-ModeVipViewOne::ModeVipViewOne() : m_rows(rt::Array::make())
+ModeVipViewOne::ModeVipViewOne()
 {
-    setWidth(400);
-    setHeight(420);
     // the interval as the workstation set it when the step was made
     const rt::Decimal seconds = rt::Decimal::parse(LoadConfig::isAutoIntervalHotel);
     const double ms = seconds.isNaN() || seconds.sign() <= 0 ? 2000 : seconds.toDouble() * 1000;
@@ -108,68 +81,12 @@ ModeVipViewOne::~ModeVipViewOne()
         m_timer->stop();
 }
 
-void ModeVipViewOne::createChildren()
-{
-    ModeStepBase::createChildren();
-    m_key = rt::make<widgets::ModeSearchTextInputForRead>();
-    m_key->setLabel(QStringLiteral("关键字:"));
-    m_key->setHeight(kRowHeight);
-    m_key->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { enter(); });
-    m_key->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) {
-        if (static_cast<rt::KeyboardEvent&>(e).keyCode == rt::Keyboard::ENTER)
-            enter();
-    });
-    m_key->addEventListener(widgets::ModeSearchTextInput::ICON_CLICK, [this](rt::Event&) { search(keyText()); });
-    m_key->addEventListener(widgets::ModeSearchTextInputForRead::VIP_CARD_READ_CLICK, [this](rt::Event&) { readCard(); });
-    addChild(m_key);
-
-    m_header = rt::make<widgets::VipListHeaderRenderer>();
-    m_header->setHeight(kCellHeight);
-    addChild(m_header);
-    m_list = makeRowList(ruvo::ComponentClass::of<widgets::VipListRenderer>(), kRows, [this] { selectionChanged(); }, m_rows);
-    addChild(m_list);
-    m_pager = makePageBar(m_list);
-    addChild(m_pager);
-    m_ok = makeOkButton([this] { confirm(); });
-    m_ok->setWidth(120);
-    m_ok->setHeight(kRowHeight);
-    addChild(m_ok);
-}
-
-void ModeVipViewOne::updateDisplayList()
-{
-    ModeStepBase::updateDisplayList();
-    const double w = width() - 2 * kPadding;
-    double y = kPadding;
-    m_key->setX(kPadding);
-    m_key->setY(y);
-    m_key->setWidth(w);
-    y += kRowHeight + 10;
-    y = placeRowList(*m_header, *m_list, *m_pager, kPadding, y, w, {kCellHeight, kCellHeight, kRows, 6, 0, 30});
-    y += 30 + 10;
-    m_ok->setX(kPadding + (w - m_ok->width()) / 2);
-    m_ok->setY(y);
-}
-
-QString ModeVipViewOne::keyText() const
-{
-    const QString t = m_key->text();
-    return t.isNull() ? QStringLiteral("") : t;
-}
-
 void ModeVipViewOne::initPage()
 {
     if (!m_pm || m_pm->sta() != QLatin1String("O"))
         startTimer();
-    m_key->setText(QStringLiteral(""));
-    if (m_key->textinput)
-        m_key->textinput->setText(QStringLiteral(""));
-    m_key->setFocus();
+    clearSearch();
     m_cardNoNow = QStringLiteral("");
-    m_rows = rt::Array::make();
-    m_list->setSelectedIndex(-1);
-    m_list->setDataProvider(m_rows);
-    m_list->setCurrentPage(1);
     if (option("pos", "cardno_input_arrow") == QLatin1String("F"))
         m_key->setEditable(false);
 }
@@ -214,15 +131,6 @@ void ModeVipViewOne::tick()
     });
 }
 
-void ModeVipViewOne::enter()
-{
-    if (keyText().isEmpty()) {
-        widgets::CusAlert::show(QStringLiteral("请输入要查询的关键字！"), QStringLiteral("提示"));
-        return;
-    }
-    search(keyText());
-}
-
 void ModeVipViewOne::readCard()
 {
     std::weak_ptr<int> alive = m_alive;
@@ -236,86 +144,18 @@ void ModeVipViewOne::readCard()
     ReadCardHandle::readPhysicCard([this, alive](const QString& card) {
         if (alive.expired())
             return;
-        m_key->setText(card);
-        if (m_key->textinput)
-            m_key->textinput->setText(card);
+        setKeyText(card);
         if (!card.isEmpty())
             search(option("member", "provider").isEmpty() ? card : card + QStringLiteral("##"));
     });
 }
 
-void ModeVipViewOne::search(const QString& key)
-{
-    std::weak_ptr<int> alive = m_alive;
-    const unsigned no = ++m_answerNo;
-    auto answer = [this, alive, no](rt::ResultEvent& e) {
-        if (!alive.expired() && no == m_answerNo)
-            rows(e.result());
-    };
-    const QString category = m_ta ? m_ta->catPosting() : QString();
-    const bool outside = option("member", "interface_mod") == QLatin1String("VESKORA") ||
-                         category == QLatin1String("VSK");
-    const QString byPos = option("pos", "vs_cardsearch_by_pos");
-    const QString pccode = m_pm ? m_pm->pccode() : QString();
-    if (outside && (byPos.isEmpty() || byPos == QLatin1String("F"))) {
-        PosMasterFacade::getVeskoraCardFkList(keyText(), pccode, answer);
-    } else if (outside && byPos == QLatin1String("T")) {
-        PosMasterFacade::getVeskoraCardFkListByPos(m_accnt, pccode, m_pm ? m_pm->type1() : QString(),
-                                                   keyText(), answer);
-    } else if (category == QLatin1String("PY")) {
-        pyrnSearch();
-    } else {
-        PosMasterFacade::getCardFkWithPccodeList(key, pccode, answer);
-    }
-}
-
-void ModeVipViewOne::pyrnSearch()
-{
-    auto pop = ModeVipPassWordPyrn::getInstance();
-    auto ids = std::make_shared<std::pair<rt::ListenerId, rt::ListenerId>>(0, 0);
-    std::weak_ptr<int> alive = m_alive;
-    std::weak_ptr<ModeVipPassWordPyrn> weak = pop;
-    auto detach = [weak, ids] {
-        if (auto p = weak.lock()) {
-            p->removeEventListener(ruvo::UIEvent::ENTER, ids->first);
-            p->removeEventListener(ruvo::UIEvent::CLOSE, ids->second);
-            ruvo::PopUpManager::removePopUp(p.get());
-        }
-    };
-    ids->first = pop->addEventListener(ruvo::UIEvent::ENTER, [this, alive, detach, weak](rt::Event&) {
-        auto p = weak.lock();
-        detach();
-        if (alive.expired() || !p)
-            return;
-        m_passWord = p->passWord();
-        const unsigned no = ++m_answerNo;
-        PosMasterFacade::getCardPyrnList(keyText(), m_passWord, QStringLiteral("T"),
-                                         [this, alive, no](rt::ResultEvent& e) {
-                                             if (!alive.expired() && no == m_answerNo)
-                                                 rows(e.result());
-                                         });
-    });
-    ids->second = pop->addEventListener(ruvo::UIEvent::CLOSE, [this, alive, detach](rt::Event&) {
-        detach();
-        if (!alive.expired())
-            m_key->setFocus();
-    });
-    ruvo::PopUpManager::addPopUp(pop, this, true);
-    ruvo::PopUpManager::centerPopUp(pop);
-    pop->setFocus();
-}
+void ModeVipViewOne::search(const QString& key) { sendSearch(key, keyText()); }
 
 void ModeVipViewOne::rows(const rt::Value& answer)
 {
     hidePanel();
-    m_rows = rt::Array::make();
-    if (const auto list = answer.asArray())
-        for (const rt::Value& r : list->items())
-            if (r.asObject())
-                m_rows->push(r);
-    m_list->setSelectedIndex(-1);
-    m_list->setDataProvider(m_rows);
-    m_list->setCurrentPage(1);
+    showRows(answer);
     if (m_rows->length() == 0) {
         stopTimer();
         std::weak_ptr<int> alive = m_alive;
@@ -336,9 +176,7 @@ void ModeVipViewOne::rows(const rt::Value& answer)
             const rt::Value card = m_list->selectedItem();
             if (!card.asObject())
                 return;
-            m_key->setText(field(card, "cardNo"));
-            if (m_key->textinput)
-                m_key->textinput->setText(field(card, "cardNo"));
+            setKeyText(field(card, "cardNo"));
             m_cardNoNow = field(card, "cardNo");
             showPanel(card);
             confirm();
@@ -379,7 +217,7 @@ void ModeVipViewOne::confirm()
 {
     const rt::Value card = m_list->selectedItem();
     if (!card.asObject()) {
-        widgets::CusAlert::show(QStringLiteral("请选择转账记录！"), QStringLiteral("提示"));
+        widgets::CusAlert::show(NO_CHOICE, QStringLiteral("提示"));
         return;
     }
     m_cardInfo = cardText(card);
@@ -431,26 +269,11 @@ void ModeVipViewOne::route(const rt::Value& card)
 {
     const QString category = m_ta ? m_ta->catPosting() : QString();
     if (field(card, "passwdNeeded") == QLatin1String("T")) {
-        auto check = ModeVipViewPassCheck::getInstance();
-        // one check at a time: a check left by cancel no longer answers
-        if (m_passCheckListener)
-            check->removeEventListener(ModeVipViewPassCheck::PASS_WORD_CHEK_TRUE, m_passCheckListener);
         std::weak_ptr<int> alive = m_alive;
-        std::weak_ptr<ModeVipViewPassCheck> weak = check;
-        const void* me = this;
-        m_passCheckListener = check->addEventListener(
-            ModeVipViewPassCheck::PASS_WORD_CHEK_TRUE, [this, alive, card, weak, me](rt::Event&) {
-                auto c = weak.lock();
-                if (alive.expired() || !c || !c->isFor(me))
-                    return;
-                c->removeEventListener(ModeVipViewPassCheck::PASS_WORD_CHEK_TRUE, m_passCheckListener);
-                m_passCheckListener = 0;
+        checkPassword(card, [this, alive, card] {
+            if (!alive.expired())
                 routeAfterPassword(card);
-            });
-        // the password as the card record holds it (absent: no entry matches)
-        const rt::Value pw = widgets::hasField(card, QStringLiteral("password")) ? card.get(QStringLiteral("password"))
-                                                                                  : rt::Value();
-        check->open(me, this, pw.isNullOrUndefined() ? QString() : pw.toString());
+        });
         return;
     }
     if (category == QLatin1String("RCP")) {

@@ -18,9 +18,8 @@
 // again, so the header keeps what the server holds. Card numbers and
 // passwords never reach the trace.
 
-#include "view/checkoutview/member/ModeStepBase.h"
+#include "view/checkoutview/member/MemberSearchStep.h"
 
-#include "runtime/events/EventDispatcher.h"
 #include "runtime/value/Value.h"
 
 #include <QString>
@@ -28,22 +27,12 @@
 #include <memory>
 
 namespace rt {
-class Array;
 class Timer;
-}
-namespace ruvo {
-class PageList;
-}
-namespace widgets {
-class ModeSearchTextInputForRead;
-class PageBar;
-class VipListHeaderRenderer;
-class YesButton;
 }
 
 namespace views {
 
-class ModeVipViewOne : public ModeStepBase {
+class ModeVipViewOne : public MemberSearchStep {
 public:
     static inline const QString NO_CARD =
         QStringLiteral("卡信息有误,请检查：输入卡号是否正确、该卡是否可在本营业点使用、该卡是否为有效卡!");
@@ -60,42 +49,29 @@ public:
     void doOk() override {}
 
     // A search with the key (the controls, the reads and the timer call it).
-    void search(const QString& key);
+    void search(const QString& key) override;
     // "读卡".
-    void readCard();
+    void readCard() override;
     // A tick of the automatic reading.
     void tick();
     // "确定": takes the selected card.
-    void confirm();
+    void confirm() override;
 
     QString passWord() const { return m_passWord; }
     QString cardInfo() const { return m_cardInfo; }
     QString cardNoNow() const { return m_cardNoNow; }
-    std::shared_ptr<rt::Array> dataProvider() const { return m_rows; }
     rt::Timer* timer() const { return m_timer.get(); }
 
-    widgets::ModeSearchTextInputForRead* keyRow() const { return m_key.get(); }
-    widgets::VipListHeaderRenderer* header() const { return m_header.get(); }
-    ruvo::PageList* list() const { return m_list.get(); }
-    widgets::PageBar* pager() const { return m_pager.get(); }
-    widgets::YesButton* okButton() const { return m_ok.get(); }
-
 protected:
-    void createChildren() override;
-    void updateDisplayList() override;
+    void rows(const rt::Value& answer) override;
+    void selectionChanged() override;
 
 private:
-    // The key field's text ("" when empty).
-    QString keyText() const;
-    void enter();
-    void rows(const rt::Value& answer);
-    void selectionChanged();
     void showPanel(const rt::Value& card);
     void hidePanel();
     void startTimer();
     void stopTimer();
     bool serving() const;
-    void pyrnSearch();
     // After the card is known (and the bill's mode is settled).
     void route(const rt::Value& card);
     void routeAfterPassword(const rt::Value& card);
@@ -105,18 +81,9 @@ private:
               const rt::Value& base = {});
 
     QString m_saleAmount;
-    QString m_passWord;
     QString m_cardInfo;
     QString m_cardNoNow;
-    std::shared_ptr<rt::Array> m_rows;
     std::shared_ptr<rt::Timer> m_timer;
-    unsigned m_answerNo = 0;
-    rt::ListenerId m_passCheckListener = 0;
-    std::shared_ptr<widgets::ModeSearchTextInputForRead> m_key;
-    std::shared_ptr<widgets::VipListHeaderRenderer> m_header;
-    std::shared_ptr<ruvo::PageList> m_list;
-    std::shared_ptr<widgets::PageBar> m_pager;
-    std::shared_ptr<widgets::YesButton> m_ok;
 };
 
 } // namespace views

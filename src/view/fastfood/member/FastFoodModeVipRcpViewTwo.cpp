@@ -39,26 +39,22 @@ void FastFoodModeVipRcpViewTwo::setAmount(const QString& amount)
 
 rt::Decimal FastFoodModeVipRcpViewTwo::rate() const
 {
-    const QString r =
-        SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("member"), QStringLiteral("point_money_rate")).trimmed();
-    if (r.isEmpty())
-        return rt::Decimal::nan();
-    const rt::Decimal d = rt::Decimal::parse(r);
-    return d.isNaN() || d.sign() <= 0 ? rt::Decimal::nan() : d;
+    return PointsRule::rate(
+        SysOptionUtil::getSysOptionByCatalogItem(QStringLiteral("member"), QStringLiteral("point_money_rate")).trimmed());
 }
 
 void FastFoodModeVipRcpViewTwo::amountToPoints()
 {
     const rt::Decimal r = rate();
     if (!r.isNaN() && m_pointsRow)
-        write(*m_pointsRow, model::bill::fixed2(model::bill::dec(m_amountRow->text()) * r));
+        write(*m_pointsRow, PointsRule::pointsFor(m_amountRow->text(), r));
 }
 
 void FastFoodModeVipRcpViewTwo::pointsToAmount()
 {
     const rt::Decimal r = rate();
     if (!r.isNaN() && m_pointsRow)
-        write(*m_amountRow, model::bill::dec(m_pointsRow->text()).div(r, 2).toFixed(2));
+        write(*m_amountRow, PointsRule::amountFor(m_pointsRow->text(), r));
 }
 
 void FastFoodModeVipRcpViewTwo::doOk()
@@ -66,19 +62,7 @@ void FastFoodModeVipRcpViewTwo::doOk()
     if (posting())
         return;
     const QString pay = m_amountRow->text().trimmed();
-    if (!isPayAmount(pay)) {
-        widgets::CusAlert::show(ILLEGAL_AMOUNT, TITLE);
-        return;
-    }
-    if (rate().isNaN()) {
-        widgets::CusAlert::show(NO_RATE, TITLE);
-        return;
-    }
-    if (model::bill::dec(m_pointsRow->text()) > model::bill::dec(m_pointBalance)) {
-        widgets::CusAlert::show(SHORT_OF_POINTS, TITLE);
-        return;
-    }
-    if (!inFull(pay))
+    if (!PointsRule::payable(pay, rate(), m_pointsRow->text(), m_pointBalance) || !inFull(pay))
         return;
     postInFull(pay);
 }

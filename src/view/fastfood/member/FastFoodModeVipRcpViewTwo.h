@@ -9,14 +9,15 @@
 // money amount with coi "0".
 
 #include "runtime/value/Decimal.h"
+#include "view/checkoutview/member/PointsRule.h"
 #include "view/fastfood/member/FastFoodMemberPage.h"
 
 namespace views {
 
 class FastFoodModeVipRcpViewTwo : public FastFoodMemberPage {
 public:
-    static inline const QString NO_RATE = QStringLiteral("请先设置积分兑换率!");
-    static inline const QString SHORT_OF_POINTS = QStringLiteral("会员卡积分余额不足");
+    static inline const QString& NO_RATE = PointsRule::NO_RATE;
+    static inline const QString& SHORT_OF_POINTS = PointsRule::SHORT_OF_POINTS;
 
     FastFoodModeVipRcpViewTwo() : FastFoodMemberPage(QStringLiteral("储值卡"), 100) {}
 

@@ -1,6 +1,7 @@
 #include "view/fastfood/member/FastFoodModeVipView.h"
 
 #include "event/CheckOutEvent.h"
+#include "event/CommonEvent.h"
 
 namespace views {
 
@@ -14,6 +15,12 @@ void FastFoodModeVipView::checkedOut(const QString& billNo)
 void FastFoodModeVipView::postingFailed()
 {
     rt::Event e(KC_CHECK_OUT_FAULT);
+    dispatchEvent(e);
+}
+
+void FastFoodModeVipView::amountRecomputed(const rt::Value& answer)
+{
+    model::CommonEvent e(KC_AMOUNT_EVENT, answer);
     dispatchEvent(e);
 }
 

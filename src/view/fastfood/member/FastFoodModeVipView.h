@@ -8,6 +8,8 @@
 
 #include "view/checkoutview/member/ModeNavigatorBase.h"
 
+#include "runtime/value/Value.h"
+
 namespace views {
 
 class FastFoodModeVipView : public ModeNavigatorBase {
@@ -15,6 +17,9 @@ public:
     static inline const QString KC_CHECK_OUT_EVENT = QStringLiteral("KCcheckOutEvent");
     // A posting of a page got no answer (a fault, a time-out).
     static inline const QString KC_CHECK_OUT_FAULT = QStringLiteral("KCcheckOutFault");
+    // The search computed the bill again for a card's discount mode (a
+    // CommonEvent whose relatedObject is the answer, a PosMasterDto).
+    static inline const QString KC_AMOUNT_EVENT = QStringLiteral("KCamountEvent");
 
     FastFoodModeVipView() : ModeNavigatorBase(QStringLiteral("FastFoodModeVipViewOne")) {}
 
@@ -22,6 +27,8 @@ public:
     void checkedOut(const QString& billNo);
     // "KCcheckOutFault".
     void postingFailed();
+    // "KCamountEvent" with the recomputed bill.
+    void amountRecomputed(const rt::Value& answer);
 };
 
 } // namespace views

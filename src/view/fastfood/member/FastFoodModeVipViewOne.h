@@ -6,42 +6,26 @@
 //
 // Taking a card gives the bill the card's discount mode when it has one
 // (saved with updateCode, the bill then computed again, whose amount due the
-// payment page takes), asks for the card's password when the card needs
-// one, and opens the points page for a points code, the stored-value page
-// for every other. The bill is always paid in full from there.
+// payment page takes and the counter is told of with "KCamountEvent"),
+// asks for the card's password when the card needs one, and opens the
+// points page for a points code, the stored-value page for every other. The
+// bill is always paid in full from there.
 //
 // The charge text ("消费金额:…+服务费:…-VIP折扣:…") of the last computation
 // starts the payment page's remark; every opening of the search empties it,
 // so a card without a mode never shows the figures of an earlier bill.
 // Card numbers and passwords never reach the trace.
 
-#include "view/checkoutview/member/ModeStepBase.h"
+#include "view/checkoutview/member/MemberSearchStep.h"
 
-#include "runtime/events/EventDispatcher.h"
 #include "runtime/value/Value.h"
 
 #include <QString>
 
-#include <memory>
-
-namespace rt {
-class Array;
-}
-namespace ruvo {
-class PageList;
-}
-namespace widgets {
-class ModeSearchTextInputForRead;
-class PageBar;
-class VipListHeaderRenderer;
-class YesButton;
-}
-
 namespace views {
 
-class FastFoodModeVipViewOne : public ModeStepBase {
+class FastFoodModeVipViewOne : public MemberSearchStep {
 public:
-    static inline const QString NO_CHOICE = QStringLiteral("请选择转账记录！");
     static inline const QString NO_VALID_CHOICE = QStringLiteral("请选择有效的转账记录！");
     static inline const QString RECOMPUTE_ERROR = QStringLiteral("主单会员价重算错误,请重试");
 
@@ -54,29 +38,19 @@ public:
     void doOk() override {}
 
     // A search with the key as given.
-    void search(const QString& key);
+    void search(const QString& key) override;
     // "读卡": the card text is searched as it was read.
-    void readCard();
+    void readCard() override;
     // "确定": takes the selected card.
-    void confirm();
+    void confirm() override;
 
     QString chargeText() const { return m_chargeText; }
-    std::shared_ptr<rt::Array> dataProvider() const { return m_rows; }
-    widgets::ModeSearchTextInputForRead* keyRow() const { return m_key.get(); }
-    ruvo::PageList* list() const { return m_list.get(); }
-    widgets::PageBar* pager() const { return m_pager.get(); }
-    widgets::YesButton* okButton() const { return m_ok.get(); }
 
 protected:
-    void createChildren() override;
-    void updateDisplayList() override;
+    void rows(const rt::Value& answer) override;
+    void selectionChanged() override;
 
 private:
-    QString keyText() const;
-    void enter();
-    void pyrnSearch();
-    void rows(const rt::Value& answer);
-    void selectionChanged();
     // Takes the card: its discount mode first, then the routing.
     void take(const rt::Value& card);
     void recomputed(const rt::Value& card, const rt::Value& answer);
@@ -84,16 +58,8 @@ private:
     void open(const rt::Value& card, bool afterPassword);
 
     QString m_chargeText;
-    std::shared_ptr<rt::Array> m_rows;
-    unsigned m_answerNo = 0;
     // a card being taken: a second tap meanwhile takes nothing
     bool m_taking = false;
-    rt::ListenerId m_passCheckListener = 0;
-    std::shared_ptr<widgets::ModeSearchTextInputForRead> m_key;
-    std::shared_ptr<widgets::VipListHeaderRenderer> m_header;
-    std::shared_ptr<ruvo::PageList> m_list;
-    std::shared_ptr<widgets::PageBar> m_pager;
-    std::shared_ptr<widgets::YesButton> m_ok;
 };
 
 } // namespace views
