@@ -40,16 +40,10 @@ protected:
         service.close();
     }
 
-    // Runs the network and the test clock until the fake holds n frames.
+    // Runs the network until the fake holds n frames.
     bool received(int n) { return until([&] { return service.frames().size() >= n; }); }
-    // Runs the network and the test clock for a little real time.
-    void settleDevices(int ms = 80)
-    {
-        waitFor([&] {
-            ui->advance(stepMs);
-            return false;
-        }, ms);
-    }
+    // Runs the network for a little real time; the test clock stays.
+    void settleDevices(int ms = 80) { waitFor([] { return false; }, ms); }
     QStringList bodies() const { return service.bodies(); }
 
     fake::InterfaceService service;

@@ -41,7 +41,9 @@ protected:
                 captions.push_back(mask->text());
         }, false, -100);
     }
-    // The cashier panel once it is shown with its shifts loaded.
+    // The cashier panel once it is shown with its shifts loaded. The sync
+    // paces its tables on the program's timer, which moves 2 ms a turn and
+    // only between answers: on a busy machine that takes a while in real time.
     LogoutViewPanel2* cashierShown()
     {
         LogoutViewPanel2* cashier = nullptr;
@@ -50,7 +52,7 @@ protected:
             return (cashier && cashier->x() == 0 && cashier->list()->dataLength() > 0 &&
                     cashier->list()->selectedIndex() >= 0) ||
                    !boxes().empty();
-        });
+        }, 60000);
         return cashier;
     }
     QString firstBox() const { return boxesText().c_str(); }

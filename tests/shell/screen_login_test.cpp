@@ -310,7 +310,7 @@ TEST_F(LoginScreen, SuccessfulLoginCopiesTheModeFlagsAndMarksAGroupChange)
         });
         fillLogin("H001", "ADMIN", "123456");
         panel()->login();
-        ASSERT_TRUE(until([&] { return done || !boxes().empty(); }));
+        ASSERT_TRUE(until([&] { return done || !boxes().empty(); }, 60000));
         panel()->removeEventListener(LogoutViewPanel1::LOGIN_SUCCESS, id);
         AppEventDispatcher::getInstance().removeEventListener(model::AppEvent::MASK_ADD, maskId);
         ASSERT_TRUE(boxes().empty()) << boxesText();

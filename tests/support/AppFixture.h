@@ -12,10 +12,12 @@
 // after it set what the start-up reads);
 // `storeServerAddress` false starts without the server's address stored, as a
 // fresh installation does; `listAllCachedTables` has the server list every
-// table the client caches; `stepMs` is the test time one turn of until() runs.
+// table the client caches; `stepMs` is the test time one idle turn of
+// until() runs (never while an answer is awaited).
 
 #include "support/InstallAssets.h"
 #include "support/LoginAs.h"
+#include "support/RunUntil.h"
 #include "support/WaitFor.h"
 #include "entity/ModelAliases.h"
 #include "entity/User.h"
@@ -190,13 +192,14 @@ protected:
     }
 
     static bool waitFor(const std::function<bool()>& done, int ms = 5000) { return testsupport::waitFor(done, ms); }
-    // Runs the network and the test clock (stepMs per turn) until done.
+    // Runs the network until done. While the program awaits an answer the
+    // test clock stays where it is; only once nothing is under way and the
+    // loop is idle does it move by stepMs (support/RunUntil.h). So the test
+    // time that passes depends on what the program does, never on how long
+    // a busy machine takes to answer.
     bool until(const std::function<bool()>& done, int ms = 10000)
     {
-        return waitFor([&] {
-            ui->advance(stepMs);
-            return done();
-        }, ms);
+        return testsupport::runUntil(done, [&] { ui->advance(stepMs); }, ms);
     }
     // Every remote call answered and handled.
     void settle()
