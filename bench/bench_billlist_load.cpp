@@ -81,6 +81,9 @@ int main(int argc, char** argv)
                         decodeMs.push_back(onlyMs);
                     }
                 }
+                // what the last answer drew, to be looked at
+                if (block == 3)
+                    screenbench::savePicture(QStringLiteral("answer-%1").arg(bills), load.scene.stage->renderToImage());
             }
         }
         const double big = screenbench::median(bigPerBill), small = screenbench::median(smallPerBill);

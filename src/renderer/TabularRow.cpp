@@ -42,11 +42,12 @@ void TabularRow::updateDisplayList()
 {
     ruvo::UIComponent::updateDisplayList();
     fillArea(m_selected ? Theme::THEME_COLOR_BLUE : Theme::DEFAULT_COLOR_WHITE);
+    // the foot line is the row's last pixel row, filled: the same pixels as
+    // a one-pixel stroke along it, without the stroker's per-pixel blending
     auto& g = graphics();
-    g.lineStyle(1, Theme::DEFAULT_COLOR_GRAY, 1);
-    g.moveTo(0, height() - 0.5);
-    g.lineTo(width(), height() - 0.5);
-    g.lineStyle();
+    g.beginFill(Theme::DEFAULT_COLOR_GRAY, 1);
+    g.drawRect(0, height() - 1, width(), 1);
+    g.endFill();
     layoutCells(width(), height() - 1);
 }
 

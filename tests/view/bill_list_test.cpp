@@ -505,3 +505,30 @@ TEST_F(BillList, OutsideHotelModeTheBillListStartsOnceOnItsOwn)
     EXPECT_EQ(page()->currentCode(), "yj");
     EXPECT_EQ(accounts().size(), 6);
 }
+
+// The totals row adds each bill's amounts rounded to the cent, half away from
+// zero, as the rows come from the server: three bills of 10.005 charged and
+// 0.004 paid add 10.01 and 0.00 each.
+TEST_F(BillList, TheTotalsAddEachBillRoundedToTheCent)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString accnt = QStringLiteral("P261227341%1").arg(i);
+        server->db().insertRow("pos_master", {{"id", rt::Value(3410 + i)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)}, {"accnt", rt::Value(accnt)}, {"tableno", rt::Value(QStringLiteral("A0%1").arg(5 + i))}, {"pccode", rt::Value(QStringLiteral("100"))}, {"sta", rt::Value(QStringLiteral("O"))}, {"charge", rt::Value(QStringLiteral("10.005"))}, {"credit", rt::Value(QStringLiteral("0.004"))}, {"amount", rt::Value(QStringLiteral("10.005"))}, {"modify_user", rt::Value(QStringLiteral("ADMIN"))}, {"create_user", rt::Value(QStringLiteral("ADMIN"))}, {"billno", rt::Value(QStringLiteral("B261227341%1").arg(i))}, {"shift", rt::Value(QStringLiteral("1"))}, {"modify_datetime", rt::Value(QStringLiteral("2026-12-27 16:00:00"))}, {"biz_date", rt::Value(QStringLiteral("2026-12-27 00:00:00"))}, {"gsts", rt::Value(QStringLiteral("2"))}});
+    }
+    auto* bills = openBillList();
+    ASSERT_TRUE(bills);
+    EXPECT_EQ(accounts(), (QStringList{"P2612273401", "P2612273402", "P2612273403", "P2612273405", "P2612273406",
+                                       "P2612273410", "P2612273411", "P2612273412", kTotals}));
+    EXPECT_EQ(rowTexts("P2612273410")[3], "10.005");
+    // 282.75 + 3 × 10.01 and 282.75 + 3 × 0.00
+    const QStringList totals = rowTexts(kTotals);
+    ASSERT_GE(totals.size(), 5);
+    EXPECT_EQ(totals[3], "312.78");
+    EXPECT_EQ(totals[4], "282.75");
+    // a search keeps the rule on the rows it finds
+    bills->doSearch("341");
+    ui->stepFrames(2);
+    EXPECT_EQ(accounts(), (QStringList{"P2612273410", "P2612273411", "P2612273412", kTotals}));
+    EXPECT_EQ(rowTexts(kTotals)[3], "30.03");
+    EXPECT_EQ(rowTexts(kTotals)[4], "0.00");
+}

@@ -1,5 +1,6 @@
 #include "view/tableselectview/pages/BillListData.h"
 
+#include "entity/Record.h"
 #include "runtime/value/Object.h"
 #include "shell/UserManager.h"
 #include "util/SQLHelper.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace views::billlist {
 
@@ -147,17 +149,108 @@ bool amountOf(const rt::Value& row, const QString& field, rt::Decimal& out)
 
 bool isTotals(const rt::Value& row) { return text(row, QStringLiteral("accnt")) == kTotalsLabel; }
 
+namespace {
+
+// Reads the amounts of a list's rows: a record's declared field straight from
+// its slot (the slot found once per record class), any other object's member
+// by name. An answer's rows are records of one class, so the lookups are
+// done once and no value is copied.
+class AmountReader {
+public:
+    explicit AmountReader(QString field) : m_field(std::move(field)) {}
+
+    // Adds the row's amount rounded to two decimals to `sum`; a missing
+    // value or one that is no number adds nothing (a blank text reads as 0).
+    void addTo(const rt::Object& row, rt::Decimal& sum)
+    {
+        if (const model::Record* r = record(row)) {
+            if (m_slot >= 0)
+                add(r->fieldValue(m_slot), sum);
+            else
+                add(r->get(m_field), sum);
+            return;
+        }
+        add(row.get(m_field), sum);
+    }
+
+    // Asks the memory for what addTo will read of a row some rows ahead:
+    // the field's value in its record, then the value's text.
+    void fetchSlot(const rt::Object& row) const
+    {
+        if (const model::Record* r = known(row); r && m_slot >= 0)
+            __builtin_prefetch(&r->fieldValue(m_slot));
+    }
+    void fetchText(const rt::Object& row) const
+    {
+        if (const model::Record* r = known(row); r && m_slot >= 0)
+            if (const rt::Value& v = r->fieldValue(m_slot); v.isString())
+                __builtin_prefetch(v.asString().constData());
+    }
+
+private:
+    static void add(const rt::Value& v, rt::Decimal& sum)
+    {
+        if (v.isNullOrUndefined())
+            return;
+        const rt::Decimal d = rt::Decimal::fromValue(v);
+        if (!d.isNaN())
+            sum += d.round(2);
+    }
+    // The row as a record of the class seen last (nullptr for another one).
+    const model::Record* known(const rt::Object& row) const
+    {
+        return m_type && typeid(row) == *m_type ? static_cast<const model::Record*>(&row) : nullptr;
+    }
+    // The row as a record, its field's slot found for its class.
+    const model::Record* record(const rt::Object& row)
+    {
+        if (const model::Record* r = known(row))
+            return r;
+        const auto* r = dynamic_cast<const model::Record*>(&row);
+        if (!r)
+            return nullptr;
+        m_type = &typeid(row);
+        const model::FieldInfo* f = r->recordInfo().field(m_field);
+        m_slot = f ? f->slot : -1;
+        return r;
+    }
+
+    QString m_field;
+    const std::type_info* m_type = nullptr; // the record class m_slot belongs to
+    int m_slot = -1;
+};
+
+} // namespace
+
 std::vector<rt::Value> withTotals(const std::vector<rt::Value>& rows)
 {
     rt::Decimal charge = rt::Decimal::parse(QStringLiteral("0")), credit = charge;
+    AmountReader charges(QStringLiteral("charge")), credits(QStringLiteral("credit"));
+    std::vector<rt::Value> out;
+    out.reserve(rows.size() + 1);
+    std::vector<const rt::Object*> objects;
+    objects.reserve(rows.size());
     for (const rt::Value& r : rows) {
-        rt::Decimal d;
-        if (amountOf(r, QStringLiteral("charge"), d))
-            charge += d;
-        if (amountOf(r, QStringLiteral("credit"), d))
-            credit += d;
+        out.push_back(r);
+        if (r.isObject())
+            objects.push_back(r.asObject().get());
     }
-    std::vector<rt::Value> out = rows;
+    // The records of an answer lie apart in memory: what a row's sum reads
+    // is asked for a few rows ahead, so the waits overlap.
+    constexpr std::size_t kSlotsAhead = 8, kTextsAhead = 4;
+    const std::size_t n = objects.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kSlotsAhead < n) {
+            charges.fetchSlot(*objects[i + kSlotsAhead]);
+            credits.fetchSlot(*objects[i + kSlotsAhead]);
+        }
+        if (i + kTextsAhead < n) {
+            charges.fetchText(*objects[i + kTextsAhead]);
+            credits.fetchText(*objects[i + kTextsAhead]);
+        }
+        charges.addTo(*objects[i], charge);
+        credits.addTo(*objects[i], credit);
+    }
     if (!charge.isZero() || !credit.isZero()) {
         auto t = rt::Object::make();
         t->set(QStringLiteral("accnt"), rt::Value(kTotalsLabel));
