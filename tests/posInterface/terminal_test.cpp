@@ -232,6 +232,8 @@ TEST_F(TerminalTest, WithoutAReplyTheTerminalStaysTakenAndALateReplyIsHandledAsU
     auto other = rt::make<Vyt2MisService2>();
     other->consumeLow(purchase("5.00"));
     other->addEventListener(PosEvent::SAVE_SIGN_FAILD, [&](rt::Event& e) { second << e.type(); });
+    // (the open exchange of the first keeps the waits from moving the clock)
+    ui->advance(IntSocketUtil::kPaceMs);
     ASSERT_TRUE(until([&] { return !second.isEmpty(); }));
     settleDevices();
     EXPECT_EQ(service.frames().size(), 1);

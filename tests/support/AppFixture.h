@@ -206,6 +206,8 @@ protected:
     {
         ui->stepFrames(2);
         ASSERT_TRUE(until([] { return Service::num == 0; }));
+        // one step of test time for what the answers' handlers scheduled
+        ui->advance(stepMs);
         ui->stepFrames(3);
     }
     // Waits until the server has `count` calls of `operation` and their

@@ -56,6 +56,9 @@ protected:
         for (const auto& c : ui->findAll<widgets::OrderViewButtonBarButton>(m->pageList()))
             if (c->visible() && c->text() == caption) {
                 press(c.get());
+                // some pages load once on their own, shortly after they are made
+                ui->advance(300);
+                settle();
                 return;
             }
         FAIL() << "no entry " << caption.toStdString();

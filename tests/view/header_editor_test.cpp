@@ -244,6 +244,9 @@ TEST_F(BillHeader, RequiredStatisticsCodeAndSalesmanFollowTheOption)
         EXPECT_EQ(server->callsTo("updateCode").size(), c.refusal.isEmpty() ? 1 : 0) << c.limit.toStdString();
         ui->answerAll("确定");
         ui->stepFrames(3);
+        // a save that went through slides the editor out
+        ui->advance(600);
+        settle();
         if (order->headerEditorOpen())
             press(e->button("返回"));
         ui->advance(600);

@@ -350,7 +350,11 @@ TEST_F(MemberCard, ARefusedQcCardLineWithdrawsItsBalancingLine)
               "0");
     EXPECT_EQ(cardBalance("VC2306"), "1000.00");
     EXPECT_EQ(page->rowText("付款："), "0.00");
-    answer();
+    // the form's own reading of the bill after the fault runs on its timer
+    ui->advance(600);
+    settle();
+    EXPECT_TRUE(answer());
+    settle();
 
     // the retry
     if (!step<ModeVipViewQC>())

@@ -231,6 +231,9 @@ TEST_F(TableOpen, OrderOpensTheBillOnTheOrderScreenWhereDishesGoToTheKitchen)
 {
     auto* f = openForm("A03");
     press(f->orderButton());
+    // the order screen comes in and reads its bill
+    ui->advance(600);
+    settle();
     ASSERT_TRUE(boxes().empty()) << boxesText();
     ASSERT_EQ(billsOn("A03").size(), 1u);
     const QString accnt = text(billsOn("A03")[0]->get("accnt"));
