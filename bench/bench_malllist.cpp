@@ -181,7 +181,7 @@ double searchRatio(int blocks, int keys)
 int main(int argc, char** argv)
 {
     return screenbench::runBenchmarks(argc, argv, [] {
-        const double load = loadRatio(4, 20);
+        const double load = loadRatio(8, 20);
         const double search = searchRatio(4, 20);
         std::printf("goal ratios: load %.2f (300 bills / 30 bills; goal <= 1.2: %s), search per row %.2f "
                     "(3000 rows / 300 rows; goal <= 1.2: %s)\n",
