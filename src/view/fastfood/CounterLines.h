@@ -1,6 +1,9 @@
 #pragma once
 // The bill's lines of the counter screens: the column header, the list of
-// the lines (one a row) and its pager under it, down the screen's left side.
+// the lines (one a row) and its pager under it, down the screen's left side;
+// under them the totals, the payment types and the 收款 / 找零 fields.
+
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -9,10 +12,13 @@ namespace rt {
 class Array;
 }
 namespace ruvo {
+class Label;
 class PageList;
 class UIComponent;
 }
 namespace widgets {
+class AppPageList;
+class ModeTitleTextInput;
 class PageBar;
 }
 
@@ -37,5 +43,26 @@ struct LinesShape {
 // `lines`, the pager. `changed` runs on every change of the chosen line.
 LinesArea addLinesArea(ruvo::UIComponent& owner, const std::shared_ptr<rt::Array>& lines, const LinesShape& shape,
                        std::function<void()> changed);
+
+struct SettleArea {
+    std::shared_ptr<ruvo::Label> sumLabel, sumQuantity, sumAmount, payCaption;
+    std::shared_ptr<widgets::AppPageList> payList;
+    std::shared_ptr<widgets::ModeTitleTextInput> shoukuan, zhaoling;
+};
+
+struct SettleShape {
+    double sumY, sumH;        // the totals' row
+    double sumX[3], sumW[3];  // 合计:, the quantity, the amount
+    double payListW;          // the payment types, two columns of three rows
+    double fieldX, fieldW, fieldH;
+    double shoukuanY, zhaolingY; // below the totals' row
+    QString fieldRestrict;
+    bool zeroText;            // the fields start as "0"
+};
+
+// Made and added to `owner`: the totals (the amount in red), 付款: with the
+// payment types under it, and the hidden 收款 (editable) and 找零 fields.
+// `payTypeChanged` runs on every change of the chosen type.
+SettleArea addSettleArea(ruvo::UIComponent& owner, const SettleShape& shape, std::function<void()> payTypeChanged);
 
 } // namespace views::counter

@@ -149,54 +149,17 @@ void FastFoodViewAutoBase::createChildren()
     m_list = lines.list;
     m_pager = lines.pager;
     const double sumY = kHeaderH + kListHeaderH + ROWS * kRowH;
-    auto sumLabel = [this, sumY](const QString& text, double x, double w, bool bold) {
-        auto l = totalsLabel(text, x, w, bold);
-        l->setY(sumY + (kSumH - 20) / 2);
-        addChild(l);
-        return l;
-    };
-    m_sumLabel = sumLabel(QStringLiteral("合计:"), 150, 45, true);
-    m_sumQuantity = sumLabel(QStringLiteral("0"), 195, 70, false);
-    m_sumAmount = sumLabel(QStringLiteral("0"), 265, 100, false);
-    m_sumAmount->setColor(0xFF0000);
-
+    const auto settle = counter::addSettleArea(
+        *this, {sumY, kSumH, {150, 195, 265}, {45, 70, 100}, 190, 196, LEFT_WIDTH - 200, 30, 26, 60, QStringLiteral("0-9.-"), false},
+        [this] { payTypeChanged(); });
+    m_sumLabel = settle.sumLabel;
+    m_sumQuantity = settle.sumQuantity;
+    m_sumAmount = settle.sumAmount;
+    m_payCaption = settle.payCaption;
+    m_payList = settle.payList;
+    m_shoukuan = settle.shoukuan;
+    m_zhaoling = settle.zhaoling;
     const double payY = sumY + kSumH;
-    m_payCaption = totalsLabel(QStringLiteral("付款:"), 5, 60, true);
-    m_payCaption->setY(payY + 4);
-    addChild(m_payCaption);
-
-    m_payList = rt::make<widgets::AppPageList>();
-    m_payList->setItemRendererClass(ruvo::ComponentClass::of<widgets::HandListRenderer>());
-    m_payList->setLabelField(QStringLiteral("descript"));
-    m_payList->setColumns(2);
-    m_payList->setRows(3);
-    m_payList->setGap(4);
-    m_payList->setPaddingLeft(4);
-    m_payList->setPaddingTop(4);
-    m_payList->setY(payY + 26);
-    m_payList->setWidth(190);
-    m_payList->setDataProvider(rt::Array::make());
-    m_payList->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { payTypeChanged(); });
-    addChild(m_payList);
-
-    auto fieldRow = [this](const QString& label, bool editable) {
-        auto row = rt::make<widgets::ModeTitleTextInput>();
-        row->setLabel(label);
-        row->setTitleWidth(50);
-        row->setEditable(editable);
-        row->setUseSoftKeyBoard(false);
-        row->setRestrict(QStringLiteral("0-9.-"));
-        row->setVisible(false);
-        row->setX(196);
-        row->setWidth(LEFT_WIDTH - 200);
-        row->setHeight(30);
-        addChild(row);
-        return row;
-    };
-    m_shoukuan = fieldRow(QStringLiteral("收款:"), true);
-    m_zhaoling = fieldRow(QStringLiteral("找零:"), false);
-    m_shoukuan->setY(payY + 26);
-    m_zhaoling->setY(payY + 60);
 
     m_ok = rt::make<widgets::YesButton>();
     m_ok->setLabel(QStringLiteral("确定"));
