@@ -10,6 +10,7 @@
 
 #include "view/HotelFixture.h"
 
+#include "view/FaultRowSteps.h"
 #include "component/LoadingView.h"
 #include "component/ModeSearchTextInput.h"
 #include "component/ModeTitleTextInput.h"
@@ -62,7 +63,7 @@ struct Route {
 const Route kRoom{"room transfer", "挂房账", "8101", "F25001", "8101", true};
 const Route kAr{"AR", "挂AR账", "AR25003", "AR25003", "AR25003", false};
 
-class HotelFaultMatrix : public HotelFixture {
+class HotelFaultMatrix : public testsupport::FaultRowSteps<HotelFixture> {
 protected:
     void TearDown() override
     {
@@ -127,31 +128,8 @@ protected:
                              {rt::Value(QString::fromUtf8(r.account)), rt::Value(accnt)});
         return {live.at(0).at(0).toInt(), live.at(0).at(1), page->rowText("付款：")};
     }
-    bool maskShown() const
-    {
-        auto* mask = widgets::LoadingView::getInstance();
-        return mask && mask->isShown();
-    }
-    void pressOnce(bool wait = true)
-    {
-        ui->advance(1100);
-        ASSERT_TRUE(ui->click(page->lowerButton()));
-        ui->stepFrames(2);
-        if (wait)
-            settle();
-    }
+    void pressOnce(bool wait = true) { pressButton(page->lowerButton(), wait); }
     // Every call answered; the boxes read and closed by their first button.
-    void finish()
-    {
-        until([this] { return Service::num == 0 && !maskShown(); }, 15000);
-        settle();
-        for (int guard = 0; guard < 6 && !boxes().empty(); ++guard) {
-            const auto b = boxes().back();
-            seen << b.title + "|" + b.text;
-            answer(b.buttons.value(0));
-            settle();
-        }
-    }
     // The fault of the row provoked on the press of "入账", and the screen
     // brought back to the server once it has passed.
     void provoke(Fault fault)
@@ -227,7 +205,6 @@ protected:
     bool inputOn() const { return rt::InputSwitch::enabled() && !maskShown(); }
 
     QString accnt;
-    QStringList seen;
     std::unique_ptr<fake::PosServer> gone;
     int savedTimeout = RemoteConn::requestTimeout;
 };

@@ -15,6 +15,7 @@
 #include "interfaceservice/InterfaceService.h"
 
 #include "component/ButtonGroupWithMore.h"
+#include "view/FaultRowSteps.h"
 #include "component/LoadingView.h"
 #include "component/ModeTitleTextInput.h"
 #include "entity/CodeTransaction.h"
@@ -83,7 +84,7 @@ struct Route {
 
 const QString kPayCode = QStringLiteral("286912345678901234");
 
-class FaultMatrix : public CheckoutScreenFixture {
+class FaultMatrix : public testsupport::FaultRowSteps<CheckoutScreenFixture> {
 protected:
     void SetUp() override
     {
@@ -191,23 +192,8 @@ protected:
             .at(0)
             .toInt();
     }
-    bool maskShown() const
-    {
-        auto* mask = widgets::LoadingView::getInstance();
-        return mask && mask->isShown();
-    }
     // Every request ended and answered; the boxes read and closed by their first button.
-    void finish()
-    {
-        until([this] { return !StaticVar::socket303 && Service::num == 0 && !maskShown(); }, 15000);
-        settle();
-        for (int guard = 0; guard < 6 && !boxes().empty(); ++guard) {
-            const auto b = boxes().back();
-            seen << b.title + "|" + b.text;
-            answer(b.buttons.value(0));
-            settle();
-        }
-    }
+    void finish() { FaultRowSteps::finish([] { return !StaticVar::socket303; }); }
     Outcome outcome() const { return {int(purchases().size()), lines(), page->rowText("付款：")}; }
     bool inputOn() const { return rt::InputSwitch::enabled() && !maskShown() && !StaticVar::socket303; }
     // The server that refuses connections stands in for the real one.
@@ -345,7 +331,6 @@ protected:
     fake::InterfaceService service;
     testsupport::RefusedConnections refused;
     QString accnt;
-    QStringList seen;
     int bills = 0;
     int savedTimeout = RemoteConn::requestTimeout;
 };
@@ -426,7 +411,7 @@ TEST_F(FaultMatrix, EveryRouteAgainstEveryFaultPostsOnceAndChargesOnce)
 // The member card VC2301 (800.00 stored) paying 40.00 of a bill of 100.00
 // from its stored value: the card's movements and balance are read at the
 // server besides the lines.
-class MemberFaultMatrix : public MemberFixture {
+class MemberFaultMatrix : public testsupport::FaultRowSteps<MemberFixture> {
 protected:
     void TearDown() override
     {
@@ -459,11 +444,6 @@ protected:
                        : cardBalance(cardNo),
                 page->rowText("付款：")};
     }
-    bool maskShown() const
-    {
-        auto* mask = widgets::LoadingView::getInstance();
-        return mask && mask->isShown();
-    }
     // The card taken (again when the screen started the search over) and the amount typed.
     void ready(const QString& amount)
     {
@@ -478,25 +458,7 @@ protected:
         two->amountInput()->textinput->setText(amount);
         ui->stepFrames(1);
     }
-    void pressOnce(bool wait = true)
-    {
-        ui->advance(1100);
-        ASSERT_TRUE(ui->click(page->lowerButton()));
-        ui->stepFrames(2);
-        if (wait)
-            settle();
-    }
-    void finish()
-    {
-        until([this] { return Service::num == 0 && !maskShown(); }, 15000);
-        settle();
-        for (int guard = 0; guard < 6 && !boxes().empty(); ++guard) {
-            const auto b = boxes().back();
-            seen << b.title + "|" + b.text;
-            answer(b.buttons.value(0));
-            settle();
-        }
-    }
+    void pressOnce(bool wait = true) { pressButton(page->lowerButton(), wait); }
     // The fault of the row provoked on the press of "入账", and the screen
     // brought back to the server once it has passed.
     void provoke(Fault fault)
@@ -583,7 +545,6 @@ protected:
     }
     QString accnt, cardNo = QStringLiteral("VC2301");
     bool points = false;   // the card's points stand for its balance
-    QStringList seen;
     testsupport::RefusedConnections refused;
     int savedTimeout = RemoteConn::requestTimeout;
 };

@@ -11,6 +11,7 @@
 #include "view/FastFoodMemberFixture.h"
 #include "view/RefusedConnections.h"
 
+#include "view/FaultRowSteps.h"
 #include "component/LoadingView.h"
 #include "posserver/destinations/Destinations.h"
 #include "service/RemoteConn.h"
@@ -58,7 +59,7 @@ struct Row {
     Outcome retried;   // after one more press of "确定"
 };
 
-class FastFoodFaultMatrix : public FastFoodMemberFixture {
+class FastFoodFaultMatrix : public testsupport::FaultRowSteps<FastFoodMemberFixture> {
 protected:
     void SetUp() override
     {
@@ -138,24 +139,9 @@ protected:
         if (wait)
             settle();
     }
-    bool maskShown() const
-    {
-        auto* mask = widgets::LoadingView::getInstance();
-        return mask && mask->isShown();
-    }
     bool inputOn() const { return rt::InputSwitch::enabled() && !maskShown() && !StaticVar::socket303; }
     // Every request ended; the boxes read and closed by their first button.
-    void finish()
-    {
-        until([this] { return !StaticVar::socket303 && Service::num == 0 && !maskShown(); }, 15000);
-        settle();
-        for (int guard = 0; guard < 6 && !boxes().empty(); ++guard) {
-            const auto b = boxes().back();
-            seen << b.title + "|" + b.text;
-            answer(b.buttons.value(0));
-            settle();
-        }
-    }
+    void finish() { FaultRowSteps::finish([] { return !StaticVar::socket303; }); }
     QStringList terminalPurchases() const
     {
         QStringList out;
@@ -269,7 +255,6 @@ protected:
         EXPECT_LE(kept().size(), 1u) << "the bill is paid once";
     }
 
-    QStringList seen;
     testsupport::RefusedConnections refused;
     int savedTimeout = RemoteConn::requestTimeout;
 };
