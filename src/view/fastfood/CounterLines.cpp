@@ -47,9 +47,9 @@ LinesArea addLinesArea(ruvo::UIComponent& owner, const std::shared_ptr<rt::Array
     return a;
 }
 
-SettleArea addSettleArea(ruvo::UIComponent& owner, const SettleShape& shape, std::function<void()> payTypeChanged)
+void addSettleArea(ruvo::UIComponent& owner, const SettleShape& shape, std::function<void()> payTypeChanged,
+                   const SettleArea& a)
 {
-    SettleArea a;
     auto sumLabel = [&](const QString& text, int i, bool bold) {
         auto l = totalsLabel(text, shape.sumX[i], shape.sumW[i], bold);
         l->setY(shape.sumY + (shape.sumH - 20) / 2);
@@ -100,7 +100,6 @@ SettleArea addSettleArea(ruvo::UIComponent& owner, const SettleShape& shape, std
     };
     a.shoukuan = fieldRow(QStringLiteral("收款:"), true, shape.shoukuanY);
     a.zhaoling = fieldRow(QStringLiteral("找零:"), false, shape.zhaolingY);
-    return a;
 }
 
 } // namespace views::counter

@@ -44,10 +44,15 @@ struct LinesShape {
 LinesArea addLinesArea(ruvo::UIComponent& owner, const std::shared_ptr<rt::Array>& lines, const LinesShape& shape,
                        std::function<void()> changed);
 
+// Where the screen keeps what addSettleArea makes.
 struct SettleArea {
-    std::shared_ptr<ruvo::Label> sumLabel, sumQuantity, sumAmount, payCaption;
-    std::shared_ptr<widgets::AppPageList> payList;
-    std::shared_ptr<widgets::ModeTitleTextInput> shoukuan, zhaoling;
+    std::shared_ptr<ruvo::Label>& sumLabel;
+    std::shared_ptr<ruvo::Label>& sumQuantity;
+    std::shared_ptr<ruvo::Label>& sumAmount;
+    std::shared_ptr<ruvo::Label>& payCaption;
+    std::shared_ptr<widgets::AppPageList>& payList;
+    std::shared_ptr<widgets::ModeTitleTextInput>& shoukuan;
+    std::shared_ptr<widgets::ModeTitleTextInput>& zhaoling;
 };
 
 struct SettleShape {
@@ -63,6 +68,7 @@ struct SettleShape {
 // Made and added to `owner`: the totals (the amount in red), 付款: with the
 // payment types under it, and the hidden 收款 (editable) and 找零 fields.
 // `payTypeChanged` runs on every change of the chosen type.
-SettleArea addSettleArea(ruvo::UIComponent& owner, const SettleShape& shape, std::function<void()> payTypeChanged);
+void addSettleArea(ruvo::UIComponent& owner, const SettleShape& shape, std::function<void()> payTypeChanged,
+                   const SettleArea& into);
 
 } // namespace views::counter

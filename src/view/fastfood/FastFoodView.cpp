@@ -155,16 +155,10 @@ void FastFoodView::createChildren()
     m_list = lines.list;
     m_pager = lines.pager;
     const double sumY = kHeaderH + kListHeaderH + ROWS * kRowH;
-    const auto settle = counter::addSettleArea(
+    counter::addSettleArea(
         *this, {sumY, kSumH, {140, 185, 245}, {45, 60, 80}, 170, 175, LEFT_WIDTH - 180, 32, 28, 64, QStringLiteral("0-9."), true},
-        [this] { payTypeChanged(); });
-    m_sumLabel = settle.sumLabel;
-    m_sumQuantity = settle.sumQuantity;
-    m_sumAmount = settle.sumAmount;
-    m_payCaption = settle.payCaption;
-    m_payList = settle.payList;
-    m_shoukuan = settle.shoukuan;
-    m_zhaoling = settle.zhaoling;
+        [this] { payTypeChanged(); },
+        {m_sumLabel, m_sumQuantity, m_sumAmount, m_payCaption, m_payList, m_shoukuan, m_zhaoling});
     const double payY = sumY + kSumH;
     m_shoukuan->addEventListener(rt::FocusEvent::FOCUS_IN, [this](rt::Event&) { shoukuanFocusIn(); });
     m_shoukuan->addEventListener(rt::FocusEvent::FOCUS_OUT, [this](rt::Event&) { shoukuanFocusOut(); });

@@ -149,16 +149,10 @@ void FastFoodViewAutoBase::createChildren()
     m_list = lines.list;
     m_pager = lines.pager;
     const double sumY = kHeaderH + kListHeaderH + ROWS * kRowH;
-    const auto settle = counter::addSettleArea(
+    counter::addSettleArea(
         *this, {sumY, kSumH, {150, 195, 265}, {45, 70, 100}, 190, 196, LEFT_WIDTH - 200, 30, 26, 60, QStringLiteral("0-9.-"), false},
-        [this] { payTypeChanged(); });
-    m_sumLabel = settle.sumLabel;
-    m_sumQuantity = settle.sumQuantity;
-    m_sumAmount = settle.sumAmount;
-    m_payCaption = settle.payCaption;
-    m_payList = settle.payList;
-    m_shoukuan = settle.shoukuan;
-    m_zhaoling = settle.zhaoling;
+        [this] { payTypeChanged(); },
+        {m_sumLabel, m_sumQuantity, m_sumAmount, m_payCaption, m_payList, m_shoukuan, m_zhaoling});
     const double payY = sumY + kSumH;
 
     m_ok = rt::make<widgets::YesButton>();
