@@ -4,7 +4,8 @@
 # the PC build against them, with a throwaway settings folder that already
 # holds the server address and the service hosts. Stops both when the program
 # exits (and every instance it started anew, as "重建缓存" does, has ended).
-# What the fake service prints goes to its log.
+# What the fake service prints goes to its log. The fast-food counter (快餐)
+# and the mall counter (商场) are on.
 #
 # Log in with hotel code H001, user ADMIN, password 123456
 # (or staff card STAFF-0001 through "刷卡登录").
@@ -128,9 +129,20 @@ echo "demo: interface service at $devices_host (log $devices_log)"
 
 mkdir -p "$home/storage" "$home/documents"
 "$server" --write-settings "$home/storage" --url "$base"
-"$devices" --write-settings "$home/storage" --host "$devices_host" --doorcard "$door_host" --auto-read "T2|F2|F3"
+"$devices" --write-settings "$home/storage" --host "$devices_host" --doorcard "$door_host" --auto-read "T2|F2|F3" \
+  --fast-food T
 
-export POS_HOME="$home/storage" POS_DOCUMENTS="$home/documents"
+# the program folder as built, but for its "config.xml", which turns the mall
+# counter on ("isSC"); the fast-food counter is the workstation's setting above
+program=$home/program
+mkdir -p "$program"
+for f in "$(dirname "$(readlink -f "$app")")"/*; do
+  [ "$(basename "$f")" = config.xml ] || ln -s "$f" "$program/"
+done
+sed 's#^</root>#  <isSC>T</isSC>\n</root>#' "$(dirname "$app")/config.xml" >"$program/config.xml"
+grep -q '<isSC>T</isSC>' "$program/config.xml" || { echo "demo: cannot turn the mall counter on" >&2; exit 1; }
+
+export POS_HOME="$home/storage" POS_DOCUMENTS="$home/documents" POS_PROGRAM_DIR="$program"
 echo "demo: log in with hotel code H001, user ADMIN, password 123456"
 set +e
 "$app" "$@"

@@ -14,7 +14,9 @@
 //                                  settings under the storage folder DIR, and exits;
 //                                  with --auto-read FLAGS also the quick cashier
 //                                  on ("IS_AUTO_KC") with the reading flags FLAGS
-//                                  ("IS_AUTO_RD", e.g. "T2|F2|F3")
+//                                  ("IS_AUTO_RD", e.g. "T2|F2|F3"); with
+//                                  --fast-food T the fast-food counter on
+//                                  ("isKuaiCan")
 // interfaceservice_main --card TEXT
 //                                  the member-card reader reports that card
 #include "interfaceservice/InterfaceService.h"
@@ -29,7 +31,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString settingsDir, host, doorHost, doorLock, card, autoRead;
+    QString settingsDir, host, doorHost, doorLock, card, autoRead, fastFood;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--write-settings")) settingsDir = args[i + 1];
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--door-lock")) doorLock = args[i + 1];
         else if (args[i] == QLatin1String("--card")) card = args[i + 1];
         else if (args[i] == QLatin1String("--auto-read")) autoRead = args[i + 1];
+        else if (args[i] == QLatin1String("--fast-food")) fastFood = args[i + 1];
     }
     if (!settingsDir.isEmpty()) {
         if (host.isEmpty()) {
@@ -50,6 +53,8 @@ int main(int argc, char** argv)
                                    IntSocketUtil::SYS_PS_SERVER})
             EncryptedLocalStoreUtil::setItem(key, host);
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_DOOR_SERVER, doorHost.isEmpty() ? host : doorHost);
+        if (!fastFood.isEmpty())
+            EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_KUAICAN, fastFood);
         if (!autoRead.isEmpty()) {
             EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_AUTO_KC, QStringLiteral("T"));
             EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_AUTO_RD, autoRead);
