@@ -1,5 +1,6 @@
 #include "posserver/HttpServer.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -54,14 +55,26 @@ QString HttpServer::statusText(int status)
     }
 }
 
+namespace {
+// Adds the time of its scope to `total`.
+struct Serving {
+    explicit Serving(qint64& total) : total_(total) { timer_.start(); }
+    ~Serving() { total_ += timer_.nsecsElapsed(); }
+    qint64& total_;
+    QElapsedTimer timer_;
+};
+} // namespace
+
 void HttpServer::accept()
 {
+    Serving serving(servingNs_);
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* s = server_->nextPendingConnection();
         s->setParent(context_.get());
         auto c = std::make_shared<Connection>();
         c->socket = s;
         QObject::connect(s, &QTcpSocket::readyRead, s, [this, c] {
+            Serving serving(servingNs_);
             c->buffer += c->socket->readAll();
             process(c);
         });
@@ -114,12 +127,18 @@ void HttpServer::process(const std::shared_ptr<Connection>& c)
         auto write = [this, c, out, close = res.closeAfter] {
             if (!c->socket) return;
             c->socket->write(out);
+            // sent now, while the answer is the server's work, not on a later turn of the loop
+            c->socket->flush();
             c->busy = false;
             if (close) c->socket->disconnectFromHost();
             else process(c);
         };
         c->busy = true;
-        if (res.delayMs > 0) QTimer::singleShot(res.delayMs, c->socket.data(), write);
+        if (res.delayMs > 0)
+            QTimer::singleShot(res.delayMs, c->socket.data(), [this, write] {
+                Serving serving(servingNs_);
+                write();
+            });
         else write();
     }
 }

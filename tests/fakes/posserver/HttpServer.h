@@ -45,6 +45,11 @@ public:
     void close();
     void setHandler(Handler h) { handler_ = std::move(h); }
     int requestCount() const { return requests_; }
+    // The time the server spent on its sockets' work: connections taken,
+    // requests read and parsed, answered (the handler) and the answers
+    // written out to the socket; scripted delays not included.
+    qint64 servingNs() const { return servingNs_; }
+    void resetServing() { servingNs_ = 0; }
 
     static QString statusText(int status);
 
@@ -57,6 +62,7 @@ private:
     QTcpServer* server_ = nullptr;
     Handler handler_;
     int requests_ = 0;
+    qint64 servingNs_ = 0;
 };
 
 } // namespace fake

@@ -166,12 +166,16 @@ public:
     QByteArray answerAmf(const QByteArray& body);
 
     // The time spent answering HTTP requests since the start or the last
-    // reset: per request from the request read to the answer's bytes ready
-    // (routing, handlers, SQLite, encoding), scripted delays not included.
-    qint64 handlingNs() const { return handlingNs_; }
+    // reset: the server's whole work on its sockets (connections taken,
+    // requests read and parsed, routing, handlers, SQLite, encoding, the
+    // answers written to the socket), scripted delays not included.
+    qint64 handlingNs() const { return http_.servingNs(); }
+    // Of that, the time from each request read to its answer's bytes ready.
+    qint64 answeringNs() const { return handlingNs_; }
     int handledRequests() const { return handledRequests_; }
     void resetHandling()
     {
+        http_.resetServing();
         handlingNs_ = 0;
         handledRequests_ = 0;
     }
