@@ -25,9 +25,8 @@ QString& fallback()
 
 bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
 
-QFont fontFor(const TextFormat& f)
+QFont makeFont(const TextFormat& f)
 {
-    FontWarmup::awaitConfiguration();
     QFont font;
     QStringList families;
     if (f.font && !f.font->trimmed().isEmpty())
@@ -47,12 +46,47 @@ QFont fontFor(const TextFormat& f)
     return font;
 }
 
+// The fonts and character formats of the formats drawn lately. A screen
+// shows a few formats over many fields; building a QFont and setting it
+// into a character format cost more than the comparisons.
+struct MadeFormat {
+    TextFormat format;
+    QString family;
+    QFont font;
+    QTextCharFormat charFormat;
+};
+
+const MadeFormat& madeFormat(const TextFormat& f)
+{
+    static std::vector<MadeFormat> made;
+    static size_t next = 0;
+    constexpr size_t kKept = 48;
+    for (const MadeFormat& m : made)
+        if (m.format == f && m.family == fallback())
+            return m;
+    MadeFormat m{f, fallback(), makeFont(f), {}};
+    m.charFormat.setFont(m.font, QTextCharFormat::FontPropertiesAll);
+    m.charFormat.setForeground(QColor::fromRgb(f.color.value_or(0) & 0xFFFFFF));
+    if (made.size() < kKept) {
+        made.push_back(std::move(m));
+        return made.back();
+    }
+    MadeFormat& slot = made[next];
+    next = (next + 1) % kKept;
+    slot = std::move(m);
+    return slot;
+}
+
+QFont fontFor(const TextFormat& f)
+{
+    FontWarmup::awaitConfiguration();
+    return madeFormat(f).font;
+}
+
 QTextCharFormat charFormatFor(const TextFormat& f)
 {
-    QTextCharFormat cf;
-    cf.setFont(fontFor(f), QTextCharFormat::FontPropertiesAll);
-    cf.setForeground(QColor::fromRgb(f.color.value_or(0) & 0xFFFFFF));
-    return cf;
+    FontWarmup::awaitConfiguration();
+    return madeFormat(f).charFormat;
 }
 
 struct Clause {
@@ -150,6 +184,12 @@ struct TextField::Layout {
         int start = 0;     // in `shown`
         int length = 0;
         std::unique_ptr<QTextLayout> tl;
+        // What places its lines across the box.
+        double leftPad = 0;
+        double leftMargin = 0;
+        double rightMargin = 0;
+        double blockIndent = 0;
+        int align = 0;        // 0 left, 1 center, 2 right
     };
     struct Line {
         int para = 0;
@@ -157,9 +197,33 @@ struct TextField::Layout {
         double y = 0;
         double height = 0;
         double width = 0;
+        double indent = 0;
+        double natural = 0;
         int start = 0;     // in `shown`
         int length = 0;
     };
+    // What the lines were shaped from: the same inputs give the same layout.
+    std::vector<Run> runs;
+    double boxWidth = 0;
+    bool wrap = false;
+    QString family;
+
+    // Moves the lines for a new box width; only for unwrapped text, whose
+    // lines do not depend on the width.
+    void place(double boxW)
+    {
+        boxWidth = boxW;
+        for (const Line& li : lines) {
+            const Para& para = paras[static_cast<size_t>(li.para)];
+            const double avail = boxW - 4 - para.leftMargin - para.rightMargin - para.blockIndent;
+            double off = 0;
+            if (para.align == 1)
+                off = std::max(0.0, (avail - li.indent - li.natural) / 2);
+            else if (para.align == 2)
+                off = std::max(0.0, avail - li.indent - li.natural);
+            para.tl->lineAt(li.index).setPosition(QPointF(para.leftPad + li.indent + off, li.y));
+        }
+    }
     QString shown;
     std::vector<Para> paras;
     std::vector<Line> lines;
@@ -236,7 +300,7 @@ TextFormat TextField::resolvedDefault() const
 
 void TextField::invalidateLayout()
 {
-    layout_.reset();
+    layoutStale_ = true;
     changed();
 }
 
@@ -638,8 +702,9 @@ QString TextField::displayText() const
 
 const TextField::Layout& TextField::layout() const
 {
-    if (layout_)
+    if (layout_ && !layoutStale_)
         return *layout_;
+    layoutStale_ = false;
     auto L = std::make_unique<Layout>();
     const TextFormat def = resolvedDefault();
 
@@ -680,6 +745,21 @@ const TextField::Layout& TextField::layout() const
     }
     L->shown = shown;
 
+    // The text, its formats and the box as the last layout had them: keep
+    // it, moving its lines when only the width of an unwrapped box changed.
+    const double boxW = width_;
+    if (layout_ && layout_->shown == shown && layout_->wrap == wordWrap_ && layout_->runs == runs
+        && layout_->family == fallback() && layout_->preeditAt == L->preeditAt
+        && layout_->preeditLen == L->preeditLen && (layout_->boxWidth == boxW || !wordWrap_)) {
+        if (layout_->boxWidth != boxW)
+            layout_->place(boxW);
+        return *layout_;
+    }
+    L->runs = runs;
+    L->boxWidth = boxW;
+    L->wrap = wordWrap_;
+    L->family = fallback();
+
     auto formatAt = [&](int i) -> const TextFormat& {
         for (const auto& r : runs)
             if (i >= r.start && i < r.start + r.length)
@@ -687,7 +767,6 @@ const TextField::Layout& TextField::layout() const
         return def;
     };
 
-    const double boxW = width_;
     double y = 2;
     double lastLeading = 0;
     int pos = 0;
@@ -720,6 +799,11 @@ const TextField::Layout& TextField::layout() const
             - pf.blockIndent.value_or(0);
         const double leading = pf.leading.value_or(0);
         const QString align = pf.align.value_or(QStringLiteral("left"));
+        para.leftPad = leftPad;
+        para.leftMargin = pf.leftMargin.value_or(0);
+        para.rightMargin = pf.rightMargin.value_or(0);
+        para.blockIndent = pf.blockIndent.value_or(0);
+        para.align = align == QLatin1String("center") ? 1 : align == QLatin1String("right") ? 2 : 0;
         para.tl->beginLayout();
         bool first = true;
         for (;;) {
@@ -741,6 +825,8 @@ const TextField::Layout& TextField::layout() const
             li.y = y;
             li.height = line.height();
             li.width = nat + ind;
+            li.indent = ind;
+            li.natural = nat;
             li.start = pos + line.textStart();
             li.length = line.textLength();
             L->lines.push_back(li);
@@ -795,7 +881,7 @@ void TextField::applyAutoSize() const
     if (newH != height_)
         height_ = newH;
     if (relayout)
-        layout_.reset();
+        layoutStale_ = true;
 }
 
 double TextField::textWidth() const { return layout().textWidth; }
@@ -924,7 +1010,7 @@ void TextField::setSelection(int beginIndex, int endIndex)
     anchor_ = std::clamp(beginIndex, 0, n);
     caret_ = std::clamp(endIndex, 0, n);
     if (!preedit_.isEmpty())
-        layout_.reset();
+        layoutStale_ = true;
     ensureCaretVisible();
     changed();
 }
@@ -1287,7 +1373,7 @@ void TextField::userPress(const QPointF& local, bool extend)
     if (!extend)
         anchor_ = caret_;
     if (!preedit_.isEmpty())
-        layout_.reset();
+        layoutStale_ = true;
     changed();
 }
 
