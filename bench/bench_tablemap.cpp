@@ -177,6 +177,20 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
+    // POS_BENCH_PNG=<dir> writes the map as drawn after the first answer, after
+    // the next one and after a frame redrawing every tile, so two builds'
+    // drawings can be compared byte for byte.
+    if (const QString pngDir = qEnvironmentVariable("POS_BENCH_PNG"); !pngDir.isEmpty()) {
+        Scene scene(400);
+        scene.stage->renderToImage().save(pngDir + QStringLiteral("/tablemap_first.png"));
+        scene.refresh();
+        scene.frame();
+        scene.stage->renderToImage().save(pngDir + QStringLiteral("/tablemap_refreshed.png"));
+        scene.invalidateTiles();
+        scene.frame();
+        scene.stage->renderToImage().save(pngDir + QStringLiteral("/tablemap_redrawn.png"));
+    }
+
     // refresh per table, 400 against 40 (one scene at a time: the toolkit state is process-wide)
     std::vector<double> big, small;
     QElapsedTimer t;

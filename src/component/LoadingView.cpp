@@ -1,6 +1,7 @@
 #include "component/LoadingView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ruvo/component/Label.h"
@@ -98,11 +99,20 @@ void LoadingView::onFrame(rt::Event&)
         m_frames = 0;
         m_phase = std::fmod(m_phase + degreeGap, 360.0);
     }
-    drawSpinner();
+    // Off screen the mask keeps its phase turning but draws nothing; on screen
+    // it draws only when the spinner moved or its shape changed.
+    m_framed = true;
+    if (m_shown)
+        drawSpinner();
 }
 
 void LoadingView::drawSpinner()
 {
+    const std::array<double, 7> shape{m_phase, degreeGap, radiusIn, radiusOut, edgeLen, width(), height()};
+    if (m_drawn && shape == m_drawnShape)
+        return;
+    m_drawn = true;
+    m_drawnShape = shape;
     auto& g = graphics();
     g.clear();
     g.beginFill(0x000000, 0.8);
@@ -169,6 +179,9 @@ void LoadingView::open()
         m_focusBefore = focus ? focus->weak_from_this() : std::weak_ptr<rt::EventDispatcher>();
     }
     m_shown = true;
+    // The spinner as the last frame left it (none before the first frame).
+    if (m_framed)
+        drawSpinner();
     blockKeys(true);
 }
 

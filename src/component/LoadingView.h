@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -53,6 +54,10 @@ private:
     double m_phase = 0;
     int m_frames = 0;
     bool m_shown = false;
+    // What the spinner was last drawn with (phase, gap, radii, edge, size).
+    bool m_framed = false;
+    bool m_drawn = false;
+    std::array<double, 7> m_drawnShape{};
     std::shared_ptr<ruvo::Label> m_percent;
     std::shared_ptr<ruvo::Label> m_caption;
     std::weak_ptr<rt::EventDispatcher> m_blockedStage;

@@ -1,6 +1,6 @@
 #include "runtime/display/TextField.h"
 
-#include "runtime/display/FontWarmup.h"
+#include "runtime/display/TextFieldLayout.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/TextEvent.h"
@@ -24,36 +24,6 @@ QString& fallback()
 }
 
 bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
-
-QFont fontFor(const TextFormat& f)
-{
-    FontWarmup::awaitConfiguration();
-    QFont font;
-    QStringList families;
-    if (f.font && !f.font->trimmed().isEmpty())
-        for (const QString& part : f.font->split(QLatin1Char(',')))
-            if (!part.trimmed().isEmpty())
-                families << part.trimmed();
-    families << fallback();
-    font.setFamilies(families);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size.value_or(12)))));
-    font.setBold(f.bold.value_or(false));
-    font.setItalic(f.italic.value_or(false));
-    font.setUnderline(f.underline.value_or(false));
-    font.setKerning(f.kerning.value_or(false));
-    if (f.letterSpacing && *f.letterSpacing != 0)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, *f.letterSpacing);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-QTextCharFormat charFormatFor(const TextFormat& f)
-{
-    QTextCharFormat cf;
-    cf.setFont(fontFor(f), QTextCharFormat::FontPropertiesAll);
-    cf.setForeground(QColor::fromRgb(f.color.value_or(0) & 0xFFFFFF));
-    return cf;
-}
 
 struct Clause {
     bool include;
@@ -107,95 +77,7 @@ std::vector<Clause> parseRestrict(const QString& r, bool& startAccept)
     return out;
 }
 
-QString escapeHtml(const QString& s)
-{
-    QString o;
-    for (QChar c : s) {
-        if (c == QLatin1Char('<'))
-            o += QStringLiteral("&lt;");
-        else if (c == QLatin1Char('>'))
-            o += QStringLiteral("&gt;");
-        else if (c == QLatin1Char('&'))
-            o += QStringLiteral("&amp;");
-        else if (c == QLatin1Char('"'))
-            o += QStringLiteral("&quot;");
-        else
-            o += c;
-    }
-    return o;
-}
-
-QString colorText(quint32 c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
-
-std::optional<quint32> parseColor(QString v)
-{
-    v = v.trimmed();
-    if (v.startsWith(QLatin1Char('#')))
-        v = v.mid(1);
-    else if (v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        v = v.mid(2);
-    bool ok = false;
-    const uint c = v.toUInt(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    return c & 0xFFFFFF;
-}
-
 } // namespace
-
-// ------------------------------------------------------------------ layout
-
-struct TextField::Layout {
-    struct Para {
-        int start = 0;     // in `shown`
-        int length = 0;
-        std::unique_ptr<QTextLayout> tl;
-    };
-    struct Line {
-        int para = 0;
-        int index = 0;     // within the paragraph's QTextLayout
-        double y = 0;
-        double height = 0;
-        double width = 0;
-        int start = 0;     // in `shown`
-        int length = 0;
-    };
-    QString shown;
-    std::vector<Para> paras;
-    std::vector<Line> lines;
-    double textWidth = 0;
-    double textHeight = 0;
-    double emptyLineHeight = 0;
-    int preeditAt = -1;
-    int preeditLen = 0;
-
-    int toShown(int i) const { return (preeditLen > 0 && i > preeditAt) ? i + preeditLen : i; }
-    int fromShown(int d) const
-    {
-        if (preeditLen <= 0 || d <= preeditAt)
-            return d;
-        return std::max(preeditAt, d - preeditLen);
-    }
-    int paraOf(int shownPos) const
-    {
-        for (size_t p = 0; p < paras.size(); ++p)
-            if (shownPos <= paras[p].start + paras[p].length)
-                return static_cast<int>(p);
-        return paras.empty() ? -1 : static_cast<int>(paras.size()) - 1;
-    }
-    int lineOf(int shownPos) const
-    {
-        const int p = paraOf(shownPos);
-        if (p < 0)
-            return -1;
-        const auto& para = paras[static_cast<size_t>(p)];
-        const QTextLine tl = para.tl->lineForTextPosition(std::clamp(shownPos - para.start, 0, para.length));
-        for (size_t l = 0; l < lines.size(); ++l)
-            if (lines[l].para == p && (!tl.isValid() || lines[l].index == tl.lineNumber()))
-                return static_cast<int>(l);
-        return -1;
-    }
-};
 
 TextField::TextField()
 {
@@ -236,7 +118,7 @@ TextFormat TextField::resolvedDefault() const
 
 void TextField::invalidateLayout()
 {
-    layout_.reset();
+    layoutStale_ = true;
     changed();
 }
 
@@ -271,238 +153,6 @@ void TextField::appendText(const QString& text)
     auto runs = runs_;
     runs.push_back({static_cast<int>(text_.size()), static_cast<int>(text.size()), resolvedDefault()});
     setContent(text_ + text, std::move(runs));
-}
-
-void TextField::setHtmlText(const QString& html)
-{
-    QString out;
-    std::vector<Run> runs;
-    std::vector<TextFormat> stack{resolvedDefault()};
-    bool trailingParagraphBreak = false;
-    auto append = [&](const QString& s) {
-        if (s.isEmpty())
-            return;
-        const TextFormat& f = stack.back();
-        if (!runs.empty() && runs.back().start + runs.back().length == out.size() && runs.back().format == f)
-            runs.back().length += static_cast<int>(s.size());
-        else
-            runs.push_back({static_cast<int>(out.size()), static_cast<int>(s.size()), f});
-        out += s;
-        trailingParagraphBreak = false;
-    };
-    static const QRegularExpression attrRe(
-        QStringLiteral("([A-Za-z_:-]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"));
-    const int n = html.size();
-    int i = 0;
-    while (i < n) {
-        const QChar c = html.at(i);
-        if (c == QLatin1Char('<')) {
-            const int j = html.indexOf(QLatin1Char('>'), i + 1);
-            if (j < 0) {
-                append(html.mid(i));
-                break;
-            }
-            QString tag = html.mid(i + 1, j - i - 1).trimmed();
-            i = j + 1;
-            const bool closing = tag.startsWith(QLatin1Char('/'));
-            if (closing)
-                tag = tag.mid(1).trimmed();
-            const bool selfClosing = tag.endsWith(QLatin1Char('/'));
-            if (selfClosing)
-                tag.chop(1);
-            const int sp = tag.indexOf(QRegularExpression(QStringLiteral("\\s")));
-            const QString name = (sp < 0 ? tag : tag.left(sp)).toLower();
-            const QString attrs = sp < 0 ? QString() : tag.mid(sp);
-            auto attr = [&](const QString& key) -> std::optional<QString> {
-                auto it = attrRe.globalMatch(attrs);
-                while (it.hasNext()) {
-                    auto m = it.next();
-                    if (m.captured(1).compare(key, Qt::CaseInsensitive) == 0) {
-                        for (int g = 2; g <= 4; ++g)
-                            if (m.capturedStart(g) >= 0)
-                                return m.captured(g);
-                        return QString();
-                    }
-                }
-                return std::nullopt;
-            };
-            static const QStringList scoped = {QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"),
-                                               QStringLiteral("font"), QStringLiteral("p"), QStringLiteral("a"),
-                                               QStringLiteral("span"), QStringLiteral("textformat"),
-                                               QStringLiteral("li"), QStringLiteral("strong"), QStringLiteral("em")};
-            if (name == QLatin1String("br")) {
-                append(QStringLiteral("\n"));
-                continue;
-            }
-            if (!scoped.contains(name))
-                continue;
-            if (closing) {
-                if (stack.size() > 1)
-                    stack.pop_back();
-                if (name == QLatin1String("p") || name == QLatin1String("li")) {
-                    append(QStringLiteral("\n"));
-                    trailingParagraphBreak = true;
-                }
-                continue;
-            }
-            TextFormat f = stack.back();
-            if (name == QLatin1String("b") || name == QLatin1String("strong"))
-                f.bold = true;
-            else if (name == QLatin1String("i") || name == QLatin1String("em"))
-                f.italic = true;
-            else if (name == QLatin1String("u"))
-                f.underline = true;
-            else if (name == QLatin1String("li"))
-                f.bullet = true;
-            else if (name == QLatin1String("a")) {
-                if (auto h = attr(QStringLiteral("href")))
-                    f.url = *h;
-            } else if (name == QLatin1String("p")) {
-                if (!out.isEmpty() && !isBreak(out.back()))
-                    append(QStringLiteral("\n"));
-                if (auto a = attr(QStringLiteral("align")))
-                    f.align = a->toLower();
-            } else if (name == QLatin1String("font")) {
-                if (auto v = attr(QStringLiteral("color")))
-                    if (auto col = parseColor(*v))
-                        f.color = *col;
-                if (auto v = attr(QStringLiteral("face")))
-                    f.font = *v;
-                if (auto v = attr(QStringLiteral("size"))) {
-                    bool ok = false;
-                    const QString t = v->trimmed();
-                    const double d = t.toDouble(&ok);
-                    if (ok)
-                        f.size = (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')))
-                            ? f.size.value_or(12) + d
-                            : d;
-                }
-                if (auto v = attr(QStringLiteral("letterSpacing")))
-                    f.letterSpacing = v->toDouble();
-                if (auto v = attr(QStringLiteral("kerning")))
-                    f.kerning = v->trimmed() != QLatin1String("0");
-            } else if (name == QLatin1String("textformat")) {
-                if (auto v = attr(QStringLiteral("leading")))
-                    f.leading = v->toDouble();
-                if (auto v = attr(QStringLiteral("indent")))
-                    f.indent = v->toDouble();
-                if (auto v = attr(QStringLiteral("leftmargin")))
-                    f.leftMargin = v->toDouble();
-                if (auto v = attr(QStringLiteral("rightmargin")))
-                    f.rightMargin = v->toDouble();
-                if (auto v = attr(QStringLiteral("blockindent")))
-                    f.blockIndent = v->toDouble();
-            }
-            if (!selfClosing)
-                stack.push_back(f);
-            continue;
-        }
-        if (c == QLatin1Char('&')) {
-            const int semi = html.indexOf(QLatin1Char(';'), i + 1);
-            if (semi > i && semi - i <= 10) {
-                const QString ent = html.mid(i + 1, semi - i - 1);
-                QString rep;
-                if (ent == QLatin1String("lt"))
-                    rep = QStringLiteral("<");
-                else if (ent == QLatin1String("gt"))
-                    rep = QStringLiteral(">");
-                else if (ent == QLatin1String("amp"))
-                    rep = QStringLiteral("&");
-                else if (ent == QLatin1String("quot"))
-                    rep = QStringLiteral("\"");
-                else if (ent == QLatin1String("apos"))
-                    rep = QStringLiteral("'");
-                else if (ent == QLatin1String("nbsp"))
-                    rep = QString(QChar(0xA0));
-                else if (ent.startsWith(QLatin1Char('#'))) {
-                    bool ok = false;
-                    const uint cp = ent.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? ent.mid(2).toUInt(&ok, 16)
-                                                                                          : ent.mid(1).toUInt(&ok, 10);
-                    if (ok && cp > 0 && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
-                        char32_t c32 = cp;
-                        rep = QString::fromUcs4(&c32, 1);
-                    }
-                }
-                if (!rep.isNull()) {
-                    append(rep);
-                    i = semi + 1;
-                    continue;
-                }
-            }
-            append(QStringLiteral("&"));
-            ++i;
-            continue;
-        }
-        int j = i;
-        while (j < n && html.at(j) != QLatin1Char('<') && html.at(j) != QLatin1Char('&'))
-            ++j;
-        QString chunk = html.mid(i, j - i);
-        if (condenseWhite_)
-            chunk.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-        append(chunk);
-        i = j;
-    }
-    if (trailingParagraphBreak && !out.isEmpty() && isBreak(out.back())) {
-        out.chop(1);
-        if (!runs.empty() && --runs.back().length == 0)
-            runs.pop_back();
-    }
-    const bool same = out == text_;
-    setContent(out, std::move(runs));
-    if (!same) {
-        anchor_ = caret_ = static_cast<int>(text_.size());
-        scrollH_ = 0;
-        scrollV_ = 1;
-    }
-}
-
-QString TextField::htmlText() const
-{
-    QString html;
-    const TextFormat def = resolvedDefault();
-    int pos = 0;
-    const int n = text_.size();
-    auto formatAt = [&](int i) -> TextFormat {
-        for (const auto& r : runs_)
-            if (i >= r.start && i < r.start + r.length)
-                return r.format;
-        return def;
-    };
-    do {
-        int end = pos;
-        while (end < n && !isBreak(text_.at(end)))
-            ++end;
-        const TextFormat pf = formatAt(pos);
-        html += QStringLiteral("<P ALIGN=\"%1\">").arg(pf.align.value_or(QStringLiteral("left")).toUpper());
-        int i = pos;
-        while (i < end) {
-            const TextFormat f = formatAt(i);
-            int j = i + 1;
-            while (j < end && formatAt(j) == f)
-                ++j;
-            QString open = QStringLiteral("<FONT FACE=\"%1\" SIZE=\"%2\" COLOR=\"%3\">")
-                               .arg(escapeHtml(f.font.value_or(QString()).isEmpty() ? fallback() : *f.font))
-                               .arg(f.size.value_or(12))
-                               .arg(colorText(f.color.value_or(0)));
-            QString body = escapeHtml(text_.mid(i, j - i));
-            if (f.underline.value_or(false))
-                body = QStringLiteral("<U>") + body + QStringLiteral("</U>");
-            if (f.italic.value_or(false))
-                body = QStringLiteral("<I>") + body + QStringLiteral("</I>");
-            if (f.bold.value_or(false))
-                body = QStringLiteral("<B>") + body + QStringLiteral("</B>");
-            html += open + body + QStringLiteral("</FONT>");
-            i = j;
-        }
-        html += QStringLiteral("</P>");
-        pos = end;
-        if (pos < n) {
-            if (text_.at(pos) == QLatin1Char('\r') && pos + 1 < n && text_.at(pos + 1) == QLatin1Char('\n'))
-                ++pos;
-            ++pos;
-        }
-    } while (pos < n);
-    return html;
 }
 
 void TextField::setType(const QString& type)
@@ -636,140 +286,6 @@ QString TextField::displayText() const
     return s;
 }
 
-const TextField::Layout& TextField::layout() const
-{
-    if (layout_)
-        return *layout_;
-    auto L = std::make_unique<Layout>();
-    const TextFormat def = resolvedDefault();
-
-    // The string to lay out, with the composition inserted at the caret.
-    QString shown = displayText();
-    std::vector<Run> runs = runs_;
-    QString pre = preedit_;
-    pre.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-    if (!pre.isEmpty()) {
-        const int at = std::clamp(caret_, 0, static_cast<int>(text_.size()));
-        L->preeditAt = at;
-        L->preeditLen = pre.size();
-        shown.insert(at, pre);
-        std::vector<Run> moved;
-        TextFormat pf = def;
-        pf.underline = true;
-        bool placed = false;
-        for (const auto& r : runs) {
-            const int rs = r.start, re = r.start + r.length;
-            if (re <= at) {
-                moved.push_back(r);
-            } else if (rs >= at) {
-                if (!placed) {
-                    moved.push_back({at, L->preeditLen, pf});
-                    placed = true;
-                }
-                moved.push_back({rs + L->preeditLen, r.length, r.format});
-            } else {
-                moved.push_back({rs, at - rs, r.format});
-                moved.push_back({at, L->preeditLen, pf});
-                placed = true;
-                moved.push_back({at + L->preeditLen, re - at, r.format});
-            }
-        }
-        if (!placed)
-            moved.push_back({at, L->preeditLen, pf});
-        runs = std::move(moved);
-    }
-    L->shown = shown;
-
-    auto formatAt = [&](int i) -> const TextFormat& {
-        for (const auto& r : runs)
-            if (i >= r.start && i < r.start + r.length)
-                return r.format;
-        return def;
-    };
-
-    const double boxW = width_;
-    double y = 2;
-    double lastLeading = 0;
-    int pos = 0;
-    const int n = shown.size();
-    bool more = true;
-    while (more) {
-        int end = pos;
-        while (end < n && !isBreak(shown.at(end)))
-            ++end;
-        Layout::Para para;
-        para.start = pos;
-        para.length = end - pos;
-        const TextFormat& pf = para.length > 0 ? formatAt(pos) : (pos > 0 ? formatAt(pos - 1) : def);
-        para.tl = std::make_unique<QTextLayout>(shown.mid(pos, para.length), fontFor(pf));
-        QList<QTextLayout::FormatRange> ranges;
-        for (const auto& r : runs) {
-            const int s = std::max(r.start, pos), e = std::min(r.start + r.length, end);
-            if (s < e)
-                ranges.append({s - pos, e - s, charFormatFor(r.format)});
-        }
-        para.tl->setFormats(ranges);
-        QTextOption opt;
-        opt.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        opt.setUseDesignMetrics(true);
-        para.tl->setTextOption(opt);
-        para.tl->setCacheEnabled(true);
-
-        const double leftPad = 2 + pf.leftMargin.value_or(0) + pf.blockIndent.value_or(0);
-        const double avail = boxW - 4 - pf.leftMargin.value_or(0) - pf.rightMargin.value_or(0)
-            - pf.blockIndent.value_or(0);
-        const double leading = pf.leading.value_or(0);
-        const QString align = pf.align.value_or(QStringLiteral("left"));
-        para.tl->beginLayout();
-        bool first = true;
-        for (;;) {
-            QTextLine line = para.tl->createLine();
-            if (!line.isValid())
-                break;
-            const double ind = first ? pf.indent.value_or(0) : 0;
-            line.setLineWidth(wordWrap_ ? std::max(1.0, avail - ind) : 1e6);
-            const double nat = line.naturalTextWidth();
-            double off = 0;
-            if (align == QLatin1String("center"))
-                off = std::max(0.0, (avail - ind - nat) / 2);
-            else if (align == QLatin1String("right"))
-                off = std::max(0.0, avail - ind - nat);
-            line.setPosition(QPointF(leftPad + ind + off, y));
-            Layout::Line li;
-            li.para = static_cast<int>(L->paras.size());
-            li.index = line.lineNumber();
-            li.y = y;
-            li.height = line.height();
-            li.width = nat + ind;
-            li.start = pos + line.textStart();
-            li.length = line.textLength();
-            L->lines.push_back(li);
-            L->textWidth = std::max(L->textWidth, nat + ind);
-            y += line.height() + leading;
-            lastLeading = leading;
-            first = false;
-        }
-        para.tl->endLayout();
-        if (L->emptyLineHeight == 0 && !L->lines.empty())
-            L->emptyLineHeight = L->lines.front().height;
-        L->paras.push_back(std::move(para));
-        if (end >= n) {
-            more = false;
-        } else {
-            pos = end;
-            if (shown.at(pos) == QLatin1Char('\r') && pos + 1 < n && shown.at(pos + 1) == QLatin1Char('\n'))
-                ++pos;
-            ++pos;
-        }
-    }
-    // An empty field still measures one line of its format, so inputs keep their height.
-    L->textHeight = shown.isEmpty() ? L->emptyLineHeight : std::max(0.0, y - lastLeading - 2);
-    if (shown.isEmpty())
-        L->textWidth = 0;
-    layout_ = std::move(L);
-    return *layout_;
-}
-
 void TextField::applyAutoSize() const
 {
     if (autoSize_ == QLatin1String("none"))
@@ -795,7 +311,7 @@ void TextField::applyAutoSize() const
     if (newH != height_)
         height_ = newH;
     if (relayout)
-        layout_.reset();
+        layoutStale_ = true;
 }
 
 double TextField::textWidth() const { return layout().textWidth; }
@@ -924,7 +440,7 @@ void TextField::setSelection(int beginIndex, int endIndex)
     anchor_ = std::clamp(beginIndex, 0, n);
     caret_ = std::clamp(endIndex, 0, n);
     if (!preedit_.isEmpty())
-        layout_.reset();
+        layoutStale_ = true;
     ensureCaretVisible();
     changed();
 }
@@ -1287,7 +803,7 @@ void TextField::userPress(const QPointF& local, bool extend)
     if (!extend)
         anchor_ = caret_;
     if (!preedit_.isEmpty())
-        layout_.reset();
+        layoutStale_ = true;
     changed();
 }
 

@@ -142,6 +142,7 @@ private:
         int start;
         int length;
         TextFormat format;   // fully resolved
+        bool operator==(const Run&) const = default;
     };
 
     void setContent(const QString& text, std::vector<Run> runs);
@@ -182,6 +183,9 @@ private:
     int preeditCursor_ = -1;
     bool caretVisible_ = false;
     mutable std::unique_ptr<Layout> layout_;
+    // Set when something the layout reads changed; the next reading compares
+    // the inputs and lays the text out again only when they differ.
+    mutable bool layoutStale_ = true;
 };
 
 } // namespace rt
