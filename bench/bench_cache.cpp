@@ -325,42 +325,52 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // The goals: the three taken in turns, each on its own cache file, so
-    // all see the same machine; medians after one round that warms up.
-    constexpr int kRounds = 5;
-    std::vector<double> plain, store, download;
+    // The goals: the three taken in turns, each on its own cache file in the
+    // same folder and opened the same way, so all see the same machine. The
+    // side that goes first changes from turn to turn (a turn's first side
+    // meets what the previous turn left: dirty pages being written out, the
+    // journal's checkpoint), and each ratio is the median of the turns' own
+    // ratios, so a slow spell of the disk or the processor (other builds)
+    // weighs on both sides of a ratio alike. One turn first that warms up.
+    constexpr int kRounds = 9;
+    std::vector<double> plain, store, download, storeRatios, downloadRatios;
     useCacheFile(QStringLiteral("goal-plain.db"));
     const std::vector<Plain> rows = plainRows();
-    QElapsedTimer t;
+    const auto timed = [](const QString& file, const auto& work) {
+        useCacheFile(file);
+        QElapsedTimer t;
+        t.start();
+        work();
+        return t.nsecsElapsed() / 1e6;
+    };
     for (int i = 0; i < kRounds + 1; ++i) {
-        useCacheFile(QStringLiteral("goal-plain.db"));
-        t.start();
-        plainInsertLoop(rows);
-        const double p = t.nsecsElapsed() / 1e6;
-        useCacheFile(QStringLiteral("goal-store.db"));
-        t.start();
-        storeTwelve();
-        const double s = t.nsecsElapsed() / 1e6;
-        useCacheFile(QStringLiteral("goal-download.db"));
-        t.start();
-        storeTwelveFromDownloads();
-        const double d = t.nsecsElapsed() / 1e6;
+        double p = 0, s = 0, d = 0;
+        for (int k = 0; k < 3; ++k) {
+            switch ((i + k) % 3) {
+            case 0: p = timed(QStringLiteral("goal-plain.db"), [&] { plainInsertLoop(rows); }); break;
+            case 1: s = timed(QStringLiteral("goal-store.db"), [] { storeTwelve(); }); break;
+            default: d = timed(QStringLiteral("goal-download.db"), [] { storeTwelveFromDownloads(); }); break;
+            }
+        }
         if (i == 0)
             continue;
         plain.push_back(p);
         store.push_back(s);
         download.push_back(d);
+        storeRatios.push_back(s / p);
+        downloadRatios.push_back(d / p);
     }
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    const double storeRatio = median(store) / median(plain), downloadRatio = median(download) / median(plain);
-    std::printf("twelve tables, median of %d rounds: plain insert loop %.1f ms, store step %.1f ms, "
-                "from the downloads %.1f ms\n", kRounds, median(plain), median(store), median(download));
-    std::printf("store ratio: %.2f (store step / plain insert loop; goal <= 1.2: %s)\n", storeRatio,
-                storeRatio <= 1.2 ? "met" : "missed");
-    std::printf("download ratio: %.2f (inflate, decode and store / plain insert loop; goal <= 1.2: %s)\n",
-                downloadRatio, downloadRatio <= 1.2 ? "met" : "missed");
+    const double storeRatio = median(storeRatios), downloadRatio = median(downloadRatios);
+    std::printf("twelve tables, median of %d turns: plain insert loop %.1f ms (%.1f to %.1f), store step %.1f ms, "
+                "from the downloads %.1f ms\n", kRounds, median(plain), *std::min_element(plain.begin(), plain.end()),
+                *std::max_element(plain.begin(), plain.end()), median(store), median(download));
+    std::printf("store ratio: %.2f (store step / plain insert loop, median of the turns; goal <= 1.2: %s)\n",
+                storeRatio, storeRatio <= 1.2 ? "met" : "missed");
+    std::printf("download ratio: %.2f (inflate, decode and store / plain insert loop, median of the turns; "
+                "goal <= 1.2: %s)\n", downloadRatio, downloadRatio <= 1.2 ? "met" : "missed");
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "runtime/files/Files.h"
 #include "runtime/files/Zip.h"
 
+#include <QUrl>
+
 namespace {
 
 class AssetsTest : public UtilFixture {};
@@ -20,6 +22,30 @@ TEST_F(AssetsTest, StorageCopyWinsOverTheProgramCopy)
     EXPECT_TRUE(Assets::getFile("").isNull());
     EXPECT_TRUE(Assets::getFile("../db/LocalStore.db").isNull());
     EXPECT_TRUE(Assets::getFileUrl("find.png").startsWith("file:///"));
+}
+
+// Lookups are remembered: a pack applied afterwards still wins with its
+// copies, a file put in place after a miss is found, and another storage
+// folder is looked at anew.
+TEST_F(AssetsTest, LaterFilesAndPacksAreFoundAfterEarlierLookups)
+{
+    rt::files::writeText(program + "/assets/check.png", "program");
+    EXPECT_EQ(Assets::getFile("check.png"), program + "/assets/check.png");
+    EXPECT_TRUE(Assets::getFile("late.png").isNull());
+    rt::files::writeText(program + "/assets/late.png", "program");
+    EXPECT_EQ(Assets::getFile("late.png"), program + "/assets/late.png");
+
+    rt::ZipWriter w;
+    w.add("assets/check.png", "storage");
+    ASSERT_TRUE(AssetsUtil::getInstance().applyPack(w.finish()));
+    EXPECT_EQ(Assets::getFile("check.png"), storage + "/assets/check.png");
+    EXPECT_EQ(Assets::getFileUrl("check.png"), QUrl::fromLocalFile(storage + "/assets/check.png").toString());
+    EXPECT_EQ(Assets::getFile("late.png"), program + "/assets/late.png");
+
+    const QString other = dir.path() + "/other";
+    rt::files::writeText(other + "/assets/check.png", "other");
+    AssetsUtil::getInstance().storageFile = other;
+    EXPECT_EQ(Assets::getFile("check.png"), other + "/assets/check.png");
 }
 
 TEST_F(AssetsTest, TextValuesAreReadOnce)

@@ -113,3 +113,32 @@ TEST_F(LocalStoreTest, LocalEntityManagerAssignsRowIds)
 }
 
 } // namespace
+
+namespace {
+
+// The same reading query on two databases reads each one's rows; a read
+// leaves the file free for another connection's writes, and sees them.
+TEST_F(LocalStoreTest, ReadsKeepToTheirDatabaseAndSeeOtherWriters)
+{
+    const QString sql = QStringLiteral("SELECT * FROM LocalStore WHERE key = ?");
+    for (const char* name : {"FirstStore", "SecondStore"}) {
+        auto rec = std::dynamic_pointer_cast<model::LocalStore>(model::LocalStore::staticInfo().create());
+        rec->setKey("k");
+        rec->setValue(QString::fromLatin1(name));
+        SrcDataUtil::save(*rec, QString::fromLatin1(name));
+    }
+    for (const char* name : {"FirstStore", "SecondStore", "FirstStore"}) {
+        auto rows = SrcDataUtil::findNativeSQL(sql, model::LocalStore::staticInfo(), QString::fromLatin1(name),
+                                               {rt::Value("k")});
+        ASSERT_TRUE(rows && rows->length() == 1) << name;
+        EXPECT_EQ(rows->at(0).as<model::LocalStore>()->value(), QString::fromLatin1(name));
+    }
+
+    Store::setItem("shift", "1");
+    EXPECT_EQ(Store::getItem("shift"), "1");
+    rt::sql::Connection other(storage + "/db/LocalStore.db");
+    EXPECT_EQ(other.execute("UPDATE LocalStore SET value = '2' WHERE key = 'shift'", {}), 1);
+    EXPECT_EQ(Store::getItem("shift"), "2");
+}
+
+} // namespace

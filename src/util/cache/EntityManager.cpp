@@ -134,9 +134,9 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
     QStringList existing;
     bool tableExists = false;
     try {
-        tableExists = c.hasTable(t.name);
-        if (tableExists)
-            existing = c.tableColumns(t.name);
+        // one look at the table: a table that is not there has no columns
+        existing = c.tableColumns(t.name);
+        tableExists = !existing.isEmpty();
     } catch (const rt::sql::SqlError&) {
         tableExists = false;
     }

@@ -4,6 +4,9 @@
 #include "util/config/FilePathUtil.h"
 #include "util/cache/RecordSql.h"
 
+#include <QHash>
+#include <QPair>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -27,6 +30,23 @@ QString localColumnType(const model::FieldInfo& f)
     }
 }
 
+// The reading statements of findByNativeSQL, by connection and text: the
+// settings are read by the same few queries, again and again. Each keeps its
+// connection open while it is kept (so no other connection takes its
+// address); a reset lets them all go.
+struct KeptRead {
+    std::shared_ptr<rt::sql::Connection> connection;
+    std::shared_ptr<rt::sql::Statement> statement;
+};
+
+using ReadKey = QPair<const rt::sql::Connection*, QString>;
+
+QHash<ReadKey, KeptRead>& keptReads()
+{
+    static QHash<ReadKey, KeptRead> kept;
+    return kept;
+}
+
 } // namespace
 
 LocalEntityManager& LocalEntityManager::getInstance()
@@ -38,6 +58,7 @@ LocalEntityManager& LocalEntityManager::getInstance()
 
 void LocalEntityManager::reset()
 {
+    keptReads().clear();
     instanceSlot().reset();
 }
 
@@ -132,7 +153,25 @@ std::shared_ptr<rt::Array> LocalEntityManager::findByNativeSQL(const QString& sq
                                                                const std::vector<rt::Value>& values)
 {
     entry(cls);
-    rt::sql::Statement st = sqlConnection().prepare(sql);
+    auto& kept = keptReads();
+    const ReadKey key(conn_.get(), sql);
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        // texts built with their values in them are not kept for long
+        if (kept.size() >= 32)
+            kept.clear();
+        KeptRead read{conn_, std::make_shared<rt::sql::Statement>(conn_->prepare(sql))};
+        it = kept.insert(key, std::move(read));
+    }
+    rt::sql::Statement& st = *it->statement;
+    st.reset();
+    st.clearBindings();
+    // reset at the end, whatever happens: a kept statement left in the
+    // middle of its rows would hold the file's read lock
+    struct Done {
+        rt::sql::Statement& st;
+        ~Done() { st.reset(); }
+    } done{st};
     st.bindAll(recordsql::toSqlValues(values));
     return recordsql::recordsFromStatement(cls, st);
 }

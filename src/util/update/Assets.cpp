@@ -10,6 +10,7 @@
 #include "util/XmlNode.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 
 namespace {
@@ -30,6 +31,22 @@ std::shared_ptr<XmlNode>& textDoc()
 {
     static std::shared_ptr<XmlNode> d;
     return d;
+}
+
+// The asset files found, by name, for the storage and program folders they
+// were found in (every tile of a table map asks for the same few icons). A
+// file not found is looked for again next time; a pack applied, or a new
+// instance, forgets them all.
+struct FoundFiles {
+    QHash<QString, QString> paths;
+    QString storage;
+    QString program;
+};
+
+FoundFiles& found()
+{
+    static FoundFiles f;
+    return f;
 }
 
 QString listVersion(const QString& text)
@@ -61,6 +78,7 @@ void AssetsUtil::reset()
 {
     instanceSlot().reset();
     listUrlSlot().clear();
+    found() = FoundFiles();
 }
 
 QString AssetsUtil::listUrl()
@@ -81,13 +99,22 @@ QString AssetsUtil::getFile(const QString& filename) const
 {
     if (filename.isEmpty())
         return QString();
+    const QString programDir = rt::Folders::programDir();
+    FoundFiles& known = found();
+    if (known.storage != storageFile || known.program != programDir)
+        known = FoundFiles{{}, storageFile, programDir};
+    if (auto it = known.paths.constFind(filename); it != known.paths.constEnd())
+        return *it;
+    const auto remember = [&](const QString& path) {
+        known.paths.insert(filename, path);
+        return path;
+    };
     if (!storageFile.isEmpty()) {
         if (auto p = rt::files::safeJoin(storageFile + QStringLiteral("/assets"), filename); p && QFileInfo(*p).isFile())
-            return *p;
+            return remember(*p);
     }
-    if (auto p = rt::files::safeJoin(rt::Folders::programDir() + QStringLiteral("/assets"), filename);
-        p && QFileInfo(*p).isFile())
-        return *p;
+    if (auto p = rt::files::safeJoin(programDir + QStringLiteral("/assets"), filename); p && QFileInfo(*p).isFile())
+        return remember(*p);
     return QString();
 }
 
@@ -165,6 +192,7 @@ bool AssetsUtil::applyPack(const QByteArray& archive, QStringList* skipped)
             continue;
         items.push_back({*target, *data});
     }
+    found().paths.clear();
     rt::files::removeRecursively(assetsDir);
     for (const Item& it : items)
         rt::files::writeAll(it.path, it.data);
@@ -216,7 +244,12 @@ QString Assets::getFileUrl(const QString& filename)
     const QString f = getFile(filename);
     if (f.isNull())
         return QString();
-    return QUrl::fromLocalFile(f).toString();
+    // the address of a path never changes
+    static QHash<QString, QString> urls;
+    auto it = urls.constFind(f);
+    if (it == urls.constEnd())
+        it = urls.insert(f, QUrl::fromLocalFile(f).toString());
+    return *it;
 }
 
 QString Assets::getTextValue(const QString& name)
