@@ -165,6 +165,21 @@ void Record::set(const QString& name, const rt::Value& v)
     dynamic_.set(name, v);
 }
 
+int Record::memberSlot(const QString& name) const
+{
+    auto it = info_->slotByName.constFind(name);
+    return it == info_->slotByName.constEnd() ? -1 : *it;
+}
+
+void Record::setMember(int slot, const QString& name, const rt::Value& v)
+{
+    if (slot < 0 || size_t(slot) >= slots_.size()) {
+        set(name, v);
+        return;
+    }
+    setFieldValue(slot, coerceFor(info_->fieldList[size_t(slot)].kind, v));
+}
+
 bool Record::has(const QString& name) const
 {
     return info_->slotByName.contains(name) || dynamic_.contains(name);

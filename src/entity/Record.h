@@ -297,6 +297,10 @@ public:
     bool isDynamic() const override;
     rt::Value get(const QString& name) const override;
     void set(const QString& name, const rt::Value& v) override;
+    // The declared field's slot; a class that sets its fields otherwise
+    // (overrides set) answers -1 and is set by name.
+    int memberSlot(const QString& name) const override;
+    void setMember(int slot, const QString& name, const rt::Value& v) override;
     bool has(const QString& name) const override;
     std::shared_ptr<rt::Object> clone() const override;
 

@@ -14,6 +14,7 @@
 
 #include <bit>
 #include <deque>
+#include <typeinfo>
 
 namespace rt {
 
@@ -38,6 +39,10 @@ struct Amf3Reader::Impl {
         // dynamic members of the last object read with these traits: the
         // rows of one answer mostly have the same, so their room is taken once
         std::size_t dynamicCount = 0;
+        // the sealed members' slots in the class made for the alias, looked
+        // up on the first object read with these traits
+        std::vector<int> memberSlots;
+        const std::type_info* slotsOf = nullptr;
     };
 
     const QByteArray& data;
@@ -416,7 +421,13 @@ Value Amf3Reader::Impl::object(qsizetype at, Amf3Reader& self)
         for (qsizetype i = 0; i < sealed.size(); ++i) append(values, self);
         obj->setSealedMembers(sealed, std::move(values));
     } else {
-        for (const QString& name : sealed) obj->set(name, value(self));
+        const std::type_info& made = typeid(*obj);
+        if (t->slotsOf != &made && (!t->slotsOf || *t->slotsOf != made)) {
+            t->memberSlots.clear();
+            for (const QString& name : sealed) t->memberSlots.push_back(obj->memberSlot(name));
+            t->slotsOf = &made;
+        }
+        for (qsizetype i = 0; i < sealed.size(); ++i) obj->setMember(t->memberSlots[size_t(i)], sealed[i], value(self));
     }
     if (dynamic && generic) {
         // Straight into the members, room taken once. A member sent twice

@@ -46,6 +46,14 @@ public:
     // Removes a dynamic member; sealed members stay.
     virtual bool remove(const QString& name);
 
+    // For a reader setting the same members on many objects of one class:
+    // memberSlot(name) is looked up once per class and name, and
+    // setMember(slot, name, value) then does what set(name, value) does.
+    // A class that keeps its members by name answers -1 (the default), and
+    // setMember goes through set.
+    virtual int memberSlot(const QString& name) const;
+    virtual void setMember(int slot, const QString& name, const Value& value);
+
     const Members& dynamicMembers() const noexcept { return dynamic_; }
     Members& dynamicMembers() noexcept { return dynamic_; }
 
