@@ -31,8 +31,10 @@ int main(int argc, char** argv)
     // the screens of the modules, reached from the shell
     views::installViews();
 
-    // The program's application object: one per process, 1024 x 769 logical pixels.
-    auto root = rt::make<NoltForPad>();
+    // The program's application object: one per process, 1024 x 769 logical
+    // pixels. Its update check (the network set-up and the request) waits for
+    // the first frame.
+    auto root = rt::make<NoltForPad>(NoltForPad::UpdateCheck::Later);
     stage->addChild(root);
 
     rt::Window window(stage);
@@ -47,6 +49,10 @@ int main(int argc, char** argv)
         if (auto* w = rt::Window::current())
             w->showMinimized();
     };
+    window.afterFirstFrame([app = std::weak_ptr<NoltForPad>(root)] {
+        if (auto a = app.lock())
+            a->checkForUpdate();
+    });
     window.setTitle(d.id);
     window.show();
     const int code = app.exec();
