@@ -32,9 +32,11 @@ int main(int argc, char** argv)
     views::installViews();
 
     // The program's application object: one per process, 1024 x 769 logical
-    // pixels. Its update check (the network set-up and the request) waits for
-    // the first frame.
-    auto root = rt::make<NoltForPad>(NoltForPad::UpdateCheck::Later);
+    // pixels. Its update check starts with it: held back until the first
+    // frame (UpdateCheck::Later), the start measured slower, as the first
+    // frame's texts then more often sleep on the font configuration's read
+    // instead of finding it done.
+    auto root = rt::make<NoltForPad>();
     stage->addChild(root);
 
     rt::Window window(stage);
@@ -49,10 +51,6 @@ int main(int argc, char** argv)
         if (auto* w = rt::Window::current())
             w->showMinimized();
     };
-    window.afterFirstFrame([app = std::weak_ptr<NoltForPad>(root)] {
-        if (auto a = app.lock())
-            a->checkForUpdate();
-    });
     window.setTitle(d.id);
     window.show();
     const int code = app.exec();

@@ -14,8 +14,9 @@ class MainView;
 class NoltForPad : public ruvo::Application {
 public:
     // When the update check waits (`UpdateCheck::Later`), the caller starts
-    // it with `checkForUpdate` (the program does once its first frame is
-    // drawn); otherwise it starts with the object.
+    // it with `checkForUpdate` (for instance once a window's first frame is
+    // drawn, `rt::Window::afterFirstFrame`); otherwise, as in the program, it
+    // starts with the object.
     enum class UpdateCheck { Now, Later };
     explicit NoltForPad(UpdateCheck check = UpdateCheck::Now);
     ~NoltForPad() override;
