@@ -31,7 +31,11 @@ int main(int argc, char** argv)
     // the screens of the modules, reached from the shell
     views::installViews();
 
-    // The program's application object: one per process, 1024 x 769 logical pixels.
+    // The program's application object: one per process, 1024 x 769 logical
+    // pixels. Its update check starts with it: held back until the first
+    // frame (UpdateCheck::Later), the start measured slower, as the first
+    // frame's texts then more often sleep on the font configuration's read
+    // instead of finding it done.
     auto root = rt::make<NoltForPad>();
     stage->addChild(root);
 

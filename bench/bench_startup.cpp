@@ -8,6 +8,10 @@
 // into a temporary prefix and that copy started through its link in bin: at
 // most 1.05x the build tree's program; the last line prints that ratio.
 //   --startup-child=bare   shows a bare QRasterWindow and exits after its first paint.
+//   --startup-child=text   the same window drawing the login screen's texts:
+//                          what a first frame with text costs at the least
+//                          (the font configuration read, the CJK font opened,
+//                          its glyphs drawn). Printed for reference only.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -34,11 +38,22 @@ QString g_self;
 QString g_program;
 
 class BareWindow : public QRasterWindow {
+public:
+    explicit BareWindow(bool text) : text_(text) {}
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(QRect(0, 0, width(), height()), QColor(0xF2, 0xF2, 0xF2));
+        if (text_) {
+            static const char* const texts[] = {"酒店代码", "用户名", "密码", "登录", "刷卡登录", "综合收银扫码登录", "1.0.0"};
+            int y = 280;
+            for (const char* t : texts) {
+                p.drawText(QPoint(412, y), QString::fromUtf8(t));
+                y += 50;
+            }
+        }
         if (!done_) {
             done_ = true;
             // ends as the program's window switch ends it: at once, without
@@ -51,13 +66,14 @@ protected:
     }
 
 private:
+    bool text_;
     bool done_ = false;
 };
 
-int runBareChild(int argc, char** argv)
+int runBareChild(int argc, char** argv, bool text)
 {
     QGuiApplication app(argc, argv);
-    BareWindow window;
+    BareWindow window(text);
     window.resize(1024, 769);
     window.show();
     QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
@@ -73,7 +89,10 @@ std::optional<double> startOnce(bool program)
     return startExe(program ? g_program : QString());
 }
 
-// The bare window when exe is empty, else that program.
+const QString kTextChild = QStringLiteral("text:");
+
+// The bare window when exe is empty, the window with texts for kTextChild,
+// else that program.
 std::optional<double> startExe(const QString& exe)
 {
     QTemporaryDir home, documents;
@@ -90,7 +109,9 @@ std::optional<double> startExe(const QString& exe)
     child.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer t;
     t.start();
-    if (!exe.isEmpty())
+    if (exe == kTextChild)
+        child.start(g_self, {QStringLiteral("--startup-child=text")});
+    else if (!exe.isEmpty())
         child.start(exe, {});
     else
         child.start(g_self, {QStringLiteral("--startup-child=bare")});
@@ -161,8 +182,8 @@ std::optional<std::pair<double, double>> startsInTurns(const QString& a, const Q
 int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--startup-child=bare") == 0)
-            return runBareChild(argc, argv);
+        if (std::strcmp(argv[i], "--startup-child=bare") == 0 || std::strcmp(argv[i], "--startup-child=text") == 0)
+            return runBareChild(argc, argv, std::strcmp(argv[i], "--startup-child=text") == 0);
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
     g_program = QCoreApplication::applicationDirPath() + QStringLiteral("/../app/noltforpc");
@@ -182,6 +203,12 @@ int main(int argc, char** argv)
         std::printf("goal ratio: not measured (a child failed; goal <= 1.5)\n");
         return 1;
     }
+    // For reference: the bare window drawing the login screen's texts, in
+    // turns with the program.
+    if (const auto text = startsInTurns(kTextChild, g_program))
+        std::printf("to the first frame, median of %d starts: bare window with the login texts %.1f ms "
+                    "(%.2f of the bare window), noltforpc %.1f ms (%.2f of it)\n",
+                    kStarts, text->first, text->first / bare->first, text->second, text->second / text->first);
     const double ratio = bare->second / bare->first;
     std::printf("to the first frame, median of %d starts: noltforpc %.1f ms, bare window %.1f ms\n", kStarts,
                 bare->second, bare->first);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ruvo/core/UIComponent.h"
+#include "shell/AssetImage.h"
 
 #include <QString>
 
@@ -17,6 +18,9 @@ public:
     AssetPicture(QString name, std::function<void(rt::Graphics&, double, double)> fallback = {})
         : name_(std::move(name)), fallback_(std::move(fallback))
     {
+        // decoded now, while a start still reads the font configuration,
+        // rather than in the first frame's layout, which waits for it
+        (void)AssetImage::bitmap(name_);
     }
 
 protected:

@@ -48,6 +48,8 @@ public:
         setName(base + QStringLiteral("Button"));
         setWidth(40);
         setHeight(40);
+        // decoded ahead of the first frame, as a picture component does
+        (void)AssetImage::bitmap(base + QStringLiteral("_up.png"));
         addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { setDown(true); });
         addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { setDown(false); });
         addEventListener(rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { setDown(false); });

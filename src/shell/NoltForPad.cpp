@@ -29,7 +29,7 @@
 #include "shell/UserManager.h"
 #include "util/update/MySin.h"
 
-NoltForPad::NoltForPad()
+void NoltForPad::checkForUpdate()
 {
     MySin::getInstance().erase(
         [](const MySin::Prompt& p) {
@@ -40,6 +40,12 @@ NoltForPad::NoltForPad()
             });
         },
         [](const MySin::Prompt&) { rt::trace(QStringLiteral("update check failed")); });
+}
+
+NoltForPad::NoltForPad(UpdateCheck check)
+{
+    if (check == UpdateCheck::Now)
+        checkForUpdate();
 
     auto store = rt::SettingsStore::getLocal(QStringLiteral("nolt_pc"));
     const double scale = store ? store->value(QStringLiteral("fontScale")).toDouble() : 0;
