@@ -3,7 +3,6 @@
 #include "view/ViewInstall.h"
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/core/Make.h"
-#include "runtime/display/FontWarmup.h"
 #include "runtime/display/Stage.h"
 #include "runtime/window/Window.h"
 
@@ -12,11 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    // the font configuration is read beside the loading of the platform and
-    // the building of the first screen
-    rt::FontWarmup fonts;
     QGuiApplication app(argc, argv);
-    fonts.applicationMade();
     rt::AppDescriptor::setCurrent(QStringLiteral(POS_APP_ID));
     const rt::AppDescriptor& d = rt::AppDescriptor::current();
     QGuiApplication::setApplicationName(d.label);
@@ -32,10 +27,7 @@ int main(int argc, char** argv)
     views::installViews();
 
     // The program's application object: one per process, 1024 x 769 logical
-    // pixels. Its update check starts with it: held back until the first
-    // frame (UpdateCheck::Later), the start measured slower, as the first
-    // frame's texts then more often sleep on the font configuration's read
-    // instead of finding it done.
+    // pixels. Its update check starts with it.
     auto root = rt::make<NoltForPad>();
     stage->addChild(root);
 
@@ -53,7 +45,5 @@ int main(int argc, char** argv)
     };
     window.setTitle(d.id);
     window.show();
-    const int code = app.exec();
-    fonts.wait();   // before the application object goes
-    return code;
+    return app.exec();
 }

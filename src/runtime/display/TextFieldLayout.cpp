@@ -2,7 +2,6 @@
 // wrapping, alignment, and keeping the lines while nothing shaping them changed.
 #include "runtime/display/TextFieldLayout.h"
 
-#include "runtime/display/FontWarmup.h"
 
 #include <QFont>
 #include <QTextCharFormat>
@@ -66,17 +65,9 @@ const MadeFormat& madeFormat(const TextFormat& f)
     return slot;
 }
 
-QFont fontFor(const TextFormat& f)
-{
-    FontWarmup::awaitConfiguration();
-    return madeFormat(f).font;
-}
+QFont fontFor(const TextFormat& f) { return madeFormat(f).font; }
 
-QTextCharFormat charFormatFor(const TextFormat& f)
-{
-    FontWarmup::awaitConfiguration();
-    return madeFormat(f).charFormat;
-}
+QTextCharFormat charFormatFor(const TextFormat& f) { return madeFormat(f).charFormat; }
 
 } // namespace
 
