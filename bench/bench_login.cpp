@@ -12,9 +12,10 @@
 // - the whole time is the wall time from the first keystroke to the drawn
 //   table map, less the time the benchmark spends looking at the stage for
 //   the screens it waits for (walking the display list is its own work);
-// - the server's time is what the test server measures of its own answers
-//   (PosServer::handlingNs: per HTTP request, from the request read to the
-//   answer's bytes ready: routing, handlers, SQLite, AMF encoding);
+// - the server's time is what the test server measures of its own work
+//   (PosServer::handlingNs: its whole work on its sockets, from a request's
+//   bytes read and parsed through routing, handlers, SQLite and AMF encoding
+//   to the answer written out);
 // - the client's work is the whole time less the server's time.
 // The program runs on the test clock as the fixtures drive it, with one
 // difference: the network is run without any sleep (the event loop is
