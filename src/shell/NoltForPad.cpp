@@ -29,8 +29,9 @@
 #include "shell/UserManager.h"
 #include "util/update/MySin.h"
 
-void NoltForPad::checkForUpdate()
+NoltForPad::NoltForPad()
 {
+    // asks the update server for a newer version and offers it
     MySin::getInstance().erase(
         [](const MySin::Prompt& p) {
             const QString url = p.url;
@@ -40,12 +41,6 @@ void NoltForPad::checkForUpdate()
             });
         },
         [](const MySin::Prompt&) { rt::trace(QStringLiteral("update check failed")); });
-}
-
-NoltForPad::NoltForPad(UpdateCheck check)
-{
-    if (check == UpdateCheck::Now)
-        checkForUpdate();
 
     auto store = rt::SettingsStore::getLocal(QStringLiteral("nolt_pc"));
     const double scale = store ? store->value(QStringLiteral("fontScale")).toDouble() : 0;

@@ -13,17 +13,10 @@ class MainView;
 
 class NoltForPad : public ruvo::Application {
 public:
-    // When the update check waits (`UpdateCheck::Later`), the caller starts
-    // it with `checkForUpdate` (for instance once a window's first frame is
-    // drawn, `rt::Window::afterFirstFrame`); otherwise, as in the program, it
-    // starts with the object.
-    enum class UpdateCheck { Now, Later };
-    explicit NoltForPad(UpdateCheck check = UpdateCheck::Now);
+    NoltForPad();
     ~NoltForPad() override;
 
     MainView* mainView() const { return mainView_.get(); }
-    // Asks the update server for a newer version and offers it.
-    void checkForUpdate();
     // The scale and position for a stage size.
     static void layoutFor(double stageW, double stageH, double* scale, double* x, double* y);
 

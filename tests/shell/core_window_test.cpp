@@ -85,25 +85,6 @@ TEST_F(StartUp, FailedUpdateCheckShowsNothing)
     EXPECT_TRUE(ui->find<LogoutView>());
 }
 
-TEST_F(StartUp, AHeldUpdateCheckAsksTheServerOnlyOnceStarted)
-{
-    const QString path = "/update/" + rt::AppDescriptor::current().id + "/" +
-                         rt::AppDescriptor::current().versionNumber + "/version.json";
-    // as the program makes it: the check waits for its first frame
-    auto app = rt::make<NoltForPad>(NoltForPad::UpdateCheck::Later);
-    EXPECT_FALSE(spinUntil([&] { return !web.requested.isEmpty(); }, 300));
-    EXPECT_TRUE(web.requested.isEmpty());
-    app->checkForUpdate();
-    ASSERT_TRUE(spinUntil([&] { return web.requested.size() == 1 && rt::HttpClient::pendingCount() == 0; }));
-    EXPECT_EQ(web.requested, QStringList{path});
-    // made the other way (the screens' tests), it asks at once
-    app.reset();
-    web.requested.clear();
-    auto now = rt::make<NoltForPad>();
-    ASSERT_TRUE(spinUntil([&] { return web.requested.size() == 1 && rt::HttpClient::pendingCount() == 0; }));
-    EXPECT_EQ(web.requested, QStringList{path});
-}
-
 TEST_F(StartUp, FontScaleFromTheUserSettings)
 {
     const struct {

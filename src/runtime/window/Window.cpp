@@ -192,16 +192,6 @@ QPointF Window::toStage(const QPointF& p) const
     return QPointF((p.x() - r.x()) / s, (p.y() - r.y()) / s);
 }
 
-void Window::afterFirstFrame(std::function<void()> step)
-{
-    if (!step)
-        return;
-    if (drawn_)
-        QTimer::singleShot(0, this, [step = std::move(step)] { guarded(step); });
-    else
-        afterFirstFrame_.push_back(std::move(step));
-}
-
 void Window::startMove() { startSystemMove(); }
 
 void Window::paintEvent(QPaintEvent*)
@@ -227,12 +217,6 @@ void Window::paintEvent(QPaintEvent*)
             std::fflush(nullptr);
             std::_Exit(0);
         });
-    }
-    // after the exit switch's step, which ends the process at this frame
-    if (!drawn_) {
-        drawn_ = true;
-        for (auto& step : std::exchange(afterFirstFrame_, {}))
-            QTimer::singleShot(0, this, [step = std::move(step)] { guarded(step); });
     }
 }
 

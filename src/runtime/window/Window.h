@@ -2,9 +2,7 @@
 // A real window showing one Stage, scaled uniformly to the window and centred
 // (letterboxed), with pointer, keys, wheel and input methods forwarded.
 #include <QRasterWindow>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace rt {
 
@@ -38,12 +36,6 @@ public:
     // reaches it to move, minimise (showMinimized) or close the program window.
     static Window* current();
 
-    // Runs the step once this window's first frame has been drawn and handed
-    // to the platform, in a zero-delay step of its own (work a start can do
-    // without, kept out of the time to the first frame). Once that frame is
-    // drawn, a step given later runs in the next zero-delay step.
-    void afterFirstFrame(std::function<void()> step);
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -61,8 +53,6 @@ private:
     QColor letterbox_ = Qt::black;
     const void* imeField_ = nullptr;   // focused input the input method last heard of
     bool firstFrameDrawn_ = false;   // the exit switch's frame
-    bool drawn_ = false;             // any frame drawn yet
-    std::vector<std::function<void()>> afterFirstFrame_;
     bool follow_ = false;
 };
 

@@ -96,51 +96,6 @@ TEST_F(WindowFixture, KeysAndInputMethodCommitsReachTheFocusedField)
     EXPECT_GT(query.value(Qt::ImCursorRectangle).toRect().x(), 512);   // mapped to window coordinates
 }
 
-// A node that counts the frames it was drawn in.
-class CountedSprite : public Sprite {
-public:
-    void paintContent(QPainter& painter) const override
-    {
-        Sprite::paintContent(painter);
-        ++frames;
-    }
-    mutable int frames = 0;
-};
-
-TEST_F(WindowFixture, StepsKeptForAfterTheFirstFrameRunOnceItIsDrawn)
-{
-    auto node = make<CountedSprite>();
-    node->graphics().beginFill(0x336699);
-    node->graphics().drawRect(0, 0, 100, 100);
-    stage->addChild(node);
-    std::vector<int> framesSeen;   // frames drawn when each step ran
-    window->afterFirstFrame([&] { framesSeen.push_back(node->frames); });
-    window->afterFirstFrame([&] { framesSeen.push_back(100 + node->frames); });
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(framesSeen.empty()) << "nothing runs before the window is drawn";
-
-    window->show();
-    for (int i = 0; i < 2000 && framesSeen.size() < 2; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    // both ran, in order, each once after the first frame was drawn
-    ASSERT_EQ(framesSeen.size(), 2u);
-    EXPECT_GE(framesSeen[0], 1);
-    EXPECT_GE(framesSeen[1], 101);
-
-    // further frames run nothing again; a step given now waits for the next
-    // zero-delay step rather than running inside the call
-    window->update();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(framesSeen.size(), 2u);
-    bool late = false;
-    window->afterFirstFrame([&] { late = true; });
-    EXPECT_FALSE(late);
-    for (int i = 0; i < 20 && !late; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_TRUE(late);
-}
-
 TEST(KeyCodes, QtKeysMapToFlashCodes)
 {
     EXPECT_EQ(flashKeyCode(Qt::Key_Return, Qt::NoModifier), 13u);
