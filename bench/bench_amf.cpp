@@ -2,7 +2,8 @@
 // the same bytes decoded and encoded by amf3-ts (an independent AMF3 codec
 // from npm, tests/interop/amf3) in a node child process, in the same run.
 // Both sides are warmed first and read their input before the timers start;
-// then they take turns, one round each, each side first in every other turn.
+// then they take turns, one round each (an untimed round, then the timed
+// one), each side first in every other turn.
 // Goal: ours at least 15 times as fast as amf3-ts each way (the median of
 // the turns' ratios); the last line prints the ratio.
 
@@ -99,7 +100,7 @@ public:
         }
         node_.setWorkingDirectory(interop);
         node_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        node_.start(QStringLiteral("node"), {QStringLiteral("timing.js"), file});
+        node_.start(QStringLiteral("node"), {QStringLiteral("--expose-gc"), QStringLiteral("timing.js"), file});
         if (!node_.waitForStarted(10000) || line() != "ready") {
             *why = QStringLiteral("node timing.js did not start");
             return false;
@@ -153,8 +154,13 @@ struct Turns {
     }
 };
 
+// Each side's timed round follows an untimed one of its own: a side's
+// processor sat idle while the other side ran (seconds, for amf3-ts), and
+// its first round after that runs up to twice as slow on this machine, which
+// would fall mostly on ours.
 double oursDecode(rt::Value* v)
 {
+    *v = rt::amf3Decode(amfBytes());
     *v = rt::Value();   // the last list is freed outside the timer
     QElapsedTimer t;
     t.start();
@@ -164,6 +170,7 @@ double oursDecode(rt::Value* v)
 
 double oursEncode(const rt::Value& v)
 {
+    benchmark::DoNotOptimize(rt::amf3Encode(v));
     QElapsedTimer t;
     t.start();
     QByteArray out = rt::amf3Encode(v);

@@ -2,9 +2,9 @@
 // Times amf3-ts decoding and encoding one AMF3 file, for bench_amf, which
 // runs it beside our codec on the same bytes, one round at a time in turns:
 //   node timing.js <file.amf>
-// prints "ready", then answers each line read: "decode" (parse the bytes
-// once), "encode" (write the last parsed value once) with the milliseconds
-// it took; "end" prints {"sameBytes": bool} (the last written bytes equal the
+// prints "ready", then answers each line read: "decode" (parse the bytes),
+// "encode" (write the last parsed value) with the milliseconds the second of
+// two rounds took; "end" prints {"sameBytes": bool} (the last written bytes equal the
 // file) and quits.
 //
 // The bytes are read and turned into amf3-ts's input (an array of numbers)
@@ -112,7 +112,13 @@ fs.writeSync(1, 'ready\n');
 for (;;) {
   const cmd = readLine();
   if (cmd === 'decode' || cmd === 'encode') {
-    fs.writeSync(1, `${turn[cmd]()}\n`);
+    // an untimed round first, as bench_amf does on its side, then the timed
+    // one; the garbage is collected before answering, outside the timer
+    turn[cmd]();
+    if (global.gc) global.gc();
+    const took = turn[cmd]();
+    if (global.gc) global.gc();
+    fs.writeSync(1, `${took}\n`);
     continue;
   }
   const sameBytes = out !== undefined && out.length === raw.length && out.every((b, i) => (b & 0xff) === raw[i]);
