@@ -15,9 +15,11 @@ int g_instances = 0;
 
 // Nodes get the runtime's default names "instance1", "instance2", ...
 DisplayObject::DisplayObject()
-    : name_(QStringLiteral("instance%1").arg(++g_instances))
+    : serial_(++g_instances)
 {
 }
+
+QString DisplayObject::defaultName() const { return QStringLiteral("instance") + QString::number(serial_); }
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setX(double v)
@@ -113,16 +115,14 @@ Stage* DisplayObject::stage() const
     const DisplayObject* top = this;
     while (top->parent_)
         top = top->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+    return top->isStage_ ? static_cast<Stage*>(const_cast<DisplayObject*>(top)) : nullptr;
 }
 
 DisplayObject* DisplayObject::root() const
 {
     const DisplayObject* n = this;
-    while (n->parent_ && !dynamic_cast<const Stage*>(n->parent_))
+    while (n->parent_ && !n->parent_->isStage_)
         n = n->parent_;
-    if (dynamic_cast<const Stage*>(n) && n == this)
-        return const_cast<DisplayObject*>(n);
     return const_cast<DisplayObject*>(n);
 }
 

@@ -34,8 +34,14 @@ public:
     DisplayObject();
     ~DisplayObject() override;
 
-    QString name() const { return name_; }
-    virtual void setName(const QString& name) { name_ = name; }
+    // "instance<n>" until a name is set; made when first read (most nodes are
+    // named by their component, or never asked).
+    QString name() const { return named_ ? name_ : defaultName(); }
+    virtual void setName(const QString& name)
+    {
+        name_ = name;
+        named_ = true;
+    }
 
     virtual double x() const { return x_; }
     virtual void setX(double v);
@@ -125,9 +131,16 @@ protected:
     friend class Stage;
     void setParentInternal(DisplayObjectContainer* p) { parent_ = p; }
     bool acceptsBroadcastRender() const;
+    // Set by the stage on itself: stage() and root() ask it instead of the
+    // node's dynamic type, on every change of every node.
+    bool isStage_ = false;
 
 private:
+    QString defaultName() const;
+
     QString name_;
+    int serial_ = 0;
+    bool named_ = false;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1, rotation_ = 0;
     bool visible_ = true;
     bool mouseEnabled_ = true;

@@ -52,8 +52,10 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
         throw ArgumentError("addChildAt: child is null");
     if (child.get() == this)
         throw ArgumentError("addChildAt: a node cannot be its own child");
-    if (auto c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this))
-        throw ArgumentError("addChildAt: a node cannot be added into its own descendant");
+    // the child is one of this node's ancestors (only a container can be)
+    for (const DisplayObject* up = parent(); up; up = up->parent())
+        if (up == child.get())
+            throw ArgumentError("addChildAt: a node cannot be added into its own descendant");
     if (child->parent() == this) {
         if (index < 0 || index >= static_cast<int>(children_.size()))
             throw RangeError("addChildAt: index out of range");

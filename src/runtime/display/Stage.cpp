@@ -119,6 +119,7 @@ Stage::Stage(int width, int height)
     : width_(width)
     , height_(height)
 {
+    isStage_ = true;
     setName(QStringLiteral("stage"));
     stages().push_back(this);
 }
@@ -215,13 +216,16 @@ void Stage::requestRedrawIfDirty() const
         redrawRequest_();
 }
 
-void Stage::render(QPainter& painter) const
+void Stage::render(QPainter& painter) const { renderOn(painter, true); }
+
+void Stage::renderOn(QPainter& painter, bool background) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(0, 0, width_, height_), QColor::fromRgb(color_));
+    if (background)
+        painter.fillRect(QRectF(0, 0, width_, height_), QColor::fromRgb(color_));
     paintChildren(painter);
     painter.restore();
     dirty_ = false;
@@ -230,9 +234,12 @@ void Stage::render(QPainter& painter) const
 QImage Stage::renderToImage() const
 {
     QImage img(std::max(1, width_), std::max(1, height_), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    // The background is opaque and covers the whole image: the image is
+    // filled with it once, instead of cleared and then painted over.
+    const bool covered = width_ >= 1 && height_ >= 1;
+    img.fill(covered ? QColor::fromRgb(color_) : QColor(Qt::transparent));
     QPainter p(&img);
-    render(p);
+    renderOn(p, !covered);
     return img;
 }
 

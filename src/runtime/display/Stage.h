@@ -88,6 +88,8 @@ public:
     Stage* stageSelf() const { return const_cast<Stage*>(this); }
 
 private:
+    // Draws the nodes, over the background when asked.
+    void renderOn(QPainter& painter, bool background) const;
     void updateOver(InteractiveObject* target, int modifiers);
     void sendMouse(InteractiveObject* target, const QString& type, int modifiers,
                    InteractiveObject* related = nullptr, int delta = 0);

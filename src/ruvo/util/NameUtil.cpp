@@ -5,19 +5,44 @@
 #include "runtime/display/Stage.h"
 
 #include <QStringList>
+#include <typeindex>
+#include <unordered_map>
 
 namespace ruvo {
+
+namespace {
+// The class part of a unique name: the unqualified name, with "_" when it ends in a digit.
+QString namePrefix(const QString& className)
+{
+    QString name = NameUtil::getUnqualifiedClassName(className);
+    if (!name.isEmpty() && name.back().unicode() >= '0' && name.back().unicode() <= '9')
+        name += QLatin1Char('_');
+    return name;
+}
+
+QString numbered(const QString& prefix)
+{
+    std::int32_t& counter = internal::instanceCounter();
+    ++counter;
+    return prefix + QString::number(counter);
+}
+} // namespace
 
 QString NameUtil::createUniqueNameForClass(const QString& className)
 {
     if (className.isNull())
         return QString();
-    QString name = getUnqualifiedClassName(className);
-    if (!name.isEmpty() && name.back().unicode() >= '0' && name.back().unicode() <= '9')
-        name += QLatin1Char('_');
-    std::int32_t& counter = internal::instanceCounter();
-    ++counter;
-    return name + QString::number(counter);
+    return numbered(namePrefix(className));
+}
+
+QString NameUtil::createUniqueNameForType(const std::type_info& type)
+{
+    // every component asks this once when made: the demangling is done once per type
+    static std::unordered_map<std::type_index, QString> prefixes;
+    auto it = prefixes.find(std::type_index(type));
+    if (it == prefixes.end())
+        it = prefixes.emplace(std::type_index(type), namePrefix(rt::classNameOf(type))).first;
+    return numbered(it->second);
 }
 
 QString NameUtil::displayObjectToString(const rt::DisplayObject* node)

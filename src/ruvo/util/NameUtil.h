@@ -3,6 +3,7 @@
 #include "runtime/core/Make.h"
 
 #include <QString>
+#include <typeinfo>
 
 namespace rt {
 class DisplayObject;
@@ -17,9 +18,11 @@ public:
     template <class T>
     static QString createUniqueName(const T* object)
     {
-        return object ? createUniqueNameForClass(rt::className(object)) : QString();
+        return object ? createUniqueNameForType(typeid(*object)) : QString();
     }
     static QString createUniqueNameForClass(const QString& className);
+    // The same for the dynamic type; the type's part of the name is made once per type.
+    static QString createUniqueNameForType(const std::type_info& type);
 
     // Names from the node up to (not including) the stage's own child, joined by ".".
     static QString displayObjectToString(const rt::DisplayObject* node);

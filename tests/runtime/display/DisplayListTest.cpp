@@ -187,4 +187,38 @@ TEST_F(DisplayList, APressAsksTheFocusedObjectBeforeMovingTheFocus)
     EXPECT_EQ(asked, want);
 }
 
+// Unnamed nodes are "instance<n>", numbered in the order they were made; a
+// name set, even an empty one, is kept. The stage and the root follow the
+// parent chain as the node moves on and off the stage.
+TEST_F(DisplayList, DefaultNamesAndTheStageAndRootOfANode)
+{
+    auto first = make<Sprite>();
+    auto second = make<Shape>();
+    const QString n1 = first->name(), n2 = second->name();
+    ASSERT_TRUE(n1.startsWith("instance"));
+    EXPECT_EQ(n2, "instance" + QString::number(n1.mid(8).toInt() + 1));
+    EXPECT_EQ(first->name(), n1);
+    second->setName(QString());
+    EXPECT_TRUE(second->name().isEmpty());
+    first->setName("top");
+    EXPECT_EQ(first->name(), "top");
+    EXPECT_EQ(stage->name(), "stage");
+
+    auto middle = make<Sprite>();
+    first->addChild(middle);
+    middle->addChild(second);
+    EXPECT_EQ(second->stage(), nullptr);
+    EXPECT_EQ(second->root(), first.get());
+    EXPECT_EQ(first->root(), first.get());
+    stage->addChild(first);
+    EXPECT_EQ(second->stage(), stage.get());
+    EXPECT_EQ(middle->stage(), stage.get());
+    EXPECT_EQ(second->root(), first.get());
+    EXPECT_EQ(stage->stage(), stage.get());
+    EXPECT_EQ(stage->root(), stage.get());
+    stage->removeChild(first.get());
+    EXPECT_EQ(second->stage(), nullptr);
+    EXPECT_EQ(first->stage(), nullptr);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -210,6 +211,35 @@ TEST_F(Render, BitmapDataDrawCapturesANode)
     bd->draw(*s);
     EXPECT_EQ(bd->getPixel32(5, 5), 0xFFFF0000u);
     EXPECT_EQ(bd->getPixel32(15, 15), 0u);
+}
+
+// The stage's picture is the same whether it is asked for as an image or drawn
+// by the window's painter onto a cleared surface, for any background colour;
+// a stage of no size still gives one clear pixel.
+TEST_F(Render, ImageOfTheStageEqualsItsDrawingOnAClearedSurface)
+{
+    for (quint32 colour : {0xFFFFFFu, 0x203040u, 0x000000u}) {
+        SCOPED_TRACE(colour);
+        stage->setColor(colour);
+        stage->addChild(rect(3.5, 4.25, 30, 20, 0xFF8000, 0.5));
+        auto text = make<TextField>();
+        text->setText(QStringLiteral("A05 (6人)"));
+        text->setX(60);
+        stage->addChild(text);
+        QImage drawn(200, 100, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            stage->render(p);
+        }
+        const QImage image = stage->renderToImage();
+        EXPECT_EQ(image, drawn);
+        EXPECT_EQ(image.pixel(199, 99), 0xFF000000u | colour);
+    }
+    Stage empty(0, 0);
+    const QImage none = empty.renderToImage();
+    ASSERT_EQ(none.size(), QSize(1, 1));
+    EXPECT_EQ(none.pixel(0, 0), 0u);
 }
 
 } // namespace
