@@ -306,7 +306,33 @@ static bool appendJsonValue(QString& out, const rt::Value& v)
     }
 }
 
+std::uint64_t Record::jsonStamp() const
+{
+    std::uint64_t stamp = written_;
+    for (const rt::Value& v : slots_) {
+        if (v.kind() != rt::Value::Kind::Object)
+            continue;
+        auto r = v.as<Record>();
+        if (r && r->recordInfo().isEntity)
+            stamp = std::max(stamp, r->jsonStamp());
+    }
+    return stamp;
+}
+
+// Any write inside the tree takes a stamp above every earlier one, so the
+// kept text stands exactly while the tree's latest stamp is the one it was
+// made at.
 QString Record::toJson() const
+{
+    const std::uint64_t stamp = jsonStamp();
+    if (jsonStamp_ != stamp || json_.isNull()) {
+        json_ = buildJson();
+        jsonStamp_ = stamp;
+    }
+    return json_;
+}
+
+QString Record::buildJson() const
 {
     QString out = QStringLiteral("{");
     const auto& fields = info_->fieldList;

@@ -307,7 +307,9 @@ public:
     // Typed deep copy.
     template<class T> std::shared_ptr<T> cloneAs() const { return std::dynamic_pointer_cast<T>(clone()); }
 
-    // The JSON text of the record (see Record.cpp).
+    // The JSON text of the record (see Record.cpp). The text is kept and
+    // given again until a field of this record, or of an entity record
+    // written inside it, is written.
     QString toJson() const;
 
     // Whether the declared field `name` holds no value (null).
@@ -320,11 +322,13 @@ public:
         rt::Value& slot = slots_[size_t(i)];
         if (listeners_.empty()) {
             slot = v;
+            written_ = ++s_lastWrite;
             return;
         }
         if (slot == v)
             return;
         slot = v;
+        written_ = ++s_lastWrite;
         notifyChange(info_->fieldList[size_t(i)].name);
     }
 
@@ -347,8 +351,19 @@ protected:
 
 private:
     void notifyChange(const QString& field);
+    QString buildJson() const;
+    // The latest write stamp of this record and the entity records inside
+    // it, as toJson writes them.
+    std::uint64_t jsonStamp() const;
+
+    // Every field write takes the next stamp; the program's records live on
+    // its one thread.
+    static inline std::uint64_t s_lastWrite = 0;
 
     const RecordInfo* info_;
+    std::uint64_t written_ = ++s_lastWrite;
+    mutable QString json_;
+    mutable std::uint64_t jsonStamp_ = 0;
     std::vector<rt::Value> slots_;
     std::vector<std::pair<int, ChangeListener>> listeners_;
     int nextListenerId_ = 1;

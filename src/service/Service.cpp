@@ -121,7 +121,10 @@ std::shared_ptr<rt::AsyncToken> Service::call(const QString& operation, std::vec
         return nullptr;
     }
     if (userDto) {
-        userDto->setAuthCode(QString());
+        // the code is cleared once; writing the same null again would only
+        // have the identity's JSON built anew for every call
+        if (!userDto->get(QStringLiteral("authCode")).isNull())
+            userDto->setAuthCode(QString());
         rt::FlexClient::setUserInfo(userDto->toJson());
     } else {
         rt::FlexClient::setUserInfo(QString());

@@ -5,6 +5,7 @@
 
 #include "dto/UserDto.h"
 #include "entity/User.h"
+#include "entity/WorkStation.h"
 
 #include "runtime/amf/AmfPacket.h"
 #include "runtime/core/Trace.h"
@@ -182,6 +183,50 @@ TEST_F(RemotingTest, AuthCodeTravelsOnlyInTheFirstCallsHeader)
         EXPECT_EQ(c.headers->get(rt::RemoteObject::kClientIdHeader).toString(), QStringLiteral("nil"));
     }
     EXPECT_TRUE(dto->authCode().isNull());
+}
+
+// The identity's JSON is kept between calls, and every change made to the
+// identity between two calls, also inside its nested records, is in the
+// next call's headers.
+TEST_F(RemotingTest, IdentityHeadersCarryEveryChangeMadeBetweenCalls)
+{
+    auto user = std::make_shared<model::User>();
+    user->setCode(QStringLiteral("ADMIN"));
+    auto station = std::make_shared<model::WorkStation>();
+    station->setCode(QStringLiteral("POS01"));
+    auto dto = std::make_shared<model::UserDto>();
+    dto->setUser(user);
+    dto->setWorkStation(station);
+    Service::userDto = dto;
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        QString expected;
+    };
+    auto other = std::make_shared<model::User>();
+    other->setCode(QStringLiteral("CASHIER9"));
+    const std::vector<Change> changes = {
+        {"nothing changed", [] {}, QStringLiteral("\"code\":\"ADMIN\"")},
+        {"the user's code", [&] { user->setCode(QStringLiteral("MGR02")); }, QStringLiteral("\"code\":\"MGR02\"")},
+        {"the station's code", [&] { station->setCode(QStringLiteral("POS07")); },
+         QStringLiteral("\"code\":\"POS07\"")},
+        {"the user replaced", [&] { dto->setUser(other); }, QStringLiteral("\"code\":\"CASHIER9\"")},
+        {"a field of the identity", [&] { dto->setCashier(QStringLiteral("2")); }, QStringLiteral("\"cashier\":\"2\"")},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        const auto before = server->calls().size();
+        Outcome o;
+        serviceFor(o)->call(QStringLiteral("getPosPccode"));
+        ASSERT_TRUE(waitFor([&] { return o.results == 1; })) << c.name;
+        ASSERT_EQ(server->calls().size(), before + 1) << c.name;
+        const auto& h = server->calls().last().headers;
+        const QString fresh = dto->cloneAs<model::UserDto>()->toJson();
+        EXPECT_EQ(h->get(rt::RemoteObject::kUserInfoHeader).toString(), fresh) << c.name;
+        EXPECT_EQ(h->get(Service::kUserDtoHeader).toString(), fresh) << c.name;
+        EXPECT_TRUE(fresh.contains(c.expected)) << c.name << ": " << fresh.toStdString();
+    }
 }
 
 TEST_F(RemotingTest, HeadersWithoutIdentityAndInADebugBuild)

@@ -386,9 +386,13 @@ QStringList Connection::tables()
 
 bool Connection::hasTable(const QString& table)
 {
-    return !query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
-                  {table})
-                .isEmpty();
+    if (!db_)
+        throw SqlError(SQLITE_MISUSE, QStringLiteral("database not open"));
+    const QByteArray name = table.toUtf8();
+    // with no column named, this only looks the table up
+    const int rc = sqlite3_table_column_metadata(db_, nullptr, name.constData(), nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr);
+    return rc == SQLITE_OK;
 }
 
 QStringList Connection::tableColumns(const QString& table)

@@ -122,6 +122,9 @@ public:
     int changes() const;
 
     // Schema
+    // Whether a table (not a view) of that name is in any attached schema
+    // (case-insensitive, as SQLite names are). Read from the schema the
+    // connection already holds: no statement is prepared.
     bool hasTable(const QString& table);
     QStringList tableColumns(const QString& table);
     QStringList tables();

@@ -134,9 +134,14 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
     QStringList existing;
     bool tableExists = false;
     try {
-        // one look at the table: a table that is not there has no columns
-        existing = c.tableColumns(t.name);
-        tableExists = !existing.isEmpty();
+        // a table not there yet (the usual case on a first sync) is known
+        // from the schema the connection holds; only one that is there has
+        // its columns read
+        tableExists = c.hasTable(t.name);
+        if (tableExists) {
+            existing = c.tableColumns(t.name);
+            tableExists = !existing.isEmpty();
+        }
     } catch (const rt::sql::SqlError&) {
         tableExists = false;
     }
@@ -199,7 +204,8 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
     std::optional<rt::sql::Transaction> creating;
     if (!c.inTransaction())
         creating.emplace(c);
-    c.execute(t.createSQL);
+    if (!tableExists)
+        c.execute(t.createSQL);
     for (const cache::Column& col : missing) {
         if (col.name == t.idColumn.name)
             continue;

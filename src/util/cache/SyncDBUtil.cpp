@@ -119,6 +119,7 @@ void SyncDBUtil::run()
 {
     auto src = source();
     finished_ = false;
+    flagsRead_ = false;
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
     src->findAllCodeCaches(
         [weak](const rt::Value& result) {
@@ -151,11 +152,18 @@ void SyncDBUtil::sync()
         return;
     try {
         const QString dropVersions = QStringLiteral("drop table IF EXISTS CodeCache");
-        const bool rebuild = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::DB_BUILD_FLAG) ==
-                             QLatin1String("true");
+        // the two flags are read at the run's first step: nothing writes
+        // them while a run goes on but the run's own last step
+        if (!flagsRead_) {
+            rebuild_ = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::DB_BUILD_FLAG) ==
+                       QLatin1String("true");
+            lastTrain_ = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::LAST_IS_TRAIN);
+            flagsRead_ = true;
+        }
+        const bool rebuild = rebuild_;
         if (rebuild)
             dao_.dropTable(dropVersions, model::CodeCache::staticInfo());
-        const QString lastTrain = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::LAST_IS_TRAIN);
+        const QString& lastTrain = lastTrain_;
         if ((lastTrain == QLatin1String("true") && !LoadConfig::isTrain) ||
             (lastTrain == QLatin1String("false") && LoadConfig::isTrain))
             dao_.dropTable(dropVersions, model::CodeCache::staticInfo());
@@ -205,7 +213,8 @@ void SyncDBUtil::synchronization(const std::shared_ptr<model::CodeCache>& entry,
     const model::RecordInfo* info = model::recordInfoByAlias(entry->entityName());
     if (!info)
         throw std::runtime_error(("no record class for " + entry->entityName()).toStdString());
-    EntityManager::getInstance().loadClass(*info);
+    // the entity's table is made where its rows are stored, in the same
+    // transaction: one commit per entity
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
     source()->findCompressedCache(
         rt::Value::null(), entry->entityName(),

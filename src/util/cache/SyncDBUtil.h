@@ -79,4 +79,7 @@ private:
     std::deque<std::shared_ptr<model::CodeCache>> pending_;
     BaseDaoImpl dao_;
     bool finished_ = false;
+    bool flagsRead_ = false;
+    bool rebuild_ = false;
+    QString lastTrain_;
 };

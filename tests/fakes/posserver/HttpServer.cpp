@@ -124,6 +124,7 @@ void HttpServer::process(const std::shared_ptr<Connection>& c)
                          "\r\nContent-Length: " + QByteArray::number(res.body.size()) +
                          (res.closeAfter ? "\r\nConnection: close" : "\r\nConnection: keep-alive") + "\r\n\r\n" +
                          res.body;
+        if (keep_) kept_.push_back({req, res.body.size()});
         auto write = [this, c, out, close = res.closeAfter] {
             if (!c->socket) return;
             c->socket->write(out);

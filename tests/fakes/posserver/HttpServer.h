@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTcpServer;
 class QObject;
@@ -50,6 +51,18 @@ public:
     // written out to the socket; scripted delays not included.
     qint64 servingNs() const { return servingNs_; }
     void resetServing() { servingNs_ = 0; }
+    // Keeps every request read from now on, with the size of its answer's
+    // body, until switched off.
+    struct Kept {
+        HttpRequest request;
+        qsizetype answerBytes = 0;
+    };
+    void keepRequests(bool on)
+    {
+        keep_ = on;
+        kept_.clear();
+    }
+    const std::vector<Kept>& keptRequests() const { return kept_; }
 
     static QString statusText(int status);
 
@@ -63,6 +76,8 @@ private:
     Handler handler_;
     int requests_ = 0;
     qint64 servingNs_ = 0;
+    bool keep_ = false;
+    std::vector<Kept> kept_;
 };
 
 } // namespace fake

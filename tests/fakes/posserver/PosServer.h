@@ -173,6 +173,8 @@ public:
     // Of that, the time from each request read to its answer's bytes ready.
     qint64 answeringNs() const { return handlingNs_; }
     int handledRequests() const { return handledRequests_; }
+    // The HTTP side, for benchmarks that keep or replay its raw requests.
+    HttpServer& http() { return http_; }
     void resetHandling()
     {
         http_.resetServing();

@@ -11,7 +11,9 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 using namespace model;
 using model::test::KindsEntity;
@@ -170,6 +172,49 @@ TEST(RecordJson, IdentityRecordsLeaveOutLogoAndKeepSpelling)
     UserDto u;
     u.setLoginTimeAppServer(utc(2024, 3, 5, 1, 7, 3));
     EXPECT_EQ(u.toJson(), R"({"loginTimeAppServer":"2024-03-05 09:07:03"})");
+}
+
+// The text is kept between calls: after each write, anywhere in the tree of
+// entity records it is made from, it reads as that of a copy made fresh in
+// the same state.
+TEST(RecordJson, KeptTextFollowsEveryWriteInTheTree)
+{
+    struct Step {
+        const char* name;
+        std::function<void(KindsEntity& top, KindsEntity& child, KindsEntity& grandchild)> write;
+    };
+    auto older = std::make_shared<KindsEntity>(); // made before the tree, so its own stamps are older
+    older->setText(QStringLiteral("older"));
+    const std::vector<Step> steps = {
+        {"a field of the top record", [](KindsEntity& t, KindsEntity&, KindsEntity&) { t.setCount(7); }},
+        {"a field of the child", [](KindsEntity&, KindsEntity& c, KindsEntity&) { c.setText(QStringLiteral("c2")); }},
+        {"a field two levels down",
+         [](KindsEntity&, KindsEntity&, KindsEntity& g) { g.setText(QStringLiteral("g\"2")); }},
+        {"a field set by name", [](KindsEntity&, KindsEntity& c, KindsEntity&) { c.set(QStringLiteral("count"), 3); }},
+        {"the same value written again", [](KindsEntity&, KindsEntity& c, KindsEntity&) { c.setCount(3); }},
+        {"a date two levels down",
+         [](KindsEntity&, KindsEntity&, KindsEntity& g) { g.setWhen(utc(2024, 3, 5, 1, 7, 3)); }},
+        {"the child replaced by an older record",
+         [older](KindsEntity&, KindsEntity& c, KindsEntity&) { c.setChild(older); }},
+        {"the older record written", [older](KindsEntity&, KindsEntity&, KindsEntity&) { older->setCount(9); }},
+        {"the child taken out", [](KindsEntity& t, KindsEntity&, KindsEntity&) { t.setChild(nullptr); }},
+    };
+    auto top = std::make_shared<KindsEntity>();
+    auto child = std::make_shared<KindsEntity>();
+    auto grandchild = std::make_shared<KindsEntity>();
+    grandchild->setText(QStringLiteral("g1"));
+    child->setChild(grandchild);
+    child->setText(QStringLiteral("c1"));
+    top->setChild(child);
+    EXPECT_EQ(top->toJson(), top->cloneAs<KindsEntity>()->toJson());
+    for (const Step& s : steps) {
+        const QString before = top->toJson();
+        EXPECT_EQ(top->toJson(), before) << s.name << ": asked again with nothing written";
+        s.write(*top, *child, *grandchild);
+        EXPECT_EQ(top->toJson(), top->cloneAs<KindsEntity>()->toJson()) << s.name;
+        EXPECT_EQ(child->toJson(), child->cloneAs<KindsEntity>()->toJson()) << s.name;
+    }
+    EXPECT_EQ(top->toJson(), R"({"count":7,"itemNum":0})");
 }
 
 } // namespace

@@ -73,4 +73,38 @@ TEST_F(SqlTest, SchemaQueries)
     EXPECT_EQ(rt::sql::quoteIdentifier("a\"b"), "\"a\"\"b\"");
 }
 
+TEST_F(SqlTest, HasTableFollowsTheConnectionsOwnSchemaChanges)
+{
+    struct Case {
+        const char* sql; // run before the look, on this connection
+        const char* name;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"", "t", true},
+        {"", "T", true},
+        {"", "missing", false},
+        {"", "id", false}, // a column is not a table
+        {"CREATE TABLE \"odd \"\"name\" (a)", "odd \"name", true},
+        {"CREATE VIEW v AS SELECT id FROM t", "v", false}, // nor is a view
+        {"CREATE TEMP TABLE scratch (a)", "scratch", true},
+        {"CREATE INDEX t_name ON t(name)", "t_name", false}, // an index is not a table
+        {"DROP TABLE t", "t", false},
+        {"CREATE TABLE t (id INTEGER PRIMARY KEY)", "t", true},
+    };
+    for (const Case& c : cases) {
+        if (*c.sql)
+            db.execute(QString::fromUtf8(c.sql));
+        EXPECT_EQ(db.hasTable(QString::fromUtf8(c.name)), c.exists) << c.sql << " / " << c.name;
+    }
+    // a rolled-back creation leaves no table behind
+    db.begin();
+    db.execute("CREATE TABLE gone (a)");
+    EXPECT_TRUE(db.hasTable("gone"));
+    db.rollback();
+    EXPECT_FALSE(db.hasTable("gone"));
+    Connection closed;
+    EXPECT_THROW(closed.hasTable("t"), SqlError);
+}
+
 } // namespace
