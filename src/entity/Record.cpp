@@ -155,6 +155,25 @@ static rt::Value coerceFor(FieldKind k, const rt::Value& v)
     return v;
 }
 
+// Whether coerceFor(k, v) is v itself for a value of kind `sent`.
+static bool keptAsSent(FieldKind k, rt::Value::Kind sent)
+{
+    using K = rt::Value::Kind;
+    switch (k) {
+    case FieldKind::Text:
+    case FieldKind::Decimal: return sent == K::String;
+    case FieldKind::Int: return sent == K::Int;
+    case FieldKind::Number: return sent == K::Int || sent == K::Number;
+    case FieldKind::Bool: return sent == K::Bool;
+    case FieldKind::DateTime:
+    case FieldKind::Bytes:
+    case FieldKind::List:
+    case FieldKind::Record:
+    case FieldKind::Any: return sent != K::Undefined;
+    }
+    return false;
+}
+
 void Record::set(const QString& name, const rt::Value& v)
 {
     auto it = info_->slotByName.constFind(name);
@@ -171,13 +190,18 @@ int Record::memberSlot(const QString& name) const
     return it == info_->slotByName.constEnd() ? -1 : *it;
 }
 
-void Record::setMember(int slot, const QString& name, const rt::Value& v)
+void Record::setMember(int slot, const QString& name, rt::Value&& v)
 {
     if (slot < 0 || size_t(slot) >= slots_.size()) {
         set(name, v);
         return;
     }
-    setFieldValue(slot, coerceFor(info_->fieldList[size_t(slot)].kind, v));
+    // A value the field keeps as sent (most of what a reader gives) moves in.
+    const FieldKind k = info_->fieldList[size_t(slot)].kind;
+    if (keptAsSent(k, v.kind()))
+        setFieldValue(slot, std::move(v));
+    else
+        setFieldValue(slot, coerceFor(k, v));
 }
 
 bool Record::has(const QString& name) const

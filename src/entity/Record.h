@@ -300,7 +300,7 @@ public:
     // The declared field's slot; a class that sets its fields otherwise
     // (overrides set) answers -1 and is set by name.
     int memberSlot(const QString& name) const override;
-    void setMember(int slot, const QString& name, const rt::Value& v) override;
+    void setMember(int slot, const QString& name, rt::Value&& v) override;
     bool has(const QString& name) const override;
     std::shared_ptr<rt::Object> clone() const override;
 
@@ -317,20 +317,8 @@ public:
 
     // Value of the i-th declared field (FieldInfo::slot).
     const rt::Value& fieldValue(int i) const { return slots_[size_t(i)]; }
-    void setFieldValue(int i, const rt::Value& v)
-    {
-        rt::Value& slot = slots_[size_t(i)];
-        if (listeners_.empty()) {
-            slot = v;
-            written_ = ++s_lastWrite;
-            return;
-        }
-        if (slot == v)
-            return;
-        slot = v;
-        written_ = ++s_lastWrite;
-        notifyChange(info_->fieldList[size_t(i)].name);
-    }
+    void setFieldValue(int i, const rt::Value& v) { assignField(i, v); }
+    void setFieldValue(int i, rt::Value&& v) { assignField(i, std::move(v)); }
 
     // The declared field `name` read as a decimal (absent or not a number: 0).
     rt::Decimal decimalOf(const QString& name) const;
@@ -350,6 +338,20 @@ protected:
     Record& operator=(const Record&) = delete;
 
 private:
+    template<class V> void assignField(int i, V&& v)
+    {
+        rt::Value& slot = slots_[size_t(i)];
+        if (listeners_.empty()) {
+            slot = std::forward<V>(v);
+            written_ = ++s_lastWrite;
+            return;
+        }
+        if (slot == v)
+            return;
+        slot = std::forward<V>(v);
+        written_ = ++s_lastWrite;
+        notifyChange(info_->fieldList[size_t(i)].name);
+    }
     void notifyChange(const QString& field);
     QString buildJson() const;
     // The latest write stamp of this record and the entity records inside

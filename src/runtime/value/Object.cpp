@@ -64,7 +64,7 @@ bool Object::has(const QString& name) const { return sealedNames_.contains(name)
 bool Object::remove(const QString& name) { return dynamic_.remove(name); }
 
 int Object::memberSlot(const QString&) const { return -1; }
-void Object::setMember(int, const QString& name, const Value& value) { set(name, value); }
+void Object::setMember(int, const QString& name, Value&& value) { set(name, value); }
 
 void Object::writeExternal(Amf3Writer&) const
 {

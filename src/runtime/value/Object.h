@@ -48,11 +48,12 @@ public:
 
     // For a reader setting the same members on many objects of one class:
     // memberSlot(name) is looked up once per class and name, and
-    // setMember(slot, name, value) then does what set(name, value) does.
+    // setMember(slot, name, value) then does what set(name, value) does,
+    // the value moved into place where the class keeps it as it is.
     // A class that keeps its members by name answers -1 (the default), and
     // setMember goes through set.
     virtual int memberSlot(const QString& name) const;
-    virtual void setMember(int slot, const QString& name, const Value& value);
+    virtual void setMember(int slot, const QString& name, Value&& value);
 
     const Members& dynamicMembers() const noexcept { return dynamic_; }
     Members& dynamicMembers() noexcept { return dynamic_; }

@@ -124,6 +124,49 @@ TEST_F(RecordWire, TransientFieldsStayOffTheWire)
     EXPECT_EQ(back->itemNum(), 0);
 }
 
+// A member read off the wire lands in its field as set(name, value) would
+// put it there: kept when it is of the field's kind, converted when not.
+TEST_F(RecordWire, MembersReadOffTheWireTakeTheDeclaredKind)
+{
+    using K = rt::Value::Kind;
+    const rt::Value when = rt::Value(QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::UTC));
+    const struct {
+        const char* member;
+        rt::Value sent;
+        K kind;
+        QString text;
+    } cases[] = {
+        {"text", rt::Value(5), K::String, QStringLiteral("5")},
+        {"text", rt::Value(QStringLiteral("abc")), K::String, QStringLiteral("abc")},
+        {"text", rt::Value(), K::Null, QString()},
+        {"amount", rt::Value(2.5), K::String, QStringLiteral("2.5")},
+        {"count", rt::Value(QStringLiteral("7")), K::Int, QStringLiteral("7")},
+        {"count", rt::Value(4), K::Int, QStringLiteral("4")},
+        {"count", rt::Value(3.75), K::Int, QStringLiteral("3")},
+        {"ratio", rt::Value(QStringLiteral("1.5")), K::Number, QStringLiteral("1.5")},
+        {"ratio", rt::Value(2), K::Int, QStringLiteral("2")},
+        {"flagged", rt::Value(QStringLiteral("x")), K::Bool, QStringLiteral("true")},
+        {"flagged", rt::Value(false), K::Bool, QStringLiteral("false")},
+        {"when", rt::Value(), K::Null, QString()},
+        {"when", when, K::Date, when.toString()},
+        {"extra", rt::Value(), K::Null, QString()},
+        {"extra", rt::Value(QStringLiteral("any")), K::String, QStringLiteral("any")},
+    };
+    for (const auto& c : cases) {
+        const QString member = QString::fromLatin1(c.member);
+        auto sent = rt::Object::make(test::KindsEntity::staticInfo().alias);
+        sent->setSealedMembers({member}, {c.sent});
+        const rt::Value back = rt::amf3Decode(rt::amf3Encode(rt::Value(sent)));
+        auto got = back.as<test::KindsEntity>();
+        ASSERT_TRUE(got) << back.dump().toStdString();
+        const rt::Value v = got->get(member);
+        EXPECT_EQ(v.kind(), c.kind) << c.member << " sent as " << c.sent.dump().toStdString();
+        if (c.kind != K::Null) {
+            EXPECT_EQ(v.toString(), c.text) << c.member << " sent as " << c.sent.dump().toStdString();
+        }
+    }
+}
+
 TEST(RecordByName, SetCoercesToTheDeclaredKind)
 {
     test::KindsEntity e;
