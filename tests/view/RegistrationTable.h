@@ -83,7 +83,6 @@ protected:
     void runTable()
     {
         views::TableSelectViewReserveInfoView* listened = nullptr;
-        int heard = 0;
         for (const Case& c : kCases) {
             SCOPED_TRACE(c.name);
             this->server->db().exec("UPDATE pos_res SET sta = 'G' WHERE accnt = 'R2612270105'");
@@ -94,9 +93,9 @@ protected:
             if (panel != listened) {
                 listened = panel;
                 panel->addEventListener(views::TableSelectViewReserveInfoView::RES_INFO_EVENT,
-                                        [&heard](rt::Event&) { ++heard; });
+                                        [this](rt::Event&) { ++heard_; });
             }
-            heard = 0;
+            heard_ = 0;
             this->server->clearRecords();
             switch (c.meets) {
             case Meets::Real:
@@ -145,7 +144,7 @@ protected:
                 EXPECT_EQ(shown[0].buttons, (QStringList{"是", "否"}));
             }
             // heard while the box stands, before the operator answers it
-            EXPECT_EQ(heard, c.infoEvents);
+            EXPECT_EQ(heard_, c.infoEvents);
             // the owner reloads its list on the event
             EXPECT_EQ(listLoads(), c.infoEvents);
             EXPECT_EQ(panel->visible(), c.panelOpen);
@@ -161,7 +160,7 @@ protected:
                 EXPECT_EQ(int(this->db("SELECT accnt FROM pos_master WHERE resno = 'R2612270105'").size()), c.bills);
                 EXPECT_EQ(firstCell("SELECT sta FROM pos_res WHERE accnt = 'R2612270105'"), c.sta);
             }
-            EXPECT_EQ(heard, c.infoEvents) << "no event after the box is answered";
+            EXPECT_EQ(heard_, c.infoEvents) << "no event after the box is answered";
             EXPECT_EQ(panel->visible(), c.panelOpen);
             EXPECT_FALSE(maskShown());
         }
@@ -169,6 +168,9 @@ protected:
 
 private:
     int m_savedTimeout = RemoteConn::requestTimeout;
+    // "resInfoEvent"s the panel sent in the current case; a member, since the
+    // listener stays on the panel after the table has run
+    int heard_ = 0;
 };
 
 } // namespace registrationtable
