@@ -1,5 +1,6 @@
 #include "dto/PosMasterDto.h"
 
+#include "dto/SplitShares.h"
 #include "entity/BillLine.h"
 #include "entity/BillRules.h"
 
@@ -42,38 +43,32 @@ static void markPartHeader(PosMaster& h, const QString& table, int partNumber)
     h.setType2(QStringLiteral("FD"));
 }
 
-// Scales one placed line to its share; `first` takes the remainder so that
-// the parts add up to the line.
-static void scaleLine(PosDetail& l, const PosDetail& source, int parts, bool first)
+// Scales one placed line to its share `index` (0: the first part, which
+// takes every remainder) so that the parts add up to the line: its quantity
+// and every money field in `parts` shares to the cent, flags or not.
+static void scaleLine(PosDetail& l, const PosDetail& source, int parts, int index)
 {
     using bill::dec;
     using bill::fixed2;
-    const rt::Decimal n(parts);
-    const rt::Decimal number = dec(source.number());
-    rt::Decimal qty = number.div(n, 2);
-    if (first)
-        qty = number - qty * rt::Decimal(parts - 1);
-    l.setNumber(fixed2(qty));
-
-    // a set-menu component keeps its amount; the first part takes the
-    // difference, so that the parts still add up to the line
-    if (bill::isComponent(source.inumber())) {
-        if (first)
-            l.setAmount(fixed2(dec(source.amount()) * rt::Decimal(2 - parts)));
-        return;
+    l.setNumber(fixed2(split::evenShare(dec(source.number()), parts, index)));
+    for (const QString& f : split::moneyFields()) {
+        const rt::Value was = source.get(f);
+        if (was.isNullOrUndefined() || was.toString().isEmpty())
+            continue;
+        // a set-menu component keeps its amount; the first part takes the
+        // difference, so that the parts still add up to the line
+        if (f == QLatin1String("amount") && bill::isComponent(source.inumber())) {
+            if (index == 0)
+                l.setAmount(fixed2(dec(source.amount()) * rt::Decimal(2 - parts)));
+            continue;
+        }
+        l.set(f, rt::Value(fixed2(split::evenShare(dec(was.toString()), parts, index))));
     }
-    const rt::Decimal share = (number * dec(source.price())).div(n, 2);
-    rt::Decimal amt = share;
-    if (first)
-        amt = dec(source.amount()) - share * rt::Decimal(parts - 1);
-    l.setAmount(fixed2(amt));
-    const QString& f1 = source.flag1();
-    if (bill::flagOn(f1, bill::F1_DISCOUNT) || bill::flagOn(f1, bill::F1_FREE))
-        l.setDsc(fixed2((dec(source.amount5()) * amt).round(2)));
-    if (bill::flagOn(f1, bill::F1_OWN_SRV))
-        l.setSrv(fixed2((dec(source.srv0()) * amt).round(2)));
 }
 
+// The parts' placed lines are scaled (scaleLine); each header's totals come
+// from its own lines, and the payments and the paid total stay with the
+// first part alone, which keeps the bill's number.
 std::vector<std::shared_ptr<PosMasterDto>> PosMasterDto::splitEvenly(int parts) const
 {
     std::vector<std::shared_ptr<PosMasterDto>> out;
@@ -122,12 +117,17 @@ std::vector<std::shared_ptr<PosMasterDto>> PosMasterDto::splitEvenly(int parts) 
             for (std::size_t p = 0; p < out.size(); ++p)
                 if (lists[p])
                     if (auto l = std::dynamic_pointer_cast<PosDetail>(lists[p]->at(i).asObject()))
-                        scaleLine(*l, *source, parts, p == 0);
+                        scaleLine(*l, *source, parts, int(p));
         }
     }
-    for (int p = 1; p <= parts; ++p)
-        if (auto h = out[std::size_t(p - 1)]->posMaster())
+    // the payments stay with the first part, which keeps the bill's number
+    const QString paid = header && !header->credit().isEmpty() ? header->credit() : credit();
+    for (int p = 1; p <= parts; ++p) {
+        auto& part = *out[std::size_t(p - 1)];
+        if (auto h = part.posMaster())
             markPartHeader(*h, table, p);
+        split::totalsFromLines(part, p == 1, paid);
+    }
     return out;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The split-bill screen opened from the table map's 分单 in the home frame
-// against the test server, with what its tests read and press.
+// against the test server (A02's bill part paid, so that the map offers 分单),
+// with what its tests read and press.
 
 #include "HomeFixture.h"
 
 #include "component/TitleTextInput.h"
+#include "component/AppSearchTextInput.h"
+#include "component/YesButton.h"
 #include "renderer/HaveOrderListRenderer.h"
+#include "renderer/TableListRenderer.h"
 #include "ruvo/component/Button.h"
 #include "view/historyview/SplitBillView.h"
 #include "view/historyview/SplitNumberSelectPanel.h"
@@ -21,6 +25,8 @@ protected:
         HomeFixture::SetUp();
         ASSERT_TRUE(enterHome());
         settle();
+        // A02's bill is part paid: the map offers 分单 for it
+        payPart(QStringLiteral("P2612270001"), QStringLiteral("10.00"));
     }
 
     // A placed line of a bill on the server.
@@ -45,13 +51,84 @@ protected:
                                 {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))}});
     }
 
-    // 分单 on the map for that table; the screen once its bill has loaded.
-    views::SplitBillView* openSplit(const QString& table)
+    // A part payment of the bill as the checkout posts it: a cash line and
+    // the paid total on the header. The map then offers 分单 for the bill.
+    void payPart(const QString& accnt, const QString& credit)
+    {
+        const int number =
+            server->db().scalar("SELECT COUNT(*) FROM pos_account WHERE accnt = ?", {rt::Value(accnt)}).toInt() + 1;
+        server->db().insertRow(QStringLiteral("pos_account"),
+                               {{QStringLiteral("hotel_group_id"), rt::Value(1)},
+                                {QStringLiteral("hotel_id"), rt::Value(11)},
+                                {QStringLiteral("accnt"), rt::Value(accnt)},
+                                {QStringLiteral("number"), rt::Value(QString::number(number))},
+                                {QStringLiteral("paycode"), rt::Value(QStringLiteral("9010"))},
+                                {QStringLiteral("descript"), rt::Value(QStringLiteral("人民币现金"))},
+                                {QStringLiteral("credit"), rt::Value(credit)},
+                                {QStringLiteral("flag"), rt::Value(QStringLiteral("1"))},
+                                {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))}});
+        server->db().exec("UPDATE pos_master SET credit = (SELECT printf('%.2f', SUM(credit)) FROM pos_account WHERE "
+                          "accnt = ?1 AND IFNULL(sta, 'I') <> 'X') WHERE accnt = ?1",
+                          {rt::Value(accnt)});
+    }
+
+    // The table map, loaded again and searched for `key` with the home
+    // frame's search box, as the cashier finds a table.
+    void findOnMap(const QString& key)
     {
         LoginView::show(QStringLiteral("TableSelectView"));
-        selectOnMap(table);
-        request("splitOrderEvent");
+        ui->stepFrames(2);
+        ASSERT_TRUE(map());
+        map()->rf();
         settle();
+        auto* search = widgets::AppSearchTextInput::getInstance();
+        search->setText(QString());
+        ASSERT_TRUE(ui->click(search));
+        ui->stepFrames(1);
+        ui->type(key);
+        settle();
+    }
+    // The tiles the map shows: "table state bill" each, first to last.
+    QStringList mapTiles()
+    {
+        QStringList out;
+        for (const auto& t : tiles<TableListRenderer>(map()->tableList.get()))
+            if (!t->data().isNullOrUndefined())
+                out << t->row().tableCode() + QLatin1Char(' ') + t->row().state() + QLatin1Char(' ') + t->row().accnt();
+        return out;
+    }
+    // Presses a footer button of the map, through "更多..." when it waits behind it.
+    void pressFooter(const QString& label)
+    {
+        ui->advance(600);
+        auto* b = map()->footerButton(label);
+        ASSERT_TRUE(b) << label.toStdString() << " not in " << map()->footerLabels().join(",").toStdString();
+        if (!testsupport::UiDriver::isShown(b)) {
+            auto more = ui->findByText(QStringLiteral("更多..."));
+            ASSERT_TRUE(more);
+            ASSERT_TRUE(ui->click(more));
+            ui->stepFrames(2);
+        }
+        ASSERT_TRUE(ui->click(b)) << label.toStdString();
+        settle();
+    }
+    // The tile of the table pressed on the map, then 分单 in the footer; the
+    // screen once its bill has loaded. `beforeSplit` runs between the two
+    // (another workstation changing the bill meanwhile).
+    views::SplitBillView* openSplit(const QString& table, const std::function<void()>& beforeSplit = {})
+    {
+        findOnMap(table);
+        for (const auto& t : tiles<TableListRenderer>(map()->tableList.get()))
+            if (!t->data().isNullOrUndefined() && t->row().tableCode() == table) {
+                ui->advance(600);
+                EXPECT_TRUE(ui->click(t.get()));
+                settle();
+                break;
+            }
+        EXPECT_EQ(map()->selectedRow() ? map()->selectedRow()->tableCode() : QString(), table);
+        if (beforeSplit)
+            beforeSplit();
+        pressFooter(QStringLiteral("分单"));
         maskDown();
         return split();
     }

@@ -231,16 +231,23 @@ TEST_F(SplitBillFixture, CountsOfOneAndThreeAndAHalf)
 
 TEST_F(SplitBillFixture, BillsThatMayNotBeSplitShowWhyAndOfferNoConfirmation)
 {
+    // both part paid; C01's unsent dish is ordered at another workstation
+    // while the map shows the table, whose 分单 the unsent dish would hide
+    payPart(QStringLiteral("P2612270003"), QStringLiteral("20.00"));
+    payPart(QStringLiteral("P2612270006"), QStringLiteral("5.00"));
+    server->db().exec("UPDATE pos_order SET accnt = 'later' WHERE accnt = 'P2612270006'");
+    const auto orderedMeanwhile = [&] { server->db().exec("UPDATE pos_order SET accnt = 'P2612270006' WHERE accnt = 'later'"); };
     struct Case {
         const char* table;
         QStringList texts;
+        std::function<void()> meanwhile;
     };
     const std::vector<Case> cases = {
-        {"C01", {QStringLiteral("有未下单菜项，不能分单！")}},
-        {"B02", {QStringLiteral("该单存在联单,不能分单,请先撤联！")}},
+        {"C01", {QStringLiteral("有未下单菜项，不能分单！")}, orderedMeanwhile},
+        {"B02", {QStringLiteral("该单存在联单,不能分单,请先撤联！")}, {}},
     };
     for (const auto& c : cases) {
-        auto* v = openSplit(QString::fromLatin1(c.table));
+        auto* v = openSplit(QString::fromLatin1(c.table), c.meanwhile);
         ASSERT_TRUE(v) << c.table;
         EXPECT_EQ(boxTexts(), c.texts) << c.table;
         EXPECT_FALSE(buttonShown("确定")) << c.table;

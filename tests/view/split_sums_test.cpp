@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -46,24 +47,35 @@ std::shared_ptr<model::PosMasterDto> bundle(const std::vector<Line>& lines)
         d->setInumber(QString::fromLatin1(l.inumber));
         d->setAmount5(QStringLiteral("0.12"));
         d->setSrv0(QStringLiteral("0.10"));
+        // discount and service as the rates gave them on the whole line, and a tax
+        d->setDsc((dec(d->amount()) * rt::Decimal::parse(QStringLiteral("0.12"))).round(2).toFixed(2));
+        d->setSrv((dec(d->amount()) * rt::Decimal::parse(QStringLiteral("0.10"))).round(2).toFixed(2));
+        d->setTax(QStringLiteral("0.07"));
         list->push(rt::Value(d));
     }
     dto->setList1(list);
     return dto;
 }
 
-// number and amount per line id over the bills
-std::map<QString, std::pair<QString, QString>> sums(const std::vector<std::shared_ptr<model::PosMasterDto>>& bills)
+// quantity and every money field per line id over the bills
+const char* const kSummed[] = {"number", "amount", "dsc", "srv", "tax"};
+std::map<QString, QStringList> sums(const std::vector<std::shared_ptr<model::PosMasterDto>>& bills)
 {
-    std::map<QString, std::pair<rt::Decimal, rt::Decimal>> acc;
+    std::map<QString, std::vector<rt::Decimal>> acc;
     for (const auto& b : bills)
         for (const auto& d : b->placedLines()) {
-            auto& s = acc.try_emplace(d->id(), rt::Decimal(0), rt::Decimal(0)).first->second;
-            s.first += dec(d->number());
-            s.second += dec(d->amount());
+            auto& s = acc.try_emplace(d->id(), std::size(kSummed), rt::Decimal(0)).first->second;
+            for (std::size_t f = 0; f < std::size(kSummed); ++f) s[f] += dec(d->get(QString::fromLatin1(kSummed[f])).toString());
         }
-    std::map<QString, std::pair<QString, QString>> out;
-    for (const auto& [id, s] : acc) out[id] = {s.first.toFixed(2), s.second.toFixed(2)};
+    std::map<QString, QStringList> out;
+    for (const auto& [id, s] : acc)
+        for (const auto& v : s) out[id] << v.toFixed(2);
+    return out;
+}
+QStringList loaded(const model::PosDetail& d)
+{
+    QStringList out;
+    for (const char* f : kSummed) out << dec(d.get(QString::fromLatin1(f)).toString()).toFixed(2);
     return out;
 }
 
@@ -94,8 +106,7 @@ TEST(SplitSums, EvenSplitsIntoOneToTenBillsAddUpToTheLoadedLines)
             for (const auto& d : dto->placedLines()) {
                 const auto it = got.find(d->id());
                 ASSERT_NE(it, got.end());
-                EXPECT_EQ(it->second.first, dec(d->number()).toFixed(2)) << "bill " << b << " N " << n << " line " << d->id().toStdString();
-                EXPECT_EQ(it->second.second, dec(d->amount()).toFixed(2)) << "bill " << b << " N " << n << " line " << d->id().toStdString();
+                EXPECT_EQ(it->second, loaded(*d)) << "bill " << b << " N " << n << " line " << d->id().toStdString();
             }
             // the loaded bundle is left as it was
             EXPECT_EQ(dto->posMaster()->tableno(), "A1");
@@ -144,8 +155,9 @@ TEST(SplitSums, MovesByHandKeepTheLinesWhole)
     const auto moved = columns.lines(SplitBillColumns::kTarget1)->at(0);
     EXPECT_EQ(src.get("number").toString() + " " + src.get("amount").toString(), "3.00 24.00");
     EXPECT_EQ(moved.get("number").toString() + " " + moved.get("amount").toString(), "2 16.00");
-    EXPECT_EQ(moved.get("dsc").toString() + " " + moved.get("srv").toString(), "4.80 4.00");
-    EXPECT_EQ(src.get("dsc").toString(), "4.80");
+    // the part takes its share of the discount and service charge, the line keeps the rest
+    EXPECT_EQ(moved.get("dsc").toString() + " " + moved.get("srv").toString(), "1.92 1.60");
+    EXPECT_EQ(src.get("dsc").toString() + " " + src.get("srv").toString(), "2.88 2.40");
     // 0.5 moves whole; 1.5 asks; 1.5 of 1.5 leaves the source
     EXPECT_EQ(columns.tapTarget(SplitBillColumns::kTarget2, 1), SplitBillColumns::Tap::Moved);
     EXPECT_EQ(columns.tapTarget(SplitBillColumns::kTarget2, 1), SplitBillColumns::Tap::AskQuantity);
@@ -159,7 +171,7 @@ TEST(SplitSums, MovesByHandKeepTheLinesWhole)
     EXPECT_EQ(bills[1]->posMaster()->tableno(), "A1-2");
     EXPECT_EQ(bills[1]->posMaster()->gsts(), "1");
     const auto got = sums(bills);
-    EXPECT_EQ(got.at("1"), std::make_pair(QStringLiteral("5.00"), QStringLiteral("40.00")));
+    EXPECT_EQ(got.at("1"), (QStringList{"5.00", "40.00", "4.80", "4.00", "0.07"}));
     // everything moved to one target: the source gives no bill
     SplitBillColumns one;
     one.load(bundle({{"1", "8.00", "8.00", "0000000000", "0"}}), QStringLiteral("A1"));

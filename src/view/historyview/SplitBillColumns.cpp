@@ -1,5 +1,6 @@
 #include "view/historyview/SplitBillColumns.h"
 
+#include "dto/SplitShares.h"
 #include "entity/BillRules.h"
 #include "entity/PosDetail.h"
 #include "entity/PosOrder.h"
@@ -180,18 +181,23 @@ void SplitBillColumns::moveQuantity(int target, int sourceIndex, const QString& 
         std::size_t(sourceIndex) >= source.length())
         return;
     const rt::Value line = source.at(std::size_t(sourceIndex));
+    const auto whole = line.asObject();
+    if (!whole)
+        return;
     const rt::Decimal m = dec(typed);
-    const rt::Decimal price = dec(field(line, "price"));
+    const rt::Decimal q = dec(field(line, "number"));
     const rt::Value part = copyOf(line);
-    const rt::Decimal left = (dec(field(line, "number")) - m).round(2);
+    const rt::Decimal left = (q - m).round(2);
     adjust(kSource, line, -1);
+    // the part takes its share of the line's money, the line keeps the rest
+    model::split::shareOut(*whole, *part.asObject(), m, q);
     if (left.isZero()) {
         source.items().erase(source.items().begin() + sourceIndex);
     } else {
-        setNumberAndAmount(line, fixed2(left), fixed2((left * price).round(2)));
+        setNumberAndAmount(line, fixed2(left), QString());
         adjust(kSource, line, 1);
     }
-    setNumberAndAmount(part, typed, fixed2((m * price).round(2)));
+    setNumberAndAmount(part, typed, QString());
     m_lines[std::size_t(target)]->push(part);
     adjust(target, part, 1);
 }
@@ -258,15 +264,19 @@ std::vector<std::shared_ptr<model::PosMasterDto>> SplitBillColumns::billsToSave(
     std::vector<std::shared_ptr<model::PosMasterDto>> out;
     if (!m_dto)
         return out;
+    const auto& h = m_dto->posMaster();
+    const QString paid = !h->credit().isEmpty() ? h->credit() : m_dto->credit();
     for (int c = kSource; c <= kTarget2; ++c) {
         const auto& lines = m_lines[std::size_t(c)];
         if (lines->length() == 0)
             continue;
         auto bill = std::make_shared<model::PosMasterDto>();
-        bill->setPosMaster(m_headers[std::size_t(c)]);
+        bill->setPosMaster(m_headers[std::size_t(c)]->cloneAs<model::PosMaster>());
         auto list1 = rt::Array::make();
         for (const rt::Value& l : lines->items()) list1->push(l);
         bill->setList1(list1);
+        // the first bill keeps the bill's number, and with it its payments
+        model::split::totalsFromLines(*bill, out.empty(), paid);
         out.push_back(std::move(bill));
     }
     return out;

@@ -48,6 +48,9 @@ QString SplitNumberSelectPanel::refusal(const QString& snType, const QString& ty
             return QStringLiteral("平均分单数量不建议超过10单!");
         return QString();
     }
+    // a line holds its quantity to the cent: a finer part could not be left or moved
+    if (v.round(2) != v)
+        return wrong;
     if (v > model::bill::dec(pluNum))
         return QStringLiteral("菜品数量不能大于原始数量");
     return QString();

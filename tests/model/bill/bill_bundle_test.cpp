@@ -85,6 +85,12 @@ TEST(BillSplit, EvenSplitIntoThreeTakesRemainderInFirstPart)
     discounted->setDsc(QStringLiteral("1.00"));
     auto service = detail("1", "20", "20.00", "0000010000");
     service->setSrv0(QStringLiteral("0.10"));
+    service->setSrv(QStringLiteral("2.00"));
+    // a part payment of 10.00
+    auto paid = std::make_shared<PosAccount>();
+    paid->setCredit(QStringLiteral("10.00"));
+    dto.setList3(listOf<PosAccount>({paid}));
+    header->setCredit(QStringLiteral("10.00"));
     auto component = detail("1", "0", "0.00", "0000000001", "4");
     component->setAmount(QStringLiteral("7"));
     dto.setList1(listOf<PosDetail>({plain, discounted, service, component}));
@@ -105,12 +111,16 @@ TEST(BillSplit, EvenSplitIntoThreeTakesRemainderInFirstPart)
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0]->number(), QLatin1String(quantities[p]));
         EXPECT_EQ(lines[0]->amount(), QLatin1String(amounts[p]));
-        // 2 × 5 = 10 over three parts; dsc = amount5 × new amount.
+        // 2 × 5 = 10 over three parts; the discount and the service charge
+        // in shares too, the first part taking the remainder
         EXPECT_EQ(lines[1]->number(), p == 0 ? "0.66" : "0.67");
         EXPECT_EQ(lines[1]->amount(), QLatin1String(amounts[p]));
-        EXPECT_EQ(lines[1]->dsc(), "0.33");
+        EXPECT_EQ(lines[1]->dsc(), p == 0 ? "0.34" : "0.33");
         EXPECT_EQ(lines[2]->amount(), p == 0 ? "6.66" : "6.67");
-        EXPECT_EQ(lines[2]->srv(), "0.67");
+        EXPECT_EQ(lines[2]->srv(), p == 0 ? "0.66" : "0.67");
+        // the payment stays with the first part alone
+        EXPECT_EQ(part->paymentLines().size(), p == 0 ? 1u : 0u);
+        EXPECT_EQ(part->posMaster()->credit(), p == 0 ? "10.00" : "0.00");
         // component amounts are not scaled; the first part takes the
         // difference so that the three parts add up to the line's 7
         EXPECT_EQ(lines[3]->amount(), p == 0 ? "-7.00" : "7") << "component";

@@ -4,6 +4,9 @@
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
 
+#include <array>
+#include <iterator>
+
 namespace fake::destinations {
 
 using namespace kit;
@@ -33,10 +36,31 @@ rt::Value titleRow(const PosDatabase::Row& r)
                  {"customerBankAccount", r[5]}});
 }
 
+// A money or quantity cell to the cent; an empty cell is 0.
+rt::Decimal cents(const rt::Value& v)
+{
+    const QString t = text(v).trimmed();
+    return t.isEmpty() ? rt::Decimal::parse(QStringLiteral("0")) : rt::Decimal::parse(t).round(2);
+}
+
+// A split table ("A02-2") on the map beside the table split: a copy of that
+// table's row under the new code, when the hotel has no such table yet.
+void tableFor(PosDatabase& db, const QString& split, const QString& table)
+{
+    if (table == split || db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_pccode_table WHERE code = ?"), {rt::Value(table)}).toInt() > 0)
+        return;
+    db.exec(QStringLiteral("INSERT INTO pos_pccode_table (hotel_group_id, hotel_id, code, descript, pccode, type, gsts, list_order) "
+                           "SELECT hotel_group_id, hotel_id, ?, IFNULL(descript, '') || ?, pccode, type, gsts, list_order "
+                           "FROM pos_pccode_table WHERE code = ? ORDER BY id LIMIT 1"),
+            {rt::Value(table), rt::Value(table.startsWith(split) ? table.mid(split.size()) : QString()), rt::Value(split)});
+}
+
 // (type, accnt, tableNo, bills): the bill split into the listed bills. The
-// first keeps the bill number, the others are new bills on their own table
-// (tableNo-2 ...). Refused in words: unknown bill, unsent lines, a link
-// group, fewer than two bills, bills that do not add up to the bill's lines.
+// first keeps the bill number and its payments, the others are new bills on
+// their own table (tableNo-2 ...); every bill's totals come from its own
+// lines and payments. Refused in words: unknown bill, unsent lines, a link
+// group, fewer than two bills, bills whose lines do not add up to the bill's
+// lines in quantity and in every money field.
 rt::Value saveSplit(PosServer& s, const PosServer::Call& c)
 {
     PosDatabase& db = s.db();
@@ -51,27 +75,30 @@ rt::Value saveSplit(PosServer& s, const PosServer::Call& c)
     const auto list = c.arg(3).asArray();
     if (!list || list->length() < 2) return str(QStringLiteral("分单数量不正确"));
 
-    // every source line's quantity and amount over all bills, to the cent
-    std::map<QString, std::pair<rt::Decimal, rt::Decimal>> sums;
-    const auto source = db.query(QStringLiteral("SELECT id, number, amount FROM pos_detail WHERE accnt = ? AND "
+    // every source line's quantity and money over all bills, to the cent
+    static const char* const kept[] = {"number", "amount", "dsc", "srv", "tax", "tax0"};
+    constexpr std::size_t kKept = std::size(kept);
+    std::map<QString, std::array<rt::Decimal, kKept>> sums;
+    const auto source = db.query(QStringLiteral("SELECT id, number, amount, dsc, srv, tax, tax0 FROM pos_detail WHERE accnt = ? AND "
                                                 "IFNULL(sta, 'I') <> 'X'"),
                                  {a});
-    for (const auto& r : source.rows) sums[text(r[0])] = {dec(r[1]).round(2), dec(r[2]).round(2)};
+    for (const auto& r : source.rows)
+        for (std::size_t f = 0; f < kKept; ++f) sums[text(r[0])][f] = cents(r[f + 1]);
     for (const rt::Value& bill : list->items()) {
         const auto lines = bill.get(QStringLiteral("list1")).asArray();
         if (!lines) continue;
         for (const rt::Value& l : lines->items()) {
             auto it = sums.find(text(l.get(QStringLiteral("id"))));
             if (it == sums.end()) return str(QStringLiteral("分单数据与原单不符,不能分单"));
-            it->second.first -= dec(l.get(QStringLiteral("number"))).round(2);
-            it->second.second -= dec(l.get(QStringLiteral("amount"))).round(2);
+            for (std::size_t f = 0; f < kKept; ++f) it->second[f] -= cents(l.get(QString::fromLatin1(kept[f])));
         }
     }
     for (const auto& [id, left] : sums)
-        if (!left.first.isZero() || !left.second.isZero())
-            return str(QStringLiteral("分单数据与原单不符,不能分单"));
+        for (const auto& d : left)
+            if (!d.isZero()) return str(QStringLiteral("分单数据与原单不符,不能分单"));
 
     QStringList made;
+    const QString split = text(c.arg(2));
     db.exec(QStringLiteral("DELETE FROM pos_detail WHERE accnt = ?"), {a});
     int k = 0;
     for (const rt::Value& bill : list->items()) {
@@ -97,6 +124,8 @@ rt::Value saveSplit(PosServer& s, const PosServer::Call& c)
             for (const rt::Value& l : lines->items())
                 db.insertRecord(QStringLiteral("pos_detail"), l,
                                 {{QStringLiteral("id"), rt::Value::null()}, {QStringLiteral("accnt"), rt::Value(billNo)}});
+        bills::storeTotals(db, billNo);
+        tableFor(db, split, table);
         made << billNo;
     }
     return str(QStringLiteral("分单成功:") + made.join(QLatin1Char(',')));

@@ -96,6 +96,24 @@ rt::Value dto(PosDatabase& db, const QString& accnt)
     return rt::Value(dto);
 }
 
+void storeTotals(PosDatabase& db, const QString& accnt)
+{
+    const rt::Value a(accnt);
+    const auto lines = db.query(QStringLiteral("SELECT IFNULL(SUM(amount), 0), IFNULL(SUM(srv), 0), IFNULL(SUM(dsc), 0), "
+                                               "IFNULL(SUM(tax), 0) FROM pos_detail WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
+                                {a});
+    const rt::Value unsent = db.scalar(QStringLiteral("SELECT IFNULL(SUM(amount), 0) FROM pos_order WHERE accnt = ?"), {a});
+    const rt::Value paid =
+        db.scalar(QStringLiteral("SELECT IFNULL(SUM(credit), 0) FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"), {a});
+    // sums of the database are floating numbers: cents again
+    auto cents = [](const rt::Value& v) { return rt::Value(dec(v).round(2).toFixed(2)); };
+    const auto& r = lines.rows.at(0);
+    db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ?, credit = ? "
+                           "WHERE accnt = ?"),
+            {rt::Value((dec(r[0]).round(2) + dec(unsent).round(2)).toFixed(2)), cents(r[1]), cents(r[2]), cents(r[3]),
+             cents(paid), a});
+}
+
 QString nextAccnt(PosServer& server)
 {
     const QString day = server.bizDate().toTimeZone(QTimeZone(8 * 3600)).toString(QStringLiteral("yyMMdd"));
