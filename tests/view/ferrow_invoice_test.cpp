@@ -7,6 +7,7 @@
 #include "InvoiceFixture.h"
 
 #include "ruvo/manager/PopUpManager.h"
+#include "runtime/events/MouseEvent.h"
 #include "view/dialogs/AuthorizationWnd.h"
 
 namespace {
@@ -161,6 +162,24 @@ TEST_F(FerrowInvoice, TheNextBillStartsEmpty)
     pressInvoice("开    票");
     EXPECT_EQ(boxes(), onlyBox("请选择有效记录进行操作", kHint)) << boxesText();
     EXPECT_TRUE(server->callsTo("savePosInvoceInterfaceWebByItem").isEmpty());
+    ASSERT_TRUE(answer());
+
+    // a bill that is not settled loads no items: nothing of the bill before stays
+    tapUpper(0);
+    typeLower(0, "10");
+    ruvo::PopUpManager::removePopUp(v);
+    ui->stepFrames(2);
+    server->db().exec("UPDATE pos_master_history SET sta = 'X' WHERE accnt = 'P2612243304'");
+    v = openInvoice(QStringLiteral("P2612243304"));
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(server->callsTo("getMakeInvoiceList").isEmpty());
+    EXPECT_TRUE(upperRows().empty());
+    EXPECT_TRUE(lowerRows().empty());
+    EXPECT_EQ(v->totalsTexts(), (QStringList{"消费合计:0", "已开发票:0", "剩余可开:0"}));
+    EXPECT_EQ(v->summaryText(), "");
+    pressInvoice("开    票");
+    EXPECT_EQ(boxes(), onlyBox("请选择有效记录进行操作", kHint)) << boxesText();
+    EXPECT_TRUE(server->callsTo("savePosInvoceInterfaceWebByItem").isEmpty());
 }
 
 // What each answer of the issue does: the address the system's program got,
@@ -179,9 +198,10 @@ TEST_F(FerrowInvoice, IssueAnswers)
         {"empty", rt::Value(QString()), false, "", "获取数据失败!", 0},
         {"one piece", rt::Value("1"), false, "", "获取数据失败!", 0},
         {"three pieces", rt::Value("1,2,3"), false, "", "获取数据失败!", 0},
-        {"a local file", rt::Value("1,file:///etc/hosts"), false, "", "获取数据失败!", 0},
-        {"a script", rt::Value("1,javascript:x"), false, "", "获取数据失败!", 0},
-        {"no host", rt::Value("1,http://"), false, "", "获取数据失败!", 0},
+        // two pieces: an issued invoice whose page is not opened
+        {"a local file", rt::Value("1,file:///etc/hosts"), false, "", "发票已开具", 0},
+        {"a script", rt::Value("1,javascript:x"), false, "", "发票已开具", 0},
+        {"no host", rt::Value("1,http://"), false, "", "发票已开具", 0},
         {"absent", rt::Value::null(), false, "", "获取数据失败!", 0},
         {"a web page", rt::Value("1,https://h/p"), false, "https://h/p", "", 0},
         {"a fault", rt::Value(), true, "", "-", 0},
@@ -212,7 +232,62 @@ TEST_F(FerrowInvoice, IssueAnswers)
     }
 }
 
-// Two presses of 开票 before the answer send one issue.
+// An invoice the server has issued is counted whether its page opens or
+// not: where no program opens web pages, or the address is refused, the
+// items come again (已开发票 counts it, nothing is left chosen) and the
+// cashier reads that it was issued and, apart, that its page did not open;
+// a second 开票 issues nothing more.
+TEST_F(FerrowInvoice, AnIssuedInvoiceWhosePageDoesNotOpenIsIssuedOnce)
+{
+    struct Case {
+        const char* name;
+        rt::Value answer;   // undefined: the server's own answer
+        QString address;    // "*": the server's page
+    };
+    const Case cases[] = {
+        {"no program opens web pages", rt::Value(), "*"},
+        {"a refused address", rt::Value("33299,file:///etc/hosts"), "file:///etc/hosts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->db().exec("DELETE FROM ferrow_invoice_item WHERE invoice_id > 33271");
+        server->db().exec("DELETE FROM ferrow_invoice WHERE id > 33271");
+        auto* v = openInvoice();
+        ASSERT_TRUE(v);
+        tapUpper(1);
+        typeLower(0, "10");
+        rt::process::setOpener([this](const QString& url) {
+            opened << url;
+            return false;
+        });
+        opened.clear();
+        if (!c.answer.isUndefined()) server->scriptAnswer("savePosInvoceInterfaceWebByItem", c.answer);
+        const auto loads = server->callsTo("getMakeInvoiceList").size();
+        pressInvoice("开    票");
+        EXPECT_EQ(server->callsTo("getMakeInvoiceList").size(), loads + 1);
+        EXPECT_TRUE(lowerRows().empty());
+        const QString address = c.address == "*" ? kPrefix + QString::number(server->port()) + "/inv/" : c.address;
+        EXPECT_EQ(boxes(), onlyBox("发票已开具", kHint)) << boxesText();
+        ASSERT_TRUE(answer());
+        ASSERT_EQ(boxes().size(), 1u) << boxesText();
+        EXPECT_TRUE(boxes()[0].text.startsWith("发票页面无法打开:" + address)) << boxesText();
+        ui->savePng(QStringLiteral("ferrow_invoice_page_not_opened"));
+        ASSERT_TRUE(answer());
+        if (c.address == "*") {
+            EXPECT_EQ(v->totalsTexts(), (QStringList{"消费合计：180.50", "已开发票：30.00", "剩余可开：150.50"}));
+            EXPECT_EQ(invoicesOf(kBill), (QStringList{"|F|酒水:10.00"}));
+        }
+        pressInvoice("开    票");
+        EXPECT_EQ(boxes(), onlyBox("请选择有效记录进行操作", kHint)) << boxesText();
+        ASSERT_TRUE(answer());
+        EXPECT_EQ(server->callsTo("savePosInvoceInterfaceWebByItem").size(), c.address == "*" ? 1 : 2);
+        EXPECT_EQ(invoicesOf(kBill).size(), c.address == "*" ? 1 : 0);
+        pressInvoice("退出");
+    }
+}
+
+// Two presses of 开票 before the answer send one issue, the second one
+// also when it reaches the button past the busy mask.
 TEST_F(FerrowInvoice, ADoublePressIssuesOnce)
 {
     auto* v = openInvoice();
@@ -220,10 +295,13 @@ TEST_F(FerrowInvoice, ADoublePressIssuesOnce)
     tapUpper(2);
     typeLower(0, "30");
     server->clearRecords();
+    server->scriptDelay("savePosInvoceInterfaceWebByItem", 300);
     ui->advance(600);
     auto* b = v->button("开    票");
     ASSERT_TRUE(ui->click(b));
     ui->click(b);
+    ui->stepFrames(1);
+    b->dispatchEvent(std::make_shared<rt::MouseEvent>(rt::MouseEvent::CLICK));
     settle();
     EXPECT_EQ(server->callsTo("savePosInvoceInterfaceWebByItem").size(), 1);
     EXPECT_EQ(invoicesOf(kBill).size(), 1);

@@ -8,6 +8,7 @@
 #include "renderer/KitchenMsgInfoRenderer.h"
 #include "renderer/KitchenMsgSortRenderer.h"
 #include "ruvo/component/Button.h"
+#include "runtime/events/MouseEvent.h"
 #include "view/historyview/KitchenMessageInfoView.h"
 #include "util/cache/SyncDBUtil.h"
 #include "view/orderview/OrderViewSelectView.h"
@@ -230,6 +231,29 @@ TEST_F(KitchenMessages, TicketsAreChosenByHandOrCategoryAndHurriedAndReprinted)
     pressButton(v, "返回");
     EXPECT_FALSE(ui->find<views::KitchenMessageInfoView>());
     EXPECT_TRUE(server->callsTo("updateKitchenMsg").size() == 2);
+}
+
+// 补打 pressed again while its request is out, under the busy mask or past
+// it, prints the tickets once.
+TEST_F(KitchenMessages, ReprintPressedTwiceSendsOnce)
+{
+    auto* v = open("A05");
+    ASSERT_TRUE(v) << boxesText();
+    tapRow(v->typeList(), 1);
+    server->scriptDelay("updateInputDishcardReplay", 300);
+    maskDown();
+    ui->advance(600);
+    auto* b = v->button(QStringLiteral("补打"));
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(ui->click(b));
+    ui->stepFrames(1);
+    ui->advance(600);
+    ui->click(b);
+    // the button's own click, whatever covers it
+    b->dispatchEvent(std::make_shared<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    settle();
+    EXPECT_EQ(server->callsTo("updateInputDishcardReplay").size(), 1);
+    EXPECT_EQ(boxes(), onlyBox("补打成功,共4张", kNotice)) << boxesText();
 }
 
 TEST_F(KitchenMessages, TheCategoryStatementKeepsEveryBillNumberOneLiteral)

@@ -6,8 +6,16 @@
 #include "OrderHistoryFixture.h"
 
 #include "component/CusAlert.h"
+#include "interfaceservice/InterfaceService.h"
+#include "posInterface/IntSocketUtil.h"
+#include "entity/SysOption.h"
+#include "util/cache/EntityManager.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 #include "view/dialogs/AuthorizationWnd.h"
 #include "view/tableselectview/TableSelectView.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 const QString kBill = QStringLiteral("P2612243301");
@@ -190,6 +198,35 @@ TEST_F(OrderHistory, PrintAsksForZeroLinesAndSendsTheTable)
     EXPECT_TRUE(boxes().empty()) << boxesText();
     ASSERT_EQ(server->callsTo("getPosBillDtoByAccnt").size(), 1);
     EXPECT_EQ(argsOf(server->callsTo("getPosBillDtoByAccnt")[0]).mid(0, 2), (QStringList{kPlain, "Z99"}));
+}
+
+// 打印 on a closed day's bill: the server answers its print data from the
+// history tables and the bill list reaches the local print service.
+TEST_F(OrderHistory, PrintOfAClosedBillReachesThePrinter)
+{
+    fake::InterfaceService service;
+    ASSERT_TRUE(service.listen());
+    EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
+    // the hotel prints bill lists
+    auto option = std::make_shared<model::SysOption>();
+    option->setId(QStringLiteral("opt-list_print_select"));
+    option->setHotelGroupId("1");
+    option->setHotelId("11");
+    option->setCatalog("pos");
+    option->setItem("list_print_select");
+    option->setSetValue("F");
+    EntityManager::getInstance().saveOrReplace(*option);
+    auto* v = openDetail(kPlain);
+    ASSERT_TRUE(v);
+    pressButton("打印");
+    settle();
+    ASSERT_TRUE(until([&] { return service.printed().size() == 1; }));
+    EXPECT_EQ(service.printed()[0].code, "801");
+    const QJsonObject p = QJsonDocument::fromJson(service.printed()[0].params.toUtf8()).object();
+    EXPECT_EQ(p.value("accnt").toString(), kPlain);
+    EXPECT_EQ(p.value("tableNo").toString(), "Z99");
+    EXPECT_EQ(p.value("pccode").toString(), "100");
+    service.close();
 }
 
 // Without the print right the rights check's text is shown under

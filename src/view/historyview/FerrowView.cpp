@@ -42,6 +42,11 @@ const QString kHint = QStringLiteral(
 
 using Item = std::shared_ptr<model::FerrowBusinessItemDto>;
 
+// An answer of two pieces carries an invoice the server has issued; when its
+// page cannot be opened the cashier is told both, one box after the other.
+const QString kIssued = QStringLiteral("发票已开具");
+QString pageNotOpened(const QString& link) { return QStringLiteral("发票页面无法打开:") + link; }
+
 // The rows chosen by code; the single index follows, since the list adds it
 // back to the chosen rows when it draws.
 void choose(ruvo::PageList& list, std::vector<int> rows)
@@ -414,12 +419,19 @@ void FerrowView::issue()
 void FerrowView::issued(const rt::Value& answer)
 {
     const QString link = model::invoiceLinkFromAnswer(answer.isNullOrUndefined() ? QString() : answer.toString());
-    if (link.isNull() || !LoginSupport::openUrl(link)) {
+    if (link.isNull()) {
         widgets::CusAlert::show(model::invoiceFailedMessage(), kTitle);
         return;
     }
-    // the amounts have changed on the server: the items again, nothing chosen
+    // the invoice is issued, whether its page opens or not: the amounts have
+    // changed on the server, so the items again, nothing chosen, and what
+    // was invoiced is no longer open for a second press
     initData();
+    if (LoginSupport::openUrl(link))
+        return;
+    widgets::CusAlert::show(kIssued, kTitle, 4, nullptr, [link](ruvo::UIEvent&) {
+        widgets::CusAlert::show(pageNotOpened(link), kTitle);
+    });
 }
 
 void FerrowView::clearBuyer()

@@ -277,6 +277,8 @@ void KitchenMessageInfoView::sendMessage(const QString& text)
 
 void KitchenMessageInfoView::reprint()
 {
+    if (m_reprinting && Service::num > 0)
+        return;
     const int type = m_types->selectedIndex();
     if (type < 0 || type >= int(std::size(kTypes))) {
         widgets::CusAlert::show(QStringLiteral("请选择补打类型"), kNotice);
@@ -296,10 +298,12 @@ void KitchenMessageInfoView::reprint()
         for (int i : chosen) ids += textOf(rows->at(std::size_t(i)), "detailId") + QLatin1Char(',');
     }
     std::weak_ptr<int> alive = m_alive;
+    m_reprinting = true;
     service::PosPluFacade::updateInputDishcardReplay(accnt, QStringLiteral(""), ids, QStringLiteral("2"), code,
                                                      QStringLiteral("补打"), [this, alive](rt::ResultEvent& e) {
         if (alive.expired())
             return;
+        m_reprinting = false;
         choose(*m_tickets, {});
         choose(*m_categories, {});
         m_types->setSelectedIndex(-1);

@@ -49,6 +49,8 @@ private:
     std::shared_ptr<widgets::PageBar> m_ticketPager, m_categoryPager;
     std::shared_ptr<ruvo::Button> m_all, m_invert, m_start, m_hurry, m_reprint, m_back;
     int m_loadSeq = 0;
+    // a reprint request is out: a second press would print the tickets twice
+    bool m_reprinting = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

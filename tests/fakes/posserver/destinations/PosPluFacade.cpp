@@ -210,10 +210,13 @@ void installPosPluFacade(PosServer& s)
         db.exec(QStringLiteral("DELETE FROM pos_order WHERE accnt = ?"), {a});
         return QStringLiteral("1");
     });
-    // the print data of a bill, with its table and outlet names
+    // the print data of a bill, today's or a closed day's, with its table and outlet names
     s.setHandler(plu, QStringLiteral("getPosBillDtoByAccnt"), [&s](const PosServer::Call& c) -> rt::Value {
         PosDatabase& db = s.db();
         auto m = bills::master(db, text(c.arg(0)));
+        if (!m)
+            m = db.record(kEntity + QStringLiteral("PosMaster"), QStringLiteral("SELECT * FROM pos_master_history WHERE accnt = ?"),
+                          {rt::Value(text(c.arg(0)))});
         if (!m) return rt::Value::null();
         const QString table = text(c.arg(1)).isEmpty() ? text(m->get(QStringLiteral("tableno"))) : text(c.arg(1));
         const auto t = db.query(QStringLiteral("SELECT descript, descript_en FROM pos_pccode_table WHERE code = ?"),
