@@ -13,6 +13,16 @@ QString TitleTextInput::text() const
     return textinput ? textinput->text() : m_text;
 }
 
+void TitleTextInput::setText(const QString& v)
+{
+    m_text = v;
+    if (textinput)
+        textinput->setText(v.isNull() ? QStringLiteral("") : v);
+    else
+        m_textPending = true;
+    invalidateProperties();
+}
+
 void TitleTextInput::insert(const QString& t)
 {
     if (textinput)
@@ -65,7 +75,12 @@ void TitleTextInput::commitProperties()
         applyTitle(*labelDisplay);
     if (textinput) {
         auto& in = *textinput;
-        in.setText(m_text.isNull() ? QStringLiteral("") : m_text);
+        // what the operator typed since is kept: only a text set before
+        // the input existed is handed on here
+        if (m_textPending) {
+            m_textPending = false;
+            in.setText(m_text.isNull() ? QStringLiteral("") : m_text);
+        }
         in.setFontSize(m_contentFontSize);
         in.setColor(m_contentColor);
         in.setBold(m_contentBlod);
