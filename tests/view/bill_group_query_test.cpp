@@ -111,7 +111,11 @@ TEST_F(BillGroupQuery, TheChoicesNarrowTheCurrentTabOnce)
     press(query->okButton());
     settle();
     EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','2,',','),CONCAT(',',a.shift,',')) > 0 "));
-    EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','WANG,',','),CONCAT(',',c.create_user,',')) > 0 "));
+    EXPECT_TRUE(lastList().contains(" and exists (select 1 from pos_account p where p.hotel_group_id = "
+                                    "a.hotel_group_id and p.hotel_id = a.hotel_id and p.accnt = a.accnt and p.number "
+                                    "= 2 and p.sta = 'O' and INSTR(CONCAT(',','WANG,',','),CONCAT(',',p.create_user,"
+                                    "',')) > 0) "))
+        << lastList().right(260).toStdString();
     EXPECT_EQ(accounts(), (QStringList{"P2612273402", "P2612273403", "合计："}));
     EXPECT_EQ(query->userField()->text(), "");
     EXPECT_EQ(query->users(), "");
@@ -136,23 +140,47 @@ TEST_F(BillGroupQuery, TheChoicesNarrowTheCurrentTabOnce)
     EXPECT_FALSE(query->parent());
 }
 
-// A payment condition tests the bill's settled codes joined as one piece; a
-// bill without settled payment lines never passes it. In 所有 the
-// conditions hold over every state.
-TEST_F(BillGroupQuery, PaymentCodesMatchTheJoinedCodesOfSettledLines)
+// A bill passes a payment or user condition when any one of its settled
+// payment lines has a chosen code or user, whatever the order of picking:
+// the bill paid 20.00 微信支付 by WANG and 16.00 人民币 by ADMIN passes 人民币,
+// both codes picked either way round, and ADMIN. A bill without settled
+// payment lines never passes. In 所有 the conditions hold over every state.
+TEST_F(BillGroupQuery, ABillPassesWhenAnyOfItsSettledLinesMatches)
 {
     auto* bills = openBillList();
     ASSERT_TRUE(bills);
     tab("所有");
-    auto* query = openQuery();
-    ASSERT_TRUE(query);
-    settle();
-    pick(query->payField(), {"国内银行卡"});
-    EXPECT_EQ(query->payField()->text(), "国内银行卡");
-    press(query->okButton());
-    settle();
-    EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','9110,',','),CONCAT(',',c.paycode,',')) > 0 "))
-        << lastList().right(120).toStdString();
-    // bills without settled payment lines (the open ones) never pass
-    EXPECT_EQ(accounts(), (QStringList{"P2612273402", "合计："}));
+    struct Case {
+        QStringList pays, users;
+        QStringList accounts;
+        const char* credit;
+    };
+    const QStringList cash{"P2612273401", "P2612273403", "P2612273405", "合计："};
+    const Case cases[] = {
+        {{"国内银行卡"}, {}, {"P2612273402", "合计："}, "88.25"},
+        {{"人民币"}, {}, cash, "194.50"},
+        {{"微信支付", "人民币"}, {}, cash, "194.50"},
+        {{"人民币", "微信支付"}, {}, cash, "194.50"},
+        {{"微信支付"}, {}, {"P2612273403", "合计："}, "36.00"},
+        {{}, {"管理员"}, cash, "194.50"},
+        {{"微信支付"}, {"管理员"}, {"P2612273403", "合计："}, "36.00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE((k.pays + k.users).join(",").toStdString());
+        auto* query = openQuery();
+        ASSERT_TRUE(query);
+        settle();
+        if (!k.pays.isEmpty()) {
+            pick(query->payField(), k.pays);
+            EXPECT_EQ(query->payField()->text(), k.pays.join(","));
+        }
+        if (!k.users.isEmpty())
+            pick(query->userField(), k.users);
+        press(query->okButton());
+        settle();
+        EXPECT_FALSE(lastList().contains("c.paycode")) << lastList().right(200).toStdString();
+        // bills without settled payment lines (the open ones, the voided one) never pass
+        EXPECT_EQ(accounts(), k.accounts);
+        EXPECT_EQ(rowTexts("合计：").value(4), k.credit);
+    }
 }
