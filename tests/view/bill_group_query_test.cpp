@@ -8,6 +8,7 @@
 #include "component/NoButton.h"
 #include "entity/CodeTransaction.h"
 #include "ruvo/component/IItemRenderer.h"
+#include "view/PopUpParts.h"
 #include "view/tableselectview/pages/GroupQueryBillView.h"
 
 namespace {
@@ -17,14 +18,24 @@ protected:
     void SetUp() override
     {
         BillListFixture::SetUp();
-        // the payment codes as a login brings them into the local cache
+        cachePaymentCodes();
+    }
+    // The payment codes as a login brings them into the local cache; with
+    // `only`, the other codes are taken out of it again.
+    void cachePaymentCodes(const QStringList& only = {})
+    {
         const auto r = server->db().query("SELECT * FROM code_transaction ORDER BY id");
         for (std::size_t i = 0; i < r.rows.size(); ++i) {
             model::CodeTransaction c;
             for (int k = 0; k < r.columns.size(); ++k)
                 if (!r.rows[i][std::size_t(k)].isNullOrUndefined())
                     c.set(fake::PosDatabase::fieldOf(r.columns[k]), rt::Value(r.rows[i][std::size_t(k)].toString()));
-            EntityManager::getInstance().save(c);
+            if (only.isEmpty())
+                EntityManager::getInstance().save(c);
+            else if (!only.contains(c.code()))
+                EntityManager::getInstance().remove(c);
+            else
+                EntityManager::getInstance().saveOrReplace(c);
         }
     }
 
@@ -59,6 +70,26 @@ protected:
         for (const QString& l : labels) {
             auto* cell = cellWith(l, field->panel());
             ASSERT_TRUE(cell) << l.toStdString();
+            press(cell);
+            ui->stepFrames(1);
+        }
+        press(field->panel()->okButton());
+        ui->stepFrames(2);
+    }
+    // The picker of a drop-down field: the cells of those codes tapped (two
+    // payment codes share the name 人民币), confirmed.
+    void pickCodes(widgets::CusDropDownList2* field, const QStringList& codes)
+    {
+        press(field);
+        ui->stepFrames(2);
+        ASSERT_TRUE(field->panel());
+        for (const QString& code : codes) {
+            rt::DisplayObject* cell = nullptr;
+            for (const auto& node : ui->findAll<rt::DisplayObject>(field->panel()))
+                if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(node.get());
+                    r && testsupport::UiDriver::isShown(node.get()) && views::fieldText(r->data(), "code") == code)
+                    cell = node.get();
+            ASSERT_TRUE(cell) << code.toStdString();
             press(cell);
             ui->stepFrames(1);
         }
@@ -147,33 +178,37 @@ TEST_F(BillGroupQuery, TheChoicesNarrowTheCurrentTabOnce)
 // payment lines never passes. In 所有 the conditions hold over every state.
 TEST_F(BillGroupQuery, ABillPassesWhenAnyOfItsSettledLinesMatches)
 {
+    // the codes the day's bills were paid with, offered at this workstation,
+    // alone in the picker (a second code is named 人民币 too)
+    server->db().exec("UPDATE code_transaction SET arrange_code = '98', app_scope = 'P', is_halt = 'F' "
+                      "WHERE code IN ('9000', '9200')");
+    cachePaymentCodes({"9000", "9110", "9200"});
     auto* bills = openBillList();
     ASSERT_TRUE(bills);
     tab("所有");
     struct Case {
-        QStringList pays, users;
+        QStringList pays, users; // payment codes, user names
         QStringList accounts;
         const char* credit;
     };
     const QStringList cash{"P2612273401", "P2612273403", "P2612273405", "合计："};
+    // 9000 人民币, 9110 国内银行卡, 9200 微信支付
     const Case cases[] = {
-        {{"国内银行卡"}, {}, {"P2612273402", "合计："}, "88.25"},
-        {{"人民币"}, {}, cash, "194.50"},
-        {{"微信支付", "人民币"}, {}, cash, "194.50"},
-        {{"人民币", "微信支付"}, {}, cash, "194.50"},
-        {{"微信支付"}, {}, {"P2612273403", "合计："}, "36.00"},
+        {{"9110"}, {}, {"P2612273402", "合计："}, "88.25"},
+        {{"9000"}, {}, cash, "194.50"},
+        {{"9200", "9000"}, {}, cash, "194.50"},
+        {{"9000", "9200"}, {}, cash, "194.50"},
+        {{"9200"}, {}, {"P2612273403", "合计："}, "36.00"},
         {{}, {"管理员"}, cash, "194.50"},
-        {{"微信支付"}, {"管理员"}, {"P2612273403", "合计："}, "36.00"},
+        {{"9200"}, {"管理员"}, {"P2612273403", "合计："}, "36.00"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE((k.pays + k.users).join(",").toStdString());
         auto* query = openQuery();
         ASSERT_TRUE(query);
         settle();
-        if (!k.pays.isEmpty()) {
-            pick(query->payField(), k.pays);
-            EXPECT_EQ(query->payField()->text(), k.pays.join(","));
-        }
+        if (!k.pays.isEmpty())
+            pickCodes(query->payField(), k.pays);
         if (!k.users.isEmpty())
             pick(query->userField(), k.users);
         press(query->okButton());

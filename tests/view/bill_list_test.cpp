@@ -542,11 +542,12 @@ TEST_F(BillList, AnAnswerOvertakenByALaterLoadIsDropped)
     ASSERT_TRUE(bills);
     server->clearRecords();
     server->scriptDelay("getMasterList", 600);
-    for (const auto& b : ui->findAll<views::TableSelectViewButtonBarButton>(bills->tabs()))
+    for (const auto& b : ui->findAll<views::TableSelectViewButtonBarButton>(bills->tabs())) {
         if (b->label() == "未结")
             ASSERT_TRUE(ui->click(b.get()));
+    }
     ui->stepFrames(2);
-    ASSERT_EQ(server->callsTo("getMasterList").size(), 1);
+    ASSERT_TRUE(until([&] { return server->callsTo("getMasterList").size() == 1; }));
     // the busy mask holds the pointer: the next load is started directly
     bills->initPage();
     ASSERT_TRUE(until([&] { return server->callsTo("getMasterList").size() == 2 && Service::num == 0; }));

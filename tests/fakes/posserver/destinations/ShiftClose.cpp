@@ -2,7 +2,7 @@
 // business date's bills, lines and payments that pass the outlet, user and
 // shift filters, each row [outlet, shift or user, figure, value]. Every sum
 // is taken from the rows the server holds: a bill's consumption from its
-// live lines (amount and service charge less discount), its payments from
+// live placed lines (amount and service charge less discount), its payments from
 // its live payment lines, the payments of a user from the lines that user
 // posted. Report "U" (one user's own shift figures) stays with the handler
 // installed before.
@@ -52,7 +52,8 @@ struct Bill {
     rt::Decimal charge, credit, dsc;
 };
 
-// Sums of a bill's live lines and payments, each value in cents.
+// Sums of a bill's live placed lines and payments, each value in cents (lines
+// not yet sent to the kitchen are no sale yet).
 void sumRows(PosDatabase& db, Bill& b)
 {
     const rt::Value a(b.accnt);
@@ -63,9 +64,6 @@ void sumRows(PosDatabase& db, Bill& b)
         b.charge += dec(l[0]).round(2) + dec(l[1]).round(2) - dec(l[2]).round(2);
         b.dsc += dec(l[2]).round(2);
     }
-    const auto unsent = db.query(QStringLiteral("SELECT IFNULL(amount, 0) FROM pos_order WHERE accnt = ? ORDER BY id"), {a});
-    for (const auto& l : unsent.rows)
-        b.charge += dec(l[0]).round(2);
     const auto pays = db.query(QStringLiteral("SELECT IFNULL(credit, 0) FROM pos_account WHERE accnt = ? "
                                               "AND IFNULL(sta, 'I') <> 'X' ORDER BY id"),
                                {a});
