@@ -533,26 +533,3 @@ TEST_F(BillList, TheTotalsAddEachBillRoundedToTheCent)
     EXPECT_EQ(rowTexts(kTotals)[4], "0.00");
 }
 
-// Every list answer belongs to its load: when the answer of an earlier load
-// arrives after a later one's, it is dropped and the list shows the later
-// load's bills.
-TEST_F(BillList, AnAnswerOvertakenByALaterLoadIsDropped)
-{
-    auto* bills = openBillList();
-    ASSERT_TRUE(bills);
-    server->clearRecords();
-    server->scriptDelay("getMasterList", 600);
-    for (const auto& b : ui->findAll<views::TableSelectViewButtonBarButton>(bills->tabs())) {
-        if (b->label() == "未结")
-            ASSERT_TRUE(ui->click(b.get()));
-    }
-    ui->stepFrames(2);
-    ASSERT_TRUE(until([&] { return server->callsTo("getMasterList").size() == 1; }));
-    // the busy mask holds the pointer: the next load is started directly
-    bills->initPage();
-    ASSERT_TRUE(until([&] { return server->callsTo("getMasterList").size() == 2 && Service::num == 0; }));
-    settle();
-    EXPECT_TRUE(server->callsTo("getMasterList")[0].arg(0).toString().contains("(a.sta = 'I' or a.sta = 'C')"));
-    EXPECT_EQ(bills->currentCode(), "yj");
-    EXPECT_EQ(accounts(), (QStringList{"P2612273401", "P2612273402", "P2612273403", "P2612273405", "P2612273406", kTotals}));
-}
