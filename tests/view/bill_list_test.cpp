@@ -532,4 +532,3 @@ TEST_F(BillList, TheTotalsAddEachBillRoundedToTheCent)
     EXPECT_EQ(rowTexts(kTotals)[3], "30.03");
     EXPECT_EQ(rowTexts(kTotals)[4], "0.00");
 }
-
