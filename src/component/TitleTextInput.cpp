@@ -75,12 +75,10 @@ void TitleTextInput::commitProperties()
         applyTitle(*labelDisplay);
     if (textinput) {
         auto& in = *textinput;
-        // what the operator typed since is kept: only a text set before
-        // the input existed is handed on here
-        if (m_textPending) {
-            m_textPending = false;
-            in.setText(m_text.isNull() ? QStringLiteral("") : m_text);
-        }
+        // the row's text is the input's at every commit (a select-all puts
+        // the text set last back, as the form rows always did)
+        m_textPending = false;
+        in.setText(m_text.isNull() ? QStringLiteral("") : m_text);
         in.setFontSize(m_contentFontSize);
         in.setColor(m_contentColor);
         in.setBold(m_contentBlod);

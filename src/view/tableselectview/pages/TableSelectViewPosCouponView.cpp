@@ -252,6 +252,9 @@ void TableSelectViewPosCouponView::writeOff()
         return;
     }
     m_writingOff = true;
+    // the row hands its own text to the input when it commits: the number
+    // becomes the row's text so the locked field keeps showing it
+    m_number->setText(no);
     m_number->setEditable(false);
     std::weak_ptr<int> alive = m_alive;
     facade::PosPluFacade::updateCouPonCheckOut(
