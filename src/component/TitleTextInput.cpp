@@ -13,6 +13,16 @@ QString TitleTextInput::text() const
     return textinput ? textinput->text() : m_text;
 }
 
+void TitleTextInput::setText(const QString& v)
+{
+    m_text = v;
+    if (textinput)
+        textinput->setText(v.isNull() ? QStringLiteral("") : v);
+    else
+        m_textPending = true;
+    invalidateProperties();
+}
+
 void TitleTextInput::insert(const QString& t)
 {
     if (textinput)
@@ -65,6 +75,9 @@ void TitleTextInput::commitProperties()
         applyTitle(*labelDisplay);
     if (textinput) {
         auto& in = *textinput;
+        // the row's text is the input's at every commit (a select-all puts
+        // the text set last back, as the form rows always did)
+        m_textPending = false;
         in.setText(m_text.isNull() ? QStringLiteral("") : m_text);
         in.setFontSize(m_contentFontSize);
         in.setColor(m_contentColor);

@@ -17,7 +17,9 @@ public:
     std::shared_ptr<CusTextInput> textinput;
 
     QString text() const override;
-    void setText(const QString& v) override { m_text = v; invalidateProperties(); }
+    // The input holds the text at once, so text() reads it back in the same
+    // turn; the display follows at the next commit.
+    void setText(const QString& v) override;
     bool displayAsPassword() const { return m_displayAsPassword; }
     void setDisplayAsPassword(bool v) { m_displayAsPassword = v; invalidateProperties(); }
     bool editable() const { return m_editable; }
@@ -53,6 +55,7 @@ private:
     QString m_restrict;
     double m_borderRadius = 0, m_backgroundAlpah = 1, m_borderAlpha = 1;
     bool m_selectAllPending = false;
+    bool m_textPending = false; // set before the input was made
 };
 
 } // namespace widgets

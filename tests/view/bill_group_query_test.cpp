@@ -8,6 +8,7 @@
 #include "component/NoButton.h"
 #include "entity/CodeTransaction.h"
 #include "ruvo/component/IItemRenderer.h"
+#include "view/PopUpParts.h"
 #include "view/tableselectview/pages/GroupQueryBillView.h"
 
 namespace {
@@ -17,14 +18,24 @@ protected:
     void SetUp() override
     {
         BillListFixture::SetUp();
-        // the payment codes as a login brings them into the local cache
+        cachePaymentCodes();
+    }
+    // The payment codes as a login brings them into the local cache; with
+    // `only`, the other codes are taken out of it again.
+    void cachePaymentCodes(const QStringList& only = {})
+    {
         const auto r = server->db().query("SELECT * FROM code_transaction ORDER BY id");
         for (std::size_t i = 0; i < r.rows.size(); ++i) {
             model::CodeTransaction c;
             for (int k = 0; k < r.columns.size(); ++k)
                 if (!r.rows[i][std::size_t(k)].isNullOrUndefined())
                     c.set(fake::PosDatabase::fieldOf(r.columns[k]), rt::Value(r.rows[i][std::size_t(k)].toString()));
-            EntityManager::getInstance().save(c);
+            if (only.isEmpty())
+                EntityManager::getInstance().save(c);
+            else if (!only.contains(c.code()))
+                EntityManager::getInstance().remove(c);
+            else
+                EntityManager::getInstance().saveOrReplace(c);
         }
     }
 
@@ -59,6 +70,26 @@ protected:
         for (const QString& l : labels) {
             auto* cell = cellWith(l, field->panel());
             ASSERT_TRUE(cell) << l.toStdString();
+            press(cell);
+            ui->stepFrames(1);
+        }
+        press(field->panel()->okButton());
+        ui->stepFrames(2);
+    }
+    // The picker of a drop-down field: the cells of those codes tapped (two
+    // payment codes share the name 人民币), confirmed.
+    void pickCodes(widgets::CusDropDownList2* field, const QStringList& codes)
+    {
+        press(field);
+        ui->stepFrames(2);
+        ASSERT_TRUE(field->panel());
+        for (const QString& code : codes) {
+            rt::DisplayObject* cell = nullptr;
+            for (const auto& node : ui->findAll<rt::DisplayObject>(field->panel()))
+                if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(node.get());
+                    r && testsupport::UiDriver::isShown(node.get()) && views::fieldText(r->data(), "code") == code)
+                    cell = node.get();
+            ASSERT_TRUE(cell) << code.toStdString();
             press(cell);
             ui->stepFrames(1);
         }
@@ -111,7 +142,11 @@ TEST_F(BillGroupQuery, TheChoicesNarrowTheCurrentTabOnce)
     press(query->okButton());
     settle();
     EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','2,',','),CONCAT(',',a.shift,',')) > 0 "));
-    EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','WANG,',','),CONCAT(',',c.create_user,',')) > 0 "));
+    EXPECT_TRUE(lastList().contains(" and exists (select 1 from pos_account p where p.hotel_group_id = "
+                                    "a.hotel_group_id and p.hotel_id = a.hotel_id and p.accnt = a.accnt and p.number "
+                                    "= 2 and p.sta = 'O' and INSTR(CONCAT(',','WANG,',','),CONCAT(',',p.create_user,"
+                                    "',')) > 0) "))
+        << lastList().right(260).toStdString();
     EXPECT_EQ(accounts(), (QStringList{"P2612273402", "P2612273403", "合计："}));
     EXPECT_EQ(query->userField()->text(), "");
     EXPECT_EQ(query->users(), "");
@@ -136,23 +171,51 @@ TEST_F(BillGroupQuery, TheChoicesNarrowTheCurrentTabOnce)
     EXPECT_FALSE(query->parent());
 }
 
-// A payment condition tests the bill's settled codes joined as one piece; a
-// bill without settled payment lines never passes it. In 所有 the
-// conditions hold over every state.
-TEST_F(BillGroupQuery, PaymentCodesMatchTheJoinedCodesOfSettledLines)
+// A bill passes a payment or user condition when any one of its settled
+// payment lines has a chosen code or user, whatever the order of picking:
+// the bill paid 20.00 微信支付 by WANG and 16.00 人民币 by ADMIN passes 人民币,
+// both codes picked either way round, and ADMIN. A bill without settled
+// payment lines never passes. In 所有 the conditions hold over every state.
+TEST_F(BillGroupQuery, ABillPassesWhenAnyOfItsSettledLinesMatches)
 {
+    // the codes the day's bills were paid with, offered at this workstation,
+    // alone in the picker (a second code is named 人民币 too)
+    server->db().exec("UPDATE code_transaction SET arrange_code = '98', app_scope = 'P', is_halt = 'F' "
+                      "WHERE code IN ('9000', '9200')");
+    cachePaymentCodes({"9000", "9110", "9200"});
     auto* bills = openBillList();
     ASSERT_TRUE(bills);
     tab("所有");
-    auto* query = openQuery();
-    ASSERT_TRUE(query);
-    settle();
-    pick(query->payField(), {"国内银行卡"});
-    EXPECT_EQ(query->payField()->text(), "国内银行卡");
-    press(query->okButton());
-    settle();
-    EXPECT_TRUE(lastList().contains(" and INSTR(CONCAT(',','9110,',','),CONCAT(',',c.paycode,',')) > 0 "))
-        << lastList().right(120).toStdString();
-    // bills without settled payment lines (the open ones) never pass
-    EXPECT_EQ(accounts(), (QStringList{"P2612273402", "合计："}));
+    struct Case {
+        QStringList pays, users; // payment codes, user names
+        QStringList accounts;
+        const char* credit;
+    };
+    const QStringList cash{"P2612273401", "P2612273403", "P2612273405", "合计："};
+    // 9000 人民币, 9110 国内银行卡, 9200 微信支付
+    const Case cases[] = {
+        {{"9110"}, {}, {"P2612273402", "合计："}, "88.25"},
+        {{"9000"}, {}, cash, "194.50"},
+        {{"9200", "9000"}, {}, cash, "194.50"},
+        {{"9000", "9200"}, {}, cash, "194.50"},
+        {{"9200"}, {}, {"P2612273403", "合计："}, "36.00"},
+        {{}, {"管理员"}, cash, "194.50"},
+        {{"9200"}, {"管理员"}, {"P2612273403", "合计："}, "36.00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE((k.pays + k.users).join(",").toStdString());
+        auto* query = openQuery();
+        ASSERT_TRUE(query);
+        settle();
+        if (!k.pays.isEmpty())
+            pickCodes(query->payField(), k.pays);
+        if (!k.users.isEmpty())
+            pick(query->userField(), k.users);
+        press(query->okButton());
+        settle();
+        EXPECT_FALSE(lastList().contains("c.paycode")) << lastList().right(200).toStdString();
+        // bills without settled payment lines (the open ones, the voided one) never pass
+        EXPECT_EQ(accounts(), k.accounts);
+        EXPECT_EQ(rowTexts("合计：").value(4), k.credit);
+    }
 }

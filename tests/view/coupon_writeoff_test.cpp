@@ -378,3 +378,59 @@ TEST_F(CouponWriteOff, StatisticsAndAuditPreparation)
     EXPECT_TRUE(server->callsTo("updatePrepareBeginAudit")[0].arg(0).isDate());
     EXPECT_TRUE(boxes().empty()) << boxesText();
 }
+
+// A coupon is written off once. A scanner's two Enters within one frame
+// send one write-off; an Enter after the answer emptied the field, before
+// any frame has drawn it, finds the field empty and sends nothing; 撤销 of a
+// write-off already cancelled is refused on the page.
+TEST_F(CouponWriteOff, ACouponIsWrittenOffOnceAndCancelledOnce)
+{
+    auto* p = openCoupons();
+    ASSERT_TRUE(p);
+    auto* field = p->numberField();
+    ASSERT_TRUE(ui->click(field->textinput.get()));
+    ui->stepFrame();
+    ui->type("WX20261227001");
+    ui->stepFrame();
+    server->clearRecords();
+    const auto enter = [&] {
+        field->textinput->dispatchEvent(
+            std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, true, false, 13, 13));
+    };
+    enter();
+    enter();
+    // the answer comes at once; no frame passes before the next Enter
+    ASSERT_TRUE(until([] { return Service::num == 0; }));
+    EXPECT_EQ(field->text(), "");
+    enter();
+    settle();
+    EXPECT_EQ(server->callsTo("updateCouPonCheckOut").size(), 1);
+    EXPECT_EQ(boxes(), onlyBox(kNoNumber, "提示"));
+    ASSERT_TRUE(answer());
+    EXPECT_EQ(db("SELECT COUNT(*), MIN(sta) FROM pos_coupon_user_detail WHERE no = 'WX20261227001'"),
+              (std::vector<QStringList>{{"1", "I"}}));
+    EXPECT_EQ(couponSta("WX20261227001"), "O");
+    EXPECT_EQ(numbers(), (QStringList{"WX20261227001"}));
+    // the field takes the next scan
+    EXPECT_TRUE(field->editable());
+
+    choose("WX20261227001");
+    action("撤销");
+    auto* dialog = p->reasonDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(ui->click(dialog->area()));
+    ui->type("客人退券");
+    ui->stepFrame();
+    press(dialog->okButton());
+    settle();
+    EXPECT_EQ(writeOff("WX20261227001"), (QStringList{"X", "客人退券"}));
+    EXPECT_EQ(chosenNo(), "WX20261227001");
+    server->clearRecords();
+    action("撤销");
+    EXPECT_EQ(boxes(), onlyBox("该券已撤销核销，不能再次撤销！", "提示"));
+    ASSERT_TRUE(answer());
+    EXPECT_FALSE(p->reasonDialog() && testsupport::UiDriver::isShown(p->reasonDialog()));
+    EXPECT_TRUE(server->callsTo("updateCancelCouponUseForFB").isEmpty());
+    EXPECT_EQ(writeOff("WX20261227001"), (QStringList{"X", "客人退券"}));
+    EXPECT_EQ(couponSta("WX20261227001"), "I");
+}

@@ -17,7 +17,9 @@
 #include "runtime/storage/Folders.h"
 #include "component/LoadingView.h"
 #include "entity/SysOption.h"
+#include "ruvo/component/DateChooser.h"
 #include "ruvo/component/IItemRenderer.h"
+#include "ruvo/event/UIEvent.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "view/tableselectview/pages/TableSelectViewTransferView.h"
 #include "view/tableselectview/pages/TransferListColumns.h"
@@ -308,9 +310,11 @@ TEST_F(ShiftClose, PaymentsReportOfAllUsersAndShiftsPreviewsAndPrints)
 }
 
 // The session's user and shift narrow the figures as the server computes
-// them; the outlets go in the order they were chosen; a day without bills
-// answers nothing: "未查询到相关数据！" and the rows before stay.
-TEST_F(ShiftClose, FiltersNarrowTheFiguresAndAnEmptyAnswerKeepsTheRows)
+// them; the outlets go in the order they were chosen. Rows stay only under
+// the choices they were answered for: a day without bills answers nothing
+// ("未查询到相关数据！") and empties the table, and so does another report,
+// date, user or shift chosen on the page, before any new 预览.
+TEST_F(ShiftClose, FiltersNarrowTheFiguresAndAnEmptyAnswerOrAnotherChoiceEmptiesTheTable)
 {
     auto* p = openShiftClose();
     ASSERT_TRUE(p);
@@ -320,14 +324,103 @@ TEST_F(ShiftClose, FiltersNarrowTheFiguresAndAnEmptyAnswerKeepsTheRows)
     pressButton("预览");
     // ADMIN's bills of shift 2 (中班): P2612273405 and P2612273406 of outlet 100
     EXPECT_EQ(lastShiftCall(), (QStringList{"1", "11", "200,100,", "ADMIN", "2", "2026-12-27", "0"}));
-    EXPECT_EQ(shownRows(), (QStringList{"100|2|账单数|2", "100|2|消费金额|58.00", "100|2|付款金额|58.00"}));
+    const QStringList shiftRows{"100|2|账单数|2", "100|2|消费金额|58.00", "100|2|付款金额|58.00"};
+    EXPECT_EQ(shownRows(), shiftRows);
 
     typeDate("2026-12-20");
     pressButton("预览");
     EXPECT_EQ(lastShiftCall().value(5), "2026-12-20");
     EXPECT_EQ(boxes(), onlyBox("未查询到相关数据！", "提示"));
     ASSERT_TRUE(answer());
-    EXPECT_EQ(shownRows(), (QStringList{"100|2|账单数|2", "100|2|消费金额|58.00", "100|2|付款金额|58.00"}));
+    EXPECT_TRUE(shownRows().isEmpty());
+    EXPECT_FALSE(ui->savePng("shift_close_empty_answer").isEmpty());
+    typeDate("2026-12-27");
+
+    // each change of choice made on the page, after a preview of the shift report
+    const auto pickDay = [&](const QDate& wanted) {
+        press(p->dateField()->textinput.get());
+        ui->stepFrames(2);
+        auto* calendar = p->dateField()->calendar();
+        ASSERT_TRUE(calendar);
+        for (const auto& c : ui->findAll<ruvo::DateItemRenderer>(calendar)) {
+            auto d = c->data().as<ruvo::DateItemData>();
+            if (d && !d->isName && d->date.isValid() && d->date.date() == wanted) {
+                press(c.get());
+                ui->stepFrames(2);
+                return;
+            }
+        }
+        FAIL() << "no day in the calendar";
+    };
+    const auto pickUser = [&](const QString& name) {
+        auto* users = p->userField()->dropDownList.get();
+        press(users);
+        ui->stepFrames(2);
+        ASSERT_TRUE(users->panel());
+        auto* cell = cellWith(name, users->panel());
+        ASSERT_TRUE(cell);
+        press(cell);
+        ui->stepFrames(1);
+        if (users->panel() && testsupport::UiDriver::isShown(users->panel()))
+            press(users->panel()->okButton());
+        ui->stepFrames(2);
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const Change changes[] = {
+        {"report", [&] { tap(p->reportList(), "收款明细表"); }, [&] { tap(p->reportList(), "交班报表"); }},
+        {"the chosen report pressed again", [&] { tap(p->reportList(), "交班报表"); },
+         [&] { tap(p->reportList(), "交班报表"); }},
+        {"shift", [&] { pickShift("所有班次"); }, [&] { pickShift("中班"); }},
+        {"user", [&] { pickUser("所有工号"); }, [&] { pickUser("管理员"); }},
+        {"day picked", [&] { pickDay(QDate(2026, 12, 26)); }, [&] { typeDate("2026-12-27"); }},
+        {"day typed", [&] {
+             press(p->dateField()->textinput.get());
+             ui->stepFrames(2);
+             if (auto* calendar = p->dateField()->calendar())
+                 ruvo::PopUpManager::removePopUp(calendar);
+             ui->stepFrames(1);
+             ui->type("1");
+             ui->stepFrames(1);
+         },
+         [&] { typeDate("2026-12-27"); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        pressButton("预览");
+        ASSERT_EQ(shownRows(), shiftRows);
+        server->clearRecords();
+        c.make();
+        settle();
+        EXPECT_TRUE(shownRows().isEmpty());
+        EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
+        ui->answerAll("确定");
+        c.undo();
+        settle();
+    }
+}
+
+// An answer that comes after the choices changed belongs to the choices it
+// was asked for: it is dropped, and the rows of another report never stand
+// under the report now chosen.
+TEST_F(ShiftClose, AnAnswerForEarlierChoicesIsDropped)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    tap(p->reportList(), "交班报表");
+    server->scriptDelay("getShiftCloseList", 400);
+    ASSERT_TRUE(ui->click(p->previewButton()));
+    ui->stepFrames(1);
+    // the busy mask holds the pointer: the operator's next choice is made directly
+    p->reportList()->setSelectedIndex(1);
+    p->reportList()->dispatchEvent(std::make_shared<ruvo::UIEvent>(ruvo::UIEvent::CHANGE));
+    settle();
+    ASSERT_EQ(server->callsTo("getShiftCloseList").size(), 1);
+    EXPECT_TRUE(shownRows().isEmpty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
 }
 
 // 打印 needs no preview: without a report it prints 810; without a user it
@@ -518,4 +611,128 @@ TEST_F(ShiftClose, PrintReachesThePrinterOncePerPressWhateverThePrinterDoes)
     PrintUtil::sink = {};
     for (const auto& b : shown)
         std::cerr << "box after a faulting PDF: " << b << "\n";
+}
+
+// The payments report of one user takes the payments that user posted, on
+// whoever's bill: ADMIN took 16.00 in cash on the bill WANG settled.
+TEST_F(ShiftClose, AUsersPaymentsReportTakesThePaymentsThatUserPosted)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    tap(p->reportList(), "收款明细表");
+    pickShift("所有班次");
+    pressButton("预览");
+    EXPECT_EQ(lastShiftCall(), (QStringList{"1", "11", "100,200,", "ADMIN", "9", "2026-12-27", "1"}));
+    EXPECT_EQ(shownRows(), (QStringList{"100|ADMIN|人民币|158.50", "200|ADMIN|人民币|16.00"}));
+    const auto posted = db("SELECT printf('%.2f', SUM(a.credit)) FROM pos_account a JOIN pos_master m ON m.accnt = a.accnt "
+                           "WHERE a.create_user = 'ADMIN' AND IFNULL(a.sta, 'I') <> 'X' AND m.sta <> 'X' "
+                           "AND substr(m.biz_date, 1, 10) = '2026-12-27'");
+    EXPECT_EQ(posted.at(0).at(0), "174.50");
+}
+
+// Every report's totals add up to the lines and payments the server holds
+// for the day: a bill with a discounted line carrying service charge, a gift
+// and a cancelled payment, paid in cash and by card by two users, beside a
+// voided bill and the day's other bills.
+TEST_F(ShiftClose, EveryReportAddsUpToTheLinesAndPaymentsTheServerHolds)
+{
+    auto& d = server->db();
+    const auto master = [&](int id, const char* accnt, const char* sta) {
+        d.insertRow("pos_master", {{"id", rt::Value(id)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
+                                   {"accnt", rt::Value(QString(accnt))}, {"tableno", rt::Value(QStringLiteral("A05"))},
+                                   {"pccode", rt::Value(QStringLiteral("100"))}, {"sta", rt::Value(QString(sta))},
+                                   {"shift", rt::Value(QStringLiteral("2"))}, {"modify_user", rt::Value(QStringLiteral("ADMIN"))},
+                                   {"dsc", rt::Value(QStringLiteral("0.10"))},
+                                   {"biz_date", rt::Value(QStringLiteral("2026-12-27 00:00:00"))}});
+    };
+    const auto line = [&](int id, const char* accnt, const char* dish, const char* amount, const char* srv,
+                          const char* dsc, const char* sta) {
+        d.insertRow("pos_detail", {{"id", rt::Value(id)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
+                                   {"accnt", rt::Value(QString(accnt))}, {"descript", rt::Value(QString(dish))},
+                                   {"amount", rt::Value(QString(amount))}, {"srv", rt::Value(QString(srv))},
+                                   {"dsc", rt::Value(QString(dsc))}, {"sta", rt::Value(QString(sta))}, {"type", rt::Value(QStringLiteral("1"))}});
+    };
+    const auto pay = [&](int id, const char* accnt, const char* code, const char* name, const char* credit,
+                         const char* user, const char* sta) {
+        d.insertRow("pos_account", {{"id", rt::Value(id)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
+                                    {"accnt", rt::Value(QString(accnt))}, {"number", rt::Value(QStringLiteral("2"))},
+                                    {"paycode", rt::Value(QString(code))}, {"descript", rt::Value(QString(name))},
+                                    {"credit", rt::Value(QString(credit))}, {"sta", rt::Value(QString(sta))},
+                                    {"create_user", rt::Value(QString(user))}, {"shift", rt::Value(QStringLiteral("2"))}});
+    };
+    master(3481, "P2612273481", "O");
+    line(3481, "P2612273481", "宫保鸡丁", "76.00", "7.60", "7.60", "I");
+    line(3482, "P2612273481", "赠送果盘", "28.00", "0", "28.00", "I");
+    line(3483, "P2612273481", "退掉的菜", "40.00", "0", "0", "X");
+    pay(3481, "P2612273481", "9000", "人民币", "50.00", "ADMIN", "O");
+    pay(3482, "P2612273481", "9110", "国内银行卡", "26.00", "WANG", "O");
+    pay(3483, "P2612273481", "9000", "人民币", "10.00", "ADMIN", "X");
+    master(3482, "P2612273482", "X");
+    line(3484, "P2612273482", "宫保鸡丁", "30.00", "0", "0", "I");
+
+    // the day's figures as the server's rows give them
+    const QString live = QStringLiteral(" JOIN pos_master m ON m.accnt = x.accnt WHERE m.sta <> 'X' AND "
+                                        "substr(m.biz_date, 1, 10) = '2026-12-27' AND IFNULL(x.sta, 'I') <> 'X'");
+    const auto sum = [&](const QString& what, const QString& table) {
+        return rt::Decimal::parse(db("SELECT printf('%.2f', IFNULL(SUM(" + what + "), 0)) FROM " + table + " x" + live)
+                                      .at(0)
+                                      .at(0));
+    };
+    const rt::Decimal charge = sum("x.amount + IFNULL(x.srv, 0) - IFNULL(x.dsc, 0)", "pos_detail");
+    const rt::Decimal sales = sum("x.amount", "pos_detail");
+    const rt::Decimal discount = sum("IFNULL(x.dsc, 0)", "pos_detail");
+    const rt::Decimal paid = sum("x.credit", "pos_account");
+    const QString bills = db("SELECT COUNT(*) FROM pos_master WHERE sta <> 'X' AND substr(biz_date, 1, 10) = '2026-12-27'")
+                              .at(0)
+                              .at(0);
+    const QString allBills = db("SELECT COUNT(*) FROM pos_master WHERE substr(biz_date, 1, 10) = '2026-12-27'").at(0).at(0);
+
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    auto* users = p->userField()->dropDownList.get();
+    press(users);
+    ui->stepFrames(2);
+    ASSERT_TRUE(users->panel());
+    press(cellWith("所有工号", users->panel()));
+    ui->stepFrames(1);
+    if (users->panel() && testsupport::UiDriver::isShown(users->panel()))
+        press(users->panel()->okButton());
+    ui->stepFrames(2);
+    pickShift("所有班次");
+    // the figures of a report summed by name, over all its pages
+    const auto totals = [&](const QString& report) {
+        tap(p->reportList(), report);
+        pressButton("预览");
+        std::map<QString, rt::Decimal> by;
+        int rows = 0;
+        for (const rt::Value& r : p->rows()) {
+            ++rows;
+            auto [it, fresh] = by.try_emplace(widgets::fieldText(r, "descript"), rt::Decimal::parse("0"));
+            it->second += rt::Decimal::parse(widgets::fieldText(r, "amount"));
+        }
+        by[QStringLiteral("#rows")] = rt::Decimal::parse(QString::number(rows));
+        return by;
+    };
+    for (const char* report : {"交班报表", "交班报表(2)"}) {
+        SCOPED_TRACE(report);
+        auto t = totals(report);
+        EXPECT_EQ(t["账单数"].toFixed(0), bills);
+        EXPECT_EQ(t["消费金额"].toFixed(2), charge.toFixed(2));
+        EXPECT_EQ(t["付款金额"].toFixed(2), paid.toFixed(2));
+    }
+    rt::Decimal payments = rt::Decimal::parse("0");
+    for (const auto& [name, v] : totals("收款明细表"))
+        if (name != "#rows")
+            payments += v;
+    EXPECT_EQ(payments.toFixed(2), paid.toFixed(2));
+    EXPECT_EQ(totals("折扣统计报表")["折扣金额"].toFixed(2), discount.toFixed(2));
+    rt::Decimal sold = rt::Decimal::parse("0");
+    for (const auto& [name, v] : totals("销售明细表"))
+        if (name != "#rows")
+            sold += v;
+    EXPECT_EQ(sold.toFixed(2), sales.toFixed(2));
+    EXPECT_EQ(totals("账单打印记录")["#rows"].toFixed(0), allBills);
+    // the discount of this test's bill (7.60 on the dish, 28.00 the gift) is among them
+    EXPECT_GE(discount, rt::Decimal::parse("35.60"));
+    EXPECT_FALSE(ui->savePng("shift_close_report_totals").isEmpty());
 }

@@ -232,7 +232,8 @@ TEST_F(TicketWindow, PointsAndCouponTabsAreQueriedOnceAndGiveTheirTexts)
     ok(*w);
     auto* form = shownForm<ModePiaoQuanView>(m_page);
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->remarkRow()->text(), "M8001*m8001");
+    // the card the account was listed for, not the field's other spelling
+    EXPECT_EQ(form->remarkRow()->text(), "M8001*M8001");
     pressPost(m_page);
     EXPECT_EQ(posted(), (QStringList{"1,,,,,M8001,7,1,集团票券,"}));
 
@@ -377,4 +378,38 @@ TEST_F(TicketWindow, SchemesAreAskedWithTheTicketsTextAndService)
     // nothing answers to "8001": no schemes, no tickets
     EXPECT_TRUE(schemes(*w).isEmpty());
     EXPECT_TRUE(products(*w).isEmpty());
+}
+
+// A ticket is posted with the card it was listed for: a card typed over the
+// field without 查询 is refused at 确定, and the ticket of the card queried
+// then carries that card in its text and on the payment line.
+TEST_F(TicketWindow, ATicketGoesWithTheCardItWasListedFor)
+{
+    auto w = openWindow();
+    ASSERT_TRUE(w);
+    typeCard(*w, "M8001");
+    search(*w);
+    EXPECT_EQ(products(*w), (QStringList{"TP1", "TP3"}));
+    typeCard(*w, "M8002");
+    chooseProduct(*w, "TP3");
+    server->clearRecords();
+    ok(*w);
+    EXPECT_EQ(boxes(), onlyBox("请重新查询", "系统提示"));
+    ASSERT_TRUE(answer());
+    EXPECT_TRUE(shownPopUp<TolvarTicketV2Wnd>());
+    EXPECT_FALSE(shownForm<ModePiaoQuanView>(m_page));
+    EXPECT_TRUE(server->calls().isEmpty());
+
+    search(*w);
+    EXPECT_EQ(products(*w), (QStringList{"TP5", "TP6"}));
+    chooseProduct(*w, "TP5");
+    ok(*w);
+    auto* form = shownForm<ModePiaoQuanView>(m_page);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->remarkRow()->text().section('*', 1), "M8002");
+    pressPost(m_page);
+    EXPECT_EQ(posted(), (QStringList{"0,,TP5,C5,,M8002,TK5,1.00,集团票券,"}));
+    const auto lines = payments("P2612273471");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][4], "M8002");
 }

@@ -64,15 +64,6 @@ QString field(const rt::Value& v, const QString& name)
 
 bool sameAmount(const QString& a, const QString& b) { return model::bill::dec(a) == model::bill::dec(b); }
 
-// A field's text now, its inner input too (the field hands it on only when
-// its properties are next committed).
-void writeAtOnce(widgets::ModeTitleTextInput& row, const QString& text)
-{
-    row.setText(text);
-    if (row.textinput)
-        row.textinput->setText(text);
-}
-
 
 void focusSearch()
 {
@@ -383,8 +374,8 @@ void FastFoodView::memberRecomputed(const rt::Value& answer)
     QString tendered = m_shoukuan->text();
     if (sameAmount(tendered, before))
         tendered = m_checkOutAmount;
-    writeAtOnce(*m_shoukuan, tendered);
-    writeAtOnce(*m_zhaoling, changeText(tendered, m_checkOutAmount));
+    m_shoukuan->setText(tendered);
+    m_zhaoling->setText(changeText(tendered, m_checkOutAmount));
 }
 
 // A member page pays the whole amount due from the card: the receipt tells

@@ -32,6 +32,17 @@ QString inList(const QString& value, const QString& column)
            column + QStringLiteral(",',')) > 0 ");
 }
 
+// A bill passes when any one of its settled payment lines has a chosen value
+// in `column`, however many lines it has and in whatever order the codes
+// were chosen.
+QString anyPaymentIn(const QString& value, const QString& column)
+{
+    return QStringLiteral(" and exists (select 1 from pos_account p where p.hotel_group_id = a.hotel_group_id and "
+                          "p.hotel_id = a.hotel_id and p.accnt = a.accnt and p.number = 2 and p.sta = 'O' and "
+                          "INSTR(CONCAT(',',") +
+           SqlText::literal(value) + QStringLiteral(",','),CONCAT(',',p.") + column + QStringLiteral(",',')) > 0) ");
+}
+
 } // namespace
 
 Session currentSession()
@@ -75,9 +86,9 @@ QString listSql(const Session& s, const QString& code, const Conditions* combine
             if (!combined->shift.isEmpty())
                 sql += inList(combined->shift, QStringLiteral("a.shift"));
             if (!combined->users.isEmpty())
-                sql += inList(combined->users, QStringLiteral("c.create_user"));
+                sql += anyPaymentIn(combined->users, QStringLiteral("create_user"));
             if (!combined->payWay.isEmpty())
-                sql += inList(combined->payWay, QStringLiteral("c.paycode"));
+                sql += anyPaymentIn(combined->payWay, QStringLiteral("paycode"));
         }
         return sql;
     } catch (const std::invalid_argument&) {

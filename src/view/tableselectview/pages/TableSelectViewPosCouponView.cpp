@@ -19,6 +19,7 @@
 #include "ruvo/manager/PopUpManager.h"
 #include "service/PosMasterFacade.h"
 #include "service/facade/PosPluFacade.h"
+#include "shell/ExceptUtil.h"
 #include "shell/UserManager.h"
 #include "theme/Theme.h"
 #include "view/PopUpParts.h"
@@ -37,6 +38,14 @@ constexpr unsigned kEnter = 13;
 
 const QString kHint = QStringLiteral("提示");
 const QString kNoNumber = QStringLiteral("请输入要核销的票券号！");
+const QString kCancelledAlready = QStringLiteral("该券已撤销核销，不能再次撤销！");
+
+// A fault of a call given its own handler, told as the common route tells it.
+void showFault(rt::FaultEvent* f)
+{
+    if (f && f->errorMessage())
+        ExceptUtil::routeAsUnhandled(f->errorMessage(), std::static_pointer_cast<rt::FaultEvent>(f->clone()));
+}
 
 struct Source {
     const char* label;
@@ -233,18 +242,43 @@ void TableSelectViewPosCouponView::doSearch(const QString& key)
 
 void TableSelectViewPosCouponView::writeOff()
 {
-    if (!m_number)
+    // one write-off at a time: a second Enter of a scan, or 核销 pressed
+    // while the first is under way, sends nothing
+    if (!m_number || m_writingOff)
         return;
     const QString no = m_number->text();
     if (no.isEmpty()) {
         widgets::CusAlert::show(kNoNumber, kHint);
         return;
     }
+    m_writingOff = true;
+    // the row hands its own text to the input when it commits: the number
+    // becomes the row's text so the locked field keeps showing it
+    m_number->setText(no);
+    m_number->setEditable(false);
     std::weak_ptr<int> alive = m_alive;
-    facade::PosPluFacade::updateCouPonCheckOut(no, [this, alive](rt::ResultEvent&) {
-        if (!alive.expired())
+    facade::PosPluFacade::updateCouPonCheckOut(
+        no,
+        [this, alive](rt::ResultEvent&) {
+            if (alive.expired())
+                return;
+            writeOffOver();
             initPage();
-    });
+        },
+        [this, alive](rt::FaultEvent* f) {
+            if (alive.expired())
+                return;
+            // the number stays for the operator to see; the fault is told as any other
+            writeOffOver();
+            showFault(f);
+        });
+}
+
+void TableSelectViewPosCouponView::writeOffOver()
+{
+    m_writingOff = false;
+    if (m_number)
+        m_number->setEditable(true);
 }
 
 void TableSelectViewPosCouponView::cancelWriteOff()
@@ -252,6 +286,11 @@ void TableSelectViewPosCouponView::cancelWriteOff()
     const rt::Value record = chosen();
     if (record.isNullOrUndefined()) {
         widgets::CusAlert::show(kNoNumber, kHint);
+        return;
+    }
+    // a write-off cancelled already is not cancelled again
+    if (fieldText(record, QStringLiteral("sta")) == QLatin1String("X")) {
+        widgets::CusAlert::show(kCancelledAlready, kHint);
         return;
     }
     m_reason = rt::make<ReasonInfoView>();

@@ -69,6 +69,7 @@ protected:
 
 private:
     void load();
+    void writeOffOver();
     void show(std::vector<rt::Value> rows);
     void listTapped();
     rt::Value chosen() const;
@@ -87,6 +88,7 @@ private:
     std::vector<rt::Value> m_loaded, m_shown;
     QString m_chosenId; // the selection follows this record
     int m_loads = 0;
+    bool m_writingOff = false; // a write-off awaits its answer
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

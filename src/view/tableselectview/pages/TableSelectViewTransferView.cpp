@@ -19,7 +19,9 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
 #include "ruvo/component/ButtonGroup.h"
+#include "ruvo/component/DateChooser.h"
 #include "ruvo/component/Label.h"
+#include "ruvo/event/UIEvent.h"
 #include "ruvo/layout/PaddedLayout.h"
 #include "service/PosResFacade.h"
 #include "service/PosSystemFacade.h"
@@ -211,6 +213,22 @@ void TableSelectViewTransferView::createChildren()
     m_pager = rt::make<widgets::PageBar>();
     m_pager->setPageList(m_list);
     addChild(m_pager);
+
+    // rows stay only under the choices they were answered for: another
+    // report, date, user, shift or outlet empties the table
+    const auto changed = [this](rt::Event&) { choiceChanged(); };
+    m_outlets->addEventListener(ruvo::UIEvent::CHANGE, changed);
+    m_reports->addEventListener(ruvo::UIEvent::CHANGE, changed);
+    m_users->addEventListener(ruvo::UIEvent::CHANGE, changed, true);
+    m_shifts->addEventListener(ruvo::UIEvent::CHANGE, changed, true);
+    m_date->addEventListener(rt::Event::CHANGE, changed, true);
+    // a day picked in the field's calendar
+    m_date->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+        if (m_calendarHooked || !m_date->calendar())
+            return;
+        m_calendarHooked = true;
+        m_date->calendar()->addEventListener(ruvo::UIEvent::CHANGE, [this](rt::Event&) { choiceChanged(); });
+    });
 
     // a page shown without initPage loads its lists by itself shortly after
     std::weak_ptr<int> alive = m_alive;
@@ -446,11 +464,15 @@ void TableSelectViewTransferView::preview()
     QString pccode;
     for (const QString& c : outlets)
         pccode += c + QLatin1Char(',');
+    const QString key = choiceKey();
+    const int sent = ++m_previews;
     PosResFacade::getShiftCloseList(
         UserManager::getHotelGroupId(), UserManager::getHotelId(), pccode, field(user, "code"), field(shift, "code"),
-        date, reports()[std::size_t(report)].number, [this, alive](rt::ResultEvent& e) {
-            if (alive.expired())
+        date, reports()[std::size_t(report)].number, [this, alive, key, sent](rt::ResultEvent& e) {
+            // an answer overtaken by a later preview or a change of choice is dropped
+            if (alive.expired() || sent != m_previews)
                 return;
+            m_shownFor = key;
             std::vector<rt::Value> rows;
             for (const rt::Value& r : itemsOf(e.result())) {
                 auto o = rt::Object::make();
@@ -461,6 +483,8 @@ void TableSelectViewTransferView::preview()
                 rows.push_back(rt::Value(o));
             }
             if (rows.empty()) {
+                // no figures: the rows of an earlier answer do not stay under these choices
+                showRows({});
                 widgets::CusAlert::show(QStringLiteral("未查询到相关数据！"), kHint);
                 return;
             }
@@ -497,6 +521,26 @@ void TableSelectViewTransferView::print()
     const int report = chosenReport();
     const QString code = report < 0 ? QStringLiteral("810") : reports()[std::size_t(report)].printCode;
     BillUtil::print(1, QStringLiteral("1"), code, QString(), QString(), printParams(), QString());
+}
+
+QString TableSelectViewTransferView::choiceKey() const
+{
+    const int report = chosenReport();
+    return QStringList{chosenOutletCodes().join(QLatin1Char(',')), field(chosenUser(), "code"),
+                       field(chosenShift(), "code"), m_date ? m_date->text() : QString(),
+                       report < 0 ? QString() : reports()[std::size_t(report)].number}
+        .join(QLatin1Char('|'));
+}
+
+void TableSelectViewTransferView::choiceChanged()
+{
+    const QString key = choiceKey();
+    if (key == m_shownFor)
+        return;
+    m_shownFor = key;
+    ++m_previews;
+    if (!m_rows.empty())
+        showRows({});
 }
 
 void TableSelectViewTransferView::showRows(std::vector<rt::Value> rows)

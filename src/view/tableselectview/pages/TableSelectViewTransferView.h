@@ -77,6 +77,9 @@ private:
     void loadUsers();
     void loadShifts();
     void showRows(std::vector<rt::Value> rows);
+    // What the current choices name: outlets, date, user, shift and report.
+    QString choiceKey() const;
+    void choiceChanged();
     bool allowed() const;
     rt::Value chosenUser() const;
     rt::Value chosenShift() const;
@@ -95,6 +98,9 @@ private:
     bool m_requested = false; // the lists were asked for at least once
     bool m_outletsLoaded = false, m_usersLoaded = false, m_shiftsLoaded = false;
     std::vector<rt::Value> m_rows;
+    QString m_shownFor;     // the choices the rows shown belong to
+    int m_previews = 0;     // an answer of an older preview is dropped
+    bool m_calendarHooked = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -296,7 +296,7 @@ void TolvarTicketV2Wnd::lookUpMember(const QString& card)
 {
     const int lookup = ++m_lookups;
     std::weak_ptr<int> alive = m_alive;
-    CardFacadeService::findPersonWithCardByCardNo(card, [this, alive, lookup](rt::ResultEvent& e) {
+    CardFacadeService::findPersonWithCardByCardNo(card, [this, alive, lookup, card](rt::ResultEvent& e) {
         // the answer of a lookup overtaken by a later one is dropped
         if (alive.expired() || lookup != m_lookups)
             return;
@@ -307,8 +307,19 @@ void TolvarTicketV2Wnd::lookUpMember(const QString& card)
         m_phone->setText(QStringLiteral("电话:") + text(at(member, {"memberLinkBase", "mobile"})));
         const rt::Value cardNo = at(e.result(), {"cardInfoDto", "cardBase", "cardNo"});
         if (!cardNo.isNullOrUndefined())
-            m_card->setText(text(cardNo));
+            cardAnswered(card, text(cardNo));
     });
+}
+
+// The member's card number takes the place of the text it was found by, in
+// the field and for the lists queried with that text.
+void TolvarTicketV2Wnd::cardAnswered(const QString& asked, const QString& cardNo)
+{
+    if (m_card->text() == asked)
+        for (QString& listed : m_listedFor)
+            if (listed == asked)
+                listed = cardNo;
+    m_card->setText(cardNo);
 }
 
 void TolvarTicketV2Wnd::query(Tab tab)
@@ -319,6 +330,7 @@ void TolvarTicketV2Wnd::query(Tab tab)
     const QString card = m_card->text();
     m_searched[tab] = card.toUpper();
     m_queriedType[tab] = type;
+    m_listedFor[tab] = card;
     const int sent = ++m_queries[tab];
     const QDateTime day = UserManager::bizDate();
     std::weak_ptr<int> alive = m_alive;
@@ -427,6 +439,13 @@ void TolvarTicketV2Wnd::confirm()
     }
     if (chosenType().isEmpty())
         return;
+    // the ticket is posted with the card its row was listed for: a card
+    // typed over since the query (letter case aside, as a search compares
+    // it) is refused until it is queried
+    if (m_card->text().toUpper() != m_listedFor[std::size_t(tab)].toUpper()) {
+        widgets::CusAlert::show(QStringLiteral("请重新查询"), kTitle);
+        return;
+    }
     // the row's own query names the service and the card of its text
     const Tab t = Tab(tab);
     const QString ticket = ticketText(t, row, m_searched[Products], m_queriedType[std::size_t(tab)]);
@@ -436,7 +455,7 @@ void TolvarTicketV2Wnd::confirm()
         return;
     }
     auto record = rt::Object::make();
-    record->set(QStringLiteral("cardNo"), rt::Value(m_card->text()));
+    record->set(QStringLiteral("cardNo"), rt::Value(m_listedFor[std::size_t(tab)]));
     record->set(QStringLiteral("ticketSn"),
                 rt::Value(fieldText(row, t == Points ? QStringLiteral("useraccount") : QStringLiteral("categoryname"))));
     auto keep = sharedFromThis();

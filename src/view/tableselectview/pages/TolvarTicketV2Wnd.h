@@ -80,6 +80,7 @@ private:
     QString chosenType() const;
     void query(Tab tab);
     void lookUpMember(const QString& card);
+    void cardAnswered(const QString& asked, const QString& cardNo);
     void tabChanged();
     void schemeChosen();
     void showTab(int tab);
@@ -100,6 +101,9 @@ private:
     std::vector<rt::Value> m_products; // the last product-ticket answer, whole
     // per tab: the card text (upper case) and the server type it was queried with
     std::array<QString, 3> m_searched, m_queriedType;
+    // per tab: the card field's text its rows were listed for; the member
+    // lookup of the same text moves it to the card number it writes in
+    std::array<QString, 3> m_listedFor;
     // per tab: queries sent; an answer of an older one is dropped
     std::array<int, 3> m_queries{};
     int m_lookups = 0;

@@ -31,10 +31,12 @@ rt::Decimal recompute(PosDatabase& db, const QString& accnt)
     const rt::Decimal amount = placed + dec(unsent).round(2);
     const rt::Decimal srv = dec(r[1]).round(2);
     const rt::Decimal dsc = dec(r[2]).round(2);
-    db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ?, credit = ? "
-                           "WHERE accnt = ?"),
+    // charge: the bill's consumption, what the guest owes for its lines
+    db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ?, credit = ?, "
+                           "charge = ? WHERE accnt = ?"),
             {rt::Value(amount.toFixed(2)), rt::Value(srv.toFixed(2)), rt::Value(dsc.toFixed(2)),
-             rt::Value(dec(r[3]).round(2).toFixed(2)), rt::Value(dec(credit).round(2).toFixed(2)), a});
+             rt::Value(dec(r[3]).round(2).toFixed(2)), rt::Value(dec(credit).round(2).toFixed(2)),
+             rt::Value((amount + srv - dsc).toFixed(2)), a});
     return amount + srv - dsc;
 }
 

@@ -1,7 +1,11 @@
 // The shift-close reports of getShiftCloseList ("0" to "5"): figures of one
 // business date's bills, lines and payments that pass the outlet, user and
-// shift filters, each row [outlet, shift or user, figure, value]. Report
-// "U" (one user's own shift figures) stays with the handler installed before.
+// shift filters, each row [outlet, shift or user, figure, value]. Every sum
+// is taken from the rows the server holds: a bill's consumption from its
+// live placed lines (amount and service charge less discount), its payments from
+// its live payment lines, the payments of a user from the lines that user
+// posted. Report "U" (one user's own shift figures) stays with the handler
+// installed before.
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
 
@@ -40,30 +44,54 @@ Filter filterOf(const PosServer::Call& c)
     return f;
 }
 
+rt::Decimal zeroAmount() { return rt::Decimal::parse(QStringLiteral("0")); }
+rt::Decimal zero() { return zeroAmount(); }
+
 struct Bill {
     QString accnt, pccode, shift, user, sta, billno;
     rt::Decimal charge, credit, dsc;
 };
 
-// The date's bills that pass the filters (the settler is the bill's user).
-std::vector<Bill> billsOf(PosDatabase& db, const Filter& f, bool withVoided)
+// Sums of a bill's live placed lines and payments, each value in cents (lines
+// not yet sent to the kitchen are no sale yet).
+void sumRows(PosDatabase& db, Bill& b)
+{
+    const rt::Value a(b.accnt);
+    const auto lines = db.query(QStringLiteral("SELECT IFNULL(amount, 0), IFNULL(srv, 0), IFNULL(dsc, 0) FROM pos_detail WHERE accnt = ? "
+                                               "AND IFNULL(sta, 'I') <> 'X' ORDER BY id"),
+                                {a});
+    for (const auto& l : lines.rows) {
+        b.charge += dec(l[0]).round(2) + dec(l[1]).round(2) - dec(l[2]).round(2);
+        b.dsc += dec(l[2]).round(2);
+    }
+    const auto pays = db.query(QStringLiteral("SELECT IFNULL(credit, 0) FROM pos_account WHERE accnt = ? "
+                                              "AND IFNULL(sta, 'I') <> 'X' ORDER BY id"),
+                               {a});
+    for (const auto& p : pays.rows)
+        b.credit += dec(p[0]).round(2);
+}
+
+// The date's bills that pass the outlet and shift filters, and the user
+// filter when `bySettler` (the settler is the bill's last user).
+std::vector<Bill> billsOf(PosDatabase& db, const Filter& f, bool withVoided, bool bySettler = true)
 {
     std::vector<Bill> out;
-    const auto r = db.query(QStringLiteral("SELECT accnt, pccode, shift, modify_user, sta, billno, charge, credit, dsc "
+    const auto r = db.query(QStringLiteral("SELECT accnt, pccode, shift, modify_user, sta, billno "
                                            "FROM pos_master WHERE substr(biz_date, 1, 10) = ? ORDER BY id"),
                             {rt::Value(f.date)});
     for (const auto& row : r.rows) {
         Bill b{text(row[0]), text(row[1]), text(row[2]), text(row[3]), text(row[4]), text(row[5]),
-               dec(row[6]), dec(row[7]), dec(row[8])};
+               zeroAmount(), zeroAmount(), zeroAmount()};
         if (!withVoided && b.sta == QLatin1String("X"))
             continue;
-        if (f.outlet(b.pccode) && f.byUser(b.user) && f.byShift(b.shift))
+        if (f.outlet(b.pccode) && (!bySettler || f.byUser(b.user)) && f.byShift(b.shift)) {
+            sumRows(db, b);
             out.push_back(b);
+        }
     }
     return out;
 }
 
-rt::Decimal zero() { return rt::Decimal::parse(QStringLiteral("0")); }
 
 // Sums kept in the order their keys first came.
 struct Sums {
@@ -111,31 +139,35 @@ rt::Value report(PosDatabase& db, const QString& number, const Filter& f)
             rows.push_back(rt::Value::array({str(k[0]), str(k[1]), str("付款金额"), str(v.credit.toFixed(2))}));
         }
     } else if (number == QLatin1String("1")) {
-        // settled payments by outlet, poster and payment name
+        // the live payments by outlet, poster and payment name; a user's
+        // report takes the payments that user posted, on whoever's bill
         Sums sums;
-        for (const Bill& b : billsOf(db, f, false)) {
-            const auto pays = db.query(QStringLiteral("SELECT create_user, descript, credit, shift FROM pos_account "
-                                                      "WHERE accnt = ? AND sta = 'O' ORDER BY id"),
+        for (const Bill& b : billsOf(db, f, false, false)) {
+            const auto pays = db.query(QStringLiteral("SELECT create_user, descript, IFNULL(credit, 0) FROM pos_account "
+                                                      "WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X' ORDER BY id"),
                                        {rt::Value(b.accnt)});
             for (const auto& p : pays.rows)
-                sums.add({b.pccode, text(p[0]), text(p[1])}, dec(p[2]));
+                if (f.byUser(text(p[0])))
+                    sums.add({b.pccode, text(p[0]), text(p[1])}, dec(p[2]).round(2));
         }
         sums.rows(rows);
     } else if (number == QLatin1String("2")) {
+        // the discounts the lines carry (a bill discount is spread over them)
         Sums sums;
         for (const Bill& b : billsOf(db, f, false))
             if (b.dsc != zero())
                 sums.add({b.pccode, b.shift, QStringLiteral("折扣金额")}, b.dsc);
         sums.rows(rows);
     } else if (number == QLatin1String("3")) {
-        // the dishes sold, by outlet, shift and dish
+        // the dishes sold, by outlet, shift and dish, at their amounts before
+        // discount and service charge (the discounts are report "2")
         Sums sums;
         for (const Bill& b : billsOf(db, f, false)) {
-            const auto lines = db.query(QStringLiteral("SELECT descript, amount FROM pos_detail WHERE accnt = ? "
-                                                       "AND IFNULL(sta, '') <> 'X' ORDER BY id"),
+            const auto lines = db.query(QStringLiteral("SELECT descript, IFNULL(amount, 0) FROM pos_detail WHERE accnt = ? "
+                                                       "AND IFNULL(sta, 'I') <> 'X' ORDER BY id"),
                                         {rt::Value(b.accnt)});
             for (const auto& l : lines.rows)
-                sums.add({b.pccode, b.shift, text(l[0])}, dec(l[1]));
+                sums.add({b.pccode, b.shift, text(l[0])}, dec(l[1]).round(2));
         }
         sums.rows(rows);
     } else if (number == QLatin1String("5")) {
