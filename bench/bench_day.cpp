@@ -23,17 +23,25 @@
 #include "component/CusTextInput.h"
 #include "component/LoadingView.h"
 #include "entity/ModelAliases.h"
+#include "entity/PosIp.h"
 #include "entity/TableMapRow.h"
 #include "posserver/PosServer.h"
 #include "renderer/HandListRenderer2.h"
 #include "runtime/core/Make.h"
+#include "runtime/events/EventDispatcher.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/storage/Folders.h"
 #include "ruvo/component/Button.h"
 #include "ruvo/component/List.h"
 #include "ruvo/component/PageList.h"
 #include "ruvo/component/IItemRenderer.h"
+#include "component/AppPageList.h"
+#include "component/AppViewNavigator.h"
 #include "component/ButtonGroupWithMore.h"
+#include "component/CheckoutButton.h"
+#include "component/TitleTextInput.h"
+#include "component/ViewContainer.h"
+#include "component/YesButton.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "service/TableMapQuery.h"
@@ -47,17 +55,29 @@
 #include "support/RunUntil.h"
 #include "support/UiDriver.h"
 #include "util/config/LoadConfig.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/StaticVar.h"
 #include "util/update/MySin.h"
 #include "view/ResetAll.h"
 #include "view/ViewInstall.h"
+#include "renderer/OperationListRenderer.h"
+#include "renderer/TableListRenderer.h"
+#include "view/checkoutview/CheckOutPaymentForm.h"
+#include "view/checkoutview/CheckOutViewModeView.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
+#include "component/ModeTitleTextInput.h"
+#include "runtime/display/TextField.h"
+#include "view/fastfood/FastFoodView.h"
+#include "view/historyview/SplitBillView.h"
+#include "view/historyview/SplitNumberSelectPanel.h"
+#include "view/tableselectview/pages/TableSelectViewTransferView.h"
 #include "view/orderview/ConfirmOrderView.h"
 #include "view/orderview/OrderView.h"
 #include "view/orderview/OrderViewSelectView.h"
 #include "view/tableopenview/TableOpenView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/TableSession.h"
+#include "ScreenBench.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -162,10 +182,14 @@ long residentKb()
 struct Reading {
     long rawKb = 0;
     long trimmedKb = 0;
+    // the dispatchers that listen for every frame: a screen or pop-up kept
+    // alive by what still listens to it stays in this count
+    int frameListeners = 0;
 };
 Reading readMemory()
 {
     Reading r;
+    r.frameListeners = rt::EventDispatcher::broadcastListenerCount(rt::Event::ENTER_FRAME);
     r.rawKb = residentKb();
     malloc_trim(0);
     r.trimmedKb = residentKb();
@@ -195,7 +219,15 @@ public:
         StaticVar::setOrvyPlatformURL(server.baseUrl());
         RemoteConn::endpoint = server.endpoint();
         LogoutViewPanel1::skipVersionCheck = true;
+        // the hotel runs a fast-food counter beside its tables (the station's setting)
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_KUAICAN, QStringLiteral("T"));
         views::installViews();
+        // the home frame probes the station's servers: here the test server on loopback
+        LoginView::serverRow = [base = server.baseUrl()](const QString&) {
+            auto r = std::make_shared<model::PosIp>();
+            r->setServerIp(base + QStringLiteral("/pos"));
+            return r;
+        };
 
         testsupport::UiDriver::Options o;
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
@@ -240,17 +272,32 @@ public:
     // One bill of the day, the n-th (from 1).
     void bill(int n)
     {
-        const QString table = kTables[(n - 1) % (sizeof kTables / sizeof kTables[0])];
+        const QString table = QString::fromLatin1(kTables[(n - 1) % (sizeof kTables / sizeof kTables[0])]);
         views::OrderView* order = openAndOrder(table);
-        payCashAndSettle(order);
+        if (n % 50 == 0) {
+            // part of it paid first: the map offers 分单 on a bill paid in part
+            click(order->button(QStringLiteral("结账")), QStringLiteral("结账"));
+            payPart(checkOutPage(order), QStringLiteral("20"));
+            splitAndSettle(table);
+        } else {
+            click(order->button(QStringLiteral("结账")), QStringLiteral("结账"));
+            payCash(checkOutPage(order));
+        }
         home();
-        ui_->render();
+        if (n % 100 == 0) {
+            fastFoodSale();
+            shiftReport();
+            home();
+        }
+        QImage drawn = ui_->render();
+        benchmark::DoNotOptimize(drawn);
     }
 
     testsupport::UiDriver& ui() { return *ui_; }
 
 private:
-    static constexpr const char* kTables[] = {"A01", "A03", "A04", "A05", "A06"};
+    static constexpr const char* kTables[] = {"A01", "A03", "A04", "A06", "A07"};
+
 
     // The open-table form for a free table, "点菜", five dishes, sent.
     views::OrderView* openAndOrder(const QString& table)
@@ -260,7 +307,7 @@ private:
         form->setTableData(rowOf(table));
         form->initPage();
         settle();
-        click(form->orderButton());
+        click(form->orderButton(), QStringLiteral("点菜 on the open-table form"));
         ui_->advance(600);
         settle();
         noBoxes("opening " + table);
@@ -275,22 +322,204 @@ private:
         }
         click(order->button(QStringLiteral("确认下单")));
         need(order->confirmPopUp() && order->confirmPopUp()->isPopUp(), "no order confirmation");
-        click(order->confirmPopUp()->okButton());
+        click(order->confirmPopUp()->okButton(), QStringLiteral("the order confirmation"));
         noBoxes("sending");
         return order;
     }
 
-    // "结账", the cash code, "入账" for the amount due: the bill settled.
-    void payCashAndSettle(views::OrderView* order)
+    static views::OrderViewCheckOutView* checkOutPage(views::OrderView* order)
     {
-        click(order->button(QStringLiteral("结账")));
         auto* page = dynamic_cast<views::OrderViewCheckOutView*>(order->checkOutPage());
         need(page, "no check-out screen");
+        return page;
+    }
+    // The cash code, "入账" for the amount due: the bill settled.
+    void payCash(views::OrderViewCheckOutView* page)
+    {
         clickCode(page, QStringLiteral("人民币"));
-        ui_->advance(1100);   // the button's double-press guard
-        click(page->lowerButton());
+        pressLower(page);
         noBoxes("paying");
         need(page->lowerLabel() == QStringLiteral("撤销"), "the bill is not settled: " + page->lowerLabel());
+    }
+    // The cash code, "入账" for part of the amount due: the bill stays open.
+    void payPart(views::OrderViewCheckOutView* page, const QString& amount)
+    {
+        clickCode(page, QStringLiteral("人民币"));
+        auto* form = dynamic_cast<views::CheckOutPaymentForm*>(page->modeView()->currentDisplayObject());
+        need(form, "no cash form");
+        form->amountRow()->textinput->setText(amount);
+        ui_->stepFrames(1);
+        pressLower(page);
+        noBoxes("paying in part");
+        need(page->lowerLabel() == QStringLiteral("入账"), "the bill is not open: " + page->lowerLabel());
+    }
+    // The check-out screen's lower button once its double-press guard has passed.
+    void pressLower(views::OrderViewCheckOutView* page)
+    {
+        ui_->advance(1100);
+        click(page->lowerButton(), page->lowerLabel());
+    }
+
+    // 分单 on the map: an even split in two, confirmed; each part paid in
+    // cash and settled, the last one revoked and settled again.
+    void splitAndSettle(const QString& table)
+    {
+        home();
+        auto map = ui_->find<views::TableSelectViewTableView>();
+        need(map != nullptr, "no table map");
+        // the map shows the table as it was when the map was last loaded
+        pause();
+        click(tile(*map, table), table);
+        pressFooter(*map, QStringLiteral("刷新"));
+        pause();
+        click(tile(*map, table), table);
+        pressFooter(*map, QStringLiteral("分单"));
+        auto* split = dynamic_cast<views::SplitBillView*>(LoginView::viewNavigator()->currentView());
+        need(split, "no split screen");
+        noBoxes("splitting");
+        pressSplit(split, "平分");
+        std::shared_ptr<views::SplitNumberSelectPanel> panel;
+        for (const auto& p : ui_->findAll<views::SplitNumberSelectPanel>())
+            if (testsupport::UiDriver::isShown(p.get()))
+                panel = p;
+        need(panel != nullptr, "no number panel");
+        panel->input()->setText(QStringLiteral("2"));
+        ui_->stepFrames(1);
+        click(panel->okButton(), QStringLiteral("the number panel's 确定"));
+        pressSplit(split, "确定");
+        answer(QStringLiteral("分单不可恢复"), QStringLiteral("确定"));
+        // "分单成功:<bills>\n…": the bills the split made
+        const QString done = answer(QStringLiteral("分单成功"), QStringLiteral("确定"));
+        const QStringList bills = done.section(QLatin1Char(':'), 1).section(QLatin1Char('\n'), 0, 0).split(
+            QLatin1Char(','), Qt::SkipEmptyParts);
+        need(bills.size() == 2, "the split made no two bills: " + done);
+        views::OrderViewCheckOutView* page = nullptr;
+        for (int i = 0; i < bills.size(); ++i) {
+            page = openForCheckout(bills[i], table + QStringLiteral("-%1").arg(i + 1));
+            payCash(page);
+        }
+        pressLower(page);
+        answer(QStringLiteral("确定要撤销结账?"), QStringLiteral("是"));
+        noBoxes("revoking");
+        need(page->lowerLabel() != QStringLiteral("撤销"), "the bill is not revoked");
+        pressLower(page);
+        noBoxes("settling again");
+        need(page->lowerLabel() == QStringLiteral("撤销"), "the bill is not settled again: " + page->lowerLabel());
+    }
+    // The order screen in check-out mode on a bill, as the table map opens it.
+    views::OrderViewCheckOutView* openForCheckout(const QString& accnt, const QString& table)
+    {
+        auto* v = LoginView::show<views::OrderView>();
+        need(v, "no order screen");
+        v->accnt = accnt;
+        v->tableNo = table;
+        v->pcCode = QStringLiteral("100");
+        v->initPageForCo();
+        settle();
+        noBoxes("opening " + accnt);
+        return checkOutPage(v);
+    }
+    static const rt::DisplayObject* tile(views::TableSelectViewTableView& map, const QString& code)
+    {
+        for (const auto& c : *map.tableList->helper().usedItemRenderers)
+            if (auto* t = dynamic_cast<TableListRenderer*>(c.get());
+                t && !t->data().isNullOrUndefined() && t->row().tableCode() == code)
+                return t;
+        throw std::runtime_error("no tile " + code.toStdString());
+    }
+    // A footer button of the map, through "更多..." when it waits behind it.
+    void pressFooter(views::TableSelectViewTableView& map, const QString& label)
+    {
+        pause();
+        auto* b = map.footerButton(label);
+        need(b, "no footer button " + label + " in " + map.footerLabels().join(",") + " of " +
+                    (map.selectedRow() ? map.selectedRow()->tableCode() + " " + map.selectedRow()->state() : QString()));
+        if (!testsupport::UiDriver::isShown(b)) {
+            click(ui_->findByText(QStringLiteral("更多...")).get());
+            ui_->stepFrames(2);
+        }
+        click(b, label);
+    }
+    void pressSplit(views::SplitBillView* split, const char* label)
+    {
+        pause();
+        click(split->button(QString::fromUtf8(label)), QString::fromUtf8(label));
+    }
+
+    // 快餐 on the rail: one dish, cash for the amount due, "确定".
+    void fastFoodSale()
+    {
+        pressRail(QStringLiteral("快餐"));
+        auto counter = ui_->find<views::FastFoodView>();
+        need(counter != nullptr, "no fast-food counter");
+        auto* menu = dynamic_cast<views::OrderViewSelectView*>(counter->rightNavigator()->currentView());
+        need(menu, "no menu browser on the counter");
+        clickCell(menu->categoryList.get(), indexOf(menu->categoryList.get(), "descript", "热菜"));
+        clickCell(menu->foodList.get(), indexOf(menu->foodList.get(), "code", "0101"));
+        noBoxes("selling");
+        bool tapped = false;
+        for (const auto& cell : *counter->payTypeList()->helper().usedItemRenderers)
+            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(cell.get());
+                r && r->data().get("descript").toString() == QStringLiteral("人民币现金")) {
+                click(cell.get(), QStringLiteral("人民币现金"));
+                tapped = true;
+                break;
+            }
+        need(tapped, "no cash on the counter");
+        const QString accnt = counter->accnt;
+        pause();
+        click(counter->okButton(), QStringLiteral("the counter's 确定"));
+        noBoxes("fast-food sale");
+        need(counter->accnt != accnt, "the counter opened no next bill");
+        click(ui_->findByText(QStringLiteral("返回餐位图"), counter.get()).get(), QStringLiteral("返回餐位图"));
+        pause();
+        settle();
+        noBoxes("leaving the counter");
+    }
+    // 交班关账 on the rail: the shift report previewed.
+    void shiftReport()
+    {
+        pressRail(QStringLiteral("交班关账"));
+        auto page = ui_->find<views::TableSelectViewTransferView>();
+        need(page != nullptr, "no shift page");
+        auto text = ui_->findByText(QStringLiteral("交班报表"), page->reportList());
+        rt::DisplayObject* cell = text.get();
+        while (cell && !dynamic_cast<ruvo::IItemRenderer*>(cell))
+            cell = cell->parent();
+        need(cell, "no shift report");
+        click(cell, QStringLiteral("交班报表"));
+        click(page->previewButton(), QStringLiteral("预览"));
+        // the figures of the session's user and shift as the server computes them
+        if (!ui_->boxes().empty())
+            answer(QStringLiteral("未查询到相关数据"), QStringLiteral("确定"));
+        pressRail(QStringLiteral("餐位图"));
+    }
+    void pressRail(const QString& label)
+    {
+        for (const auto& c : ui_->findAll<OperationListRenderer>())
+            if (c->visible() && c->label() == label) {
+                click(c.get(), label);
+                // the entered page starts its loads on the next frames
+                pause();
+                settle();
+                return;
+            }
+        throw std::runtime_error("no rail cell " + label.toStdString());
+    }
+    // Answers the open box that starts with `text` by its button; its text.
+    QString answer(const QString& text, const QString& button)
+    {
+        const QStringList texts = ui_->boxTexts();
+        need(texts.size() == 1 && texts[0].startsWith(text), "no box " + text + ": " + texts.join(" | "));
+        need(ui_->answer(button), "no button " + button);
+        settle();
+        return texts[0];
+    }
+    // The operator's pause between two presses (two quick ones are a double click).
+    void pause()
+    {
+        ui_->advance(600);
+        ui_->stepFrames(1);
     }
 
     void home()
@@ -322,7 +551,7 @@ private:
     {
         for (auto& cell : ui_->findAll<widgets::HandListRenderer2>(page->codeTiles()))
             if (cell->labelText() == label) {
-                click(cell.get());
+                click(cell.get(), label);
                 return;
             }
         throw std::runtime_error("no code " + label.toStdString());
@@ -332,7 +561,7 @@ private:
         need(index >= 0, "no such cell");
         for (const auto& cell : *list->helper().usedItemRenderers)
             if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(cell.get()); r && r->index() == index) {
-                click(cell.get());
+                click(cell.get(), QStringLiteral("the cell at %1").arg(index));
                 return;
             }
         throw std::runtime_error("no cell for position " + std::to_string(index));
@@ -347,9 +576,9 @@ private:
     }
 
     // A press, then the work it started.
-    void click(const rt::DisplayObject* node)
+    void click(const rt::DisplayObject* node, const QString& what = QStringLiteral("a control"))
     {
-        need(node && ui_->click(node), "nothing to press");
+        need(node && ui_->click(node), "cannot press " + what);
         settle();
     }
     void type(widgets::CusTextInput* input, const QString& text)
@@ -368,29 +597,9 @@ private:
         ui_->advance(20);
         ui_->stepFrames(3);
     }
-    // Runs the event loop without sleeping until done; the test clock moves
-    // by 20 ms only while nothing is under way and the loop had nothing to do.
     bool until(const std::function<bool()>& done)
     {
-        QElapsedTimer guard;
-        guard.start();
-        auto* dispatcher = QAbstractEventDispatcher::instance();
-        int quiet = 0;
-        while (true) {
-            if (guard.elapsed() > 30000)
-                return false;
-            QCoreApplication::sendPostedEvents();
-            if (dispatcher->processEvents(QEventLoop::AllEvents)) {
-                quiet = 0;
-                continue;
-            }
-            if (++quiet < 3 || !testsupport::nothingUnderWay())
-                continue;
-            quiet = 0;
-            if (done())
-                return true;
-            ui_->advance(20);
-        }
+        return screenbench::spinUntil(done, testsupport::nothingUnderWay, [&] { ui_->advance(20); });
     }
     LogoutViewPanel1* panel() { return ui_->find<LogoutViewPanel1>().get(); }
     static bool maskShown()
@@ -461,7 +670,11 @@ int main(int argc, char** argv)
             wall.start();
             Reading first, last;
             for (int n = 1; n <= bills; ++n) {
-                day.bill(n);
+                try {
+                    day.bill(n);
+                } catch (const std::exception& e) {
+                    throw std::runtime_error("bill " + std::to_string(n) + ": " + e.what());
+                }
                 if (n == 100)
                     first = readMemory();
                 if (n % 100 == 0)
@@ -469,10 +682,10 @@ int main(int argc, char** argv)
                                 wall.elapsed() / 1000.0);
             }
             last = readMemory();
-            std::printf("resident memory after bill 100: %ld KiB (%ld KiB before trimming)\n", first.trimmedKb,
-                        first.rawKb);
-            std::printf("resident memory after bill %d: %ld KiB (%ld KiB before trimming)\n", bills, last.trimmedKb,
-                        last.rawKb);
+            std::printf("resident memory after bill 100: %ld KiB (%ld KiB before trimming; %d frame listeners)\n",
+                        first.trimmedKb, first.rawKb, first.frameListeners);
+            std::printf("resident memory after bill %d: %ld KiB (%ld KiB before trimming; %d frame listeners)\n",
+                        bills, last.trimmedKb, last.rawKb, last.frameListeners);
             const double ratio = double(last.trimmedKb) / double(first.trimmedKb);
             std::printf("goal ratio: %.3f (resident memory after bill %d / after bill 100; goal <= 1.05: %s)\n",
                         ratio, bills, ratio <= 1.05 ? "met" : "missed");
