@@ -32,6 +32,7 @@
 #include "runtime/net/HttpClient.h"
 #include "runtime/storage/Folders.h"
 #include "ruvo/component/Button.h"
+#include "ruvo/component/ButtonGroup.h"
 #include "ruvo/component/List.h"
 #include "ruvo/component/PageList.h"
 #include "ruvo/component/IItemRenderer.h"
@@ -450,6 +451,9 @@ private:
     void fastFoodSale()
     {
         pressRail(QStringLiteral("快餐"));
+        // the next bill the last sale opened is taken up again
+        if (!ui_->boxes().empty())
+            answer(QStringLiteral("原单收银"), QStringLiteral("确定"));
         auto counter = ui_->find<views::FastFoodView>();
         need(counter != nullptr, "no fast-food counter");
         auto* menu = dynamic_cast<views::OrderViewSelectView*>(counter->rightNavigator()->currentView());
@@ -482,12 +486,16 @@ private:
         pressRail(QStringLiteral("交班关账"));
         auto page = ui_->find<views::TableSelectViewTransferView>();
         need(page != nullptr, "no shift page");
-        auto text = ui_->findByText(QStringLiteral("交班报表"), page->reportList());
-        rt::DisplayObject* cell = text.get();
-        while (cell && !dynamic_cast<ruvo::IItemRenderer*>(cell))
-            cell = cell->parent();
-        need(cell, "no shift report");
-        click(cell, QStringLiteral("交班报表"));
+        // a later visit keeps the report chosen before
+        const auto chosen = page->reportList()->selectedIndices();
+        if (!chosen || chosen->empty()) {
+            auto text = ui_->findByText(QStringLiteral("交班报表"), page->reportList());
+            rt::DisplayObject* cell = text.get();
+            while (cell && !dynamic_cast<ruvo::IItemRenderer*>(cell))
+                cell = cell->parent();
+            need(cell, "no shift report");
+            click(cell, QStringLiteral("交班报表"));
+        }
         click(page->previewButton(), QStringLiteral("预览"));
         // the figures of the session's user and shift as the server computes them
         if (!ui_->boxes().empty())
@@ -673,6 +681,7 @@ int main(int argc, char** argv)
                 try {
                     day.bill(n);
                 } catch (const std::exception& e) {
+                    screenbench::savePicture(QStringLiteral("failed"), day.ui().render());
                     throw std::runtime_error("bill " + std::to_string(n) + ": " + e.what());
                 }
                 if (n == 100)
