@@ -723,8 +723,9 @@ int main(int argc, char** argv)
                 if (n == 100)
                     first = readMemory();
                 if (n % 100 == 0)
-                    std::printf("after bill %d: resident %ld KiB (%s), %.1f s\n", n, residentKb(),
-                                qPrintable(residentParts()), wall.elapsed() / 1000.0);
+                    std::printf("after bill %d: resident %ld KiB (%s; allocated and in use %zu KiB), %.1f s\n", n,
+                                residentKb(), qPrintable(residentParts()), mallinfo2().uordblks / 1024,
+                                wall.elapsed() / 1000.0);
             }
             last = readMemory();
             std::printf("resident memory after bill 100: %ld KiB, of it the program's own (anonymous) %ld KiB "
