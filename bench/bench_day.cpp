@@ -19,7 +19,7 @@
 // program runs on the test clock as the tests drive it: waiting for an
 // answer never moves it, the clock steps 20 ms only while nothing is under
 // way. Before each reading the allocator hands back the pages it keeps free
-// (malloc_trim), so that the reading counts what the program holds, not
+// (mi_collect, malloc_trim), so that the reading counts what the program holds, not
 // what the allocator keeps for later; the untrimmed reading is printed too.
 //
 // POS_BENCH_DAY_BILLS sets the number of bills (1,000 by default; the
@@ -95,6 +95,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <mimalloc.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -227,6 +228,8 @@ Reading readMemory()
     Reading r;
     r.frameListeners = rt::EventDispatcher::broadcastListenerCount(rt::Event::ENTER_FRAME);
     r.rawKb = residentKb();
+    // the optimised programs allocate through mimalloc: its freed pages are handed back now
+    mi_collect(true);
     malloc_trim(0);
     r.trimmedKb = residentKb();
     r.anonKb = statusKb("RssAnon");
@@ -723,9 +726,8 @@ int main(int argc, char** argv)
                 if (n == 100)
                     first = readMemory();
                 if (n % 100 == 0)
-                    std::printf("after bill %d: resident %ld KiB (%s; allocated and in use %zu KiB), %.1f s\n", n,
-                                residentKb(), qPrintable(residentParts()), mallinfo2().uordblks / 1024,
-                                wall.elapsed() / 1000.0);
+                    std::printf("after bill %d: resident %ld KiB (%s), %.1f s\n", n, residentKb(),
+                                qPrintable(residentParts()), wall.elapsed() / 1000.0);
             }
             last = readMemory();
             std::printf("resident memory after bill 100: %ld KiB, of it the program's own (anonymous) %ld KiB "
