@@ -111,38 +111,25 @@ template <class View> void addToBill(benchmark::State& state, const QString& tab
     }
 }
 
-// The goal: blocks of adds to the two bills taken in turns (one scene at a
-// time: the toolkit state is process-wide), the median add of each; prints
-// the ratio of the 200-line add to the 10-line add last.
+// The goal: blocks of adds to the two bills taken in turns, the median add
+// of each; prints the ratio of the 200-line add to the 10-line add last.
+template <class Scene> Sides addsInTurns(int blocks, int adds, const std::function<std::unique_ptr<Scene>(int)>& make)
+{
+    return blocksInTurns(blocks, false, [&](bool big, std::vector<double>& out) {
+        const int lines = big ? 200 : 10;
+        auto scene = make(lines);
+        timeDrawnRuns({adds + 5, 5}, 1, QStringLiteral("add-%1-lines").arg(lines), out,
+                      [&](int) { scene->reload(); }, [&](int) { return scene->add(); });
+    });
+}
+
 template <class View> void reportAddRatio(const QString& tableNo, int blocks = 4, int adds = 40)
 {
-    std::vector<double> bigMs, smallMs;
-    QElapsedTimer t;
-    bool saved = false;
-    auto run = [&](int lines, std::vector<double>& out) {
-        AddDishScene<View> scene(lines, tableNo);
-        for (int i = 0; i < adds + 5; ++i) {
-            scene.reload();
-            t.start();
-            QImage img = scene.add();
-            const double ms = double(t.nsecsElapsed()) / 1e6;
-            benchmark::DoNotOptimize(img);
-            if (i >= 5)
-                out.push_back(ms);
-            if (!saved && i == adds + 4)
-                savePicture(QStringLiteral("add-%1-lines").arg(lines), img);
-        }
-    };
-    for (int b = 0; b < blocks; ++b) {
-        run(200, bigMs);
-        run(10, smallMs);
-        saved = true;
-    }
-    const double big = median(bigMs), small = median(smallMs);
-    std::printf("add a dish, median of %d: 200-line bill %.3f ms, 10-line bill %.3f ms\n", blocks * adds, big, small);
-    const double ratio = big / small;
-    std::printf("goal ratio: %.2f (add to a 200-line bill / add to a 10-line bill; goal <= 1.2: %s)\n", ratio,
-                ratio <= 1.2 ? "met" : "missed");
+    const Sides s = addsInTurns<AddDishScene<View>>(
+        blocks, adds, [&](int lines) { return std::make_unique<AddDishScene<View>>(lines, tableNo); });
+    std::printf("add a dish, median of %d: 200-line bill %.3f ms, 10-line bill %.3f ms\n", blocks * adds, s.big,
+                s.small);
+    printGoal(s.ratio(), "add to a 200-line bill / add to a 10-line bill", 1.2);
 }
 
 } // namespace screenbench

@@ -11,6 +11,8 @@
 #include "ruvo/core/Application.h"
 #include "view/ResetAll.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -177,6 +179,12 @@ template <class Work> void timeRuns(int runs, int skip, double per, std::vector<
     }
 }
 
+// A number of runs, the first `skip` of them a warm-up.
+struct Runs {
+    int runs;
+    int skip;
+};
+
 // The medians of the two sides of a goal.
 struct Sides {
     double big = 0;
@@ -211,14 +219,56 @@ Sides perItemInTurns(int rounds, int repeats, Scene& big, int bigItems, Scene& s
         [&] { return perItemUs(repeats, smallItems, [&] { work(small); }); });
 }
 
+// Runs of a scene that each end in a drawn image: `runs.runs` runs, before(i)
+// untimed then work(i) timed; after the first `runs.skip` (the warm-up), each
+// run's milliseconds divided by `per` are kept in `out`. The last run's
+// image is saved as `picture` (savePicture()).
+template <class Before, class Work>
+void timeDrawnRuns(Runs runs, double per, const QString& picture, std::vector<double>& out, Before&& before,
+                   Work&& work)
+{
+    QElapsedTimer t;
+    for (int i = 0; i < runs.runs; ++i) {
+        before(i);
+        t.start();
+        QImage img = work(i);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(img);
+        if (i >= runs.skip)
+            out.push_back(ms / per);
+        if (i == runs.runs - 1)
+            savePicture(picture, img);
+    }
+}
+template <class Work>
+void timeDrawnRuns(Runs runs, double per, const QString& picture, std::vector<double>& out, Work&& work)
+{
+    timeDrawnRuns(runs, per, picture, out, [](int) {}, std::forward<Work>(work));
+}
+
+// The two sides of a goal in `blocks` blocks, one scene at a time (the
+// toolkit state is process-wide): side(big, out) in each block for the big
+// side and for the small one, the big side first, or first in every other
+// block when `alternate`. The medians of what the sides kept.
+inline Sides blocksInTurns(int blocks, bool alternate, const std::function<void(bool, std::vector<double>&)>& side)
+{
+    std::vector<double> b, s;
+    for (int block = 0; block < blocks; ++block) {
+        if (alternate && block % 2) {
+            side(false, s);
+            side(true, b);
+        } else {
+            side(true, b);
+            side(false, s);
+        }
+    }
+    return {median(b), median(s)};
+}
+
 // A screen's load and search timed per item at two sizes: `blocks` blocks,
 // each a scene of the big size then one of the small, one scene at a time
 // (the toolkit state is process-wide). Each load and search of a scene is a
 // run of timeRuns() with its own number of runs and warm-up.
-struct Runs {
-    int runs;
-    int skip;
-};
 struct LoadAndSearch {
     Sides load;
     Sides search;
@@ -235,6 +285,36 @@ LoadAndSearch loadAndSearch(int blocks, int big, int small, Runs load, Runs sear
                    [&](int i) { searchOnce(scene, i); });
         }
     return {{median(bigLoad), median(smallLoad)}, {median(bigSearch), median(smallSearch)}};
+}
+
+// Runs the event loop without sleeping until done() holds (false after 30 s
+// of wall time) for a program driven on the test clock: the clock moves
+// (step()) only while idle() holds (no call under way) and the loop found
+// nothing to do. done() is asked just before the clock would move: what it
+// reads changes only through events, timers and frames, so the stage is not
+// walked each time the loop waits for an answer.
+inline bool spinUntil(const std::function<bool()>& done, const std::function<bool()>& idle,
+                      const std::function<void()>& step)
+{
+    QElapsedTimer guard;
+    guard.start();
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    int quiet = 0;
+    while (true) {
+        if (guard.elapsed() > 30000)
+            return false;
+        QCoreApplication::sendPostedEvents();
+        if (dispatcher->processEvents(QEventLoop::AllEvents)) {
+            quiet = 0;
+            continue;
+        }
+        if (++quiet < 3 || !idle())
+            continue;
+        quiet = 0;
+        if (done())
+            return true;
+        step();
+    }
 }
 
 // The last line of a goal measured as a ratio: "goal ratio: R (what; goal <= G: met|missed)".

@@ -117,33 +117,16 @@ void BM_BatchRound(benchmark::State& state)
 }
 BENCHMARK(BM_BatchRound)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// The goal: blocks of rounds on the two bills taken in turns (one scene at a
-// time: the toolkit state is process-wide), the median round of each, per line.
-double perLineRatio(int blocks, int rounds)
+// The goal: blocks of rounds on the two bills taken in turns, the median
+// round of each, per line.
+screenbench::Sides perLine(int blocks, int rounds)
 {
-    std::vector<double> bigMs, smallMs;
-    QElapsedTimer t;
-    auto run = [&](int lines, std::vector<double>& out) {
+    return screenbench::blocksInTurns(blocks, false, [&](bool big, std::vector<double>& out) {
+        const int lines = big ? 300 : 30;
         Scene scene(lines);
-        for (int i = 0; i < rounds + 3; ++i) {
-            t.start();
-            QImage img = scene.round();
-            const double ms = double(t.nsecsElapsed()) / 1e6;
-            benchmark::DoNotOptimize(img);
-            if (i >= 3)
-                out.push_back(ms);
-            if (i == rounds + 2)
-                screenbench::savePicture(QStringLiteral("round-%1-lines").arg(lines), img);
-        }
-    };
-    for (int b = 0; b < blocks; ++b) {
-        run(300, bigMs);
-        run(30, smallMs);
-    }
-    const double big = screenbench::median(bigMs), small = screenbench::median(smallMs);
-    std::printf("select all and -1, median of %d: 300 lines %.3f ms (%.4f ms a line), 30 lines %.3f ms (%.4f ms a line)\n",
-                blocks * rounds, big, big / 300, small, small / 30);
-    return (big / 300) / (small / 30);
+        screenbench::timeDrawnRuns({rounds + 3, 3}, lines, QStringLiteral("round-%1-lines").arg(lines), out,
+                                   [&](int) { return scene.round(); });
+    });
 }
 
 } // namespace
@@ -151,8 +134,11 @@ double perLineRatio(int blocks, int rounds)
 int main(int argc, char** argv)
 {
     return screenbench::runBenchmarks(argc, argv, [] {
-        const double ratio = perLineRatio(4, 20);
-        std::printf("goal ratio: %.2f (a line of the 300-line round / a line of the 30-line round; goal <= 1.2: %s)\n",
-                    ratio, ratio <= 1.2 ? "met" : "missed");
+        const int blocks = 4, rounds = 20;
+        const auto s = perLine(blocks, rounds);
+        std::printf("select all and -1, median of %d: 300 lines %.3f ms (%.4f ms a line), 30 lines %.3f ms (%.4f ms "
+                    "a line)\n",
+                    blocks * rounds, s.big * 300, s.big, s.small * 30, s.small);
+        screenbench::printGoal(s.ratio(), "a line of the 300-line round / a line of the 30-line round", 1.2);
     });
 }

@@ -41,6 +41,7 @@
 #include "component/LoadingView.h"
 #include "component/CusTextInput.h"
 #include "entity/ModelAliases.h"
+#include "entity/PosIp.h"
 #include "posserver/PosServer.h"
 #include "runtime/core/Make.h"
 #include "runtime/net/HttpClient.h"
@@ -62,6 +63,7 @@
 #include "view/ResetAll.h"
 #include "view/ViewInstall.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
+#include "ScreenBench.h"
 
 #include "util/config/FilePathUtil.h"
 
@@ -342,6 +344,12 @@ public:
         RemoteConn::endpoint = server->endpoint();
         LogoutViewPanel1::skipVersionCheck = true;
         views::installViews();
+        // the home frame probes the station's servers: here the test server on loopback
+        LoginView::serverRow = [base = server->baseUrl()](const QString&) {
+            auto r = std::make_shared<model::PosIp>();
+            r->setServerIp(base + QStringLiteral("/pos"));
+            return r;
+        };
 
         testsupport::UiDriver::Options o;
         o.makeRoot = [] { return std::static_pointer_cast<ruvo::Application>(rt::make<NoltForPad>()); };
@@ -454,38 +462,19 @@ private:
         if (input->text() != text)
             throw std::runtime_error("typing failed");
     }
-    // Runs the event loop without sleeping until done; the test clock moves
-    // only while nothing is under way and the loop found nothing to do.
+    // Runs the event loop without sleeping until done (screenbench::spinUntil),
+    // the benchmark's looks at the stage timed apart.
     bool runUntil(const std::function<bool()>& done)
     {
-        QElapsedTimer guard;
-        guard.start();
-        auto* dispatcher = QAbstractEventDispatcher::instance();
-        int quiet = 0;
-        // what `done` reads changes only through events, timers and frames,
-        // so it is asked when the loop has run out of events and no call is
-        // under way, just before the clock would move: walking the stage
-        // each time the loop waits for the server would be the benchmark's
-        // own work, counted as the client's
-        while (true) {
-            if (guard.elapsed() > 30000)
-                return false;
-            QCoreApplication::sendPostedEvents();
-            if (dispatcher->processEvents(QEventLoop::AllEvents)) {
-                quiet = 0;
-                continue;
-            }
-            if (++quiet < 3 || !idle())
-                continue;
-            quiet = 0;
-            QElapsedTimer looking;
-            looking.start();
-            const bool finished = done();
-            lookingNs_ += looking.nsecsElapsed();
-            if (finished)
-                return true;
-            ui->advance(20);
-        }
+        return screenbench::spinUntil(
+            [&] {
+                QElapsedTimer looking;
+                looking.start();
+                const bool finished = done();
+                lookingNs_ += looking.nsecsElapsed();
+                return finished;
+            },
+            idle, [&] { ui->advance(20); });
     }
 
     QTemporaryDir dir;

@@ -109,71 +109,28 @@ void BM_MallListSearch(benchmark::State& state)
 }
 BENCHMARK(BM_MallListSearch)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// Blocks of each side taken in turns (one scene at a time: the toolkit
-// state is process-wide), the median of each.
-double loadRatio(int blocks, int loads)
+// Blocks of each side taken in turns, the big side first in every other
+// block, the median of each.
+screenbench::Sides loads(int blocks, int loads)
 {
-    std::vector<double> bigMs, smallMs;
-    QElapsedTimer t;
-    auto run = [&](int bills, std::vector<double>& out) {
+    return screenbench::blocksInTurns(blocks, true, [&](bool big, std::vector<double>& out) {
+        const int bills = big ? 300 : 30;
         Scene scene(bills);
-        for (int i = 0; i < loads + 3; ++i) {
-            t.start();
-            QImage img = scene.load();
-            const double ms = double(t.nsecsElapsed()) / 1e6;
-            benchmark::DoNotOptimize(img);
-            if (i >= 3)
-                out.push_back(ms);
-            if (i == loads + 2)
-                screenbench::savePicture(QStringLiteral("load-%1").arg(bills), img);
-        }
-    };
-    for (int b = 0; b < blocks; ++b) {
-        if (b % 2) {
-            run(30, smallMs);
-            run(300, bigMs);
-        } else {
-            run(300, bigMs);
-            run(30, smallMs);
-        }
-    }
-    const double big = screenbench::median(bigMs), small = screenbench::median(smallMs);
-    std::printf("load, median of %d: 300 bills %.3f ms, 30 bills %.3f ms\n", blocks * loads, big, small);
-    return big / small;
+        screenbench::timeDrawnRuns({loads + 3, 3}, 1, QStringLiteral("load-%1").arg(bills), out,
+                                   [&](int) { return scene.load(); });
+    });
 }
 
-double searchRatio(int blocks, int keys)
+screenbench::Sides searches(int blocks, int keys)
 {
-    std::vector<double> bigMs, smallMs;
-    QElapsedTimer t;
-    auto run = [&](int rows, std::vector<double>& out) {
+    return screenbench::blocksInTurns(blocks, true, [&](bool big, std::vector<double>& out) {
+        const int rows = big ? 3000 : 300;
         Scene scene(rows);
         scene.load();
-        for (int i = 0; i < keys + 3; ++i) {
-            const QString key = i % 2 ? QStringLiteral("71") : QStringLiteral("7");
-            t.start();
-            QImage img = scene.search(key);
-            const double ms = double(t.nsecsElapsed()) / 1e6;
-            benchmark::DoNotOptimize(img);
-            if (i >= 3)
-                out.push_back(ms / rows);
-            if (i == keys + 2)
-                screenbench::savePicture(QStringLiteral("search-%1").arg(rows), img);
-        }
-    };
-    for (int b = 0; b < blocks; ++b) {
-        if (b % 2) {
-            run(300, smallMs);
-            run(3000, bigMs);
-        } else {
-            run(3000, bigMs);
-            run(300, smallMs);
-        }
-    }
-    const double big = screenbench::median(bigMs), small = screenbench::median(smallMs);
-    std::printf("search keystroke per row, median of %d: 3000 rows %.6f ms, 300 rows %.6f ms\n", blocks * keys, big,
-                small);
-    return big / small;
+        screenbench::timeDrawnRuns({keys + 3, 3}, rows, QStringLiteral("search-%1").arg(rows), out, [&](int i) {
+            return scene.search(i % 2 ? QStringLiteral("71") : QStringLiteral("7"));
+        });
+    });
 }
 
 } // namespace
@@ -181,10 +138,14 @@ double searchRatio(int blocks, int keys)
 int main(int argc, char** argv)
 {
     return screenbench::runBenchmarks(argc, argv, [] {
-        const double load = loadRatio(8, 20);
-        const double search = searchRatio(4, 20);
+        const auto load = loads(8, 20);
+        std::printf("load, median of %d: 300 bills %.3f ms, 30 bills %.3f ms\n", 8 * 20, load.big, load.small);
+        const auto search = searches(4, 20);
+        std::printf("search keystroke per row, median of %d: 3000 rows %.6f ms, 300 rows %.6f ms\n", 4 * 20,
+                    search.big, search.small);
         std::printf("goal ratios: load %.2f (300 bills / 30 bills; goal <= 1.2: %s), search per row %.2f "
                     "(3000 rows / 300 rows; goal <= 1.2: %s)\n",
-                    load, load <= 1.2 ? "met" : "missed", search, search <= 1.2 ? "met" : "missed");
+                    load.ratio(), load.ratio() <= 1.2 ? "met" : "missed", search.ratio(),
+                    search.ratio() <= 1.2 ? "met" : "missed");
     });
 }

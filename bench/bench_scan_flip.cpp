@@ -64,33 +64,14 @@ void BM_Flip(benchmark::State& state)
 }
 BENCHMARK(BM_Flip)->Arg(1)->Arg(0)->ArgName("pictures")->Unit(benchmark::kMillisecond);
 
-// Blocks of flips of both pages taken in turns (one scene at a time: the
-// toolkit state is process-wide), the median flip of each.
-double flipRatio(int blocks, int flips)
+// Blocks of flips of both pages taken in turns, the median flip of each.
+screenbench::Sides flips(int blocks, int flips)
 {
-    std::vector<double> withMs, emptyMs;
-    QElapsedTimer t;
-    auto run = [&](bool pictures, std::vector<double>& out) {
+    return screenbench::blocksInTurns(blocks, false, [&](bool pictures, std::vector<double>& out) {
         Scene scene(pictures);
-        for (int i = 0; i < flips + 3; ++i) {
-            t.start();
-            QImage img = scene.flip();
-            const double ms = double(t.nsecsElapsed()) / 1e6;
-            benchmark::DoNotOptimize(img);
-            if (i >= 3)
-                out.push_back(ms);
-            if (i == flips + 2)
-                screenbench::savePicture(pictures ? QStringLiteral("pictures") : QStringLiteral("empty"), img);
-        }
-    };
-    for (int b = 0; b < blocks; ++b) {
-        run(true, withMs);
-        run(false, emptyMs);
-    }
-    const double with = screenbench::median(withMs), empty = screenbench::median(emptyMs);
-    std::printf("page flip, median of %d: with the 24 status pictures %.3f ms, status cells empty %.3f ms\n",
-                blocks * flips, with, empty);
-    return with / empty;
+        screenbench::timeDrawnRuns({flips + 3, 3}, 1, pictures ? QStringLiteral("pictures") : QStringLiteral("empty"),
+                                   out, [&](int) { return scene.flip(); });
+    });
 }
 
 } // namespace
@@ -98,8 +79,9 @@ double flipRatio(int blocks, int flips)
 int main(int argc, char** argv)
 {
     return screenbench::runBenchmarks(argc, argv, [] {
-        const double ratio = flipRatio(10, 12);
-        std::printf("goal ratio: %.2f (a flip with the status pictures / with the status cells empty; goal <= 1.5: %s)\n",
-                    ratio, ratio <= 1.5 ? "met" : "missed");
+        const auto s = flips(10, 12);
+        std::printf("page flip, median of %d: with the 24 status pictures %.3f ms, status cells empty %.3f ms\n",
+                    10 * 12, s.big, s.small);
+        screenbench::printGoal(s.ratio(), "a flip with the status pictures / with the status cells empty", 1.5);
     });
 }
