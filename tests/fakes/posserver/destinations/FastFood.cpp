@@ -81,8 +81,8 @@ void installFastFoodHandlers(PosServer& s)
         return answer;
     });
 
-    // (bill, table, type, id, flag, quantity): a negative quantity is a
-    // return: it takes that much back off the line, never more than the line
+    // (bill, table, type, id, flag, quantity): on a counter bill a negative
+    // quantity is a return: it takes that much back off the line, never more than the line
     // holds, so the line keeps what is left at its price. A line taken back
     // whole before it was sent is gone; a sent one stays, voided. Any other
     // quantity is the line's new quantity, as before.
@@ -92,6 +92,10 @@ void installFastFoodHandlers(PosServer& s)
         if (n.isNaN() || !n.isNegative())
             return change(c);
         const rt::Value billAccnt(text(c.arg(0).get(QStringLiteral("accnt"))));
+        // a counter bill's return; any other bill's quantity is set as sent
+        const QString kind = text(s.db().scalar(QStringLiteral("SELECT type1 FROM pos_master WHERE accnt = ?"), {billAccnt}));
+        if (kind != QLatin1String("KC") && kind != QLatin1String("WM"))
+            return change(c);
         const QString sta = text(s.db().scalar(QStringLiteral("SELECT sta FROM pos_master WHERE accnt = ?"), {billAccnt}));
         if (sta != QLatin1String("I") && sta != QLatin1String("S"))
             fail(QStringLiteral("非有效状态，不能入账！"));
