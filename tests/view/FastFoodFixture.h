@@ -2,11 +2,12 @@
 // The fast-food counter in the home frame of the real main window, logged in
 // against the test POS server with its local cache downloaded, the fake
 // local interface service as print service and bank-card terminal. The menu
-// browser and the line-operation panel are peers of the screen: stand-ins
-// registered under their names raise "foodChanged" and the panel's events as
-// they would.
+// browser and the line-operation panel are the real ones with realChildren
+// set; without it, stand-ins registered under their names raise
+// "foodChanged" and the panel's events as they would.
 
 #include "view/OrderFixture.h"
+#include "view/CounterChildren.h"
 
 #include "interfaceservice/InterfaceService.h"
 
@@ -43,8 +44,10 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ScreenRegistry::add<MenuStandIn>(QStringLiteral("OrderViewSelectView"));
-        ScreenRegistry::addPopUp<PanelStandIn>(QStringLiteral("OrderOperationView"));
+        if (!realChildren) {
+            ScreenRegistry::add<MenuStandIn>(QStringLiteral("OrderViewSelectView"));
+            ScreenRegistry::addPopUp<PanelStandIn>(QStringLiteral("OrderOperationView"));
+        }
         ASSERT_TRUE(service.listen());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
@@ -117,9 +120,24 @@ protected:
         return counter ? dynamic_cast<MenuStandIn*>(counter->rightNavigator()->currentView()) : nullptr;
     }
     PanelStandIn* panel() const { return counter ? dynamic_cast<PanelStandIn*>(counter->operationPanel()) : nullptr; }
-    // The menu of the seed's fast-food outlet as the browser holds it.
+    // The real children (with realChildren set).
+    views::OrderViewSelectView* browser() const
+    {
+        return counter ? dynamic_cast<views::OrderViewSelectView*>(counter->rightNavigator()->currentView()) : nullptr;
+    }
+    views::OrderOperationView* linePanel() const
+    {
+        return counter ? dynamic_cast<views::OrderOperationView*>(counter->operationPanel()) : nullptr;
+    }
+    testsupport::CounterChildren children() { return testsupport::CounterChildren(*ui, [this] { settle(); }); }
+    // The menu of the seed's fast-food outlet as the browser holds it (the
+    // real browser reads it from the local cache).
     void fillMenu()
     {
+        if (realChildren) {
+            ASSERT_TRUE(browser());
+            return;
+        }
         auto* m = menu();
         ASSERT_TRUE(m);
         m->menu.clear();
@@ -137,6 +155,10 @@ protected:
     }
     void tapDish(const QString& code, const QString& quantity = QStringLiteral("1"))
     {
+        if (realChildren) {
+            children().tapDish(browser(), code, quantity);
+            return;
+        }
         ASSERT_TRUE(menu());
         menu()->tap(code, quantity);
         settle();
@@ -229,6 +251,8 @@ protected:
 
     // The rail also offers 商场.
     bool mallModule = false;
+    // The real menu browser and line panel in place of the stand-ins.
+    bool realChildren = false;
     LoginView* frame = nullptr;
     views::FastFoodView* counter = nullptr;
     fake::InterfaceService service;

@@ -5,9 +5,11 @@
 // clients. The workstation settings turn the module on ("IS_AUTO_KC") and
 // automatic reading with a 2-second interval ("IS_AUTO_RD" "T2|F2|F3")
 // before the login reads them. The menu browser and the line-operation panel
-// are stand-ins that raise their events as the real ones would.
+// are the real ones with realChildren set, else stand-ins that raise their
+// events as the real ones would.
 
 #include "view/OrderFixture.h"
+#include "view/CounterChildren.h"
 
 #include "interfaceservice/InterfaceService.h"
 
@@ -53,8 +55,10 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ScreenRegistry::add<MenuStandIn>(QStringLiteral("OrderViewSelectView"));
-        ScreenRegistry::addPopUp<PanelStandIn>(QStringLiteral("OrderOperationView"));
+        if (!realChildren) {
+            ScreenRegistry::add<MenuStandIn>(QStringLiteral("OrderViewSelectView"));
+            ScreenRegistry::addPopUp<PanelStandIn>(QStringLiteral("OrderOperationView"));
+        }
         ASSERT_TRUE(service.listen());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
         EncryptedLocalStoreUtil::setItem(IntSocketUtilForAutoVipReadUtil::SYS_MEMBERCARD_SERVER, service.hostText());
@@ -213,6 +217,8 @@ protected:
 
     LoginView* frame = nullptr;
     fake::InterfaceService service;
+    // The real menu browser and line panel in place of the stand-ins.
+    bool realChildren = false;
 };
 
 // The quick-cashier screen opened from its list on a new bill of the outlet
@@ -240,8 +246,22 @@ protected:
     {
         return screen ? dynamic_cast<MenuStandIn*>(screen->rightNavigator()->currentView()) : nullptr;
     }
+    views::OrderViewSelectView* browser() const
+    {
+        return screen ? dynamic_cast<views::OrderViewSelectView*>(screen->rightNavigator()->currentView()) : nullptr;
+    }
+    views::OrderOperationView* linePanel() const
+    {
+        return screen ? dynamic_cast<views::OrderOperationView*>(screen->operationPanel()) : nullptr;
+    }
+    testsupport::CounterChildren children() { return testsupport::CounterChildren(*ui, [this] { settle(); }); }
+    // The stand-in's menu (the real browser reads the seed's from the local cache).
     void fillMenu()
     {
+        if (realChildren) {
+            ASSERT_TRUE(browser());
+            return;
+        }
         auto* m = menu();
         ASSERT_TRUE(m);
         m->menu.clear();
@@ -259,6 +279,10 @@ protected:
     }
     void tapDish(const QString& code, const QString& quantity = QStringLiteral("1"))
     {
+        if (realChildren) {
+            children().tapDish(browser(), code, quantity);
+            return;
+        }
         ASSERT_TRUE(menu());
         menu()->tap(code, quantity);
         settle();

@@ -164,8 +164,8 @@ TEST_F(FastFoodCounter, ConfirmRoutes)
     }
 }
 
-// 快餐退单 takes back exactly the line's quantity: 1.5 sends -1.5, which the
-// server books as it is.
+// 快餐退单 takes back exactly the line's quantity: 1.5 sends -1.5, and the
+// server takes the line off the bill, never more than it holds.
 TEST_F(FastFoodCounter, ReturnSendsTheExactQuantity)
 {
     ASSERT_TRUE(open());
@@ -177,7 +177,7 @@ TEST_F(FastFoodCounter, ReturnSendsTheExactQuantity)
     const struct {
         int line;
         const char* sent;
-    } cases[] = {{0, "-1.5"}, {1, "-2"}};
+    } cases[] = {{0, "-1.5"}, {0, "-2"}};   // the first line gone, the second is first
     for (const auto& c : cases) {
         const QString id = counter->haveOrderData()->at(std::size_t(c.line)).get("id").toString();
         counter->lineList()->setSelectedIndex(c.line);
@@ -192,12 +192,12 @@ TEST_F(FastFoodCounter, ReturnSendsTheExactQuantity)
         EXPECT_EQ(sent.back().arg(2).toString(), "1");
         EXPECT_EQ(sent.back().arg(5).toString(), c.sent);
         EXPECT_TRUE(boxes().empty()) << boxesText();
-        EXPECT_EQ(db("SELECT number FROM pos_order WHERE id = ?", {rt::Value(id)}).at(0).at(0).toDouble(),
-                  QString(c.sent).toDouble());
+        // the line taken back whole is off the bill: it costs nothing
+        EXPECT_TRUE(db("SELECT number FROM pos_order WHERE id = ?", {rt::Value(id)}).empty());
     }
-    // the lines as the server now holds them
-    EXPECT_EQ(counter->totalQuantityText(), "-3.50");
-    EXPECT_EQ(counter->totalAmountText(), "-81.00");
+    // the lines as the server now holds them: none
+    EXPECT_EQ(counter->haveOrderData()->length(), 0u);
+    EXPECT_EQ(rt::Decimal::parse(counter->totalAmountText()).toFixed(2), "0.00");
 }
 
 // A part paid by scan leaves the bill open: its amount due is computed

@@ -336,23 +336,28 @@ protected:
     }
 };
 
-// The station's outlet list must hold the fast-food outlet (a plain
-// substring test); the station's code travels as a quoted literal.
+// The station's outlet list must hold the fast-food outlet as one of its
+// codes, compared whole; the station's code travels as a quoted literal.
 TEST_F(FastFoodEntry, StationOutletsDecide)
 {
     const struct {
         const char* station;
         const char* outlets;   // planted for the station, nullptr for none
         bool opens;
+        const char* counterOutlet = "100";
     } cases[] = {
         {"POS01", nullptr, true},        // the seed's "100,200"
-        {"POS09", "1001", true},         // contains "100"
+        {"POS09", "1001", false},        // holds "100" inside another code
+        {"POS09", "200,100", true},
+        {"POS09", "10,1000", false},
         {"POS09", "200", false},
         {"POS09", "", false},
         {"NONE", nullptr, false},        // no such station
         {"X' OR '1'='1", nullptr, false},
+        {"POS01", nullptr, false, ""},   // no counter outlet is served by none
     };
     for (const auto& c : cases) {
+        LoadConfig::kcPccode = QString::fromUtf8(c.counterOutlet);
         server->db().exec("DELETE FROM pos_station WHERE code = 'POS09'");
         if (c.outlets)
             server->db().exec("INSERT INTO pos_station (id, hotel_group_id, hotel_id, code, descript, pccodes) "

@@ -93,6 +93,14 @@ TEST_F(MallCounter, SettlesAListedBillWithTheBoundCardUnderTheAutomaticType)
     EXPECT_EQ(billCell("P2612279101", "cardinfo"), "金卡王先生");
     EXPECT_EQ(billCell("P2612279101", "saleid"), "S01");
     shot("mall_counter_card_bound");
+    // the card came after the amount due: the type is tapped again for it
+    press(mall->okButton());
+    EXPECT_EQ(boxes(), onlyBox("请先选择付款方式!", "提示"));
+    ui->answerAll("确定");
+    EXPECT_EQ(calls("updateCheckOut"), 0);
+    tapType("会员自动结账");
+    if (selectedType() < 0)
+        tapType("会员自动结账");
 
     mall->setPagerNumber("B9");
     press(mall->okButton());

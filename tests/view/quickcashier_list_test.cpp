@@ -5,6 +5,7 @@
 #include "view/QuickCashierFixture.h"
 
 #include "component/AppViewNavigator.h"
+#include "shell/ExceptUtil.h"
 #include "view/fastfoodforauto/FastFoodViewAutoBase.h"
 
 namespace {
@@ -162,6 +163,33 @@ TEST_F(QuickList, TheBatchVoidAsksAboutTheReloadedBills)
     // the list reloads after the last void (the server keeps a reopened bill)
     EXPECT_EQ(calls("getTableMapTakeAway"), 3);
     EXPECT_EQ(tiles(l), (QStringList{"K2612270003"}));
+}
+
+// A reload of the batch void that faults says why and voids nothing; the
+// next press asks again.
+TEST_F(QuickList, AFailedReloadLeavesTheBatchVoidUsable)
+{
+    ExceptUtil::start();
+    auto* l = openModule();
+    pickOutlet(l, 0);
+    server->scriptFault("getTableMapTakeAway", "Server.Processing", "数据库忙");
+    pressBar(l, "一键消单");
+    ui->advance(500);
+    settle();
+    bool told = false;
+    for (const auto& b : boxes())
+        told = told || b.text.contains("数据库忙");
+    EXPECT_TRUE(told) << boxesText();
+    EXPECT_FALSE(boxShown("！！！批量消单将删除该界面上所有的单子，确定要进行批量消单操作吗？")) << boxesText();
+    ui->answerAll("确定");
+    EXPECT_EQ(calls("updateMasterRevoke"), 0);
+    pressBar(l, "一键消单");
+    ui->advance(500);
+    settle();
+    ASSERT_TRUE(boxShown("！！！批量消单将删除该界面上所有的单子，确定要进行批量消单操作吗？")) << boxesText();
+    ASSERT_TRUE(answer("确定"));
+    settle();
+    EXPECT_EQ(revoked(), (QStringList{"K2612270001", "K2612270002", "K2612270003"}));
 }
 
 TEST_F(QuickList, TheBatchVoidNeedsItsRightAndAnOutlet)

@@ -184,6 +184,7 @@ private:
     void cardAnswer(const rt::Value& answer);
     void bindRow(const std::shared_ptr<rt::Object>& row);
     void cardChosen(rt::Event& e);
+    void dueStale();
     void saveHeader();
     void stripTap();
     void slide(bool open);
@@ -198,6 +199,7 @@ private:
     void settle();
     void askChange();
     void post(bool member);
+    void postingUnanswered();
     void posted(const QString& billNo);
     void printBill(const QString& billAccnt, const QString& billTable, const QString& tendered, const QString& change,
                    const QString& pager);

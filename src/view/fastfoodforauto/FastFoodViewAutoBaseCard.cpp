@@ -100,7 +100,17 @@ void FastFoodViewAutoBase::bindRow(const std::shared_ptr<rt::Object>& row)
         m_posMaster->setSaleid(field(r, QStringLiteral("saldid")));
         m_posMaster->setSaleinfo(field(r, QStringLiteral("salesdescript")));
     }
+    dueStale();
     saveHeader();
+}
+
+// The bill now carries the card's discount mode: the amount due computed
+// before no longer holds, and an answer still on its way is dropped, so only
+// a tap of the type after the binding prices what "确定" posts.
+void FastFoodViewAutoBase::dueStale()
+{
+    m_dueFresh = false;
+    ++m_dueSeq;
 }
 
 void FastFoodViewAutoBase::saveHeader()
@@ -154,6 +164,7 @@ void FastFoodViewAutoBase::cardChosen(rt::Event& e)
         m_posMaster->setSaleid(q->saldid);
         m_posMaster->setSaleinfo(q->salesdescript);
     }
+    dueStale();
     saveHeader();
 }
 

@@ -189,7 +189,10 @@ void FastFoodViewAutoBase::settle()
     if (cashLike(cat)) {
         const rt::Decimal tendered = model::bill::dec(m_shoukuan->text());
         const rt::Decimal change = model::bill::dec(m_zhaoling->text());
-        if (tendered - change == model::bill::dec(m_checkOutAmount)) {
+        const rt::Decimal due = model::bill::dec(m_checkOutAmount);
+        // a short payment is asked about on every press, whatever the change
+        // field shows after an earlier answer
+        if (tendered - change == due && !(tendered < due)) {
             post(false);
             return;
         }
@@ -246,10 +249,23 @@ void FastFoodViewAutoBase::post(bool member)
         if (bill == m_billSeq)
             posted(e.result().isNullOrUndefined() ? QString() : e.result().toString());
     };
+    // the cashier reads why; the bill is read again, as the server may have
+    // settled it all the same
+    auto fault = [this, alive, bill](rt::FaultEvent* f) {
+        if (alive.expired())
+            return;
+        m_posting = false;
+        if (f) {
+            const QString why = f->faultDetail().isEmpty() ? f->faultString() : f->faultDetail();
+            widgets::CusAlert::show(why.isEmpty() ? QStringLiteral("结账失败,请重试!") : why);
+        }
+        if (bill == m_billSeq)
+            postingUnanswered();
+    };
     if (!member) {
         service::PosPluFacade::updateCheckOut(QStringLiteral("0"), m_posMaster, tableNo, accnt, ta->code(),
                                               m_checkOutAmount, QString(""), QString(""), QString(""), QString(""),
-                                              QString(""), done);
+                                              QString(""), done, fault);
         return;
     }
     const rt::Value c(cardInfoObject);
@@ -266,14 +282,28 @@ void FastFoodViewAutoBase::post(bool member)
     m_posMaster->setMode(field(c, QStringLiteral("posMode")));
     service::PosPluFacade::updateCheckOut(
         QStringLiteral("0"), m_posMaster, tableNo, accnt, m_autoType->code(), m_checkOutAmount, QString(""), reason,
-        field(c, QStringLiteral("cardId")), remark, field(c, QStringLiteral("amount")), done,
-        [this, alive](rt::FaultEvent* f) {
-            if (alive.expired())
+        field(c, QStringLiteral("cardId")), remark, field(c, QStringLiteral("amount")), done, fault);
+}
+
+// A posting that got no answer may have settled the bill: a bill the server
+// settled goes on as after its settlement number, so the screen never stays
+// on a settled bill that a second press would post on again.
+void FastFoodViewAutoBase::postingUnanswered()
+{
+    const int bill = m_billSeq;
+    std::weak_ptr<int> alive = m_alive;
+    PosMasterFacade::getPosMasterDtoByAccnt(
+        accnt, tableNo, QStringLiteral("I"),
+        [this, alive, bill](rt::ResultEvent& e) {
+            if (alive.expired() || bill != m_billSeq)
                 return;
-            m_posting = false;
-            if (f)
-                widgets::CusAlert::show(f->faultDetail());
-        });
+            const auto dto = e.result().as<model::PosMasterDto>();
+            const auto header = dto ? dto->posMaster() : nullptr;
+            if (!header || header->accnt() != accnt || header->sta() != QLatin1String("O"))
+                return;
+            posted(header->billno().isEmpty() ? header->accnt() : header->billno());
+        },
+        [](rt::FaultEvent*) {});
 }
 
 // A settlement number closes the bill: the receipt is asked for, and the next

@@ -96,6 +96,14 @@ void TableSelectViewFastFoodBase::answered()
         then();
 }
 
+// A reload that faulted runs nothing after it: a batch void waiting on it
+// ends, so the next press asks again.
+void TableSelectViewFastFoodBase::failed()
+{
+    m_afterLoad = {};
+    m_voiding = 0;
+}
+
 void TableSelectViewFastFoodBase::load(std::function<void()> then)
 {
     m_afterLoad = std::move(then);

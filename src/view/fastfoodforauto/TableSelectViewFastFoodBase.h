@@ -54,6 +54,7 @@ protected:
             setButtons();
     }
     void answered() override;
+    void failed() override;
     // Shows the screen, starts its reading and hands it the bill: a new one
     // on the outlet, or the listed one.
     virtual void openNew(const QString& outlet) = 0;

@@ -16,6 +16,7 @@
 #include "ruvo/component/PageList.h"
 #include "ruvo/event/UIEvent.h"
 #include "service/PosMasterFacade.h"
+#include "shell/ExceptUtil.h"
 #include "shell/UserManager.h"
 #include "view/fastfoodtakeaway/TableSelectViewFilterViewTakeAway.h"
 #include "view/tableselectview/TableSelectViewButtonBarButton.h"
@@ -143,6 +144,16 @@ void CounterBillList::query(const QString& status, const QString& outlet)
                                                  return;
                                              loaded(e.result());
                                              answered();
+                                         },
+                                         [this, alive, seq](rt::FaultEvent* f) {
+                                             if (alive.expired() || seq != m_loadSeq)
+                                                 return;
+                                             // the cashier is told why, as of any fault of the server
+                                             if (f && f->errorMessage())
+                                                 ExceptUtil::routeAsUnhandled(
+                                                     f->errorMessage(),
+                                                     std::static_pointer_cast<rt::FaultEvent>(f->clone()));
+                                             failed();
                                          });
 }
 

@@ -79,6 +79,8 @@ protected:
     virtual void rowsShown(bool selection) = 0;
     // After an answer of query() was taken (not after one a later query overtook).
     virtual void answered() {}
+    // After the latest query() faulted: the rows shown stay.
+    virtual void failed() {}
 
     // The bills of that status and outlet asked for; only the answer of the
     // latest query is taken.

@@ -183,6 +183,10 @@ void FastFoodViewTakeAway::bindCard(rt::Event& e)
     m_posMaster->setMode(q->posMode);
     m_posMaster->setSaleid(q->saldid);
     m_posMaster->setSaleinfo(q->salesdescript);
+    // the bill now carries this card's mode: the amount due computed before
+    // no longer holds, and one on its way is dropped
+    m_dueFresh = false;
+    ++m_dueSeq;
     PosCodeFacade::updateCode(m_posMaster);
 }
 
@@ -438,14 +442,17 @@ void FastFoodViewTakeAway::postMember()
                 return;
             posted(e.result().isNullOrUndefined() ? QString() : e.result().toString());
         },
-        [this, alive](rt::FaultEvent* f) {
+        [this, alive, bill](rt::FaultEvent* f) {
             if (alive.expired())
                 return;
             m_memberPosting = false;
-            if (!f)
-                return;
-            const QString detail = f->faultDetail().isEmpty() ? f->faultString() : f->faultDetail();
-            widgets::CusAlert::show(detail, QString());
+            if (f) {
+                const QString detail = f->faultDetail().isEmpty() ? f->faultString() : f->faultDetail();
+                widgets::CusAlert::show(detail, QString());
+            }
+            // the server may have settled the bill all the same
+            if (bill == m_billSeq)
+                postingUnanswered();
         });
 }
 

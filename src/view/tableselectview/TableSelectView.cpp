@@ -610,7 +610,12 @@ void TableSelectView::fastFoodCheck(int before)
         // a station's outlets, one text; a row wrapped as a list is read the same
         const rt::Value cell = first.asArray() && first.asArray()->length() > 0 ? first.asArray()->at(0) : first;
         const QString outlets = cell.isNullOrUndefined() ? QString() : cell.toString();
-        if (outlets.isEmpty() || !outlets.contains(LoadConfig::kcPccode)) {
+        // the counter's outlet is one of the station's outlet codes, whole
+        const QString own = LoadConfig::kcPccode.trimmed();
+        bool served = false;
+        for (const QString& code : outlets.split(QLatin1Char(',')))
+            served = served || (!own.isEmpty() && code.trimmed() == own);
+        if (!served) {
             refuse();
             return;
         }

@@ -59,6 +59,11 @@ void FastFoodModeVipViewOne::initPage()
     ++m_answerNo;
     m_taking = false;
     m_chargeText.clear();
+    // the bill's own mode, before a card of this bill gave it one
+    if (m_pm && m_pm->accnt() != m_modeBill) {
+        m_modeBill = m_pm->accnt();
+        m_billMode = m_pm->mode();
+    }
     m_key->setEditable(true);
     clearSearch();
 }
@@ -121,8 +126,16 @@ void FastFoodModeVipViewOne::take(const rt::Value& card)
 {
     if (m_taking)
         return;
-    const QString posMode = field(card, "posMode");
-    if (!hasMode(posMode) || !m_pm) {
+    // the bill is priced for this card: its mode, or without one the bill's
+    // own, taking back the mode an earlier card gave it
+    const QString cardMode = field(card, "posMode");
+    const bool own = hasMode(cardMode);
+    if (!m_pm) {
+        route(card);
+        return;
+    }
+    const QString posMode = own ? cardMode : m_pm->accnt() == m_modeBill ? m_billMode : m_pm->mode();
+    if (!own && posMode == m_pm->mode()) {
         route(card);
         return;
     }

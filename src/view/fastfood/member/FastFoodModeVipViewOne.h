@@ -58,6 +58,8 @@ private:
     void open(const rt::Value& card, bool afterPassword);
 
     QString m_chargeText;
+    // the bill's mode before a card of this form gave it one, and its account
+    QString m_billMode, m_modeBill;
     // a card being taken: a second tap meanwhile takes nothing
     bool m_taking = false;
 };

@@ -1,7 +1,7 @@
 // The fast-food counter's and the mall's bills: a bill opened without a
 // table takes the last four characters of its account number as table
-// number, a quantity taken back from a line is booked exactly, never more
-// than the line holds, and the mall list reads the open bills of a menu
+// number, a quantity taken back from a line leaves it what is left, never
+// less than nothing, and the mall list reads the open bills of a menu
 // type as positional rows.
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
@@ -81,21 +81,44 @@ void installFastFoodHandlers(PosServer& s)
         return answer;
     });
 
-    // (bill, table, type, id, flag, quantity): a negative quantity books
-    // the line as taken back by exactly that much, and never by more than it
-    // holds; any other quantity as before.
+    // (bill, table, type, id, flag, quantity): on a counter bill a negative
+    // quantity is a return: it takes that much back off the line, never more than the line
+    // holds, so the line keeps what is left at its price. A line taken back
+    // whole before it was sent is gone; a sent one stays, voided. Any other
+    // quantity is the line's new quantity, as before.
     const PosServer::Handler change = s.handler(plu, QStringLiteral("updateCahngeNum"));
     s.setHandler(plu, QStringLiteral("updateCahngeNum"), [&s, change](const PosServer::Call& c) -> rt::Value {
         const rt::Decimal n = dec(c.arg(5));
-        if (!n.isNaN() && n.isNegative()) {
-            const QString table =
-                text(c.arg(2)) == QLatin1String("1") ? QStringLiteral("pos_order") : QStringLiteral("pos_detail");
-            const auto rows = s.db().query(QStringLiteral("SELECT number FROM ") + table + QStringLiteral(" WHERE id = ?"),
-                                           {rt::Value(text(c.arg(3)))});
-            if (!rows.rows.empty() && (rt::Decimal::parse(QStringLiteral("0")) - n) > dec(rows.rows[0][0]).abs())
-                fail(QStringLiteral("退单数量不能超过点菜数量"));
-        }
-        return change(c);
+        if (n.isNaN() || !n.isNegative())
+            return change(c);
+        const rt::Value billAccnt(text(c.arg(0).get(QStringLiteral("accnt"))));
+        // a counter bill's return; any other bill's quantity is set as sent
+        const QString kind = text(s.db().scalar(QStringLiteral("SELECT type1 FROM pos_master WHERE accnt = ?"), {billAccnt}));
+        if (kind != QLatin1String("KC") && kind != QLatin1String("WM"))
+            return change(c);
+        const QString sta = text(s.db().scalar(QStringLiteral("SELECT sta FROM pos_master WHERE accnt = ?"), {billAccnt}));
+        if (sta != QLatin1String("I") && sta != QLatin1String("S"))
+            fail(QStringLiteral("非有效状态，不能入账！"));
+        const bool unsent = text(c.arg(2)) == QLatin1String("1");
+        const QString table = unsent ? QStringLiteral("pos_order") : QStringLiteral("pos_detail");
+        const rt::Value id(text(c.arg(3)));
+        const auto rows = s.db().query(
+            QStringLiteral("SELECT number, price FROM %1 WHERE id = ? AND accnt = ? AND IFNULL(sta, 'I') <> 'X'").arg(table),
+            {id, billAccnt});
+        if (rows.rows.empty())
+            fail(QStringLiteral("明细不存在"));
+        const rt::Decimal held = dec(rows.rows[0][0]);
+        const rt::Decimal back = rt::Decimal() - n;
+        if (back > held)
+            fail(QStringLiteral("退单数量不能超过点菜数量"));
+        const rt::Decimal left = held - back;
+        if (left.isZero() && unsent)
+            s.db().exec(QStringLiteral("DELETE FROM pos_order WHERE id = ?"), {id});
+        else
+            s.db().exec(QStringLiteral("UPDATE %1 SET number = ?, amount = ?%2 WHERE id = ?")
+                            .arg(table, left.isZero() ? QStringLiteral(", sta = 'X'") : QString()),
+                        {rt::Value(left.toString()), rt::Value((left * dec(rows.rows[0][1])).toFixed(2)), id});
+        return QStringLiteral("1");
     });
 
     // (accnt, table, business date): a counter bill whose discount mode has

@@ -1,0 +1,110 @@
+#pragma once
+// The counters' own children as the cashier uses them: a dish tapped in the
+// real menu browser (found with the browser's search, a quantity other than
+// one typed on its keypad), a line tapped under the bill and a button of the
+// real line-operation panel pressed.
+
+#include "support/UiDriver.h"
+
+#include "component/CalculateView.h"
+#include "component/CalculatorRenderer.h"
+#include "component/ModeTitleTextInput.h"
+#include "renderer/HaveOrderListRenderer.h"
+#include "ruvo/component/PageList.h"
+#include "util/config/EncryptedLocalStoreUtil.h"
+#include "view/operationview/OrderOperationView.h"
+#include "view/orderview/OrderViewSelectView.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace testsupport {
+
+class CounterChildren {
+public:
+    CounterChildren(UiDriver& ui, std::function<void()> settle) : m_ui(ui), m_settle(std::move(settle)) {}
+
+    // Finds the dish with the browser's search and taps its cell; a quantity
+    // other than one is typed on the touch keypad the tap opens.
+    void tapDish(views::OrderViewSelectView* browser, const QString& code, const QString& quantity)
+    {
+        ASSERT_TRUE(browser) << "no menu browser";
+        browser->doSearch(code);
+        m_ui.stepFrames(2);
+        const bool typed = quantity != QLatin1String("1");
+        if (typed)
+            EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_TOUCH_ORDER, "T");
+        bool tapped = false;
+        for (const auto& cell : *browser->foodList->helper().usedItemRenderers)
+            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(cell.get());
+                r && r->data().isObject() && r->data().get("code").toString() == code) {
+                tapped = m_ui.click(cell);
+                break;
+            }
+        m_ui.stepFrames(2);
+        if (typed) {
+            EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_TOUCH_ORDER, "");
+            if (tapped) {
+                EXPECT_TRUE(browser->keypadShown());
+                browser->keypadInput()->setText(quantity);
+                key(browser, "OK");
+            }
+        }
+        browser->doSearch("");
+        m_ui.stepFrames(2);
+        m_settle();
+        ASSERT_TRUE(tapped) << "no dish " << code.toStdString();
+    }
+
+    // Taps the line of that dish name under the bill (the first with it).
+    void tapLine(ruvo::PageList* lines, const QString& descript)
+    {
+        ASSERT_TRUE(lines);
+        for (const auto& cell : *lines->helper().usedItemRenderers)
+            if (auto* r = dynamic_cast<widgets::HaveOrderListRenderer*>(cell.get());
+                r && r->data().isObject() && r->data().get("descript").toString() == descript) {
+                ASSERT_TRUE(m_ui.click(cell));
+                m_ui.stepFrames(2);
+                m_settle();
+                return;
+            }
+        FAIL() << "no line " << descript.toStdString();
+    }
+
+    // Presses the panel's button of that label.
+    void pressPanel(views::OrderOperationView* panel, const QString& label)
+    {
+        ASSERT_TRUE(panel && UiDriver::isShown(panel)) << "no line panel";
+        for (const auto& cell : *panel->buttonList()->helper().usedItemRenderers)
+            if (UiDriver::isShown(cell.get()) && m_ui.visibleTexts(cell.get()).value(0) == label) {
+                ASSERT_TRUE(m_ui.click(cell)) << label.toStdString();
+                m_ui.stepFrames(2);
+                m_settle();
+                return;
+            }
+        QStringList shown;
+        for (const auto& cell : *panel->buttonList()->helper().usedItemRenderers)
+            if (UiDriver::isShown(cell.get()))
+                shown << m_ui.visibleTexts(cell.get()).value(0);
+        FAIL() << "no panel button " << label.toStdString() << " in " << shown.join(",").toStdString();
+    }
+
+private:
+    void key(views::OrderViewSelectView* browser, const QString& label)
+    {
+        for (const auto& c : browser->keypad()->cells())
+            if (auto* k = dynamic_cast<widgets::CalculatorRenderer*>(c.get()); k && k->label() == label) {
+                ASSERT_TRUE(m_ui.click(c));
+                m_ui.stepFrames(2);
+                return;
+            }
+        FAIL() << "no key " << label.toStdString();
+    }
+
+    UiDriver& m_ui;
+    std::function<void()> m_settle;
+};
+
+} // namespace testsupport
