@@ -198,7 +198,7 @@ TEST_F(NightAudit, CancellingLeavesOnlyThePreparation)
 }
 
 // The local run's answer: "1" before the first "," is done, whatever follows;
-// anything else is shown whole, hides "清机关账" for good and reloads the lists.
+// anything else is shown whole, hides "清机关账" while it is read and reloads the lists.
 struct RunAnswer {
     const char* answer;
     bool done;
@@ -227,11 +227,12 @@ TEST_P(NightAuditRunAnswer, TheLocalRunsAnswerDecides)
     EXPECT_FALSE(shown(p->auditButton()));
     EXPECT_EQ(server->callsTo("updatePosAuditProcessCkeck").size(), loads + 1);
     close();
-    // hidden for the life of the program: shown again, it stays hidden
+    // given back once the refusal is read: the audit can be run again
+    EXPECT_TRUE(shown(p->auditButton()));
     choose("密码修改");
     choose("夜间稽核");
     settle();
-    EXPECT_FALSE(shown(p->auditButton()));
+    EXPECT_TRUE(shown(p->auditButton()));
 }
 INSTANTIATE_TEST_SUITE_P(Each, NightAuditRunAnswer,
                          ::testing::Values(RunAnswer{"1", true}, RunAnswer{"1,2026-12-28", true}, RunAnswer{"1,", true},
