@@ -5,9 +5,6 @@
 // its box is closed.
 #include "NightAuditFixture.h"
 
-#include "entity/UserPosAuth.h"
-#include "entity/UserPosAuthUserAuth.h"
-#include "util/cache/EntityManager.h"
 
 namespace {
 
@@ -18,28 +15,6 @@ const QString kDone = QStringLiteral("稽核完成,请重新登陆系统！");
 
 class NightAuditHotel : public NightAuditFixture {
 protected:
-    // The audit right of ADMIN in that hotel, as the login's cache holds it.
-    void grantAudit(const QString& hotel)
-    {
-        static int id = 91000;
-        auto& em = EntityManager::getInstance();
-        model::UserPosAuth d;
-        d.setId(QString::number(++id));
-        d.setHotelGroupId("1");
-        d.setHotelId(hotel);
-        d.setCode("pos!posCashier!audit");
-        d.setDescript("夜间稽核");
-        d.setAuthFlag("0");
-        d.setIsHalt("F");
-        em.save(d);
-        model::UserPosAuthUserAuth g;
-        g.setId(QString::number(++id));
-        g.setHotelGroupId("1");
-        g.setHotelId(hotel);
-        g.setUserCode("ADMIN");
-        g.setAuthCode("pos!posCashier!audit");
-        em.save(g);
-    }
     // Presses "清机关账", answers the confirmation when it comes, and waits.
     void runAudit(views::SettingViewSyncCheck* p)
     {

@@ -347,29 +347,9 @@ TEST_F(NightAudit, IdsThatAreNotNumbersSendNothing)
     auto* p = openAudit();
     ASSERT_TRUE(p);
     // the right held in that session's hotel, so the chain gets past it
-    const auto grant = [](const QString& hotel, const QString& group) {
-        static int id = 90000;
-        auto& em = EntityManager::getInstance();
-        model::UserPosAuth d;
-        d.setId(QString::number(++id));
-        d.setHotelGroupId(group);
-        d.setHotelId(hotel);
-        d.setCode("pos!posCashier!audit");
-        d.setDescript("夜间稽核");
-        d.setAuthFlag("0");
-        d.setIsHalt("F");
-        em.save(d);
-        model::UserPosAuthUserAuth g;
-        g.setId(QString::number(++id));
-        g.setHotelGroupId(group);
-        g.setHotelId(hotel);
-        g.setUserCode("ADMIN");
-        g.setAuthCode("pos!posCashier!audit");
-        em.save(g);
-    };
     for (const char* id : {"11 OR 1=1", "11'", ""}) {
         SCOPED_TRACE(id);
-        grant(QString::fromUtf8(id), "1");
+        grantAudit(QString::fromUtf8(id));
         testsupport::loginAs("ADMIN", QString::fromUtf8(id));
         markCalls();
         pressButton(p->auditButton());
@@ -379,7 +359,7 @@ TEST_F(NightAudit, IdsThatAreNotNumbersSendNothing)
     }
     // the group id too
     const int rows = db("SELECT COUNT(*) FROM pos_ip")[0][0].toInt();
-    grant("11", "1;DROP TABLE pos_ip");
+    grantAudit("11", "1;DROP TABLE pos_ip");
     testsupport::loginAs("ADMIN", "11", "1;DROP TABLE pos_ip");
     markCalls();
     pressButton(p->auditButton());

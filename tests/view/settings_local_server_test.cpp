@@ -193,6 +193,12 @@ protected:
         settle();
         return p;
     }
+    // Where the template hotel's rows stand: a user's ids and the hotel's own.
+    QString templateRows()
+    {
+        return db("SELECT hotel_group_id, hotel_id FROM user WHERE id = 9901")[0].join(',') + " " +
+               db("SELECT id, hotel_group_id FROM hotel WHERE code = 'ZVZV'")[0].join(',');
+    }
     int closed = 0;
 };
 
@@ -384,10 +390,6 @@ TEST_F(SettingsNewHotel, TypedIdsAndCloudAddressesAreCheckedBeforeAnythingIsSent
 {
     auto* p = open();
     ASSERT_TRUE(p);
-    const auto templateRows = [this] {
-        return db("SELECT hotel_group_id, hotel_id FROM user WHERE id = 9901")[0].join(',') + " " +
-               db("SELECT id, hotel_group_id FROM hotel WHERE code = 'ZVZV'")[0].join(',');
-    };
     const QString templ = templateRows();
     for (const Typed& c : kTyped) {
         SCOPED_TRACE(c.cloud + std::string(",") + c.group + "," + c.hotel);
@@ -430,10 +432,6 @@ TEST_F(SettingsNewHotel, AFailedInitialisationLeavesTheTemplateHotelWhole)
 {
     auto* p = open();
     ASSERT_TRUE(p);
-    const auto templateRows = [this] {
-        return db("SELECT hotel_group_id, hotel_id FROM user WHERE id = 9901")[0].join(',') + " " +
-               db("SELECT id, hotel_group_id FROM hotel WHERE code = 'ZVZV'")[0].join(',');
-    };
     const QString templ = templateRows();
     pressButton(p->propertiesEditButton());
     p->groupInput()->setText("1");
