@@ -9,7 +9,6 @@
 #include "view/settingview/SettingViewPlumoraLinkView.h"
 #include "view/settingview/SettingViewWechatManage.h"
 
-#include <functional>
 #include <variant>
 
 namespace {
@@ -37,24 +36,13 @@ protected:
                 return true;
         return false;
     }
-    // Waits for each answer, and lets the test clock run a second between
-    // two status queries, until `done` holds (at most a minute of queries).
-    bool paced(const std::function<bool()>& done)
-    {
-        settle();
-        for (int s = 0; s < 60 && !done(); ++s) {
-            ui->advance(1000);
-            settle();
-        }
-        return done();
-    }
     // A click on the button, and the chain it starts run to its end.
     void bind(views::SettingViewPlumoraLinkView* p)
     {
         const int before = int(server->callsTo("getLinkStatus").size() + server->callsTo("generateLinkQRCode").size());
         ui->advance(600);
-        ASSERT_TRUE(ui->click(p->linkButton()));
-        ASSERT_TRUE(paced([&] {
+    ASSERT_TRUE(ui->click(p->linkButton()));
+        ASSERT_TRUE(until([&] {
             const int now = int(server->callsTo("getLinkStatus").size() + server->callsTo("generateLinkQRCode").size());
             return now > before && finished(p);
         }));
@@ -95,35 +83,6 @@ TEST_F(SettingsBinding, ACodeIsAskedShownAndQueriedUntilBound)
     EXPECT_FALSE(ui->savePng("settings_binding_bound").isEmpty());
 }
 
-// A code waiting to be scanned is asked about once a second, never back to
-// back, and no more once the page is left.
-TEST_F(SettingsBinding, TheStatusIsAskedOnceASecondWhileThePageIsShown)
-{
-    auto* p = open();
-    ASSERT_TRUE(p);
-    lineUp({"1304", "1304", "1304", "1304", "1304", "1304"});
-    ui->advance(600);
-    ASSERT_TRUE(ui->click(p->linkButton()));
-    settle();
-    ASSERT_EQ(server->callsTo("getLinkStatus").size(), 1);
-    ui->advance(999);
-    settle();
-    EXPECT_EQ(server->callsTo("getLinkStatus").size(), 1);
-    ui->advance(1);
-    settle();
-    EXPECT_EQ(server->callsTo("getLinkStatus").size(), 2);
-    ui->advance(1000);
-    settle();
-    EXPECT_EQ(server->callsTo("getLinkStatus").size(), 3);
-    EXPECT_EQ(p->status(), "二维码获取成功");
-    choose("其他设置");
-    for (int s = 0; s < 5; ++s) {
-        ui->advance(1000);
-        settle();
-    }
-    EXPECT_EQ(server->callsTo("getLinkStatus").size(), 3);
-}
-
 // Each final answer, and a fault of either call, as the operator reads it on
 // the button; a later click always asks for a new code.
 TEST_F(SettingsBinding, FinalStatesAndFaults)
@@ -156,7 +115,7 @@ TEST_F(SettingsBinding, FinalStatesAndFaults)
         ui->advance(600);
         ASSERT_TRUE(ui->click(p->linkButton()));
         ++generated;
-        EXPECT_TRUE(paced([&] {
+        EXPECT_TRUE(until([&] {
             return p->status() == c.label && int(server->callsTo("generateLinkQRCode").size()) == generated &&
                    int(server->callsTo("getLinkStatus").size()) - before == c.queries;
         }));

@@ -43,15 +43,12 @@ private:
 
     void setStatus(const QString& text);
     void show(const std::shared_ptr<model::QRCodeRSDto>& code, const Requester& who);
-    void query(const Requester& who, int round);
+    void query(const Requester& who);
     void failed();
 
     std::shared_ptr<ruvo::Image> m_divider, m_qr;
     std::shared_ptr<widgets::YesButton> m_button;
     QString m_sceneId;
-    // the status queries of one code shown; a new code or leaving the page
-    // starts another round, and the round before asks no more
-    int m_round = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
