@@ -227,9 +227,9 @@ TEST_F(SettingsSoldOut, OnlyAWholeLimitInRangeIsSent)
         {"-5", false},        {"1.5", false},       {"1e3", false},        {"５", false},
         {"abc", false},       {"99999999999999999999", false},             {"+3", false},
     };
+    clickTile(p, "麻婆豆腐");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("[") + c.typed + "]");
-        clickTile(p, "麻婆豆腐");
         clickGroup(p->actions(), "沽清");
         ASSERT_TRUE(panelShown(p)) << boxesText();
         const int before = server->callsTo("saveAccess").size();
@@ -241,7 +241,6 @@ TEST_F(SettingsSoldOut, OnlyAWholeLimitInRangeIsSent)
             ASSERT_EQ(server->callsTo("saveAccess").size(), before + 1);
             EXPECT_EQ(limits().back(), (QStringList{"0103", QString::fromUtf8(c.typed)}));
             // lifted again for the next value
-            clickTile(p, "麻婆豆腐");
             clickGroup(p->actions(), "取消沽清");
             ui->answerAll("确定");
             settle();

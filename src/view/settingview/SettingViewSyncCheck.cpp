@@ -220,6 +220,9 @@ void SettingViewSyncCheck::startAudit()
     }
     // this hotel's local run of this day is done: only the registration's flag is left
     if (!StaticVar::isCloud && !m_closedDay.isEmpty() && m_closedDay == hotelDay()) {
+        // the flag of that hotel's own registration row, whatever ran since
+        m_url = m_closedUrl;
+        m_serverCode = m_closedCode;
         setAuditFlag();
         return;
     }
@@ -327,6 +330,8 @@ void SettingViewSyncCheck::updatePosAuditProcess()
                 const QString answer = text(e.result());
                 if (answer.section(QLatin1Char(','), 0, 0) == QLatin1String("1")) {
                     m_closedDay = day;
+                    m_closedUrl = m_url;
+                    m_closedCode = m_serverCode;
                     setAuditFlag();
                     return;
                 }

@@ -76,6 +76,7 @@ private:
     std::shared_ptr<rt::Array> m_posMasterArr;
     // the hotel and business day ("group|hotel|day") whose local audit run answered "1"
     QString m_closedDay;
+    QString m_closedUrl, m_closedCode;   // its registration row's address and code
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
