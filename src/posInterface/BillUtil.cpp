@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -178,6 +179,7 @@ void BillUtil::print(int printCount, const QString& billDataId, const QString& b
 {
     if (!params || !fileNameSafe(billCode))
         return;
+    printCount = std::clamp(printCount, 1, PrintUtil::MAX_COPIES);
     const QString host = IntSocketUtil::getUrlFromLocalDB(IntSocketUtil::SYS_PRINT_SERVER);
     if (host == PRINT_SERVER_MODE) {
         printThroughServer(printCount, billDataId, billCode, listMetaCode, filterSql, params, laguage);

@@ -14,7 +14,7 @@ void PrintUtil::printPdf(int printCount, const QString& pdfPath, const std::opti
 {
     (void)printerDriver;
     (void)printerPort;
-    for (int i = 0; i < std::max(1, printCount); ++i)
+    for (int i = 0; i < std::clamp(printCount, 1, MAX_COPIES); ++i)
         printFile(pdfPath, printerName);
 }
 

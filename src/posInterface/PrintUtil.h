@@ -14,7 +14,11 @@ public:
         QStringLiteral("C:/Program Files (x86)/FoxitReader431_chs/Foxit Reader.exe");
     static inline const QString NOT_SUPPORTED = QStringLiteral("此系统不支持");
 
-    // printFile once per copy, at least once; driver and port are not used.
+    // The most copies one print makes: a count beyond it is a typing error,
+    // not an order for the printer.
+    static constexpr int MAX_COPIES = 9;
+    // printFile once per copy, at least once and at most MAX_COPIES times;
+    // driver and port are not used.
     static void printPdf(int printCount, const QString& pdfPath, const std::optional<QString>& printerName = {},
                          const std::optional<QString>& printerDriver = {},
                          const std::optional<QString>& printerPort = {});

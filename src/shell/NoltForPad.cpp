@@ -1,5 +1,7 @@
 #include "shell/NoltForPad.h"
 
+#include "ruvo/core/FontScale.h"
+
 #include <cmath>
 #include "shell/WidgetServicesInstall.h"
 #include "shell/KeyboardManager.h"
@@ -44,8 +46,8 @@ NoltForPad::NoltForPad()
 
     auto store = rt::SettingsStore::getLocal(QStringLiteral("nolt_pc"));
     const double scale = store ? store->value(QStringLiteral("fontScale")).toDouble() : 0;
-    // only a finite scale above 0 is taken; anything else stored counts as 1
-    ruvo::RuvoUI::fontScale = std::isfinite(scale) && scale > 0 ? scale : 1;
+    // only a readable scale is taken; anything else stored counts as 1
+    ruvo::RuvoUI::fontScale = ruvo::usableFontScale(scale) ? scale : 1;
 
     setWidth(1024);
     setHeight(769);

@@ -10,9 +10,12 @@
 #include "component/AppPageList.h"
 #include "component/LoadingView.h"
 #include "component/YesButton.h"
+#include "entity/UserPosAuth.h"
+#include "entity/UserPosAuthUserAuth.h"
 #include "renderer/TabularRow.h"
 #include "service/RemoteConn.h"
 #include "shell/MainView.h"
+#include "util/cache/EntityManager.h"
 #include "util/config/StaticVar.h"
 #include "view/settingview/SettingViewRebuild.h"
 #include "view/settingview/SettingViewSyncCheck.h"
@@ -97,6 +100,29 @@ protected:
         return mask && mask->isShown();
     }
     static bool shown(const rt::DisplayObject* o) { return testsupport::UiDriver::isShown(o); }
+
+    // The audit right of ADMIN in that hotel, as the login's cache holds it.
+    static void grantAudit(const QString& hotel, const QString& group = QStringLiteral("1"))
+    {
+        static int id = 90000;
+        auto& em = EntityManager::getInstance();
+        model::UserPosAuth d;
+        d.setId(QString::number(++id));
+        d.setHotelGroupId(group);
+        d.setHotelId(hotel);
+        d.setCode("pos!posCashier!audit");
+        d.setDescript("夜间稽核");
+        d.setAuthFlag("0");
+        d.setIsHalt("F");
+        em.save(d);
+        model::UserPosAuthUserAuth g;
+        g.setId(QString::number(++id));
+        g.setHotelGroupId(group);
+        g.setHotelId(hotel);
+        g.setUserCode("ADMIN");
+        g.setAuthCode("pos!posCashier!audit");
+        em.save(g);
+    }
 
     int closed = 0;
     int mark = 0;

@@ -103,15 +103,14 @@ TEST_F(BillList, HistoryListsTheTypedDateAndSendsItAsALiteral)
     EXPECT_EQ(rowTexts(kTotals)[3], "96.00");
     EXPECT_FALSE(ui->savePng("bill_list_history").isEmpty());
 
-    // a quote and a backslash stay inside the literal: nothing of the text
-    // reaches the statement around it
+    // a text that names no day is refused before anything is sent: a quote
+    // and a backslash never reach the statement
     server->clearRecords();
     bills->dateField()->textinput->setText("2026-12-26\\' or 1=1 -- ");
     action("查询");
-    ASSERT_EQ(server->callsTo("getMasterList").size(), 1) << boxesText() << " " << server->calls().size();
-    const QString sql = server->callsTo("getMasterList")[0].arg(0).toString();
-    EXPECT_TRUE(sql.contains("biz_date = '2026-12-26\\\\'' or 1=1 --'")) << sql.toStdString();
-    EXPECT_TRUE(accounts().isEmpty());
+    EXPECT_EQ(boxes(), onlyBox("请输入正确的营业日期(YYYY-MM-DD)！", "提示"));
+    ui->answerAll("确定");
+    EXPECT_TRUE(server->callsTo("getMasterList").isEmpty());
 }
 
 // The date field opens a month calendar; a picked day is written into it.

@@ -198,7 +198,7 @@ TEST_F(NightAudit, CancellingLeavesOnlyThePreparation)
 }
 
 // The local run's answer: "1" before the first "," is done, whatever follows;
-// anything else is shown whole, hides "清机关账" for good and reloads the lists.
+// anything else is shown whole, hides "清机关账" while it is read and reloads the lists.
 struct RunAnswer {
     const char* answer;
     bool done;
@@ -227,11 +227,12 @@ TEST_P(NightAuditRunAnswer, TheLocalRunsAnswerDecides)
     EXPECT_FALSE(shown(p->auditButton()));
     EXPECT_EQ(server->callsTo("updatePosAuditProcessCkeck").size(), loads + 1);
     close();
-    // hidden for the life of the program: shown again, it stays hidden
+    // given back once the refusal is read: the audit can be run again
+    EXPECT_TRUE(shown(p->auditButton()));
     choose("密码修改");
     choose("夜间稽核");
     settle();
-    EXPECT_FALSE(shown(p->auditButton()));
+    EXPECT_TRUE(shown(p->auditButton()));
 }
 INSTANTIATE_TEST_SUITE_P(Each, NightAuditRunAnswer,
                          ::testing::Values(RunAnswer{"1", true}, RunAnswer{"1,2026-12-28", true}, RunAnswer{"1,", true},
@@ -346,29 +347,9 @@ TEST_F(NightAudit, IdsThatAreNotNumbersSendNothing)
     auto* p = openAudit();
     ASSERT_TRUE(p);
     // the right held in that session's hotel, so the chain gets past it
-    const auto grant = [](const QString& hotel, const QString& group) {
-        static int id = 90000;
-        auto& em = EntityManager::getInstance();
-        model::UserPosAuth d;
-        d.setId(QString::number(++id));
-        d.setHotelGroupId(group);
-        d.setHotelId(hotel);
-        d.setCode("pos!posCashier!audit");
-        d.setDescript("夜间稽核");
-        d.setAuthFlag("0");
-        d.setIsHalt("F");
-        em.save(d);
-        model::UserPosAuthUserAuth g;
-        g.setId(QString::number(++id));
-        g.setHotelGroupId(group);
-        g.setHotelId(hotel);
-        g.setUserCode("ADMIN");
-        g.setAuthCode("pos!posCashier!audit");
-        em.save(g);
-    };
     for (const char* id : {"11 OR 1=1", "11'", ""}) {
         SCOPED_TRACE(id);
-        grant(QString::fromUtf8(id), "1");
+        grantAudit(QString::fromUtf8(id));
         testsupport::loginAs("ADMIN", QString::fromUtf8(id));
         markCalls();
         pressButton(p->auditButton());
@@ -378,7 +359,7 @@ TEST_F(NightAudit, IdsThatAreNotNumbersSendNothing)
     }
     // the group id too
     const int rows = db("SELECT COUNT(*) FROM pos_ip")[0][0].toInt();
-    grant("11", "1;DROP TABLE pos_ip");
+    grantAudit("11", "1;DROP TABLE pos_ip");
     testsupport::loginAs("ADMIN", "11", "1;DROP TABLE pos_ip");
     markCalls();
     pressButton(p->auditButton());

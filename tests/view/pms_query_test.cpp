@@ -444,16 +444,59 @@ TEST_F(PmsQuery, SearchFaultsKeepTheListAndALinkedFolioFaultShowsNothing)
     ASSERT_EQ(rows(p->resultList()).size(), 5u);
     tapRow(p->resultList(), "F38000");
     ASSERT_EQ(rows(p->detail()->relationList()).size(), 8u);
-    // the linked lookup fails: no box, the linked rows stay
+    // the linked lookup fails: no box, and none of the rows linked to the
+    // folio chosen before stands beside this one
     server->scriptFault("getPosFoFkLinkByGuestIdDto", "Server.Processing", "关联账户查询失败");
     tapRow(p->resultList(), "F38001");
     EXPECT_TRUE(boxes().empty()) << boxesText();
-    EXPECT_EQ(rows(p->detail()->relationList()).size(), 8u);
+    EXPECT_TRUE(rows(p->detail()->relationList()).empty());
     EXPECT_EQ(field(p, "账号:"), "F38001");
     // an answer without a list leaves the rows as they were
     server->scriptAnswer("getFoFkList", rt::Value::null());
     searchFor(p, "F38");
     EXPECT_EQ(rows(p->resultList()).size(), 5u);
+}
+
+// A new row's side lookup that fails leaves its side area empty, never the
+// figures of the row chosen before: a card's yearly sales, an AR account's
+// signers.
+TEST_F(PmsQuery, AFailedSideLookupShowsNoOtherRowsFigures)
+{
+    auto* p = open();
+    ASSERT_TRUE(p);
+    tapKind(p, "会员");
+    searchFor(p, "QC380");
+    tapRow(p->resultCardList(), "M3801");
+    ASSERT_EQ(field(p, "年度剩余可消费:"), "13199.50");
+    server->scriptFault("getCardYearSaleInfo", "Server.Processing", "年度消费查询失败");
+    tapRow(p->resultCardList(), "M3802");
+    ui->answerAll("确定");
+    EXPECT_EQ(field(p, "卡号:"), "QC3802");
+    EXPECT_EQ(field(p, "账户总额:"), "");
+    EXPECT_EQ(field(p, "年度餐饮消费:"), "");
+    EXPECT_EQ(field(p, "年度剩余可消费:"), "");
+
+    tapKind(p, "AR帐");
+    auto other = rt::Object::make();
+    other->set("accnt", rt::Value(QStringLiteral("AR38999")));
+    other->set("name", rt::Value(QStringLiteral("无签单人单位")));
+    searchFor(p, "AR380");
+    tapRow(p->resultList(), "AR38001");
+    ASSERT_EQ(rows(p->detail()->signList()).size(), 8u);
+    rt::Value first;
+    for (auto* r : rowCells(p->resultList()))
+        if (r->data().isObject() && r->texts().value(0) == "AR38001")
+            first = r->data();
+    ASSERT_TRUE(first.isObject());
+    server->scriptAnswer("getArFkList", rt::Value::array({first, rt::Value(other)}));
+    searchFor(p, "AR");
+    tapRow(p->resultList(), "AR38001");
+    ASSERT_EQ(rows(p->detail()->signList()).size(), 8u);
+    server->scriptFault("getArGuestList", "Server.Processing", "签单人查询失败");
+    tapRow(p->resultList(), "AR38999");
+    ui->answerAll("确定");
+    EXPECT_EQ(field(p, "账号:"), "AR38999");
+    EXPECT_TRUE(rows(p->detail()->signList()).empty());
 }
 
 } // namespace

@@ -193,6 +193,12 @@ protected:
         settle();
         return p;
     }
+    // Where the template hotel's rows stand: a user's ids and the hotel's own.
+    QString templateRows()
+    {
+        return db("SELECT hotel_group_id, hotel_id FROM user WHERE id = 9901")[0].join(',') + " " +
+               db("SELECT id, hotel_group_id FROM hotel WHERE code = 'ZVZV'")[0].join(',');
+    }
     int closed = 0;
 };
 
@@ -310,6 +316,133 @@ TEST_F(SettingsNewHotel, DownloadsTheCodesStepByStep)
     EXPECT_EQ(db("SELECT descript FROM pos_pccode WHERE code = '400'"), (std::vector<QStringList>{{"西餐厅"}}));
     EXPECT_EQ(EncryptedLocalStoreUtil::getItem("db_build_flag"), "true");
     EXPECT_EQ(closed, 1);
+}
+
+// The typed ids and cloud addresses both pages take: ids are whole numbers
+// above 0 in digits only, a cloud address is host ":" port; each refused
+// value is named by its message and nothing is sent or stored.
+struct Typed {
+    const char *cloud, *group, *hotel;
+    const char* refusal;   // "" when saved
+};
+const Typed kTyped[] = {
+    {"10.0.0.9:8080", "3", "13", ""},
+    {"cloud-1.zarvelle.com:65535", "1", "99", ""},
+    {"c.cn:1", "000000000000000001", "999999999999999999", ""},
+    {"10.0.0.9:8080,99", "3", "13", "云地址输入格式不对，请修改"},
+    {"10.0.0.9", "3", "13", "云地址输入格式不对，请修改"},
+    {"10.0.0.9:0", "3", "13", "云地址输入格式不对，请修改"},
+    {"10.0.0.9:65536", "3", "13", "云地址输入格式不对，请修改"},
+    {"10.0.0.9:80:81", "3", "13", "云地址输入格式不对，请修改"},
+    {"10.0.0.9:8080/pos", "3", "13", "云地址输入格式不对，请修改"},
+    {"http://c.cn:80", "3", "13", "云地址输入格式不对，请修改"},
+    {"c cn:80", "3", "13", "云地址输入格式不对，请修改"},
+    {"ｃ.cn:80", "3", "13", "云地址输入格式不对，请修改"},
+    {"c.cn:-80", "3", "13", "云地址输入格式不对，请修改"},
+    {"c.cn:80", "-1", "13", "输入不合法,请检查!"},
+    {"c.cn:80", "3", "1.5", "输入不合法,请检查!"},
+    {"c.cn:80", "0", "13", "输入不合法,请检查!"},
+    {"c.cn:80", "3", "+13", "输入不合法,请检查!"},
+    {"c.cn:80", "3", "1e3", "输入不合法,请检查!"},
+    {"c.cn:80", "３", "13", "输入不合法,请检查!"},
+    {"c.cn:80", "3", "abc", "输入不合法,请检查!"},
+    {"c.cn:80", "3", "1000000000000000000", "输入不合法,请检查!"},
+    {"c.cn:80", "", "13", "输入不合法,请检查!"},
+};
+
+// "服务设置": the properties save.
+TEST_F(SettingsService, TypedIdsAndCloudAddressesAreCheckedBeforeTheSave)
+{
+    auto* p = open();
+    ASSERT_TRUE(p);
+    pressButton(p->propertiesEditButton());
+    for (const Typed& c : kTyped) {
+        SCOPED_TRACE(c.cloud + std::string(",") + c.group + "," + c.hotel);
+        const QString before = properties();
+        const QStringList rows = addressRows();
+        const int saves = server->callsTo("saveSyncProperties").size();
+        if (!p->cloudInput()->editable())
+            pressButton(p->propertiesEditButton());
+        type(p->cloudInput(), QString::fromUtf8(c.cloud));
+        type(p->groupInput(), QString::fromUtf8(c.group));
+        type(p->hotelInput(), QString::fromUtf8(c.hotel));
+        settle();
+        pressButton(p->propertiesSaveButton());
+        if (boxShown("是否确定修改参数配置文件？"))
+            close("确定");
+        if (!*c.refusal) {
+            EXPECT_EQ(boxes(), onlyBox("修改完成!", "提示"));
+            close();
+            EXPECT_EQ(properties(), QString::fromUtf8(c.cloud) + "," + c.group + "," + c.hotel);
+            EXPECT_EQ(addressRows()[0], "LOCAL01 http://" + QString::fromUtf8(c.cloud) + "/pos");
+            continue;
+        }
+        EXPECT_EQ(boxes(), onlyBox(c.refusal, "提示"));
+        close();
+        EXPECT_EQ(server->callsTo("saveSyncProperties").size(), saves);
+        EXPECT_EQ(properties(), before);
+        EXPECT_EQ(addressRows(), rows);
+    }
+}
+
+// "新酒店初始化": the properties save and the initialisation.
+TEST_F(SettingsNewHotel, TypedIdsAndCloudAddressesAreCheckedBeforeAnythingIsSent)
+{
+    auto* p = open();
+    ASSERT_TRUE(p);
+    const QString templ = templateRows();
+    for (const Typed& c : kTyped) {
+        SCOPED_TRACE(c.cloud + std::string(",") + c.group + "," + c.hotel);
+        const int saves = server->callsTo("saveSyncProperties").size();
+        const QString before = db("SELECT properties FROM pos_sync_properties")[0][0];
+        if (!p->cloudInput()->editable())
+            pressButton(p->propertiesEditButton());
+        p->cloudInput()->setText(QString::fromUtf8(c.cloud));
+        p->groupInput()->setText(QString::fromUtf8(c.group));
+        p->hotelInput()->setText(QString::fromUtf8(c.hotel));
+        settle();
+        pressButton(p->propertiesSaveButton());
+        if (boxShown("是否确定修改参数配置文件？"))
+            close("确定");
+        if (!*c.refusal) {
+            EXPECT_EQ(boxes(), onlyBox("修改完成!", "提示"));
+            close();
+            EXPECT_EQ(db("SELECT properties FROM pos_sync_properties")[0][0],
+                      QString::fromUtf8(c.cloud) + "," + c.group + "," + c.hotel);
+            continue;
+        }
+        EXPECT_EQ(boxes(), onlyBox(c.refusal, "提示"));
+        close();
+        EXPECT_EQ(server->callsTo("saveSyncProperties").size(), saves);
+        EXPECT_EQ(db("SELECT properties FROM pos_sync_properties")[0][0], before);
+        // the initialisation takes the same ids
+        if (QString::fromUtf8(c.refusal) == "输入不合法,请检查!" && *c.group && *c.hotel) {
+            pressButton(p->initButton());
+            EXPECT_EQ(boxes(), onlyBox("输入不合法,请检查!", "提示"));
+            close();
+        }
+    }
+    EXPECT_TRUE(server->callsTo("updateNewHotelInit").isEmpty());
+    EXPECT_EQ(templateRows(), templ);
+}
+
+// The server's initialisation is one procedure: ids it cannot take (the
+// hotel id another hotel holds) leave every row of the template hotel where it was.
+TEST_F(SettingsNewHotel, AFailedInitialisationLeavesTheTemplateHotelWhole)
+{
+    auto* p = open();
+    ASSERT_TRUE(p);
+    const QString templ = templateRows();
+    pressButton(p->propertiesEditButton());
+    p->groupInput()->setText("1");
+    p->hotelInput()->setText("11");
+    settle();
+    pressButton(p->initButton());
+    ASSERT_EQ(server->callsTo("updateNewHotelInit").size(), 1);
+    EXPECT_FALSE(boxShown("酒店代码初始化完成，请在退出系统后，去服务中重启tomcat服务，然后重新登入系统完成第四步操作"));
+    ui->answerAll("确定");
+    EXPECT_EQ(templateRows(), templ);
+    EXPECT_EQ(closed, 0);
 }
 
 } // namespace

@@ -76,17 +76,18 @@ TEST_F(SettingsOther, FirstDisplayWithNothingStored)
     EXPECT_FALSE(ui->savePng("settings_other").isEmpty());
 }
 
-// Only a finite number above 0 is stored, as a number; every refusal leaves
-// the stored scale as it was. Both messages come without a title.
-TEST_F(SettingsOther, FontScaleTakesOnlyAFiniteNumberAboveZero)
+// Only a plain number from 0.5 to 2 is stored, as a number; every refusal
+// leaves the stored scale as it was. Both messages come without a title.
+TEST_F(SettingsOther, FontScaleTakesOnlyAReadableScale)
 {
     auto* p = open();
     ASSERT_TRUE(p);
     const struct {
         const char* typed;
         double stored;   // 0: refused
-    } cases[] = {{"1.25", 1.25}, {"0", 0},     {"-1", 0},   {"abc", 0},   {"", 0},
-                 {"1e400", 0},   {"-1e400", 0}, {" 2 ", 2}, {"Infinity", 0}};
+    } cases[] = {{"1.25", 1.25}, {"0", 0},      {"-1", 0},     {"abc", 0},  {"", 0},      {"1e400", 0},
+                 {"-1e400", 0},  {"Infinity", 0}, {"0.5", 0.5}, {"0.49", 0},  {"0.05", 0},  {"2.01", 0},
+                 {"1e0", 0},     {"１", 0},       {"+1", 0},    {"-0.5", 0},  {".8", 0.8},  {" 2 ", 2}};
     double kept = store()->value("fontScale").toDouble();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("[") + c.typed + "]");
@@ -108,7 +109,7 @@ TEST_F(SettingsOther, FontScaleTakesOnlyAFiniteNumberAboveZero)
 }
 
 // The next start takes the stored scale, and the page built anew shows it;
-// a stored value that is not a finite number above 0 counts as 1.
+// a stored value outside 0.5 to 2 counts as 1.
 TEST_F(SettingsOther, NextStartTakesOnlyAUsableScale)
 {
     const struct {
@@ -118,7 +119,11 @@ TEST_F(SettingsOther, NextStartTakesOnlyAUsableScale)
     } cases[] = {{QVariant(1.25), 1.25, "1.25"},
                  {QVariant(std::numeric_limits<double>::infinity()), 1, "1"},
                  {QVariant(-2.0), 1, "1"},
-                 {QVariant(std::numeric_limits<double>::quiet_NaN()), 1, "1"}};
+                 {QVariant(std::numeric_limits<double>::quiet_NaN()), 1, "1"},
+                 {QVariant(0.05), 1, "1"},
+                 {QVariant(2.5), 1, "1"},
+                 {QVariant(0.5), 0.5, "0.5"},
+                 {QVariant(2.0), 2, "2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         store()->setValue("fontScale", c.stored);

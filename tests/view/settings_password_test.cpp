@@ -2,6 +2,8 @@
 // server and what stays on the page afterwards.
 #include "SettingsFixture.h"
 
+#include "event/AppEvent.h"
+#include "service/AppEventDispatcher.h"
 #include "view/settingview/SettingViewPassword.h"
 
 namespace {
@@ -73,18 +75,41 @@ TEST_F(SettingsPassword, ChangesThePasswordOnTheServer)
     EXPECT_EQ(calls[0].arg(2).toString(), " n3w-pass");
     EXPECT_EQ(stored(), " n3w-pass");
     close();
-    // the texts stay; leaving the page and coming back keeps them too
+    // the fields are emptied by the change: a second press sends nothing
+    EXPECT_EQ(p->oldInput()->text(), "");
+    EXPECT_EQ(p->newInput()->text(), "");
+    EXPECT_EQ(p->confirmInput()->text(), "");
+    pressButton(p->okButton());
+    EXPECT_EQ(boxes(), onlyBox("请输入原密码!", "密码修改"));
+    close();
+    EXPECT_EQ(server->callsTo("updateUserPassword").size(), 1);
+    EXPECT_EQ(stored(), " n3w-pass");
+}
+
+// Typed passwords never wait for the next operator: leaving the page and a
+// logout empty the three fields, and a 确定 then sends nothing.
+TEST_F(SettingsPassword, LeavingThePageOrLoggingOutEmptiesTheFields)
+{
+    auto* p = open();
+    ASSERT_TRUE(p);
+    fill(p, "123456", "n3w-pass", "n3w-pass");
     choose("其他设置");
     choose("密码修改");
-    EXPECT_EQ(p->oldInput()->text(), "123456");
-    EXPECT_EQ(p->newInput()->text(), " n3w-pass");
-    // a second press sends the same change again; the server refuses the old
-    // password now, and the page says nothing of its own
+    EXPECT_EQ(p->oldInput()->text(), "");
+    EXPECT_EQ(p->newInput()->text(), "");
+    EXPECT_EQ(p->confirmInput()->text(), "");
     pressButton(p->okButton());
-    EXPECT_EQ(server->callsTo("updateUserPassword").size(), 2);
-    for (const auto& b : boxes())
-        EXPECT_NE(b.title, "密码修改") << b;
-    EXPECT_EQ(stored(), " n3w-pass");
+    EXPECT_EQ(boxes(), onlyBox("请输入原密码!", "密码修改"));
+    close();
+
+    fill(p, "123456", "n3w-pass", "n3w-pass");
+    model::AppEvent logout(model::AppEvent::APP_LOGOUT);
+    AppEventDispatcher::getInstance().dispatchEvent(logout);
+    EXPECT_EQ(p->oldInput()->text(), "");
+    EXPECT_EQ(p->newInput()->text(), "");
+    EXPECT_EQ(p->confirmInput()->text(), "");
+    EXPECT_TRUE(server->callsTo("updateUserPassword").isEmpty());
+    EXPECT_EQ(stored(), "123456");
 }
 
 // A refused connection and a session marked invalid: no success, the texts stay;

@@ -217,3 +217,42 @@ TEST_F(SettingsColumns, OrderScreenTakesTheWholePartOfTheColumns)
 }
 
 } // namespace
+
+namespace {
+
+// The two counts of copies take one digit 1 to 9, nothing else: the typed
+// values a cashier tries, each saved or refused with the row's message.
+TEST_F(SettingsPrint, CopiesAreOneToNine)
+{
+    auto* p = open();
+    ASSERT_TRUE(p);
+    const int before = remoteCalls();
+    const struct {
+        const char* text;
+        bool stored;
+    } cases[] = {
+        {"2", true},      {"9", true},          {"1", true},     {"10", false},   {"0", false},
+        {"-3", false},    {"1.5", false},       {"1e1", false},  {"２", false},    {"abc", false},
+        {"", false},      {"100000", false},    {"2147483647", false},           {"99999999999", false},
+    };
+    for (int row : {9, 10}) {
+        const QString key = row == 9 ? "posListNum" : "posBillNum";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(row) + " [" + c.text + "]");
+            const QString was = stored(key);
+            saveRow(p, row, QString::fromUtf8(c.text));
+            if (c.stored) {
+                EXPECT_TRUE(boxes().empty()) << boxesText();
+                EXPECT_EQ(stored(key), QString::fromUtf8(c.text));
+            } else {
+                EXPECT_EQ(boxes(), onlyBox("打印份数必须在1-9之间", "提示"));
+                close();
+                EXPECT_EQ(stored(key), was);
+                EXPECT_TRUE(p->editing(row - 1));
+            }
+        }
+    }
+    EXPECT_EQ(remoteCalls(), before);
+}
+
+} // namespace

@@ -169,7 +169,7 @@ TEST_F(SettingsSoldOut, FiltersAndSearchShowParts)
     EXPECT_EQ(server->callsTo("getPosPluAllBySort").size(), 3);
 }
 
-// Putting a limit: only a number is sent (the keypad also makes "1-2"), an
+// Putting a limit: only a whole number is sent (the keypad also makes "1-2"), an
 // empty quantity does nothing, "CE" closes; the answer reloads the grid.
 TEST_F(SettingsSoldOut, PutsALimitWithAQuantity)
 {
@@ -196,13 +196,13 @@ TEST_F(SettingsSoldOut, PutsALimitWithAQuantity)
     clickGroup(p->actions(), "沽清");
     ASSERT_TRUE(panelShown(p));
     EXPECT_EQ(p->panel()->quantityInput()->text(), "");
-    keys(p, {"1", "2", ".", "5", "OK"});
+    keys(p, {"1", "2", "OK"});
     EXPECT_FALSE(panelShown(p));
     const auto sent = server->callsTo("saveAccess");
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ((QStringList{sent[0].arg(0).toString(), sent[0].arg(1).toString(), sent[0].arg(2).toString()}),
-              (QStringList{"12.5", "0103", "份"}));
-    EXPECT_EQ(limits().back(), (QStringList{"0103", "12.5"}));
+              (QStringList{"12", "0103", "份"}));
+    EXPECT_EQ(limits().back(), (QStringList{"0103", "12"}));
     EXPECT_EQ(tile(p, "麻婆豆腐")->badge(), "12");
     EXPECT_EQ(p->filters()->selectedIndex(), 0);
     // a limited item is refused until its limit is lifted
@@ -210,6 +210,49 @@ TEST_F(SettingsSoldOut, PutsALimitWithAQuantity)
     EXPECT_EQ(boxes(), onlyBox("本道菜已沽清过，\n请先取消再重新沽清！", "提示"));
     close();
     EXPECT_FALSE(panelShown(p));
+}
+
+// The limits a cashier may type: a whole number from 1 up to what the
+// server's column holds is sent and stored; every other value is refused
+// with the page's message and nothing is sent.
+TEST_F(SettingsSoldOut, OnlyAWholeLimitInRangeIsSent)
+{
+    auto* p = open();
+    ASSERT_TRUE(p);
+    const struct {
+        const char* typed;
+        bool sent;
+    } cases[] = {
+        {"1", true},          {"2147483647", true}, {"2147483648", false}, {"0", false},
+        {"-5", false},        {"1.5", false},       {"1e3", false},        {"５", false},
+        {"abc", false},       {"99999999999999999999", false},             {"+3", false},
+    };
+    clickTile(p, "麻婆豆腐");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.typed + "]");
+        clickGroup(p->actions(), "沽清");
+        ASSERT_TRUE(panelShown(p)) << boxesText();
+        const int before = server->callsTo("saveAccess").size();
+        const auto rows = limits();
+        p->panel()->quantityInput()->setText(QString::fromUtf8(c.typed));
+        keys(p, {"OK"});
+        if (c.sent) {
+            EXPECT_FALSE(panelShown(p));
+            ASSERT_EQ(server->callsTo("saveAccess").size(), before + 1);
+            EXPECT_EQ(limits().back(), (QStringList{"0103", QString::fromUtf8(c.typed)}));
+            // lifted again for the next value
+            clickGroup(p->actions(), "取消沽清");
+            ui->answerAll("确定");
+            settle();
+            continue;
+        }
+        EXPECT_EQ(boxes(), onlyBox("数量输入有误！", "提示"));
+        close();
+        EXPECT_TRUE(panelShown(p));
+        EXPECT_EQ(server->callsTo("saveAccess").size(), before);
+        EXPECT_EQ(limits(), rows);
+        keys(p, {"CE"});
+    }
 }
 
 TEST_F(SettingsSoldOut, LiftsALimitAndRefusesWhatCannotBeDone)

@@ -258,6 +258,46 @@ TEST_F(ShiftClose, PreviewNamesTheFirstMissingChoiceAndSendsNothing)
     EXPECT_TRUE(server->callsTo("getShiftCloseList").isEmpty());
 }
 
+// The dates a cashier may type: a calendar day "YYYY-MM-DD" goes to the
+// server as typed; anything else is refused with a message before 预览 or
+// 打印 sends anything.
+TEST_F(ShiftClose, OnlyACalendarDateIsSent)
+{
+    auto* p = openShiftClose();
+    ASSERT_TRUE(p);
+    tap(p->reportList(), "收款明细表");
+    const struct {
+        const char* typed;
+        bool sent;
+    } cases[] = {
+        {"2026-12-27", true},  {"2024-02-29", true},  {"2026-02-29", false}, {"2026-13-45", false},
+        {"2026-12-32", false}, {"2026-00-10", false}, {"-2026-12-27", false}, {"2026-1-5", false},
+        {"2026/12/27", false}, {"２０２６-12-27", false}, {"abc", false},    {"2026-12-27'", false},
+        {"20261227", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.typed + "]");
+        typeDate(QString::fromUtf8(c.typed));
+        const int previews = server->callsTo("getShiftCloseList").size();
+        const int prints = int(service.printed().size());
+        pressButton("预览");
+        if (c.sent) {
+            ASSERT_EQ(server->callsTo("getShiftCloseList").size(), previews + 1);
+            EXPECT_EQ(lastShiftCall().value(5), QString::fromUtf8(c.typed));
+            ui->answerAll("确定");
+            continue;
+        }
+        EXPECT_EQ(boxes(), onlyBox("请输入正确的营业日期(YYYY-MM-DD)！", "提示"));
+        ASSERT_TRUE(answer());
+        pressButton("打印");
+        EXPECT_EQ(boxes(), onlyBox("请输入正确的营业日期(YYYY-MM-DD)！", "提示"));
+        ASSERT_TRUE(answer());
+        settle();
+        EXPECT_EQ(server->callsTo("getShiftCloseList").size(), previews);
+        EXPECT_EQ(int(service.printed().size()), prints);
+    }
+}
+
 // 收款明细表 for all users and all shifts of both outlets: the server is
 // asked with the codes each followed by ",", and lists the day's settled
 // payments by outlet and poster; 打印 prints report 820 with the names the

@@ -13,6 +13,7 @@
 #include "component/YesButton.h"
 #include "entity/BillLine.h"
 #include "entity/BillRules.h"
+#include "entity/PlainAmount.h"
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
 #include "entity/PosOrder.h"
@@ -40,6 +41,7 @@
 #include "util/cache/PosIpUtil.h"
 #include "util/cache/SysOptionUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/PrintCopies.h"
 #include "util/config/StaticVar.h"
 #include "view/checkoutview/IModeView.h"
 #include "view/checkoutview/ModeScanView.h"
@@ -430,6 +432,10 @@ void FastFoodView::okClick()
         widgets::CusAlert::show(kNoType, kTitle);
         return;
     }
+    if (!model::bill::isPlainAmount(m_shoukuan->text())) {
+        widgets::CusAlert::show(model::bill::kIllegalAmount, kTitle);
+        return;
+    }
     if (isTerminalCode(*ta)) {
         if (StaticVar::socket303) {
             widgets::CusAlert::show(TerminalPayment::IN_USE, kTitle);
@@ -583,8 +589,7 @@ void FastFoodView::printBill(const QString& billAccnt, const QString& billTable,
         params->set(QStringLiteral("foodNo"), rt::Value(pager));
         params->set(QStringLiteral("shouKuan"), rt::Value(tendered));
         params->set(QStringLiteral("zhaoLing"), rt::Value(change));
-        const rt::Decimal n = rt::Decimal::parse(EncryptedLocalStoreUtil::getItem(QStringLiteral("posBillNum")).trimmed());
-        const int copies = n.isNaN() ? 1 : std::max(1, int(n.toDouble()));
+        const int copies = printcopies::stored(EncryptedLocalStoreUtil::POS_BILL_NUM);
         BillUtil::print(copies, QStringLiteral("1"), QStringLiteral("805"), QString(), QString(), params,
                         QStringLiteral("C"));
     });

@@ -10,6 +10,7 @@
 #include "component/ModeTitleTextInput.h"
 #include "component/TitleTextInput.h"
 #include "entity/BillRules.h"
+#include "entity/PlainAmount.h"
 #include "entity/CodeTransaction.h"
 #include "entity/PosMaster.h"
 #include "posInterface/BillUtil.h"
@@ -25,6 +26,7 @@
 #include "shell/UserManager.h"
 #include "util/cache/PosIpUtil.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
+#include "util/config/PrintCopies.h"
 #include "util/config/LoadConfig.h"
 #include "view/orderview/RightCheck.h"
 
@@ -178,6 +180,10 @@ void FastFoodViewAutoBase::settle()
     // the amount due must be the one computed for the bill as it stands
     if (!ta || !m_dueFresh) {
         widgets::CusAlert::show(QStringLiteral("请先选择付款方式!"), kTitle);
+        return;
+    }
+    if (!model::bill::isPlainAmount(m_shoukuan->text())) {
+        widgets::CusAlert::show(model::bill::kIllegalAmount, kTitle);
         return;
     }
     if (!m_isSaveMasterMode) {
@@ -334,9 +340,7 @@ void FastFoodViewAutoBase::printBill(const QString& billAccnt, const QString& bi
         params->set(QStringLiteral("foodNo"), rt::Value(pager));
         params->set(QStringLiteral("shouKuan"), rt::Value(tendered));
         params->set(QStringLiteral("zhaoLing"), rt::Value(change));
-        const rt::Decimal n =
-            rt::Decimal::parse(EncryptedLocalStoreUtil::getItem(QStringLiteral("posBillNum")).trimmed());
-        const int copies = n.isNaN() ? 1 : std::max(1, int(n.toDouble()));
+        const int copies = printcopies::stored(EncryptedLocalStoreUtil::POS_BILL_NUM);
         BillUtil::print(copies, QStringLiteral("1"), QStringLiteral("805"), QString(), QString(), params,
                         QStringLiteral("C"));
     });

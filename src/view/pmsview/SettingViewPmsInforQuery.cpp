@@ -353,6 +353,8 @@ void SettingViewPmsInforQuery::resultRowChosen()
         m_detail->setField(QStringLiteral("余额:"), field(row, "amount"));
         m_detail->setField(QStringLiteral("信用:"), field(row, "credit"));
         m_detail->setField(QStringLiteral("备注信息:"), field(row, "remark"));
+        // the signers of the account chosen before never stand beside this one
+        fill(*m_detail->signList(), rt::Array::make());
         PosMasterFacade::getArGuestList(accnt, QStringLiteral("GUEST_AR"), [this, alive](rt::ResultEvent& e) {
             if (alive.expired())
                 return;
@@ -371,6 +373,7 @@ void SettingViewPmsInforQuery::resultRowChosen()
     m_detail->setField(QStringLiteral("信用:"), field(row, "credit"));
     m_detail->setField(QStringLiteral("备注信息:"), field(row, "remark"));
     m_detail->setField(QStringLiteral("结账提醒:"), field(row, "coMsg"));
+    fill(*m_detail->relationList(), rt::Array::make());
     PosMasterFacade::getPosFoFkLinkByGuestIdDto(
         accnt,
         [this, alive](rt::ResultEvent& e) {
@@ -381,7 +384,7 @@ void SettingViewPmsInforQuery::resultRowChosen()
                 m_detail->relationList()->setCurrentPage(1);
             }
         },
-        // a failed lookup of the linked folios shows nothing and keeps them
+        // a failed lookup of the linked folios leaves the list empty
         [](rt::FaultEvent*) {});
 }
 
@@ -466,13 +469,22 @@ void SettingViewPmsInforQuery::getCardYearSaleInfo(const QString& year)
     if (year.isEmpty() || m_cards->selectedIndex() < 0 || !card.isObject() ||
         field(card, "cardType") != QLatin1String("QCCARD"))
         return;
+    static const char* const names[] = {"fbChargeTtl", "fbCharge", "fbChargesurplus"};
+    static const char* const captions[] = {"账户总额:", "年度餐饮消费:", "年度剩余可消费:"};
+    // the figures of the card shown before go first: a lookup that fails
+    // leaves them empty, never another card's
+    for (const char* caption : captions)
+        m_detail->setField(QString::fromUtf8(caption), QString());
     std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::getCardYearSaleInfo(field(card, "cardId"), year, [this, alive](rt::ResultEvent& e) {
+    const QString cardId = field(card, "cardId");
+    PosMasterFacade::getCardYearSaleInfo(cardId, year, [this, alive, cardId](rt::ResultEvent& e) {
         if (alive.expired())
             return;
+        // an answer for a card no longer chosen is not this card's
+        const rt::Value now = isCardKind(kind()) ? m_cards->selectedItem() : rt::Value();
+        if (!now.isObject() || field(now, "cardId") != cardId)
+            return;
         const rt::Value r = e.result();
-        static const char* const names[] = {"fbChargeTtl", "fbCharge", "fbChargesurplus"};
-        static const char* const captions[] = {"账户总额:", "年度餐饮消费:", "年度剩余可消费:"};
         for (int i = 0; i < 3; ++i)
             m_detail->setField(QString::fromUtf8(captions[i]),
                                r.isObject() ? field(r, names[i]) : QStringLiteral("0"));

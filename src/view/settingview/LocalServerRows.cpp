@@ -4,8 +4,8 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
 #include "service/PosCodeFacade.h"
-#include "util/StringUtils.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace views::localserver {
@@ -35,9 +35,20 @@ bool isRegistration(const QString& code)
     return code.contains(QLatin1String("CLOUD")) || code.contains(QLatin1String("LOCAL"));
 }
 
+bool isCloudAddress(const QString& cloud)
+{
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9.-]+:([0-9]{1,5})")));
+    const auto m = re.match(cloud);
+    if (!m.hasMatch())
+        return false;
+    const int port = m.captured(1).toInt();
+    return port >= 1 && port <= 65535;
+}
+
 QString cloudAddress(const QString& cloud)
 {
-    if (cloud.isEmpty() || cloud.contains(QLatin1String("http")) || cloud.contains(QLatin1String("pos")))
+    if (!isCloudAddress(cloud))
         return QString();
     return QStringLiteral("http://") + cloud + QStringLiteral("/pos");
 }
@@ -99,9 +110,13 @@ void updateRows(const Rows& rows, const RowFields& fields)
     }
 }
 
-bool validIds(const QString& group, const QString& hotel)
+bool isId(const QString& id)
 {
-    return StringUtils::isNumeric(group) && StringUtils::isNumeric(hotel);
+    // at most 18 digits: the id fits the server's 64-bit key
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("0*[1-9][0-9]{0,17}")));
+    return re.match(id).hasMatch();
 }
+
+bool validIds(const QString& group, const QString& hotel) { return isId(group) && isId(hotel); }
 
 } // namespace views::localserver

@@ -27,9 +27,13 @@ struct Properties {
 // Whether the row is this installation's registration row.
 bool isRegistration(const QString& code);
 
+// A cloud address as the properties keep it: a host (letters, digits, dots,
+// hyphens), one ":" and a port 1 to 65535; no scheme, path or list.
+bool isCloudAddress(const QString& cloud);
+inline const QString kBadCloudAddress = QStringLiteral("云地址输入格式不对，请修改");
+
 // The address the cloud rows take: "http://" + the cloud address + "/pos";
-// "" when the cloud address is empty or already holds a scheme or the path
-// ("http", "pos"): such an address is never written into a row.
+// "" when the cloud address is no such address: it is never written into a row.
 QString cloudAddress(const QString& cloud);
 
 // The rows of a getPosIpAll answer (none for an empty or missing answer).
@@ -45,7 +49,9 @@ struct RowFields {
 // skips the "RPOS" and the registration rows, with one message.
 void updateRows(const Rows& rows, const RowFields& fields);
 
-// The number test of the two ids.
+// An id as the server keys its rows: a whole number above 0, digits only.
+bool isId(const QString& id);
+// The test of the two ids.
 bool validIds(const QString& group, const QString& hotel);
 
 QString text(const rt::Value& v);

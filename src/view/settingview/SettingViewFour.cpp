@@ -179,7 +179,7 @@ void SettingViewFour::saveProperties()
             if (alive.expired() || e.detail != ruvo::UIEvent::OK)
                 return;
             const QString cloud = m_cloud->text();
-            if (cloud.contains(QLatin1String("http")) || cloud.contains(QLatin1String("pos"))) {
+            if (!localserver::isCloudAddress(cloud)) {
                 widgets::CusAlert::show(QStringLiteral("云地址输入格式不对，请修改"), kTitle);
                 return;
             }

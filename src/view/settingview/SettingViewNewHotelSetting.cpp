@@ -169,7 +169,7 @@ void SettingViewNewHotelSetting::saveProperties()
     std::weak_ptr<int> alive = m_alive;
     ask(QStringLiteral("是否确定修改参数配置文件？"), alive, [this, alive] {
         const QString cloud = m_cloud->text();
-        if (cloud.contains(QLatin1String("http")) || cloud.contains(QLatin1String("pos"))) {
+        if (!localserver::isCloudAddress(cloud)) {
             widgets::CusAlert::show(QStringLiteral("云地址输入格式不对，请修改"), kTitle);
             return;
         }

@@ -6,7 +6,8 @@
 #include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "service/PosResFacade.h"
-#include "util/StringUtils.h"
+
+#include <QRegularExpression>
 
 namespace views {
 
@@ -41,6 +42,15 @@ void SettingViewOnePanel::createChildren()
     m_input->setFocus();
 }
 
+bool SettingViewOnePanel::isLimit(const QString& text)
+{
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,10}")));
+    if (!re.match(text).hasMatch())
+        return false;
+    const qlonglong n = text.toLongLong();
+    return n >= 1 && n <= MAX_LIMIT;
+}
+
 void SettingViewOnePanel::initpage()
 {
     if (m_input)
@@ -52,8 +62,9 @@ void SettingViewOnePanel::confirm()
     const QString quantity = m_input->text();
     if (quantity.isEmpty())
         return;
-    // the keypad lets "1-2" through: only a number is sent
-    if (!StringUtils::isNumeric(quantity)) {
+    // the keypad lets "1-2" through: only a whole number from 1 up to what
+    // the server's limit column holds is sent
+    if (!isLimit(quantity)) {
         widgets::CusAlert::show(QStringLiteral("数量输入有误！"), QStringLiteral("提示"));
         return;
     }

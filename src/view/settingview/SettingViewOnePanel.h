@@ -1,7 +1,8 @@
 #pragma once
 // The quantity pop-up of the sold-out page ("沽清设置"): a labelled input
 // "数量:" over the numeric keypad. Keypad "OK" sends the typed quantity for
-// the item (a number only; anything else is refused and the pop-up stays),
+// the item (a whole number from 1 to MAX_LIMIT only; anything else is
+// refused with "数量输入有误！" and the pop-up stays),
 // "CE" closes it without sending, "C" empties the input.
 
 #include "component/CusPanel.h"
@@ -17,6 +18,11 @@ namespace views {
 class SettingViewOnePanel : public widgets::CusPanel {
 public:
     SettingViewOnePanel();
+
+    // The largest limit the server's limit column holds (a 32-bit int).
+    static constexpr qlonglong MAX_LIMIT = 2147483647;
+    // A limit as typed: digits only, 1 to MAX_LIMIT.
+    static bool isLimit(const QString& text);
 
     QString pcode, punit;
     std::function<void()> callBackFunction;

@@ -8,8 +8,10 @@
 #include "runtime/value/Value.h"
 #include "ruvo/component/Alert.h"
 #include "ruvo/component/FileOpenDialog.h"
+#include "ruvo/core/FontScale.h"
 #include "view/settingview/SettingPageParts.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace views {
@@ -23,8 +25,15 @@ const QString kScaleKey = QStringLiteral("fontScale");
 
 std::shared_ptr<rt::SettingsStore> store() { return rt::SettingsStore::getLocal(SettingViewOther::STORE); }
 
-// A scale the program can start with: a finite number above 0.
-bool usableScale(double v) { return std::isfinite(v) && v > 0; }
+// A scale the program can start with: every text stays readable.
+bool usableScale(double v) { return ruvo::usableFontScale(v); }
+
+// A scale as typed: a plain decimal ("1", "1.25", ".8"); no sign, exponent or other digits.
+bool plainScale(const QString& text)
+{
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]*)?|\\.[0-9]+")));
+    return re.match(text).hasMatch();
+}
 
 } // namespace
 
@@ -76,8 +85,9 @@ void SettingViewOther::chooseButton_clickHandler(rt::Event&)
 
 void SettingViewOther::okButton_clickHandler(rt::Event&)
 {
-    const double v = rt::Value(m_scale->text()).toNumber();
-    if (!usableScale(v)) {
+    const QString typed = m_scale->text().trimmed();
+    const double v = rt::Value(typed).toNumber();
+    if (!plainScale(typed) || !usableScale(v)) {
         ruvo::Alert::show(QStringLiteral("请输入有效的字体缩放值"));
         return;
     }

@@ -2,8 +2,11 @@
 
 #include "component/CusAlert.h"
 #include "component/CusTextInput.h"
+#include "component/ViewNotices.h"
 #include "component/YesButton.h"
+#include "event/AppEvent.h"
 #include "runtime/events/MouseEvent.h"
+#include "service/AppEventDispatcher.h"
 #include "service/PosMasterFacade.h"
 #include "shell/UserManager.h"
 #include "view/settingview/SettingPageParts.h"
@@ -27,6 +30,24 @@ void SettingViewPassword::createChildren()
     m_confirm = row(QStringLiteral("确认新密码："), 240);
     m_ok = button(*this, QStringLiteral("确定"), 350, 310, 180, 40);
     m_ok->addEventListener(rt::MouseEvent::CLICK, this, &SettingViewPassword::okButton_clickHandler);
+    addEventListener(widgets::VIEW_HIDE, [this](rt::Event&) { clearInputs(); });
+    std::weak_ptr<int> alive = m_alive;
+    m_logout = AppEventDispatcher::getInstance().addEventListener(model::AppEvent::APP_LOGOUT, [this, alive](rt::Event&) {
+        if (!alive.expired())
+            clearInputs();
+    });
+}
+
+SettingViewPassword::~SettingViewPassword()
+{
+    AppEventDispatcher::getInstance().removeEventListener(model::AppEvent::APP_LOGOUT, m_logout);
+}
+
+void SettingViewPassword::clearInputs()
+{
+    for (const auto& i : {m_old, m_new, m_confirm})
+        if (i)
+            i->setText(QString());
 }
 
 void SettingViewPassword::okButton_clickHandler(rt::Event&)
@@ -46,9 +67,11 @@ void SettingViewPassword::okButton_clickHandler(rt::Event&)
     if (oldPwd == newPwd)
         return say(QStringLiteral("原密码与新密码输入一致，密码没有改变"));
     std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::updateUserPassword(UserManager::getUserId(), oldPwd, newPwd, [alive, say](rt::ResultEvent&) {
-        if (!alive.expired())
-            say(QStringLiteral("密码修改成功"));
+    PosMasterFacade::updateUserPassword(UserManager::getUserId(), oldPwd, newPwd, [this, alive, say](rt::ResultEvent&) {
+        if (alive.expired())
+            return;
+        clearInputs();
+        say(QStringLiteral("密码修改成功"));
     });
 }
 

@@ -46,6 +46,13 @@ QString text(const rt::Value& v) { return v.isNullOrUndefined() ? QString() : v.
 
 QString bizDay() { return DateUtils::format(UserManager::bizDate(), DateUtils::dateformat); }
 
+// The day of the hotel the session is logged in to: a closed day is one
+// hotel's own, never another's on the same date.
+QString hotelDay()
+{
+    return UserManager::getHotelGroupId() + QLatin1Char('|') + UserManager::getHotelId() + QLatin1Char('|') + bizDay();
+}
+
 void tell(const QString& message, const QString& title) { widgets::CusAlert::show(message, title); }
 
 std::shared_ptr<widgets::AppPageList> makeList(const ruvo::ComponentClass* cell, int rows)
@@ -166,7 +173,7 @@ void SettingViewSyncCheck::takeSyncRows(const rt::Value& answer)
     showSyncRows(m_data);
 }
 
-void SettingViewSyncCheck::loadSyncList(std::function<void()> then)
+void SettingViewSyncCheck::loadSyncList(std::function<void(bool listed)> then)
 {
     std::weak_ptr<int> alive = m_alive;
     PosMasterFacade::getPosAccntSyncList([this, alive, then](rt::ResultEvent& e) {
@@ -174,7 +181,7 @@ void SettingViewSyncCheck::loadSyncList(std::function<void()> then)
             return;
         takeSyncRows(e.result());
         if (then)
-            then();
+            then(e.result().asArray() != nullptr);
     });
 }
 
@@ -211,8 +218,11 @@ void SettingViewSyncCheck::startAudit()
         tell(right, UserPosAuthUtil::ALERT_TITLE);
         return;
     }
-    // this day's local run is done: only the registration's flag is left
-    if (!StaticVar::isCloud && !m_closedDay.isEmpty() && m_closedDay == bizDay()) {
+    // this hotel's local run of this day is done: only the registration's flag is left
+    if (!StaticVar::isCloud && !m_closedDay.isEmpty() && m_closedDay == hotelDay()) {
+        // the flag of that hotel's own registration row, whatever ran since
+        m_url = m_closedUrl;
+        m_serverCode = m_closedCode;
         setAuditFlag();
         return;
     }
@@ -253,8 +263,10 @@ void SettingViewSyncCheck::checkOpenBills()
     PosSystemFacade::getDataBySql(sql, [this, alive](rt::ResultEvent& e) {
         if (alive.expired())
             return;
+        // an answer that is no list says nothing about the open bills: the
+        // day is not closed on it
         m_posMasterArr = rowsOf(e.result());
-        if (m_posMasterArr->length() > 0) {
+        if (!e.result().asArray() || m_posMasterArr->length() > 0) {
             tell(QStringLiteral("还有未结账的主单,请先进行结账或临时挂账处理!"), kTip);
             return;
         }
@@ -280,8 +292,9 @@ void SettingViewSyncCheck::checkUnsynchronised()
     }
     // a local server is asked again now, so that records left since the
     // last load are seen too
-    loadSyncList([this] {
-        if (m_data && m_data->length() > 0) {
+    // (an answer that is no list does not tell that all were uploaded)
+    loadSyncList([this](bool listed) {
+        if (!listed || (m_data && m_data->length() > 0)) {
             tell(QStringLiteral("有未完成同步的数据,请先进行云同步或者检查PMS网络"), kTip);
             return;
         }
@@ -306,9 +319,9 @@ void SettingViewSyncCheck::updatePosAuditProcess()
         return;
     }
     std::weak_ptr<int> alive = m_alive;
-    const QString day = bizDay();
+    const QString day = hotelDay();
     PosMasterFacade::updatePosAuditBeginCheck(
-        UserManager::getHotelGroupId(), UserManager::getHotelId(), day, [this, alive, day](rt::ResultEvent&) {
+        UserManager::getHotelGroupId(), UserManager::getHotelId(), bizDay(), [this, alive, day](rt::ResultEvent&) {
             if (alive.expired())
                 return;
             PosSystemFacade::updatePosAuditProcess([this, alive, day](rt::ResultEvent& e) {
@@ -317,11 +330,17 @@ void SettingViewSyncCheck::updatePosAuditProcess()
                 const QString answer = text(e.result());
                 if (answer.section(QLatin1Char(','), 0, 0) == QLatin1String("1")) {
                     m_closedDay = day;
+                    m_closedUrl = m_url;
+                    m_closedCode = m_serverCode;
                     setAuditFlag();
                     return;
                 }
-                tell(answer, kTip);
+                // hidden while the refusal is read; shown again once it is closed
                 m_audit->setVisible(false);
+                widgets::CusAlert::show(answer, kTip, ruvo::Alert::OK, nullptr, [this, alive](ruvo::UIEvent&) {
+                    if (!alive.expired())
+                        m_audit->setVisible(true);
+                });
                 initData();
             });
         });

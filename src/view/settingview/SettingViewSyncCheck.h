@@ -57,7 +57,7 @@ protected:
     void updateDisplayList() override;
 
 private:
-    void loadSyncList(std::function<void()> then = {});
+    void loadSyncList(std::function<void(bool listed)> then = {});
     void startAudit();
     void checkRegistration();
     void checkOpenBills();
@@ -74,8 +74,9 @@ private:
     QString m_url, m_serverCode;
     std::shared_ptr<rt::Array> m_data;
     std::shared_ptr<rt::Array> m_posMasterArr;
-    // the business day whose local audit run answered "1"
+    // the hotel and business day ("group|hotel|day") whose local audit run answered "1"
     QString m_closedDay;
+    QString m_closedUrl, m_closedCode;   // its registration row's address and code
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -1,6 +1,7 @@
 #include "view/settingview/StationParameter.h"
 
 #include "runtime/value/Value.h"
+#include "util/config/PrintCopies.h"
 
 namespace views {
 
@@ -24,8 +25,8 @@ const std::vector<StationParameter>& StationParameter::all()
         {"快餐收银模式:", "isKuaiCan", "F", C::TrueFalse, "输入格式不对,输入T或F"},
         {"快餐收银对应营业点:", "kaiCanPccode", "100", C::None, ""},
         {"快餐点菜界面列数:", "KAICAN_ORDER_NUM", "4", C::ThreeToFive, "菜单列数必须在3-5之间"},
-        {"客人清单默认打印份数:", "posListNum", "1", C::None, ""},
-        {"客人账单默认打印份数:", "posBillNum", "1", C::None, ""},
+        {"客人清单默认打印份数:", "posListNum", "1", C::Copies, "打印份数必须在1-9之间"},
+        {"客人账单默认打印份数:", "posBillNum", "1", C::Copies, "打印份数必须在1-9之间"},
         {"是否不允许点菜:", "NOT_ARROW_ORDER", "F", C::None, ""},
         {"触摸屏软键盘点菜:", "IS_TOUCH_ORDER", "F", C::None, ""},
         {"快捷收银模式:", "IS_AUTO_KC", "F", C::None, ""},
@@ -54,6 +55,8 @@ bool StationParameter::accepts(const QString& text) const
     }
     case Check::AtLeast0:
         return number(text) >= 0;
+    case Check::Copies:
+        return printcopies::isCopies(text);
     case Check::CardReading:
         return text.split(QLatin1Char('|')).size() == 3 && text.size() == 8 && !text.contains(QLatin1Char('0'));
     }

@@ -15,6 +15,7 @@ struct StationParameter {
         ThreeToFive,   // a number from 3 to 5
         AtLeast0,      // a number of at least 0
         CardReading,   // the three automatic card-reading switches, "T2|F2|F3"
+        Copies,        // a count of copies, one digit 1 to 9
     };
     const char* caption;
     const char* key;

@@ -28,6 +28,7 @@
 #include "shell/UserManager.h"
 #include "shell/UserPosAuthUtil.h"
 #include "theme/Theme.h"
+#include "util/CalendarDate.h"
 #include "util/DateUtils.h"
 #include "view/ScreenHandover.h"
 #include "view/tableopenview/PosReceiptListView.h"
@@ -559,7 +560,15 @@ void TableSelectViewBillView::invoiceAction()
     pop->initData();
 }
 
-void TableSelectViewBillView::queryAction() { getTheData(kHistory); }
+void TableSelectViewBillView::queryAction()
+{
+    // a text that names no day lists nothing: it is refused before it is sent
+    if (m_date && !calendar::isCalendarDate(m_date->text().trimmed())) {
+        widgets::CusAlert::show(calendar::kBadDate, QStringLiteral("提示"));
+        return;
+    }
+    getTheData(kHistory);
+}
 
 void TableSelectViewBillView::groupQueryAction()
 {

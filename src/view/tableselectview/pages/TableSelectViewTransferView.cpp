@@ -30,6 +30,7 @@
 #include "shell/UserManager.h"
 #include "shell/UserPosAuthUtil.h"
 #include "theme/Theme.h"
+#include "util/CalendarDate.h"
 #include "util/DateUtils.h"
 #include "util/cache/SysOptionUtil.h"
 #include "view/tableselectview/pages/TransferListColumns.h"
@@ -450,6 +451,10 @@ void TableSelectViewTransferView::preview()
         return refuse("请选择班别！");
     if (date.isEmpty())
         return refuse("请选择营业日期！");
+    if (!calendar::isCalendarDate(date.trimmed())) {
+        widgets::CusAlert::show(calendar::kBadDate, kHint);
+        return;
+    }
     if (report < 0)
         return refuse("请选择报表类型！");
 
@@ -518,6 +523,10 @@ void TableSelectViewTransferView::print()
         return;
     if (chosenUser().isNullOrUndefined() || chosenShift().isNullOrUndefined())
         return;
+    if (!calendar::isCalendarDate(m_date->text().trimmed())) {
+        widgets::CusAlert::show(calendar::kBadDate, kHint);
+        return;
+    }
     const int report = chosenReport();
     const QString code = report < 0 ? QStringLiteral("810") : reports()[std::size_t(report)].printCode;
     BillUtil::print(1, QStringLiteral("1"), code, QString(), QString(), printParams(), QString());

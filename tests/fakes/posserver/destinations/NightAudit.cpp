@@ -138,8 +138,8 @@ void installNightAuditHandlers(PosServer& s)
         return rt::Value(QStringLiteral("1"));
     });
     // closes the server's business day and moves it on: "1," + the new day;
-    // refused as "0," + the reason while a bill is open or reopened, or
-    // while no preparation was made since the last close
+    // refused as "0," + the reason while a bill is open or reopened, while a
+    // record is not uploaded, or while no preparation was made since the last close
     s.setHandler(sys, QStringLiteral("updatePosAuditProcess"), [&s](const PosServer::Call&) -> rt::Value {
         PosDatabase& db = s.db();
         const Scope scope = scopeOf(s);
@@ -147,6 +147,10 @@ void installNightAuditHandlers(PosServer& s)
                                                   "hotel_group_id = ? AND hotel_id = ?"),
                                {scope.group, scope.hotel});
         if (open > 0) return rt::Value(QStringLiteral("0,还有%1张未结账的主单,不能关账").arg(open));
+        // the day's records must be with the cloud before the day is closed
+        const int unsynced =
+            count(db, QStringLiteral("SELECT COUNT(*) FROM pos_sync_record WHERE IFNULL(is_sync, 'F') <> 'T'"), {});
+        if (unsynced > 0) return rt::Value(QStringLiteral("0,还有%1条记录未上传,不能关账").arg(unsynced));
         if (!prepared(db)) return rt::Value(QStringLiteral("0,稽核准备未完成,不能关账"));
         const QDateTime today = s.bizDate();
         record(db, dayOf(today), QStringLiteral("close"));

@@ -103,16 +103,25 @@ void installSettingsHandlers(PosServer& s)
         const rt::Value templ = db.scalar(QStringLiteral("SELECT id FROM hotel WHERE code = ?"), {rt::Value(kTemplateHotel)});
         if (templ.isNullOrUndefined()) fail(QStringLiteral("没有待初始化的酒店"));
         const rt::Value group(text(c.arg(0))), hotel(text(c.arg(1)));
-        for (const auto& r : db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")).rows) {
-            const QString table = text(r[0]);
-            const QStringList cols = db.columns(table);
-            if (table == QLatin1String("hotel") || !cols.contains(QStringLiteral("hotel_id")) ||
-                !cols.contains(QStringLiteral("hotel_group_id")))
-                continue;
-            db.exec(QStringLiteral("UPDATE %1 SET hotel_group_id = ?, hotel_id = ? WHERE hotel_id = ?").arg(table),
-                    {group, hotel, templ});
+        // one procedure: every table moves to the new ids, or none does
+        db.exec(QStringLiteral("SAVEPOINT new_hotel_init"));
+        try {
+            for (const auto& r : db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")).rows) {
+                const QString table = text(r[0]);
+                const QStringList cols = db.columns(table);
+                if (table == QLatin1String("hotel") || !cols.contains(QStringLiteral("hotel_id")) ||
+                    !cols.contains(QStringLiteral("hotel_group_id")))
+                    continue;
+                db.exec(QStringLiteral("UPDATE %1 SET hotel_group_id = ?, hotel_id = ? WHERE hotel_id = ?").arg(table),
+                        {group, hotel, templ});
+            }
+            db.exec(QStringLiteral("UPDATE hotel SET id = ?, hotel_group_id = ? WHERE id = ?"), {hotel, group, templ});
+        } catch (...) {
+            db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT new_hotel_init"));
+            db.exec(QStringLiteral("RELEASE SAVEPOINT new_hotel_init"));
+            throw;
         }
-        db.exec(QStringLiteral("UPDATE hotel SET id = ?, hotel_group_id = ? WHERE id = ?"), {hotel, group, templ});
+        db.exec(QStringLiteral("RELEASE SAVEPOINT new_hotel_init"));
         return rt::Value(QStringLiteral("1"));
     });
     // (records): each stored in its table
