@@ -527,7 +527,7 @@ TEST_F(ExtTablePicker, ListsTheFreeTablesOfTheOutletButTheOneOpened)
     QStringList args;
     for (const auto& a : q.args)
         args << text(a);
-    EXPECT_EQ(args, (QStringList{"1", "11", seedBizDate().toLocalTime().toString("yyyy-MM-dd"), "2", "100", "0", "all", "2"}));
+    EXPECT_EQ(args, (QStringList{"1", "11", seedBizDate().date().toString(Qt::ISODate), "2", "100", "0", "all", "2"}));
     const QStringList shown = shownCodes(p);
     EXPECT_EQ(shown.mid(0, 3), (QStringList{"B01", "A03", "A04"}));
     for (const char* never : {"A01", "A02", "A05", "B02", "B03", "C01", "L01"})
