@@ -12,6 +12,7 @@
 #include "component/YesButton.h"
 #include "renderer/TabularRow.h"
 #include "service/RemoteConn.h"
+#include "runtime/process/Process.h"
 #include "shell/MainView.h"
 #include "util/config/StaticVar.h"
 #include "view/settingview/SettingViewRebuild.h"
@@ -27,6 +28,16 @@ protected:
         // the identity every call carries, as the login left it
         Service::userDto = testsupport::requestIdentity(QStringLiteral("ADMIN"));
         MainView::closeWindow = [this] { ++closed; };
+        // the program started anew, as the audit's end and the cache rebuild do
+        rt::process::setStarter([this](const QString& program, const QStringList& args) {
+            started << (QStringList{program} + args).join(' ');
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        rt::process::setStarter({});
+        SettingsFixture::TearDown();
     }
 
     // The deployment the login found: the registration row "CLOUD01" on the
@@ -99,5 +110,6 @@ protected:
     static bool shown(const rt::DisplayObject* o) { return testsupport::UiDriver::isShown(o); }
 
     int closed = 0;
+    QStringList started;
     int mark = 0;
 };
