@@ -112,6 +112,17 @@ TEST_F(BillList, HistoryListsTheTypedDateAndSendsItAsALiteral)
     const QString sql = server->callsTo("getMasterList")[0].arg(0).toString();
     EXPECT_TRUE(sql.contains("biz_date = '2026-12-26\\\\'' or 1=1 --'")) << sql.toStdString();
     EXPECT_TRUE(accounts().isEmpty());
+
+    // a day without closed bills after one with: the list empties, without a
+    // totals row and without a word
+    bills->dateField()->textinput->setText("2026-12-26");
+    action("查询");
+    ASSERT_EQ(accounts().size(), 3);
+    bills->dateField()->textinput->setText("2026-12-01");
+    action("查询");
+    EXPECT_TRUE(accounts().isEmpty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_FALSE(ui->savePng("bill_list_history_empty").isEmpty());
 }
 
 // The date field opens a month calendar; a picked day is written into it.
