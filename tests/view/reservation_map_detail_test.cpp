@@ -6,6 +6,7 @@
 #include "view/ReservationSeed.h"
 
 #include "component/TitleDropDownList2.h"
+#include "component/TitleTextInput.h"
 #include "shell/ExceptUtil.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/pages/ReservationInstall.h"
