@@ -65,7 +65,7 @@ TEST_F(TimedLineCheckout, ARunningTimerShowsItsEndAndTheBillSettlesOnceEnded)
     EXPECT_EQ(timing->sta, "1");
     EXPECT_EQ(timing->codeText(), "0801");
     EXPECT_EQ(timing->nameText(), "包厢茶位");
-    EXPECT_EQ(timing->numberText(), "1");
+    EXPECT_EQ(timing->numberText(), "1.00");
     const QDateTime began(seedBizDate().date(), QTime(13, 20), QTimeZone(8 * 3600));
     EXPECT_EQ(timing->beginText(), moment(began));
     EXPECT_EQ(timing->endText(), moment(DateUtils::now()));
