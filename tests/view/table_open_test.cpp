@@ -557,7 +557,8 @@ TEST_F(ExtTablePicker, AnswersTheChosenTablesInTheOrderChosenAcrossSearches)
     tap(p, "A04");
     // a search by a lower-case letter of the code or the description
     search(p, "b");
-    EXPECT_EQ(shownCodes(p), (QStringList{"B01", "B04", "B05", "B06"}));
+    // B05 is held by the day's reservation
+    EXPECT_EQ(shownCodes(p), (QStringList{"B01", "B04", "B06"}));
     tap(p, "B04");
     search(p, "荷花");
     EXPECT_EQ(shownCodes(p), (QStringList{"B04"}));
