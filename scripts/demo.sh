@@ -2,8 +2,10 @@
 # scripts/demo.sh — starts the test POS server and the fake local interface
 # service (printer, card reader, bank-card terminal) on free loopback ports and
 # the PC build against them, with a throwaway settings folder that already
-# holds the server address and the service hosts. Stops both when the program
-# exits (and every instance it started anew, as "重建缓存" does, has ended).
+# holds the server address and the service hosts. The demo's business day is
+# the hotel's today (UTC+8) on any machine. Stops both when the program exits
+# (and every instance it started anew, as "重建缓存" and "夜间稽核" do, has
+# ended).
 # What the fake service prints goes to its log. The fast-food counter (快餐)
 # and the mall counter (商场) are on.
 #
@@ -39,11 +41,12 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# the demo hotel's business day is today on this machine: 00:00 of today in
-# the machine's zone, written as the test server reads seed dates (UTC+8)
-midnight=$(date -d "$(date +%F) 00:00" +%s)
-bizdate=$(TZ=Asia/Shanghai date -d "@$midnight" '+%F %T')
-sed -E 's/("(bizDate|biz_date)": *")[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}/\1'"$bizdate"'/g' "$seed" >"$home/seed.json"
+# the demo hotel's business day is the hotel's today (the hotel keeps UTC+8)
+# whatever this machine's zone: the test server moves every date of its seed
+# (bills, lines, payments, reservations, deposits, coupons, scan records) to
+# that day and the history's closed day to the day before
+bizday=$(TZ=Asia/Shanghai date +%F)
+cp "$seed" "$home/seed.json"
 seed=$home/seed.json
 # the demo hotel prints bills from the table map (the tests' seed leaves the
 # option unset, which prints nothing)
@@ -78,27 +81,30 @@ for code in codes:
 for bill in tables["pos_master"]:
     if bill["accnt"] == "P2612270001":
         bill["resno"] = "R2612272101"
+# C01 has had its box tea timed for the last 40 minutes (its line running,
+# "1" in the third place of flag1, and the start note the timing control
+# reads; written on the seed's day, which the server moves to today): "计时"
+# on the line shows the time so far and "结束计时"; the bill settles once the
+# timing ended
+import datetime
+hotel_now = datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=8))).replace(tzinfo=None)
+began = hotel_now - datetime.timedelta(minutes=40)
+seed_day = datetime.datetime.strptime(data["bizDate"][:10], "%Y-%m-%d")
+began_on_seed_day = seed_day - datetime.timedelta(days=(hotel_now.date() - began.date()).days) + \
+    datetime.timedelta(hours=began.hour, minutes=began.minute)
+for line in tables["pos_detail"]:
+    if line["id"] == 9108:
+        line.update({"code": "0801", "descript": "包厢茶位", "unit": "位", "price": "20.00", "amount": "20.00",
+                     "flag": "0000100000", "flag1": "0010000000"})
+tables.setdefault("pos_timing_plu_note", []).append(
+    {"id": 9108, "hotel_group_id": 1, "hotel_id": 11, "accnt": "P2612270006", "detail_id": "9108", "code": "0801",
+     "descript": "包厢茶位", "inumber": "1", "sta": "I", "type": "0",
+     "logdate": began_on_seed_day.strftime("%Y-%m-%d %H:%M:%S")})
 json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
 PY
-# the scan-payment records of the seed's business day, and those of a week
-# before it, moved to the demo's day, so "扫码记录" lists them as today's
-python3 - "$seed" tests/fakes/posserver/seed/seed.json tests/fakes/posserver/seed/scan.json <<'PY'
-import datetime, json, sys
-path, original, scan = sys.argv[1:4]
-data = json.load(open(path, encoding="utf-8"))
-day = lambda text: datetime.datetime.strptime(text[:10], "%Y-%m-%d")
-shift = day(data["bizDate"]) - day(json.load(open(original, encoding="utf-8"))["bizDate"])
-rows = data["tables"].setdefault("pos_scan_pay", [])
-for r in json.load(open(scan, encoding="utf-8"))["tables"]["pos_scan_pay"]:
-    moved = dict(r, id=r["id"] + 10000)
-    moved["create_date"] = (datetime.datetime.strptime(r["create_date"], "%Y-%m-%d %H:%M:%S") + shift).strftime("%Y-%m-%d %H:%M:%S")
-    rows.append(moved)
-json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
-PY
-
 # port 0: the server takes any free port and prints its address
 # shellcheck disable=SC2086 # the switches are words
-"$server" --port 0 --seed "$seed" --context pos ${DEMO_SERVER_ARGS:-} >"$log" 2>&1 &
+"$server" --port 0 --seed "$seed" --context pos --business-day "$bizday" ${DEMO_SERVER_ARGS:-} >"$log" 2>&1 &
 server_pid=$!
 endpoint=
 for _ in $(seq 1 100); do
@@ -148,8 +154,9 @@ set +e
 "$app" "$@"
 rc=$?
 set -e
-# "重建缓存" starts the program anew and ends the first instance: the fakes
-# stay up while an instance of this demo (its settings folder) still runs
+# "重建缓存" and the end of "夜间稽核" start the program anew and end the
+# running instance: the fakes stay up (the next login is on the server's next
+# business day) while an instance of this demo (its settings folder) still runs
 app_path=$(readlink -f "$app")
 demo_running() {
   local d

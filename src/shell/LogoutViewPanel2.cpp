@@ -132,15 +132,16 @@ void LogoutViewPanel2::loginButton_clickHandler(rt::Event*)
         AppEventDispatcher::getInstance().dispatchEvent(login);
         if (!biz.isValid())
             return;
-        afterBizDate(biz);
+        // the business day as the session holds it: the hotel's day
+        afterBizDate(UserManager::bizDate());
     });
 }
 
 void LogoutViewPanel2::afterBizDate(const QDateTime& biz)
 {
-    // the workstation's calendar day against the business day, both read in
-    // the workstation's zone
-    if (POSDateUtil::dateCompare(DateUtils::now(), biz) != 0)
+    // the workstation's calendar day against the business day, the hotel's
+    // day of the server's date
+    if (POSDateUtil::dateCompare(DateUtils::now(), DateUtils::hotelDay(biz)) != 0)
         ShellAlert::show(QStringLiteral("本地日期和营业日期不一致，请及时夜审！"), QStringLiteral("提示"));
     LoginSupport::loadRoleDiscounts();
     QString sql;

@@ -52,7 +52,9 @@ IUserManagerContainer& UserManager::container()
 
 void UserManager::setBizDate(const QDateTime& d)
 {
-    state().bizDate = d;
+    // the server sends the business date at the hotel's midnight: kept as
+    // the hotel's day, so a workstation in another zone writes that day
+    state().bizDate = DateUtils::hotelDay(d);
     rt::Event e(BIZ_DATE_CHANGED);
     dispatcher().dispatchEvent(e);
 }

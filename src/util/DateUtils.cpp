@@ -222,6 +222,13 @@ int DateUtils::dateCompare(const QDateTime& a0, const QDateTime& b0)
     return 0;
 }
 
+QDateTime DateUtils::hotelDay(const QDateTime& d)
+{
+    if (!d.isValid())
+        return {};
+    return localMidnight(d.toUTC().addSecs(8 * 3600).date());
+}
+
 QDateTime DateUtils::utc0800(const QDateTime& d)
 {
     if (!d.isValid())

@@ -48,6 +48,11 @@ public:
     static double minutesDifference(const QDateTime& start, const QDateTime& end);
     static int dateCompare(const QDateTime& a, const QDateTime& b);
     static QDateTime utc0800(const QDateTime& d);
+    // The hotel's calendar day of an instant (the hotel keeps UTC+8), as
+    // 00:00 of that day on the workstation: the business date the server
+    // sends at the hotel's midnight reads and writes as the hotel's day
+    // whatever zone the workstation runs in. Absent stays absent.
+    static QDateTime hotelDay(const QDateTime& d);
     static QDateTime stringToDate(const QString& text, const QString& mask);
 
     // Shared by the date classes.

@@ -271,3 +271,39 @@ TEST(SqlDialect, SkeletonsSetLiteralsApart)
 }
 
 } // namespace
+
+namespace {
+
+// The server started on another business day (the demo's today): every
+// area's dates move with it, wall times keep their hour, the history's
+// closed day is the day before, far dates stay.
+TEST(PosServerBusinessDay, EverySeedAreaMovesToTheDayGiven)
+{
+    fake::PosServer s;
+    s.setBusinessDay(QDate(2027, 3, 10));
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.bizDate(), QDateTime(QDate(2027, 3, 10), QTime(0, 0), QTimeZone(8 * 3600)));
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* value;
+    } rows[] = {
+        {"a bill of the day", "SELECT biz_date FROM pos_master WHERE accnt = 'P2612270001'", "2027-03-10 00:00:00"},
+        {"today's reservation (a date)", "SELECT biz_date FROM pos_res WHERE accnt = 'R2612270001'", "2027-03-10"},
+        {"its arrival", "SELECT res_date FROM pos_res WHERE accnt = 'R2612270001'", "2027-03-10 18:00:00"},
+        {"a reservation of the day before", "SELECT biz_date FROM pos_res WHERE accnt = 'R2612260106'", "2027-03-09"},
+        {"a deposit", "SELECT biz_date FROM pos_pay WHERE id = 9351", "2027-03-10"},
+        {"a scan record", "SELECT create_date FROM pos_scan_pay WHERE id = 9901", "2027-03-10 09:01:00"},
+        {"the history's closed day", "SELECT MAX(substr(biz_date, 1, 10)) FROM pos_master_history", "2027-03-09"},
+        {"a card's far expiry", "SELECT MAX(date_end) FROM member_card WHERE date_end LIKE '2099%'", "2099-12-31"},
+    };
+    for (const auto& r : rows) {
+        const auto got = s.db().query(QString::fromUtf8(r.sql));
+        ASSERT_FALSE(got.rows.empty()) << r.what;
+        const rt::Value v = got.rows[0][0];
+        const QString shown = v.isDate() ? fake::PosDatabase::wallTime(v.asDate()) : v.toString();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(r.value))) << r.what << ": " << shown.toStdString();
+    }
+}
+
+} // namespace

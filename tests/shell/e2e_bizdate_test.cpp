@@ -6,6 +6,7 @@
 #include "shell/LogoutViewPanel1.h"
 #include "shell/LogoutViewPanel2.h"
 #include "shell/UserManager.h"
+#include "util/DateUtils.h"
 #include "service/Service.h"
 
 #include "component/LoadingView.h"
@@ -85,9 +86,10 @@ class BusinessDay : public BusinessDayLogin, public ::testing::WithParamInterfac
 TEST_P(BusinessDay, TheNightAuditBoxFollowsTheCalendarDay)
 {
     const Case& c = GetParam();
-    // the business day as the workstation reads the server's date
-    const QDateTime biz = seedBizDate();
-    const QDate bizDay = biz.toLocalTime().date();
+    // the server's date, at the hotel's midnight, is the hotel's day on the
+    // workstation whatever its zone
+    const QDate bizDay = seedBizDate().date();
+    const QDateTime biz(bizDay, QTime(0, 0), Qt::LocalTime);
     auto* cashier = toCashierPanel();
     ASSERT_TRUE(cashier) << ui->dump().toStdString();
     EXPECT_TRUE(ui->boxes().empty());
@@ -96,6 +98,8 @@ TEST_P(BusinessDay, TheNightAuditBoxFollowsTheCalendarDay)
     ui->clock().setWall(QDateTime(day, c.time, Qt::LocalTime));
     ASSERT_TRUE(confirm(cashier)) << ui->dump().toStdString();
     EXPECT_EQ(UserManager::bizDate(), biz);
+    // what the workstation writes into its queries is the hotel's day
+    EXPECT_EQ(DateUtils::formatDate(UserManager::bizDate()), "2026-12-27");
 
     if (!c.warned) {
         EXPECT_EQ(ui->boxes(), std::vector<testsupport::Box>{});

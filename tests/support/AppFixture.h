@@ -167,11 +167,12 @@ protected:
         d.setTimeZone(QTimeZone(8 * 3600));
         return d;
     }
-    // The workstation's clock at 14:00 on the business day as the workstation
-    // reads it: in the window of the seed's second shift ("中班", 11:00-17:00).
+    // The workstation's clock at 14:00 of its own zone on the hotel's
+    // business day: in the window of the seed's second shift ("中班",
+    // 11:00-17:00).
     void setWorkstationClock(const QTime& time = QTime(14, 0))
     {
-        ui->clock().setWall(QDateTime(seedBizDate().toLocalTime().date(), time, Qt::LocalTime));
+        ui->clock().setWall(QDateTime(seedBizDate().date(), time, Qt::LocalTime));
     }
     // Builds the window again (e.g. after installAssets, so that every
     // picture is looked up anew); the session and settings stay.

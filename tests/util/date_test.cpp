@@ -244,4 +244,26 @@ TEST(DateUtils, Utc0800DependsOnTheWorkstationZone)
     }
 }
 
+// The business date the server sends at the hotel's midnight (UTC+8) reads
+// as the hotel's day in every zone these tests run in (the hotel's own, UTC
+// and one west of UTC), as does any instant of that hotel day.
+TEST(DateUtils, HotelDayIsTheHotelsCalendarDayOnAnyWorkstation)
+{
+    const QTimeZone hotel(8 * 3600);
+    struct Row {
+        QTime hotelTime;
+    } rows[] = {{QTime(0, 0)}, {QTime(0, 0, 1)}, {QTime(7, 59, 59)}, {QTime(8, 0)}, {QTime(16, 30)}, {QTime(23, 59, 59)}};
+    for (const Row& r : rows) {
+        const QDateTime sent(QDate(2026, 12, 30), r.hotelTime, hotel);
+        const QDateTime day = DateUtils::hotelDay(sent.toUTC());
+        EXPECT_EQ(DateUtils::formatDate(day), QString("2026-12-30")) << r.hotelTime.toString().toStdString();
+        EXPECT_EQ(day, local(2026, 12, 30));
+        // written back, the day is still the hotel's day at the hotel
+        EXPECT_EQ(day.toTimeZone(hotel).date(), QDate(2026, 12, 30));
+    }
+    // a day already held as the workstation's midnight stays that day
+    EXPECT_EQ(DateUtils::hotelDay(local(2026, 12, 30)), local(2026, 12, 30));
+    EXPECT_FALSE(DateUtils::hotelDay(QDateTime()).isValid());
+}
+
 } // namespace

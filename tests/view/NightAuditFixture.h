@@ -14,6 +14,7 @@
 #include "entity/UserPosAuthUserAuth.h"
 #include "renderer/TabularRow.h"
 #include "service/RemoteConn.h"
+#include "runtime/process/Process.h"
 #include "shell/MainView.h"
 #include "util/cache/EntityManager.h"
 #include "util/config/StaticVar.h"
@@ -30,6 +31,16 @@ protected:
         // the identity every call carries, as the login left it
         Service::userDto = testsupport::requestIdentity(QStringLiteral("ADMIN"));
         MainView::closeWindow = [this] { ++closed; };
+        // the program started anew, as the audit's end and the cache rebuild do
+        rt::process::setStarter([this](const QString& program, const QStringList& args) {
+            started << (QStringList{program} + args).join(' ');
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        rt::process::setStarter({});
+        SettingsFixture::TearDown();
     }
 
     // The deployment the login found: the registration row "CLOUD01" on the
@@ -125,5 +136,6 @@ protected:
     }
 
     int closed = 0;
+    QStringList started;
     int mark = 0;
 };

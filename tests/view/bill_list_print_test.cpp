@@ -84,4 +84,44 @@ TEST_F(BillListPrint, PrintOnTheOrderScreenSendsTheBillListToThePrinter)
     EXPECT_TRUE(boxes().empty()) << boxesText();
 }
 
+// "账单" on the checkout screen of a settled bill prints that bill at the
+// print service, in the copies of the workstation's setting, whether or not
+// the hotel prints bill lists from the map; an open bill's upper button is
+// "折扣" and prints nothing.
+TEST_F(BillListPrint, TheSettledBillPrintsFromTheCheckoutScreensBillButton)
+{
+    const QString settled = QStringLiteral("P2612276102");
+    auto row = billRow(settled, "A03", "O");
+    row["billno"] = rt::Value(QString("B2612270099"));
+    server->db().insertRow("pos_master", row);
+    server->db().insertRow("pos_detail", lineRow(settled, "52.00"));
+    EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::POS_LIST_NUM, "2");
+    auto* page = openForCheckout(settled, "A03");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->upperLabel(), "账单");
+    server->clearRecords();
+    ASSERT_TRUE(ui->click(page->upperButton()));
+    settle();
+    ASSERT_TRUE(until([&] { return service.printed().size() == 1; })) << service.printed().size();
+    EXPECT_EQ(server->callsTo("getPosBillDtoByAccnt").size(), 1);
+    EXPECT_EQ(service.printed()[0].kind, "2");
+    EXPECT_EQ(service.printed()[0].code, "801");
+    EXPECT_EQ(service.printed()[0].copies, "2");
+    const QJsonObject p = QJsonDocument::fromJson(service.printed()[0].params.toUtf8()).object();
+    EXPECT_EQ(p.value("accnt").toString(), settled);
+    EXPECT_EQ(p.value("tableNo").toString(), "A03");
+    EXPECT_EQ(p.value("billNo").toString(), "B2612270099");
+    EXPECT_EQ(p.value("printMode").toString(), "N");
+    EXPECT_EQ(p.value("isReturn").toString(), "F");
+    ASSERT_TRUE(until([&] { return server->callsTo("updatePosMasterByAccnt").size() == 1; }));
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_FALSE(ui->savePng("checkout_settled_bill_printed").isEmpty());
+
+    // the open bill: "折扣", nothing printed
+    auto* open = openForCheckout(kBill, "A01");
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->upperLabel(), "折扣");
+    EXPECT_EQ(service.printed().size(), 1);
+}
+
 } // namespace

@@ -111,6 +111,17 @@ TEST_F(BillList, HistoryListsTheTypedDateAndSendsItAsALiteral)
     EXPECT_EQ(boxes(), onlyBox("请输入正确的营业日期(YYYY-MM-DD)！", "提示"));
     ui->answerAll("确定");
     EXPECT_TRUE(server->callsTo("getMasterList").isEmpty());
+
+    // a day without closed bills after one with: the list empties, without a
+    // totals row and without a word
+    bills->dateField()->textinput->setText("2026-12-26");
+    action("查询");
+    ASSERT_EQ(accounts().size(), 3);
+    bills->dateField()->textinput->setText("2026-12-01");
+    action("查询");
+    EXPECT_TRUE(accounts().isEmpty());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_FALSE(ui->savePng("bill_list_history_empty").isEmpty());
 }
 
 // The date field opens a month calendar; a picked day is written into it.

@@ -432,7 +432,7 @@ TEST_F(Checkout, TheButtonsFollowTheBillThroughPartPaymentSettlementAndRevoke)
     ASSERT_EQ(server->callsTo("updateCheckoutRevoke").size(), 1);
     const auto revoke = server->callsTo("updateCheckoutRevoke").at(0);
     // the business day as the workstation reads it
-    EXPECT_EQ(revoke.arg(0).toString(), seedBizDate().toLocalTime().toString("yyyy-MM-dd"));
+    EXPECT_EQ(revoke.arg(0).toString(), seedBizDate().date().toString(Qt::ISODate));
     EXPECT_EQ(revoke.arg(3).toString(), "C");
     EXPECT_EQ(revoke.arg(4).toString(), "ADMIN");
     EXPECT_EQ(state(kBillNo), "C");

@@ -5,6 +5,8 @@
 // box does nothing.
 #include "OrderFixture.h"
 
+#include <QTimeZone>
+
 namespace {
 
 using Rows = std::vector<QStringList>;
@@ -51,7 +53,8 @@ TEST_F(LinkedBills, TheTableBoxShowsTheLinesOfEveryBillOfTheGroup)
     EXPECT_EQ(text(call.arg(0)), kFirst);
     EXPECT_EQ(text(call.arg(1)), "B02");
     ASSERT_TRUE(call.arg(2).isDate());
-    EXPECT_EQ(call.arg(2).asDate(), seedBizDate());
+    // the hotel's business day
+    EXPECT_EQ(call.arg(2).asDate().toTimeZone(QTimeZone(8 * 3600)).date(), seedBizDate().date());
     EXPECT_TRUE(v->isNowsum());
     // the strip's click did not reach the header editor
     EXPECT_FALSE(v->headerEditorOpen());

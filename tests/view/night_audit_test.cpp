@@ -4,6 +4,8 @@
 // upload "云同步", and the search over the records not yet uploaded.
 #include "NightAuditFixture.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QStringList kUnsynced = {"PosMaster|P2612260031||O|F|F", "PosAccount|P2612260031||9000|F|F",
@@ -153,9 +155,52 @@ TEST_F(NightAudit, LocalServerClosesTheDay)
     EXPECT_EQ(daysClosed(), 1);
     EXPECT_EQ(serverDay(), "2026-12-28");
     EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(started.isEmpty());
     close("取消");
+    // the program starts anew for the next day's login and this one ends
+    const QString self = (QStringList{QCoreApplication::applicationFilePath()} + QCoreApplication::arguments().mid(1)).join(' ');
+    EXPECT_EQ(started, QStringList{self});
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(boxes().empty());
+}
+
+// The close moves the day's settled and cancelled bills, with their lines
+// and payments, to the history tables, every amount as it was; the hung
+// bill stays where it is.
+TEST_F(NightAudit, TheClosedDaysBillsGoToTheHistory)
+{
+    deployment(false);
+    dayClosable();
+    server->db().exec("UPDATE pos_master SET sta = 'X' WHERE accnt = 'P2612270004'");
+    QStringList quoted;
+    for (const auto& r : db("SELECT accnt FROM pos_master WHERE sta IN ('O', 'X') AND substr(biz_date, 1, 10) <= "
+                            "'2026-12-27'"))
+        quoted << "'" + r[0] + "'";
+    ASSERT_GE(quoted.size(), 5);
+    const QString closed = " WHERE accnt IN (" + quoted.join(',') + ")";
+    const QString billCols = "SELECT accnt, sta, charge, credit, gsts, tableno FROM ";
+    const QString lineCols = "SELECT accnt, code, number, price, amount FROM ";
+    const QString payCols = "SELECT accnt, paycode, credit, number, sta FROM ";
+    const QString money = "SELECT IFNULL(SUM(charge), 0), IFNULL(SUM(credit), 0) FROM ";
+    const auto bills = db(billCols + "pos_master" + closed + " ORDER BY accnt");
+    const auto lines = db(lineCols + "pos_detail" + closed + " ORDER BY accnt, id");
+    const auto pays = db(payCols + "pos_account" + closed + " ORDER BY accnt, id");
+    const auto sums = db(money + "pos_master" + closed);
+    const auto hung = db("SELECT accnt, charge FROM pos_master WHERE sta = 'S'");
+    ASSERT_FALSE(hung.empty());
+    auto* p = openAudit();
+    ASSERT_TRUE(p);
+    pressButton(p->auditButton());
+    settle();
+    close("确定");
+    EXPECT_EQ(serverDay(), "2026-12-28");
+    EXPECT_EQ(db(billCols + "pos_master_history" + closed + " ORDER BY accnt"), bills);
+    EXPECT_EQ(db(lineCols + "pos_detail_history" + closed + " ORDER BY accnt, id"), lines);
+    EXPECT_EQ(db(payCols + "pos_account_history" + closed + " ORDER BY accnt, id"), pays);
+    EXPECT_EQ(db(money + "pos_master_history" + closed), sums);
+    for (const char* table : {"pos_master", "pos_detail", "pos_account"})
+        EXPECT_EQ(db(QString("SELECT COUNT(*) FROM ") + table + closed)[0][0], "0") << table;
+    EXPECT_EQ(db("SELECT accnt, charge FROM pos_master WHERE sta = 'S'"), hung);
 }
 
 // The cloud: from the confirmation straight to the registration's flag.
@@ -177,6 +222,7 @@ TEST_F(NightAudit, CloudGoesFromTheConfirmationToTheFlag)
     EXPECT_EQ(flag.arg(1).toString(), "CLOUD01");
     EXPECT_EQ(flag.arg(3).toString(), "F");
     close("确定");
+    EXPECT_EQ(started.size(), 1);
     EXPECT_EQ(closed, 1);
 }
 

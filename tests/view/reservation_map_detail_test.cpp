@@ -6,6 +6,7 @@
 #include "view/ReservationSeed.h"
 
 #include "component/TitleDropDownList2.h"
+#include "component/TitleTextInput.h"
 #include "shell/ExceptUtil.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/pages/ReservationInstall.h"
@@ -94,6 +95,10 @@ TEST_F(MapReservationDetail, TheMapShowsTheReservationOfAReservedTableInItsPanel
     ASSERT_TRUE(p->visible());
     EXPECT_EQ(p->rowText("名称:"), "孙小姐");
     EXPECT_EQ(p->rowText("主桌/辅桌号:"), "L07/");
+    EXPECT_EQ(p->rowText("人数:"), "2");
+    // a count typed into the panel is not what registers
+    ASSERT_TRUE(p->textRow("人数:"));
+    p->textRow("人数:")->setText("6");
     before = loads();
     ASSERT_TRUE(ui->click(p->button("登记")));
     settle();
@@ -101,8 +106,12 @@ TEST_F(MapReservationDetail, TheMapShowsTheReservationOfAReservedTableInItsPanel
     EXPECT_EQ(boxes()[0].title, "登记成功");
     EXPECT_FALSE(p->visible());
     EXPECT_EQ(loads(), before + 1);
-    const auto bills = server->db().query("SELECT accnt FROM pos_master WHERE resno = 'R2612270105'").rows;
+    const auto bills = server->db().query("SELECT accnt, gsts FROM pos_master WHERE resno = 'R2612270105'").rows;
     ASSERT_EQ(bills.size(), 1u);
+    // the bill seats the reservation's guests
+    EXPECT_EQ(bills[0][1].toNumber(), 2);
+    EXPECT_FALSE(server->callsTo("updateResNewMaster").last().arg(1).get("gsts").toNumber() > 0)
+        << "the registration sends no count of its own";
     answer("否");
     settle();
     showTile("L07");

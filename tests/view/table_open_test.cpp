@@ -527,7 +527,7 @@ TEST_F(ExtTablePicker, ListsTheFreeTablesOfTheOutletButTheOneOpened)
     QStringList args;
     for (const auto& a : q.args)
         args << text(a);
-    EXPECT_EQ(args, (QStringList{"1", "11", seedBizDate().toLocalTime().toString("yyyy-MM-dd"), "2", "100", "0", "all", "2"}));
+    EXPECT_EQ(args, (QStringList{"1", "11", seedBizDate().date().toString(Qt::ISODate), "2", "100", "0", "all", "2"}));
     const QStringList shown = shownCodes(p);
     EXPECT_EQ(shown.mid(0, 3), (QStringList{"B01", "A03", "A04"}));
     for (const char* never : {"A01", "A02", "A05", "B02", "B03", "C01", "L01"})
@@ -557,7 +557,8 @@ TEST_F(ExtTablePicker, AnswersTheChosenTablesInTheOrderChosenAcrossSearches)
     tap(p, "A04");
     // a search by a lower-case letter of the code or the description
     search(p, "b");
-    EXPECT_EQ(shownCodes(p), (QStringList{"B01", "B04", "B05", "B06"}));
+    // B05 is held by the day's reservation
+    EXPECT_EQ(shownCodes(p), (QStringList{"B01", "B04", "B06"}));
     tap(p, "B04");
     search(p, "荷花");
     EXPECT_EQ(shownCodes(p), (QStringList{"B04"}));

@@ -134,7 +134,7 @@ private:
     void revoke();
     void upperPress();
     void discount();
-    void fetchPrintData();
+    void fetchPrintData(bool print = false);
     void checkOutAnswer(const QString& billNo);
     void showDetail();
     void detailWatch(rt::Event& e);

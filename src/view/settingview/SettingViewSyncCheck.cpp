@@ -8,6 +8,7 @@
 #include "entity/PosRightCodes.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/process/Relaunch.h"
 #include "runtime/sql/SqlText.h"
 #include "runtime/time/Timer.h"
 #include "runtime/value/Array.h"
@@ -360,7 +361,13 @@ void SettingViewSyncCheck::setAuditFlag()
             }
             widgets::CusAlert::show(QStringLiteral("稽核完成,请重新登陆系统！"), kTip,
                                     ruvo::Alert::OK | ruvo::Alert::CANCEL, nullptr, [](ruvo::UIEvent&) {
-                                        if (ruvo::Platform::isDesktop() && MainView::closeWindow)
+                                        if (!ruvo::Platform::isDesktop())
+                                            return;
+                                        // the next login, on the next business day, is on a
+                                        // program started anew; should it not start, this one
+                                        // still ends and the operator starts it
+                                        rt::process::relaunch();
+                                        if (MainView::closeWindow)
                                             MainView::closeWindow();
                                     });
         });

@@ -1,4 +1,5 @@
 #include "posserver/PosServer.h"
+#include "posserver/SeedDays.h"
 
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
@@ -101,6 +102,11 @@ bool PosServer::start(quint16 port, const QString& seedPath)
             for (const auto& r : it.value().toArray()) rows.append(r);
             tables.insert(it.key(), rows);
         }
+    if (businessDay_.isValid()) {
+        const QString seedDay = seed_.value(QStringLiteral("bizDate")).toString();
+        tables = moveSeedDays(tables, QDate::fromString(seedDay.left(10), Qt::ISODate), businessDay_);
+        seed_.insert(QStringLiteral("bizDate"), businessDay_.toString(Qt::ISODate) + seedDay.mid(10));
+    }
     try {
         db_.reset(defaultSchemaPath(), tables);
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include "runtime/remoting/Messages.h"
 #include "runtime/value/Value.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -49,6 +50,9 @@ public:
     // Listens on 127.0.0.1 (port 0: any free port) with the seed at `seedPath`
     // (empty: the seed beside the sources) on a fresh database.
     bool start(quint16 port = 0, const QString& seedPath = {});
+    // Set before start: the seed's dates (its business day, bills, history,
+    // reservations, deposits...) move to this business day (moveSeedDays).
+    void setBusinessDay(const QDate& day) { businessDay_ = day; }
     void stop();
     quint16 port() const { return http_.port(); }
     QString context() const { return context_; }
@@ -205,6 +209,7 @@ private:
     bool singleColumnWrapped_ = false;
     HttpServer http_;
     QJsonObject seed_;
+    QDate businessDay_;
     PosDatabase db_;
     QStringList statements_;
     std::map<QString, Handler> handlers_;   // "destination#operation"

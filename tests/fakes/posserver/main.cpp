@@ -1,6 +1,10 @@
 // The test POS server as a program:
 // posserver_main [--port N] [--seed FILE] [--context NAME] [--lists array|arraycollection]
 //                [--terminal-posting-fault before-writing|after-writing]
+//                [--business-day YYYY-MM-DD]
+//
+// --business-day moves the seed's dates to that business day (the demo plays
+// the hotel's today).
 //
 // --terminal-posting-fault has the posting of each charge the bank-card
 // terminal approved fault once, before or after it wrote the payment line.
@@ -16,6 +20,7 @@
 #include "runtime/storage/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -24,7 +29,7 @@ int main(int argc, char** argv)
     quint16 port = 8080;
     QString seed;
     QString context = QStringLiteral("pos");
-    QString settingsDir, url, lists, postingFault;
+    QString settingsDir, url, lists, postingFault, businessDay;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--port")) port = quint16(args[i + 1].toUInt());
@@ -34,6 +39,7 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--url")) url = args[i + 1];
         else if (args[i] == QLatin1String("--lists")) lists = args[i + 1];
         else if (args[i] == QLatin1String("--terminal-posting-fault")) postingFault = args[i + 1];
+        else if (args[i] == QLatin1String("--business-day")) businessDay = args[i + 1];
     }
     if (!settingsDir.isEmpty()) {
         if (url.isEmpty()) {
@@ -53,6 +59,14 @@ int main(int argc, char** argv)
     server.setListAllCachedTables(true);
     if (lists.compare(QLatin1String("arraycollection"), Qt::CaseInsensitive) == 0)
         server.setListEncoding(fake::PosServer::ListEncoding::ArrayCollection);
+    if (!businessDay.isEmpty()) {
+        const QDate day = QDate::fromString(businessDay, Qt::ISODate);
+        if (!day.isValid()) {
+            QTextStream(stderr) << "posserver: --business-day takes a date YYYY-MM-DD\n";
+            return 2;
+        }
+        server.setBusinessDay(day);
+    }
     if (!server.start(port, seed)) {
         QTextStream(stderr) << "posserver: cannot start on port " << port << "\n";
         return 1;

@@ -1,7 +1,7 @@
 // The night audit and the local server's data: the records not yet
 // uploaded and their upload, the audit check list of a date, the audit steps
-// (preparation, the local begin-check, the close that moves the business
-// date on), and the downloads of reservations and bill formats and the
+// (preparation, the local begin-check, the close that moves the day's closed
+// bills into the history and the business date on), and the downloads of reservations and bill formats and the
 // tablets' picture package.
 #include "posserver/destinations/Destinations.h"
 #include "posserver/destinations/Kit.h"
@@ -45,6 +45,29 @@ bool prepared(PosDatabase& db)
 void record(PosDatabase& db, const QString& day, const QString& step)
 {
     db.exec(QStringLiteral("INSERT INTO pos_audit_step (biz_date, step) VALUES (?, ?)"), {rt::Value(day), rt::Value(step)});
+}
+
+// The closed day's settled and cancelled bills (with their lines and
+// payments) leave the day's tables for the history's, as the day closes.
+void closeIntoHistory(PosDatabase& db, const QString& day, const Scope& scope)
+{
+    const QString bills = QStringLiteral("SELECT accnt FROM pos_master WHERE sta IN ('O', 'X') AND "
+                                         "substr(biz_date, 1, 10) <= ? AND hotel_group_id = ? AND hotel_id = ?");
+    const std::vector<rt::Value> params{rt::Value(day), scope.group, scope.hotel};
+    // the lines and payments first: the bills still name them
+    for (const QString table : {QStringLiteral("pos_detail"), QStringLiteral("pos_account"), QStringLiteral("pos_master")}) {
+        const QString history = table + QStringLiteral("_history");
+        const QStringList kept = db.columns(history);
+        QStringList common;
+        for (const QString& c : db.columns(table))
+            if (c != QLatin1String("id") && kept.contains(c)) common << c;
+        const QString list = common.join(QStringLiteral(", "));
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE accnt IN (%4)").arg(history, list, table, bills),
+                params);
+        if (table != QLatin1String("pos_master"))
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE accnt IN (%2)").arg(table, bills), params);
+    }
+    db.exec(QStringLiteral("DELETE FROM pos_master WHERE accnt IN (%1)").arg(bills), params);
 }
 
 // A row of the audit check list.
@@ -153,9 +176,18 @@ void installNightAuditHandlers(PosServer& s)
         if (unsynced > 0) return rt::Value(QStringLiteral("0,还有%1条记录未上传,不能关账").arg(unsynced));
         if (!prepared(db)) return rt::Value(QStringLiteral("0,稽核准备未完成,不能关账"));
         const QDateTime today = s.bizDate();
-        record(db, dayOf(today), QStringLiteral("close"));
         const QDateTime next = today.addDays(1);
-        db.exec(QStringLiteral("INSERT INTO pos_biz_date (biz_date) VALUES (?)"), {rt::Value(PosDatabase::wallTime(next))});
+        db.exec(QStringLiteral("SAVEPOINT audit_close"));
+        try {
+            record(db, dayOf(today), QStringLiteral("close"));
+            closeIntoHistory(db, dayOf(today), scope);
+            db.exec(QStringLiteral("INSERT INTO pos_biz_date (biz_date) VALUES (?)"), {rt::Value(PosDatabase::wallTime(next))});
+            db.exec(QStringLiteral("RELEASE SAVEPOINT audit_close"));
+        } catch (...) {
+            db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT audit_close"));
+            db.exec(QStringLiteral("RELEASE SAVEPOINT audit_close"));
+            throw;
+        }
         return rt::Value(QStringLiteral("1,") + dayOf(next));
     });
 

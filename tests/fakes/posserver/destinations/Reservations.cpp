@@ -41,7 +41,7 @@ void installReservationHandlers(PosServer& s)
         PosDatabase& db = s.db();
         const rt::Value posRes = c.arg(0), head = c.arg(1);
         const QString number = text(posRes.get(QStringLiteral("accnt")));
-        const auto found = db.query(QStringLiteral("SELECT id, sta FROM pos_res WHERE accnt = ? AND hotel_group_id = ? "
+        const auto found = db.query(QStringLiteral("SELECT id, sta, gsts FROM pos_res WHERE accnt = ? AND hotel_group_id = ? "
                                                    "AND hotel_id = ?"),
                                     {rt::Value(number), rt::Value(text(posRes.get(QStringLiteral("hotelGroupId")))),
                                      rt::Value(text(posRes.get(QStringLiteral("hotelId"))))});
@@ -54,8 +54,12 @@ void installReservationHandlers(PosServer& s)
                 .toInt() > 0)
             return QStringLiteral("0,桌号[") + table + QStringLiteral("]已占用");
         const QString accnt = bills::nextAccnt(s);
+        // the bill seats the reservation's guests unless the head names a count
+        const rt::Value typed = head.get(QStringLiteral("gsts"));
+        const rt::Value guests = typed.isNullOrUndefined() || typed.toNumber() <= 0 ? found.rows[0][2] : typed;
         db.insertRecord(QStringLiteral("pos_master"), head,
                         {{QStringLiteral("id"), rt::Value::null()},
+                         {QStringLiteral("gsts"), guests},
                          {QStringLiteral("accnt"), rt::Value(accnt)},
                          {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},
                          {QStringLiteral("resno"), rt::Value(number)}});
