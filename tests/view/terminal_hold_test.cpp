@@ -27,7 +27,7 @@ protected:
         if (HasFatalFailure())
             return;
         accnt = kFullBill;
-        auto bill = billRow(kFullBill);
+        auto bill = billRow(kFullBill, "A10");
         bill["amount"] = rt::Value(QString("100.00"));
         bill["srvamount"] = rt::Value(QString("10.00"));
         bill["dscamount"] = rt::Value(QString("6.00"));
