@@ -138,8 +138,8 @@ TEST_F(CashFormTerminalTest, AnApprovedChargeWhosePostingFailedIsPostedAfterARes
     rt::SettingsStore::reset();
     form<views::ModeCashView>();
     ok();
-    EXPECT_TRUE(choice());
     EXPECT_TRUE(server->callsTo("updateCheckOut").isEmpty());
+    ASSERT_TRUE(choice());
     press(choice()->cancelButton());
 }
 

@@ -681,32 +681,14 @@ void OrderViewCheckOutView::loadResult(const rt::Value& answer)
     dispatchEvent(std::make_shared<rt::Event>(CHECK_OUT_BACK_RIDE_EVENT));
 }
 
-// A charge the terminal approved for this bill and not posted is shown once
-// the screen opens on the bill, before any payment: the cashier posts it
-// (the terminal code's "入账") or, when it was voided on the terminal,
-// drops it here.
+// A held terminal charge of the bill is shown once, when the screen first
+// opens on it, before any payment.
 void OrderViewCheckOutView::showHeldCharge()
 {
     if (m_heldShown)
         return;
     m_heldShown = true;
-    const auto held = TerminalPayment::heldFor(m_accnt);
-    if (!held)
-        return;
-    const QString sta = m_master->sta();
-    const bool open = sta == QLatin1String("I") || sta == QLatin1String("C") || sta == QLatin1String("S");
-    const QString what = TerminalPayment::heldText(*held) +
-                         (open ? QStringLiteral("\n请在银行卡终端的付款方式上点入账，将按这笔扣款入账，不会再次扣款；"
-                                                "或在终端撤销这笔交易。")
-                               : QStringLiteral("\n该账单已不能付款，请在终端撤销这笔交易。"));
-    const QString accnt = m_accnt;
-    auto box = widgets::CusAlert::show(what, QStringLiteral("提示"), 4 | 8, nullptr, [accnt](ruvo::UIEvent& e) {
-        // "已在终端撤销": the charge was voided on the terminal
-        if (e.detail == 8)
-            TerminalPayment::release(accnt);
-    });
-    box->setOkLabel(QStringLiteral("确定"));
-    box->setCancelLabel(QStringLiteral("已在终端撤销"));
+    TerminalPayment::showHeld(m_accnt, m_master->sta(), m_lines);
 }
 
 void OrderViewCheckOutView::fillTiles()

@@ -20,6 +20,7 @@
 #include "util/DateUtils.h"
 #include "util/cache/PosIpUtil.h"
 #include "util/cache/SysOptionUtil.h"
+#include "view/checkoutview/TerminalPayment.h"
 
 #include <limits>
 
@@ -101,6 +102,8 @@ void voidOnTerminal(const RunPtr& run, const std::shared_ptr<model::PosSignRequi
     t->addEventListener(PosEvent::SAVE_SIGN, [run, heard](rt::Event&) {
         if (std::exchange(*heard, true))
             return;
+        // the charge is voided: a hold of it is never posted again
+        TerminalPayment::releaseIfOnBill(run->line->accnt(), {run->line});
         remove(run);
     });
     t->addEventListener(PosEvent::SAVE_SIGN_FAILD, [heard](rt::Event&) {

@@ -12,6 +12,7 @@
 #include "runtime/remoting/RemotingEvents.h"
 #include "runtime/storage/SettingsStore.h"
 #include "ruvo/core/UIComponent.h"
+#include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "dto/PosMasterDto.h"
 #include "entity/PosAccount.h"
@@ -143,6 +144,59 @@ void TerminalPayment::release(const QString& accnt)
 QString TerminalPayment::heldText(const HeldVoucher& v)
 {
     return QStringLiteral("银行卡已扣款（流水号 %1，金额 %2），尚未入账。").arg(v.traceNo, v.amount);
+}
+
+std::shared_ptr<model::PosAccount> TerminalPayment::lineCarrying(
+    const std::vector<std::shared_ptr<model::PosAccount>>& lines, const QString& voucherNo)
+{
+    if (voucherNo.isEmpty())
+        return nullptr;
+    for (const auto& line : lines)
+        if (line && line->sta() != QLatin1String(model::PosAccount::STA_CANCELLED) &&
+            (line->foliono() == voucherNo || line->info1() == voucherNo || line->info2() == voucherNo ||
+             line->reason() == voucherNo))
+            return line;
+    return nullptr;
+}
+
+QString TerminalPayment::postedText(const HeldVoucher& v)
+{
+    return QStringLiteral("流水号 %1、金额 %2 的银行卡扣款已入账，不再重复入账。").arg(v.traceNo, v.amount);
+}
+
+std::optional<TerminalPayment::HeldVoucher> TerminalPayment::releaseIfOnBill(
+    const QString& accnt, const std::vector<std::shared_ptr<model::PosAccount>>& lines)
+{
+    const auto v = heldFor(accnt);
+    if (!v || !lineCarrying(lines, v->traceNo))
+        return std::nullopt;
+    release(accnt);
+    return v;
+}
+
+void TerminalPayment::showHeld(const QString& accnt, const QString& sta,
+                               const std::vector<std::shared_ptr<model::PosAccount>>& lines)
+{
+    // the server kept its posting though the answer was lost: it is paid
+    if (const auto posted = releaseIfOnBill(accnt, lines)) {
+        widgets::CusAlert::show(postedText(*posted), kTitle);
+        return;
+    }
+    const auto held = heldFor(accnt);
+    if (!held)
+        return;
+    const bool open = sta == QLatin1String("I") || sta == QLatin1String("C") || sta == QLatin1String("S");
+    const QString what = heldText(*held) +
+                         (open ? QStringLiteral("\n请在银行卡终端的付款方式上点入账，将按这笔扣款入账，不会再次扣款；"
+                                                "或在终端撤销这笔交易。")
+                               : QStringLiteral("\n该账单已不能付款，请在终端撤销这笔交易。"));
+    auto box = widgets::CusAlert::show(what, kTitle, 4 | 8, nullptr, [accnt](ruvo::UIEvent& e) {
+        // "已在终端撤销": the charge was voided on the terminal
+        if (e.detail == 8)
+            release(accnt);
+    });
+    box->setOkLabel(QStringLiteral("确定"));
+    box->setCancelLabel(QStringLiteral("已在终端撤销"));
 }
 
 void TerminalPayment::reset()
@@ -297,13 +351,8 @@ void TerminalPayment::readLines(const HeldVoucher& v, std::function<void(bool ca
         [alive, traceNo, then](rt::ResultEvent& e) {
             if (alive.expired())
                 return;
-            bool carried = false;
-            if (const auto dto = e.result().as<model::PosMasterDto>())
-                for (const auto& line : dto->paymentLines())
-                    if (line && line->sta() != QLatin1String("X") && !traceNo.isEmpty() &&
-                        (line->info1() == traceNo || line->reason() == traceNo))
-                        carried = true;
-            then(carried);
+            const auto dto = e.result().as<model::PosMasterDto>();
+            then(dto && lineCarrying(dto->paymentLines(), traceNo));
         },
         [this, alive](rt::FaultEvent*) {
             // the bill could not be read: nothing is posted, the hold stays
@@ -326,8 +375,7 @@ void TerminalPayment::postHeld(const HeldVoucher& v)
         // the server kept this charge's payment though its answer was lost
         m_posting = false;
         HeldVouchers::get().remove(accnt);
-        widgets::CusAlert::show(QStringLiteral("流水号 %1、金额 %2 的银行卡扣款已入账，不再重复入账。").arg(v.traceNo, v.amount),
-                                kTitle);
+        widgets::CusAlert::show(postedText(v), kTitle);
         if (m_posted)
             m_posted(QString());
     });

@@ -17,6 +17,10 @@
 // - before a held voucher is posted the bill's lines are read: a voucher a
 //   live line carries already (a posting the server kept though its answer
 //   was lost) is dropped from the hold with a message, and nothing is posted;
+//   a line carries it where lineCarrying looks (foliono first), the one
+//   reading of every place that asks whether a charge is on a bill (the
+//   checkout screen opening on a held charge, a line voided on the
+//   terminal);
 // - every posting is announced on the form (POSTING_EVENT) before its call
 //   goes out, so that the checkout screen runs it under its posting state
 //   and reads the bill again after a fault;
@@ -35,11 +39,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Vyt2MisService2;
 
 namespace model {
 class CodeTransaction;
+class PosAccount;
 class PosMaster;
 }
 namespace ruvo {
@@ -90,8 +96,27 @@ public:
     static std::optional<HeldVoucher> heldFor(const QString& accnt);
     // Drops the hold of a bill (a charge voided on the terminal).
     static void release(const QString& accnt);
+    // The live line among those that carries the voucher number of a
+    // terminal charge: in foliono, where the server keeps it, or, for a
+    // server that writes it with the reason texts, in info1, info2 or reason;
+    // null when none does (or the number is empty). The one reading of every
+    // place that asks whether a charge is on a bill.
+    static std::shared_ptr<model::PosAccount> lineCarrying(const std::vector<std::shared_ptr<model::PosAccount>>& lines,
+                                                           const QString& voucherNo);
     // The message of a charge held and not posted.
     static QString heldText(const HeldVoucher& v);
+    // The message of a held charge found posted on its bill.
+    static QString postedText(const HeldVoucher& v);
+    // Drops the hold of a bill when one of those lines of it carries the held
+    // voucher (a posting the server kept though its answer was lost, or a
+    // line voided on the terminal); the voucher dropped, else nothing.
+    static std::optional<HeldVoucher> releaseIfOnBill(const QString& accnt,
+                                                      const std::vector<std::shared_ptr<model::PosAccount>>& lines);
+    // What the checkout screen shows as it opens on a bill (`sta` its state)
+    // with a held charge: that it was posted after all (the hold dropped),
+    // else the charge, to post or to drop once voided on the terminal.
+    static void showHeld(const QString& accnt, const QString& sta,
+                         const std::vector<std::shared_ptr<model::PosAccount>>& lines);
     // The settings store that keeps them.
     static inline const QString STORE_NAME = QStringLiteral("terminal_vouchers");
     // Forgets the vouchers loaded (tests); the store on disk stays and is

@@ -1,13 +1,14 @@
 // The test POS server as a program:
 // posserver_main [--port N] [--seed FILE] [--context NAME] [--lists array|arraycollection]
-//                [--terminal-posting-fault before-writing|after-writing]
+//                [--terminal-posting-fault before-writing|after-writing|late-answer:SECONDS]
 //                [--business-day YYYY-MM-DD]
 //
 // --business-day moves the seed's dates to that business day (the demo plays
 // the hotel's today).
 //
 // --terminal-posting-fault has the posting of each charge the bank-card
-// terminal approved fault once, before or after it wrote the payment line.
+// terminal approved fault once, before or after it wrote the payment line,
+// or keeps it and answers SECONDS late (past the client's time-out).
 //
 // posserver_main --write-settings DIR --url URL writes the server address URL
 // into the client's "nolt_pc" settings store under the storage folder DIR
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!postingFault.isEmpty() && !fake::destinations::installTerminalPostingFault(server, postingFault)) {
-        QTextStream(stderr) << "posserver: --terminal-posting-fault takes before-writing or after-writing\n";
+        QTextStream(stderr) << "posserver: --terminal-posting-fault takes before-writing, after-writing or late-answer:SECONDS\n";
         return 2;
     }
     QTextStream(stdout) << "posserver listening at " << server.endpoint() << "\n";

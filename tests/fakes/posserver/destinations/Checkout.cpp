@@ -58,7 +58,8 @@ QString terminalVoucher(PosDatabase& db, const QString& accnt, const QString& ta
 }
 
 // One payment as the server takes it: the bill must be open, the amount a
-// number. Every argument is kept on the payment row; the bill is settled
+// number. Every argument is kept on the payment row (a terminal payment's
+// reason text, its voucher number, in foliono); the bill is settled
 // (new settlement number, state "O", the settling user) when its live
 // payments cover the amount due and the payment is not a part payment
 // (coi "0"), and the number answered; else "".
@@ -83,9 +84,12 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
                                               "WHERE code = ? AND hotel_id = ?"),
                                {rt::Value(p.taCode), m->get(QStringLiteral("hotelId"))});
     if (code.rows.empty()) fail(QStringLiteral("付款码[") + p.taCode + QStringLiteral("]不存在"));
-    // a bank-terminal payment keeps its voucher's number where a void looks for it
-    const QString foliono =
-        p.foliono.isEmpty() ? terminalVoucher(db, accnt, p.taCode, text(code.rows[0][2]), p.reasonDesc) : p.foliono;
+    // a bank-terminal payment keeps its voucher's number in foliono, where a
+    // void looks for it; that number is its reason text, so the reason-text
+    // column stays empty on such a line
+    const QString voucher = terminalVoucher(db, accnt, p.taCode, text(code.rows[0][2]), p.reasonDesc);
+    const QString foliono = p.foliono.isEmpty() ? voucher : p.foliono;
+    const QString reasonText = voucher.isEmpty() ? p.reasonDesc : QString();
     const QString user = caller(s, c).userCode;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const int number =
@@ -105,7 +109,7 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
                   {QStringLiteral("credit"), rt::Value(pay.toFixed(2))},
                   // reason text in info1, remark in info2, balance in bal, coi in flag
                   {QStringLiteral("reason"), rt::Value(p.reason)},
-                  {QStringLiteral("info1"), rt::Value(p.reasonDesc)},
+                  {QStringLiteral("info1"), rt::Value(reasonText)},
                   {QStringLiteral("cardno"), rt::Value(p.cardno)},
                   {QStringLiteral("info2"), rt::Value(p.remark)},
                   {QStringLiteral("bal"), balance.isNaN() ? rt::Value::null() : rt::Value(balance.toFixed(2))},
