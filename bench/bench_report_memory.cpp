@@ -3,14 +3,9 @@
 // every zoom step up to 400 % and back, scrolled, and in two-page view. Goal,
 // printed last as a ratio: the peak resident memory over the program's own
 // (the module loaded, the report rendered, nothing shown) stays within 200 MB.
-#include "reporthost/ReportHost.h"
+#include "ReportStage.h"
 
-#include "runtime/core/Make.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Stage.h"
 #include "runtime/storage/Folders.h"
-#include "runtime/time/Clock.h"
-#include "ruvo/core/Application.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -44,29 +39,8 @@ QString hugeTemplate()
         .arg(texts);
 }
 
-struct Scene {
-    rt::DisplayObject* named(rt::DisplayObject* n, const QString& name)
-    {
-        if (n->name() == name)
-            return n;
-        if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(n))
-            for (const auto& k : c->children())
-                if (auto* f = named(k.get(), name))
-                    return f;
-        return nullptr;
-    }
-    void press(const QString& key)
-    {
-        rt::DisplayObject* b = named(stage.get(), key);
-        if (!b)
-            return;
-        const QPointF at = b->localToGlobal(QPointF(b->width() / 2, b->height() / 2));
-        stage->mouseMove(at.x(), at.y());
-        stage->mouseDown(at.x(), at.y());
-        stage->mouseUp(at.x(), at.y());
-        clock.stepFrame();
-        stage->renderToImage();
-    }
+// The stage, scrolled with the wheel.
+struct Scene : ReportStage {
     void wheel(int steps)
     {
         for (int i = 0; i < steps; ++i) {
@@ -76,11 +50,6 @@ struct Scene {
         }
         stage->renderToImage();
     }
-
-    rt::TestClock clock {0};
-    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
-    std::shared_ptr<ruvo::Application> app = rt::make<ruvo::Application>();
-    reporthost::ReportHost host;
 };
 
 } // namespace
@@ -93,15 +62,6 @@ int main(int argc, char** argv)
     rt::Folders::setProgramDir(dir.path());
     rt::Folders::setStorageDir(dir.path());
     Scene s;
-    s.stage->addChild(s.app);
-    if (!s.host.load()) {
-        std::fprintf(stderr, "the module does not load: %s\n", qPrintable(s.host.error()));
-        return 1;
-    }
-    s.app->addChild(s.host.container());
-    s.host.viewer().setWidth(1024);
-    s.host.viewer().setHeight(769);
-    s.clock.stepFrames(2);
     s.host.viewer().loadReportFromString(hugeTemplate());
     s.stage->renderToImage();
     const double own = statusMb("VmRSS:");

@@ -11,6 +11,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/net/HttpClient.h"
+#include "runtime/print/PagePart.h"
 #include "runtime/print/PrintJob.h"
 #include "runtime/process/Process.h"
 
@@ -317,7 +318,7 @@ void ReportView::redrawPages()
                                        .toAlignedRect();
                 if (part.isEmpty())
                     continue;
-                auto bitmap = rt::make<rt::Bitmap>(rt::PrintJob::drawPagePart(page.toPrintPage(), m_zoom, part));
+                auto bitmap = rt::make<rt::Bitmap>(rt::drawPagePart(page.toPrintPage(), m_zoom, part));
                 bitmap->setX(origin.x() + part.x());
                 bitmap->setY(origin.y() + part.y());
                 m_content->addChild(bitmap);

@@ -28,17 +28,18 @@ rt::Value oneRow(std::initializer_list<std::pair<const char*, rt::Value>> fields
 
 class ExportCellsTest : public ReportFixture {
 protected:
-    QStringList sheetLines(const QString& templ, const rt::Value& data)
+    // The sheet's lines, one a row, joined by line ends.
+    std::string sheetLines(const QString& templ, const rt::Value& data)
     {
         EXPECT_EQ(viewer().loadReportFromString(templ), QString());
         viewer().prepareToExport(data);
         EXPECT_TRUE(settle());
         const rt::Value xls = viewer().exportToXLS();
         if (!xls.isBytes())
-            return {xls.toString()};
+            return xls.toString().toStdString();
         const QString out = readBack(xls.asBytes()->data(), QStringLiteral("xls"), QStringLiteral("/usr/bin/python3"),
                                      {QStringLiteral("-c"), QString::fromLatin1(kSheetCells), QStringLiteral("%FILE%")});
-        return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n')).toStdString();
     }
 };
 
@@ -69,7 +70,7 @@ TEST_F(ExportCellsTest, XlsCellsAreNumbersOnlyWhereTheReportHoldsOneThatReadsBac
   <band kind="detail" height="20"><text x="0" y="0" width="200" height="20" field="v" %1/></band>
 </report>)")
                                   .arg(QString::fromLatin1(c.attributes));
-        EXPECT_EQ(sheetLines(templ, oneRow({{"v", c.value}})), QStringList {c.cell}) << c.what;
+        EXPECT_EQ(sheetLines(templ, oneRow({{"v", c.value}})), c.cell.toStdString()) << c.what;
     }
     // totals are numbers: a sum of amounts and a count of rows
     const QString totals = QStringLiteral(R"(<report pageWidth="400" pageHeight="200" marginLeft="0" marginRight="0" marginTop="0" marginBottom="0">
@@ -80,7 +81,7 @@ TEST_F(ExportCellsTest, XlsCellsAreNumbersOnlyWhereTheReportHoldsOneThatReadsBac
   </band>
 </report>)");
     EXPECT_EQ(sheetLines(totals, oneRow({{"card", QStringLiteral("6222021234567890123")}, {"amount", QStringLiteral("108.50")}})),
-              QStringList {QStringLiteral("2:1.0|2:108.5")});
+              "2:1.0|2:108.5");
 }
 
 TEST_F(ExportCellsTest, XlsKeepsEveryTextOfACellInReadingOrder)
@@ -101,7 +102,7 @@ TEST_F(ExportCellsTest, XlsKeepsEveryTextOfACellInReadingOrder)
   </band>
 </report>)");
     EXPECT_EQ(sheetLines(templ, oneRow({{"note", QStringLiteral("会员价")}, {"amount", QStringLiteral("38.00")}})),
-              (QStringList {QStringLiteral("1:会员价 *|1:38.00 元"), QStringLiteral("1:合计|2:38.0")}));
+              "1:会员价 *|1:38.00 元\n1:合计|2:38.0");
 }
 
 TEST_F(ExportCellsTest, XlsHoldsTheHeadersOnceAndTheRowsBelowThem)
@@ -122,11 +123,11 @@ TEST_F(ExportCellsTest, XlsHoldsTheHeadersOnceAndTheRowsBelowThem)
   </band>
   <band kind="pageFooter" height="20"><text x="0" y="0" width="50" height="20">第</text><text x="150" y="0" width="50" height="20" special="page"/></band>
 </report>)");
-    const QStringList lines = sheetLines(templ, rows(5));
+    const std::string lines = sheetLines(templ, rows(5));
     ASSERT_GE(pages(), 3) << "the rows need several pages";
     QStringList expected {QStringLiteral("1:账单列表"), QStringLiteral("1:营业日期"), QStringLiteral("1:账号|1:金额")};
     for (int i = 0; i < 5; ++i)
         expected << QStringLiteral("1:P%1|2:%2.5").arg(i + 1, 6, 10, QLatin1Char('0')).arg(i);
     expected << QStringLiteral("1:第|1:%1").arg(pages());
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines, expected.join(QLatin1Char('\n')).toStdString());
 }

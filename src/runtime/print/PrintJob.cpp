@@ -1,5 +1,7 @@
 #include "runtime/print/PrintJob.h"
 
+#include "runtime/print/PagePart.h"
+
 #include "runtime/display/BitmapData.h"
 
 #include <QBuffer>
@@ -94,7 +96,7 @@ std::shared_ptr<BitmapData> PrintJob::drawPage(const PrintPage& page, double sca
     return BitmapData::fromImage(image);
 }
 
-std::shared_ptr<BitmapData> PrintJob::drawPagePart(const PrintPage& page, double scale, const QRect& part)
+std::shared_ptr<BitmapData> drawPagePart(const PrintPage& page, double scale, const QRect& part)
 {
     QImage image(qMax(1, part.width()), qMax(1, part.height()), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);

@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -50,8 +49,6 @@ public:
     // A vector page drawn into a bitmap at `scale` pixels a point, on white
     // (what a viewer shows of the page).
     static std::shared_ptr<BitmapData> drawPage(const PrintPage& page, double scale);
-    // Only the part `part` (in pixels of the page drawn at `scale`) of it.
-    static std::shared_ptr<BitmapData> drawPagePart(const PrintPage& page, double scale, const QRect& part);
 
     static QStringList printerNames();
     static QString defaultPrinterName();
