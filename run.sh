@@ -19,7 +19,7 @@ case "${1:-}" in
     # the report module goes with the programs
     ./scripts/build.sh release reportviewer
     prefix=${2:-/usr/local}
-    cmake --install build/release --prefix "$prefix"
+    cmake --install build/release --prefix "$prefix" --strip
     echo "installed under ${DESTDIR:-}$prefix (the list: build/release/install_manifest.txt)" ;;
   package)
     ./scripts/build.sh release reportviewer

@@ -8,7 +8,7 @@
 //   longest while 1,000 render;
 // - a page turn in a rendered report of 10,000 rows costs at most 1.2 times
 //   one in a report of 100 rows.
-#include "reporthost/ReportHost.h"
+#include "ReportStage.h"
 
 #include "runtime/core/Make.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -61,19 +61,9 @@ rt::Value rows(int n)
     return rt::Value::array(std::move(out));
 }
 
-// The module on an offscreen stage on a test clock.
-struct Scene {
-    Scene()
-    {
-        stage->addChild(app);
-        if (!host.load())
-            std::fprintf(stderr, "the module does not load: %s\n", qPrintable(host.error()));
-        app->addChild(host.container());
-        host.viewer().setWidth(1024);
-        host.viewer().setHeight(769);
-        clock.stepFrames(2);
-        host.viewer().loadReportFromString(kTemplate);
-    }
+// The module on an offscreen stage on a test clock, the template loaded.
+struct Scene : ReportStage {
+    Scene() { host.viewer().loadReportFromString(kTemplate); }
     bool rendered() { return host.viewer().report()->get(QStringLiteral("#rendered")).toBool(); }
     // Renders `data` to its end; the longest frame in ms.
     double render(const rt::Value& data)
@@ -89,32 +79,6 @@ struct Scene {
         clock.stepFrame();
         return longest;
     }
-    rt::DisplayObject* named(rt::DisplayObject* n, const QString& name)
-    {
-        if (n->name() == name)
-            return n;
-        if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(n))
-            for (const auto& k : c->children())
-                if (auto* f = named(k.get(), name))
-                    return f;
-        return nullptr;
-    }
-    // A press on a toolbar control, a frame, the stage drawn.
-    QImage press(const QString& key)
-    {
-        rt::DisplayObject* b = named(stage.get(), key);
-        const QPointF at = b->localToGlobal(QPointF(b->width() / 2, b->height() / 2));
-        stage->mouseMove(at.x(), at.y());
-        stage->mouseDown(at.x(), at.y());
-        stage->mouseUp(at.x(), at.y());
-        clock.stepFrame();
-        return stage->renderToImage();
-    }
-
-    rt::TestClock clock {0};
-    std::shared_ptr<rt::Stage> stage = rt::make<rt::Stage>(1024, 769);
-    std::shared_ptr<ruvo::Application> app = rt::make<ruvo::Application>();
-    reporthost::ReportHost host;
 };
 
 // One scene for the process (the toolkit's state is process-wide), left to

@@ -1,10 +1,19 @@
 // Feeds arbitrary text to the report viewer's two readers of outside input:
 // the template reader and the localisation-file reader. Whatever a reader
-// takes must stay inside its documented limits.
+// takes must stay inside its documented limits; a template taken is also laid
+// out over a few rows (digit texts, an amount, a null) and exported as .xls
+// and .docx, which must come out whole.
 
 #include "FuzzCheck.h"
 
+#include "runtime/value/Array.h"
+#include "runtime/value/Object.h"
+
+#include "reportviewer/DocxExport.h"
+#include "reportviewer/Report.h"
+#include "reportviewer/ReportRenderer.h"
 #include "reportviewer/ReportTemplate.h"
+#include "reportviewer/XlsExport.h"
 #include "reportviewer/ViewerTexts.h"
 
 #include <QByteArray>
@@ -40,16 +49,47 @@ void checkTemplate(const reportviewer::ReportTemplate& t)
         fuzz::check(!v.name.isEmpty(), "report_template", "a variable without a name");
 }
 
+void renderAndExport(const reportviewer::ReportTemplate& t)
+{
+    using namespace reportviewer;
+    const bool landscape = t.landscape;
+    Report report;
+    report.load(t);
+    std::vector<rt::Value> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto row = rt::Object::make();
+        for (const QString& f : t.fields)
+            row->set(f, i == 0   ? rt::Value(QStringLiteral("6222021234567890123"))
+                        : i == 1 ? rt::Value(12.5)
+                                 : rt::Value::null());
+        rows.emplace_back(row);
+    }
+    report.registerData(QStringLiteral("Demo"), QStringLiteral("Demo"), rt::Value::array(std::move(rows)));
+    ReportRenderer renderer(report);
+    int steps = 0;
+    while (!renderer.step(2))
+        fuzz::check(++steps < 10, "report_template", "three rows take more than ten steps");
+    fuzz::check(!report.pages().empty(), "report_template", "a rendered report without a page");
+    for (const RenderedPage& p : report.pages())
+        (void)p.toPrintPage();
+    const QByteArray xls = xlsWorkbookStream(report.pages());
+    fuzz::check(xls.startsWith(QByteArray::fromHex("0908")), "report_template", "a workbook stream without its BOF record");
+    const QByteArray docx = exportDocx(report.pages(), landscape);
+    fuzz::check(docx.startsWith("PK"), "report_template", "a .docx that is no zip");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
-    if (const auto t = reportviewer::ReportTemplate::read(QString::fromUtf8(bytes), error))
+    if (const auto t = reportviewer::ReportTemplate::read(QString::fromUtf8(bytes), error)) {
         checkTemplate(*t);
-    else
+        renderAndExport(*t);
+    } else {
         fuzz::check(!error.isEmpty(), "report_template", "a refusal without a message");
+    }
 
     if (const auto texts = reportviewer::ViewerTexts::read(bytes, error)) {
         fuzz::check(texts->size() <= reportviewer::kMaxLanguageKeys, "report_template", "too many language texts");

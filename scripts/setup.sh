@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-wqy-microhei xvfb xauth
   ccache desktop-file-utils dpkg-dev
   libgsf-1-dev
-  poppler-utils python3-xlrd python3-docx
+  poppler-utils python3-xlrd python3-docx lintian
 )
 # Node.js (for the codec cross-check) usually comes with the machine; take
 # Debian's only when there is none.

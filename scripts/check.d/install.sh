@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs the optimised build into a temporary prefix and checks the copy:
-# both menu entries pass desktop-file-validate; every file the program reads
-# from its folder is there; no run path or installed text names the build
+# Installs the optimised build (stripped) into a temporary prefix and checks
+# the copy: both menu entries pass desktop-file-validate; every file the
+# program reads from its folder is there; no installed program or library
+# carries debug information; no run path or installed text names the build
 # tree; with the program folder read-only, the installed program, started
 # through its link in bin, draws its first frame offscreen with its
 # configuration read and no picture missing, and leaves the folder as it
-# was; the login end-to-end tests pass with that folder as the program folder.
+# was; the login end-to-end tests pass with that folder as the program
+# folder. A second install over an edited configuration keeps it and puts the
+# shipped one beside it. The Debian package holds the copyright and the
+# changelog, lintian finds no error in it, and its size is said.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 top=$PWD
@@ -15,7 +19,7 @@ trap cleanup EXIT
 prefix=$work/prefix
 fail() { echo "install check: $*" >&2; exit 1; }
 
-cmake --install build/release --prefix "$prefix" >"$work/install.log"
+cmake --install build/release --prefix "$prefix" --strip >"$work/install.log"
 folder=$prefix/lib/nolt
 
 for build in noltforpc noltfortouch; do
@@ -46,6 +50,15 @@ for name in $(grep -rhoE '"[A-Za-z0-9_]+\.png"' src | tr -d '"' | sort -u); do
   [ -f "$folder/assets/$name" ] || [ -f "$top/assets/$name" ] || continue
   [ -f "$folder/assets/$name" ] || fail "the program names $name, which is not shipped"
 done
+
+# Debian's documents, and programs and libraries without debug information
+for f in copyright changelog.gz; do
+  [ -s "$prefix/share/doc/nolt/$f" ] || fail "no share/doc/nolt/$f"
+done
+gzip -t "$prefix/share/doc/nolt/changelog.gz" || fail "changelog.gz is not gzip"
+while IFS= read -r -d '' f; do
+  if file -b "$f" | grep -q ELF && readelf -S "$f" | grep -qE '\.(z)?debug_'; then fail "$f is not stripped"; fi
+done < <(find "$prefix" -type f -print0)
 
 # nothing installed points into the build tree
 while IFS= read -r -d '' f; do
@@ -80,4 +93,32 @@ if [ -x build/test/tests/test_shell ]; then
   after=$(cd "$folder" && find . -printf '%p %s %m\n' | sort; cat "$folder/config.xml" | md5sum)
   [ "$before" = "$after" ] || fail "the program folder changed while the login tests ran"
 fi
+# a second install keeps the workstation's configuration
+again=$work/again
+cmake --install build/release --prefix "$again" --strip >"$work/again.log"
+sed -i 's|<orvyPlatformURL>[^<]*</orvyPlatformURL>|<orvyPlatformURL>http://pos.hotel.example:8080/</orvyPlatformURL>|' "$again/etc/nolt/config.xml"
+edited=$(md5sum <"$again/etc/nolt/config.xml")
+cmake --install build/release --prefix "$again" --strip >"$work/again.log"
+[ "$(md5sum <"$again/etc/nolt/config.xml")" = "$edited" ] || fail "a second install changed etc/nolt/config.xml"
+cmp -s "$again/etc/nolt/config.xml.dist" app/config.xml || fail "a second install did not put the shipped configuration beside it as config.xml.dist"
+grep -q "Keeping: $again/etc/nolt/config.xml" "$work/again.log" || { cat "$work/again.log" >&2; fail "a second install did not say it kept the configuration"; }
+[ "$(readlink -f "$again/lib/nolt/config.xml")" = "$(readlink -f "$again/etc/nolt/config.xml")" ] || fail "after a second install config.xml is not linked from the program folder"
+
+# the Debian package
+(cd build/release && cpack -G DEB -B "$work/package") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$work"/package/nolt_*.deb)
+dpkg-deb -c "$deb" >"$work/contents"
+for f in ./usr/share/doc/nolt/copyright ./usr/share/doc/nolt/changelog.gz ./etc/nolt/config.xml ./usr/lib/nolt/noltforpc; do
+  grep -q " $f\( \|$\)" "$work/contents" || fail "the package has no $f"
+done
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/nolt/config.xml || fail "the package does not keep /etc/nolt/config.xml as a configuration file"
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian finds errors in the package"; }
+  echo "install check: lintian: no errors, $(grep -c '^W:' "$work/lintian.log" || true) warnings"
+fi
+size=$(stat -c %s "$deb")
+installed=$(dpkg-deb -f "$deb" Installed-Size)
+echo "install check: package $(basename "$deb"): $((size / 1024)) KiB ($((installed / 1024)) MiB installed)"
+[ "$size" -lt $((30 * 1024 * 1024)) ] || fail "the package is $((size / 1024 / 1024)) MiB, more than 30"
+
 echo "install check: passed ($prefix)"

@@ -16,6 +16,8 @@ struct PlacedComponent {
     Component component;   // the template's component (style, link, tag, bookmark)
     QRectF box;            // on the page, in points
     QString text;          // what a text shows
+    bool numeric = false;  // the text shows a number the report holds (a sum, a count, a
+                           // numeric value or one formatted with decimals), not a text
     BandKind band = BandKind::Detail;
     int row = -1;          // the data row of a detail band
 };

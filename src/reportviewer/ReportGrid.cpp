@@ -1,5 +1,7 @@
 #include "reportviewer/ReportGrid.h"
 
+#include "runtime/value/Decimal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -42,8 +44,10 @@ ReportGrid ReportGrid::of(const std::vector<RenderedPage>& pages)
             row.cells.push_back(GridCell {column, &c});
         }
         for (auto& [top, row] : rows) {
-            std::stable_sort(row.cells.begin(), row.cells.end(),
-                             [](const GridCell& a, const GridCell& b) { return a.column < b.column; });
+            // by column, and texts sharing a column in reading order
+            std::stable_sort(row.cells.begin(), row.cells.end(), [](const GridCell& a, const GridCell& b) {
+                return a.column != b.column ? a.column < b.column : a.item->box.left() < b.item->box.left();
+            });
             grid.rows.push_back(std::move(row));
         }
     }
@@ -52,30 +56,20 @@ ReportGrid ReportGrid::of(const std::vector<RenderedPage>& pages)
 
 bool isNumberCell(const PlacedComponent& item, double* value)
 {
-    using S = Component::Source;
-    const S s = item.component.source;
-    if (s != S::Field && s != S::Sum && s != S::Count && s != S::Variable)
+    if (!item.numeric)
         return false;
     const QString t = item.text.trimmed();
-    if (t.isEmpty() || t.size() > 20)
+    const rt::Decimal shown = rt::Decimal::parse(t);
+    if (t.isEmpty() || shown.isNaN())
         return false;
-    int digitsStart = t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (t.size() > digitsStart + 1 && t.at(digitsStart) == QLatin1Char('0') && t.at(digitsStart + 1) != QLatin1Char('.'))
+    const double d = shown.toDouble();
+    if (!std::isfinite(d))
         return false;
-    bool dot = false, digit = false;
-    for (int i = digitsStart; i < t.size(); ++i) {
-        if (t.at(i).isDigit())
-            digit = true;
-        else if (t.at(i) == QLatin1Char('.') && !dot)
-            dot = true;
-        else
-            return false;
-    }
-    if (!digit)
-        return false;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
+    // only a number the sheet shows as the report does: the double reads back
+    // as the very text (general format), or as it with two decimals
+    const rt::Decimal back = rt::Decimal::fromDouble(d);
+    const bool twoDecimals = item.component.decimals == 2;
+    if ((twoDecimals ? back.toFixed(2) : back.toString()) != t)
         return false;
     if (value)
         *value = d;

@@ -15,7 +15,7 @@ struct GridCell {
 
 struct GridRow {
     int page = 0;
-    std::vector<GridCell> cells;   // by column
+    std::vector<GridCell> cells;   // by column, in reading order within one
 };
 
 struct ReportGrid {
@@ -25,8 +25,9 @@ struct ReportGrid {
     static ReportGrid of(const std::vector<RenderedPage>& pages);
 };
 
-// Whether a cell's text is a number to be written as one (fields and
-// totals; a text with leading zeros such as a code stays text).
+// Whether a cell is a number to be written as one: the report holds a
+// number there (a sum, a count, a numeric value) and its text reads back
+// from the double exactly. Every text stays text, digits only or not.
 bool isNumberCell(const PlacedComponent& item, double* value);
 
 } // namespace reportviewer

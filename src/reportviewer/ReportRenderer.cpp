@@ -84,6 +84,7 @@ void ReportRenderer::place(const Band& band, int row)
             if (c.source == Component::Source::Pages)
                 m_pageCountItems.emplace_back(int(m_pages.size()) - 1, int(page.items.size()));
             p.text = textOf(c, row);
+            p.numeric = holdsNumber(c, row);
         }
         page.items.push_back(std::move(p));
     }
@@ -118,6 +119,29 @@ QString ReportRenderer::textOf(const Component& c, int row) const
     }
     }
     return {};
+}
+
+bool ReportRenderer::holdsNumber(const Component& c, int row) const
+{
+    rt::Value v;
+    switch (c.source) {
+    case Component::Source::Sum:
+    case Component::Source::Count:
+        return true;
+    case Component::Source::Field:
+        if (row < 0 || std::size_t(row) >= m_rows.size())
+            return false;
+        v = field(m_rows[std::size_t(row)], c.name, m_t.fields);
+        break;
+    case Component::Source::Variable:
+        if (const Variable* var = m_report.variable(c.name))
+            v = var->value;
+        break;
+    default:
+        return false;
+    }
+    // a number, or an amount sent as text that the template shows with decimals
+    return v.isNumeric() || (c.decimals >= 0 && v.isString() && !rt::Decimal::fromValue(v).isNaN());
 }
 
 bool ReportRenderer::step(int rows)

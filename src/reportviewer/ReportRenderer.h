@@ -35,6 +35,7 @@ private:
     void place(const Band& band, int row);
     bool fits(double height) const;
     QString textOf(const Component& c, int row) const;
+    bool holdsNumber(const Component& c, int row) const;
 
     Report& m_report;
     const ReportTemplate& m_t;

@@ -90,7 +90,8 @@ void ReportSidePanel::show(Content content, const Report* report, int firstPage,
         const int first = std::clamp(firstPage, 1, std::max(1, count));
         for (int n = first; n <= count && n < first + kThumbnails; ++n) {
             const RenderedPage& page = report->pages()[std::size_t(n - 1)];
-            const double scale = 80.0 / std::max(1.0, page.size.height());
+            // 80 pixels tall, and no wider than the panel however wide the page
+            const double scale = std::min(80.0 / std::max(1.0, page.size.height()), 160.0 / std::max(1.0, page.size.width()));
             auto bitmap = rt::make<rt::Bitmap>(rt::PrintJob::drawPage(page.toPrintPage(), scale));
             auto holder = rt::make<ruvo::UIComponent>();
             holder->addChild(bitmap);

@@ -70,6 +70,9 @@ public:
         return t;
     }
 
+    qint64 line() const { return m_xml.lineNumber(); }
+    qint64 column() const { return m_xml.columnNumber(); }
+
 private:
     // The next child element of the current one; false at its end.
     bool next()
@@ -286,11 +289,15 @@ std::optional<ReportTemplate> ReportTemplate::read(const QString& text, QString&
         error = QStringLiteral("the template is too large");
         return std::nullopt;
     }
+    Reader reader(text);
     try {
-        Reader reader(text);
         return reader.read();
     } catch (const Refusal& r) {
-        error = QString::fromStdString(r.what());
+        // where the reader stood: the element or text it refused ends there
+        error = QStringLiteral("%1 (line %2, column %3)")
+                    .arg(QString::fromStdString(r.what()))
+                    .arg(reader.line())
+                    .arg(reader.column());
         return std::nullopt;
     }
 }

@@ -30,7 +30,8 @@
 // than kMaxElements elements, an attribute value or text of more than
 // kMaxTextChars characters (an image more than kMaxImageChars), a size or
 // position outside 0..kMaxExtent, a root that is not <report>, and XML that
-// is not well-formed.
+// is not well-formed. The message ends with the line and column where the
+// reader stood: "(line 3, column 17)".
 #include "runtime/value/Value.h"
 
 #include <QByteArray>

@@ -11,6 +11,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/net/HttpClient.h"
+#include "runtime/print/PagePart.h"
 #include "runtime/print/PrintJob.h"
 #include "runtime/process/Process.h"
 
@@ -22,6 +23,9 @@ namespace {
 constexpr double kGap = 12;
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 4.0;
+// Past this many pixels at the zoom, a page is drawn only where it is in view
+// (an A4 page at the largest zoom is drawn whole).
+constexpr double kMaxPagePixels = 9'000'000;
 } // namespace
 
 ReportView::ReportView()
@@ -280,7 +284,7 @@ void ReportView::redrawPages()
     if (!m_content)
         return;
     m_toolbar->setPage(m_page, pageCount());
-    std::vector<std::pair<int, std::shared_ptr<rt::Bitmap>>> drawn;
+    std::vector<DrawnPage> drawn;
     const int count = pageCount();
     const double rowHeight = pageHeight() + kGap;
     const double rowWidth = pagesPerRow() * pageWidth() + (pagesPerRow() - 1) * kGap;
@@ -305,28 +309,44 @@ void ReportView::redrawPages()
             const int index = row * pagesPerRow() + k;
             if (index >= count)
                 break;
+            const QPointF origin(place.x() + k * (pageWidth() + kGap), place.y());
+            const RenderedPage& page = m_report->pages()[std::size_t(index)];
+            if (pageWidth() * pageHeight() > kMaxPagePixels) {
+                // a page too large to hold whole at this zoom: only the part in view
+                const QRect part = QRectF(-origin.x(), -origin.y(), areaWidth(), areaHeight())
+                                       .intersected(QRectF(0, 0, pageWidth(), pageHeight()))
+                                       .toAlignedRect();
+                if (part.isEmpty())
+                    continue;
+                auto bitmap = rt::make<rt::Bitmap>(rt::drawPagePart(page.toPrintPage(), m_zoom, part));
+                bitmap->setX(origin.x() + part.x());
+                bitmap->setY(origin.y() + part.y());
+                m_content->addChild(bitmap);
+                drawn.push_back(DrawnPage {index, bitmap, origin, true});
+                continue;
+            }
             std::shared_ptr<rt::Bitmap> bitmap;
-            for (const auto& d : m_drawn)
-                if (d.first == index)
-                    bitmap = d.second;
+            for (const DrawnPage& d : m_drawn)
+                if (d.index == index && !d.part)
+                    bitmap = d.bitmap;
             if (!bitmap)
-                bitmap = rt::make<rt::Bitmap>(
-                    rt::PrintJob::drawPage(m_report->pages()[std::size_t(index)].toPrintPage(), m_zoom));
-            bitmap->setX(place.x() + k * (pageWidth() + kGap));
-            bitmap->setY(place.y());
+                bitmap = rt::make<rt::Bitmap>(rt::PrintJob::drawPage(page.toPrintPage(), m_zoom));
+            bitmap->setX(origin.x());
+            bitmap->setY(origin.y());
             m_content->addChild(bitmap);
-            drawn.emplace_back(index, bitmap);
+            drawn.push_back(DrawnPage {index, bitmap, origin, false});
         }
+    m_drawn.clear();   // the bitmaps of pages out of view go before the next are kept
     m_drawn = std::move(drawn);
     // the current find hit, marked over its page
     m_marks->graphics().clear();
     if (m_hit >= 0 && std::size_t(m_hit) < m_hits.size()) {
         const Hit& h = m_hits[std::size_t(m_hit)];
-        for (const auto& d : m_drawn)
-            if (d.first == h.page) {
+        for (const DrawnPage& d : m_drawn)
+            if (d.index == h.page) {
                 const QRectF box = m_report->pages()[std::size_t(h.page)].items[std::size_t(h.item)].box;
                 m_marks->graphics().beginFill(0xffd400, 0.45);
-                m_marks->graphics().drawRect(d.second->x() + box.x() * m_zoom, d.second->y() + box.y() * m_zoom,
+                m_marks->graphics().drawRect(d.origin.x() + box.x() * m_zoom, d.origin.y() + box.y() * m_zoom,
                                              box.width() * m_zoom, box.height() * m_zoom);
                 m_marks->graphics().endFill();
             }
@@ -415,11 +435,11 @@ void ReportView::followLink(const QString& link)
 
 std::optional<std::pair<int, QPointF>> ReportView::pageAt(const QPointF& global) const
 {
-    for (const auto& [index, bitmap] : m_drawn) {
-        const QPointF local = bitmap->globalToLocal(global);
-        const QRectF box(0, 0, bitmap->bitmapData()->width(), bitmap->bitmapData()->height());
+    for (const DrawnPage& d : m_drawn) {
+        const QPointF local = d.bitmap->globalToLocal(global);
+        const QRectF box(0, 0, d.bitmap->bitmapData()->width(), d.bitmap->bitmapData()->height());
         if (box.contains(local))
-            return std::make_pair(index, local / m_zoom);
+            return std::make_pair(d.index, (local + QPointF(d.bitmap->x(), d.bitmap->y()) - d.origin) / m_zoom);
     }
     return std::nullopt;
 }

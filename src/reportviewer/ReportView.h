@@ -123,8 +123,16 @@ private:
     std::shared_ptr<ruvo::UIComponent> m_leaveFullScreen;   // the one control shown in full screen
     std::shared_ptr<ruvo::UIComponent> m_area;
     std::shared_ptr<rt::Sprite> m_content;
-    // The pages drawn now: index of the page and its bitmap.
-    std::vector<std::pair<int, std::shared_ptr<rt::Bitmap>>> m_drawn;
+    // The pages drawn now: index of the page, its bitmap, and where the page's
+    // top left stands in the content (the bitmap of a page past
+    // kMaxPagePixels holds only its visible part).
+    struct DrawnPage {
+        int index = 0;
+        std::shared_ptr<rt::Bitmap> bitmap;
+        QPointF origin;
+        bool part = false;
+    };
+    std::vector<DrawnPage> m_drawn;
     std::shared_ptr<rt::Sprite> m_marks;
     QString m_templateText;
     int m_page = 1;

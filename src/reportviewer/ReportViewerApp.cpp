@@ -7,7 +7,11 @@
 #include "reportviewer/ReportToolbar.h"
 #include "reportviewer/ReportView.h"
 #include "reportviewer/SaveDialog.h"
+#include "reportviewer/ViewerTexts.h"
 #include "reportviewer/XlsExport.h"
+
+#include "ruvo/component/Alert.h"
+#include "ruvo/event/UIEvent.h"
 
 #include "runtime/core/Trace.h"
 #include "runtime/events/HyperlinkEvent.h"
@@ -19,6 +23,7 @@
 #include "runtime/value/ByteArray.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <exception>
@@ -143,16 +148,28 @@ void ReportViewerApp::print(const QString& printer, const QString& range, int co
 {
     QString error;
     const std::vector<int> pages = pagesOfRange(range, int(m_report->pages().size()), &error);
+    const ViewerTexts& texts = m_view->texts();
     if (!error.isEmpty() || pages.empty()) {
         rt::trace(QStringLiteral("report not printed: "), error.isEmpty() ? QStringLiteral("no page in the range") : error);
+        tell(texts.text(QStringLiteral("notPrinted")).arg(error.isEmpty() ? texts.text(QStringLiteral("noPageInRange")) : error));
         return;
     }
     rt::PrintJob job(QStringLiteral("report"));
     for (int p : pages)
         job.addPage(m_report->pages()[std::size_t(p - 1)].toPrintPage());
-    if (!job.print(printer, copies))
-        rt::trace(QStringLiteral("report not printed: "), job.error());
+    if (job.print(printer, copies))
+        return;
+    rt::trace(QStringLiteral("report not printed: "), job.error());
+    // the printing system's usual refusals in the viewer's language
+    QString reason = job.error();
+    if (reason == QLatin1String("no default printer"))
+        reason = texts.text(QStringLiteral("noDefaultPrinter"));
+    else if (reason.startsWith(QLatin1String("no printer named ")))
+        reason = texts.text(QStringLiteral("noSuchPrinter")).arg(printer);
+    tell(texts.text(QStringLiteral("notPrinted")).arg(reason));
 }
+
+void ReportViewerApp::tell(const QString& text) { ruvo::Alert::show(text, QString(), ruvo::Alert::OK, this); }
 
 QString ReportViewerApp::prepareToExport(const rt::Value& data)
 {
@@ -322,16 +339,54 @@ void ReportViewerApp::saveFromToolbar()
             name = QStringLiteral("report");
         if (!name.endsWith(QLatin1Char('.') + kind, Qt::CaseInsensitive))
             name += QLatin1Char('.') + kind;
-        const rt::Value out = exported(kind);
-        if (!out.isBytes()) {
-            rt::trace(QStringLiteral("report not saved: "), out.toString());
-            return;
-        }
-        const QString path = rt::Folders::documentsDir() + QLatin1Char('/') + name;
-        if (!rt::files::writeAll(path, out.asBytes()->data()))
-            rt::trace(QStringLiteral("report not saved: "), name);
+        save(kind, name, false);
     };
     dialog->open(this);
+}
+
+namespace {
+
+// Why a file cannot be written into `folder`, in the viewer's texts.
+QString unwritableReason(const QString& folder, const ViewerTexts& texts)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return texts.text(QStringLiteral("folderMissing"));
+    if (!info.isWritable())
+        return texts.text(QStringLiteral("folderReadOnly"));
+    return texts.text(QStringLiteral("fileNotWritten"));
+}
+
+} // namespace
+
+// Writes the export into the documents folder and says where it went or
+// why it did not; a file of that name is replaced only once the user agrees.
+void ReportViewerApp::save(const QString& kind, const QString& name, bool replace)
+{
+    const ViewerTexts& texts = m_view->texts();
+    const QString folder = rt::Folders::documentsDir();
+    const QString path = QDir(folder).filePath(name);
+    if (!replace && QFileInfo::exists(path)) {
+        auto self = rt::ptr(this);
+        ruvo::Alert::show(texts.text(QStringLiteral("replaceFile")).arg(path), QString(), ruvo::Alert::OK | ruvo::Alert::CANCEL,
+                          this, [self, kind, name](ruvo::UIEvent& e) {
+                              if (e.detail == ruvo::Alert::OK)
+                                  self->save(kind, name, true);
+                          });
+        return;
+    }
+    const rt::Value out = exported(kind);
+    if (!out.isBytes()) {
+        rt::trace(QStringLiteral("report not saved: "), out.toString());
+        tell(texts.text(QStringLiteral("notSaved")).arg(path, out.toString().mid(ERROR_PREFIX.size())));
+        return;
+    }
+    if (!rt::files::writeAll(path, out.asBytes()->data())) {
+        rt::trace(QStringLiteral("report not saved: "), name);
+        tell(texts.text(QStringLiteral("notSaved")).arg(path, unwritableReason(folder, texts)));
+        return;
+    }
+    tell(texts.text(QStringLiteral("savedTo")).arg(path));
 }
 
 } // namespace reportviewer

@@ -65,6 +65,9 @@ private:
     void exitByControl();
     rt::Value exported(const QString& kind);
     void saveFromToolbar();
+    void save(const QString& kind, const QString& name, bool replace);
+    // A message box over the viewer.
+    void tell(const QString& text);
 
     std::shared_ptr<Report> m_report;
     std::shared_ptr<ReportView> m_view;

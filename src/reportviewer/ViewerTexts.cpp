@@ -47,6 +47,16 @@ const QHash<QString, QString>& ViewerTexts::builtIn()
         {QStringLiteral("noPages"), QStringLiteral("报表尚未生成")},
         {QStringLiteral("template"), QStringLiteral("报表模板")},
         {QStringLiteral("hits"), QStringLiteral("处")},
+        {QStringLiteral("savedTo"), QStringLiteral("报表已保存到 %1")},
+        {QStringLiteral("notSaved"), QStringLiteral("报表未能保存到 %1：%2")},
+        {QStringLiteral("replaceFile"), QStringLiteral("%1 已存在，要替换它吗？")},
+        {QStringLiteral("folderMissing"), QStringLiteral("文件夹不存在，也无法建立")},
+        {QStringLiteral("folderReadOnly"), QStringLiteral("文件夹不可写")},
+        {QStringLiteral("fileNotWritten"), QStringLiteral("文件无法写入")},
+        {QStringLiteral("notPrinted"), QStringLiteral("报表无法打印：%1")},
+        {QStringLiteral("noDefaultPrinter"), QStringLiteral("本机没有默认打印机")},
+        {QStringLiteral("noSuchPrinter"), QStringLiteral("找不到打印机 %1")},
+        {QStringLiteral("noPageInRange"), QStringLiteral("页码范围内没有页")},
     };
     return table;
 }

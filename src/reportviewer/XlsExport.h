@@ -2,8 +2,10 @@
 // A rendered report as an Excel 97-2003 workbook (.xls): BIFF8 records
 // (workbook globals with code page 1200, fonts, formats, cell formats, one
 // shared string table continued in CONTINUE records past 8,224 bytes, one
-// sheet per 65,536 rows, numbers as numbers) in the "Workbook" stream of an
-// OLE2 compound file.
+// sheet per 65,536 rows) in the "Workbook" stream of an OLE2 compound file.
+// A cell is a number only where the report holds a number that reads back
+// exactly; every other text stays text. Texts falling into one cell are
+// joined in reading order; the page and column headers stand once at the top.
 #include "reportviewer/RenderedPage.h"
 
 #include <QByteArray>

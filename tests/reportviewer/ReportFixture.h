@@ -5,6 +5,9 @@
 #include "reporthost/ReportHost.h"
 #include "support/UiDriver.h"
 
+#include "ruvo/component/Alert.h"
+#include "ruvo/component/Button.h"
+
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/print/PrintJob.h"
@@ -144,6 +147,33 @@ protected:
         const QPointF at = shown[std::size_t(bitmap)]->localToGlobal(QPointF(x, y));
         ui->clickAt(at.x(), at.y());
         ui->stepFrame();
+    }
+    // The text of the message box on the stage ("" with none).
+    QString alertText()
+    {
+        const auto* a = alert(ui->stagePtr().get());
+        return a ? a->text() : QString();
+    }
+    // Answers the message box with one of its buttons.
+    void closeAlert(const QString& label)
+    {
+        ruvo::Alert* a = alert(ui->stagePtr().get());
+        ASSERT_TRUE(a) << "no message box";
+        rt::DisplayObject* b = label == a->okLabel() ? static_cast<rt::DisplayObject*>(a->okButtonNode())
+                                                     : static_cast<rt::DisplayObject*>(a->cancelButtonNode());
+        ASSERT_TRUE(b) << label.toStdString();
+        ASSERT_TRUE(ui->click(b));
+        ui->stepFrame();
+    }
+    static ruvo::Alert* alert(rt::DisplayObject* n)
+    {
+        if (auto* a = dynamic_cast<ruvo::Alert*>(n); a && a->stage())
+            return a;
+        if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(n))
+            for (const auto& child : c->children())
+                if (auto* f = alert(child.get()))
+                    return f;
+        return nullptr;
     }
     // A toolbar button of the viewer, by its key.
     rt::DisplayObject* button(const QString& key) { return findNamed(ui->stagePtr().get(), key); }

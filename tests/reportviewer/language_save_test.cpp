@@ -9,6 +9,7 @@
 #include "ruvo/component/TextInput.h"
 #include "runtime/storage/Folders.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace reporttest;
@@ -100,7 +101,11 @@ TEST_F(LanguageTest, AWebAddressIsReadThroughTheHttpClient)
 
 TEST_F(LanguageTest, TheSaveControlWritesTheChosenKindIntoTheDocumentsFolder)
 {
-    QTemporaryDir docs;
+    // the documents folder stands two folders down in the test's own, so a
+    // name climbing out of it still lands inside the test's folder
+    QTemporaryDir top;
+    QDir(top.path()).mkpath(QStringLiteral("one/two/documents"));
+    QDir docs(top.filePath(QStringLiteral("one/two/documents")));
     rt::Folders::setDocumentsDir(docs.path());
     viewer().showReport(demoBills());
     ASSERT_TRUE(settle());
@@ -122,7 +127,10 @@ TEST_F(LanguageTest, TheSaveControlWritesTheChosenKindIntoTheDocumentsFolder)
         QFile f(docs.filePath(file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
         EXPECT_TRUE(f.readAll().startsWith(magic)) << file.toStdString();
+        // the viewer says where the file went
+        EXPECT_EQ(alertText(), QStringLiteral("报表已保存到 ") + docs.filePath(file));
+        closeAlert(QStringLiteral("确定"));
     }
-    EXPECT_FALSE(QFile::exists(docs.filePath(QStringLiteral("../../outside.docx"))));
+    EXPECT_FALSE(QFile::exists(top.filePath(QStringLiteral("one/outside.docx"))));
     rt::Folders::setDocumentsDir(QString());
 }

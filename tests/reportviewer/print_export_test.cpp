@@ -170,7 +170,8 @@ TEST_F(PrintExportTest, ExportsNeedARenderedReportAndFollowReadyToExport)
     const QString cells = readBack(xls.asBytes()->data(), QStringLiteral("xls"), QStringLiteral("/usr/bin/python3"),
                                    {QStringLiteral("-c"), QString::fromLatin1(kXlrd), QStringLiteral("%FILE%")});
     EXPECT_TRUE(cells.contains(QStringLiteral("sheets 1 utf_16_le"))) << cells.toStdString();
-    EXPECT_TRUE(cells.contains(QStringLiteral("1:P2612270003|1:B02|1:I|2:10.0|2:108.0"))) << cells.toStdString();
+    // the guest count comes as the text "10.00" and stays text; the amount is a number
+    EXPECT_TRUE(cells.contains(QStringLiteral("1:P2612270003|1:B02|1:I|1:10.00|2:108.0"))) << cells.toStdString();
     EXPECT_TRUE(cells.contains(QStringLiteral("1:合计|2:6.0|2:308.0"))) << "numbers as numbers\n" << cells.toStdString();
 
     const rt::Value doc = viewer().exportToDOC();

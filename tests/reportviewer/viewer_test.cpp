@@ -273,3 +273,49 @@ TEST_F(ViewerTest, ALaterShowReportRendersAgainWithTheNewData)
     EXPECT_TRUE(text.contains(QStringLiteral("P000500"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("P000001"))) << text.toStdString();
 }
+
+TEST_F(ViewerTest, APageOfTheLargestSizeIsDrawnOnlyWhereItIsInView)
+{
+    // 14,400 points square: whole, one page would be 0.8 GB of bitmap at 100 %
+    // and 13 GB at 400 %
+    ASSERT_EQ(viewer().loadReportFromString(QStringLiteral(R"(<report pageWidth="14400" pageHeight="14400" marginLeft="0" marginRight="0" marginTop="0" marginBottom="0">
+  <band kind="title" height="14400">
+    <rect x="20" y="20" width="50" height="50" fill="#000000" color="#000000"/>
+    <text x="100" y="100" width="80" height="20" hyperlink="ORVY://far?n=1">远处</text>
+    <text x="14000" y="14000" width="80" height="20">角落</text>
+  </band>
+</report>)")),
+              QString());
+    viewer().showReport(rt::Value::array({}));
+    ASSERT_TRUE(settle());
+    const auto press = [&](const char* key) {
+        ASSERT_TRUE(ui->click(button(QString::fromLatin1(key))));
+        ui->stepFrame();
+    };
+    const auto area = findNamed(ui->stagePtr().get(), QStringLiteral("pageArea"));
+    ASSERT_TRUE(area);
+    const double inView = area->width() * area->height();
+    for (int zoomIns : {0, 7}) {
+        for (int i = 0; i < zoomIns; ++i)
+            press("zoomIn");
+        const double zoom = zoomIns ? 4.0 : 1.0;
+        const auto shown = pageBitmaps();
+        ASSERT_EQ(shown.size(), 1u) << zoomIns;
+        EXPECT_LE(double(shown[0]->bitmapData()->width()) * shown[0]->bitmapData()->height(), inView) << zoomIns;
+        // the part in view is drawn at the zoom: the square black, beside it white
+        const QImage stage = ui->render();
+        const auto pixel = [&](double x, double y) {
+            const QPointF at = shown[0]->localToGlobal(QPointF(x * zoom, y * zoom));
+            return stage.pixelColor(int(at.x() * stage.width() / 1024), int(at.y() * stage.height() / 769)).rgb() & 0xffffff;
+        };
+        EXPECT_EQ(pixel(45, 45), 0x000000u) << zoomIns;
+        EXPECT_EQ(pixel(85, 45), 0xffffffu) << zoomIns;
+        if (zoomIns)
+            ui->savePng(QStringLiteral("report_viewer_huge_page_400"));
+        // a click on the link in view hands it to the host
+        host.clearEvents();
+        clickPage(110 * zoom, 105 * zoom);
+        ASSERT_EQ(host.eventTypes().size(), 1u) << zoomIns;
+        EXPECT_EQ(host.events[0].anchor, QStringLiteral("far")) << zoomIns;
+    }
+}
