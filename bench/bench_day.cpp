@@ -275,7 +275,7 @@ public:
         // 14:00 on the seed's business day, in the hotel's zone: the second shift's window
         QDateTime biz = QDateTime::fromString(server.bizDate, "yyyy-MM-dd HH:mm:ss");
         biz.setTimeZone(QTimeZone(8 * 3600));
-        ui_->clock().setWall(QDateTime(biz.toLocalTime().date(), QTime(14, 0), Qt::LocalTime));
+        ui_->clock().setWall(QDateTime(biz.date(), QTime(14, 0), Qt::LocalTime));
         ui_->advance(600);
         need(until([&] { return panel() && panel()->x() == 0; }), "no login screen");
     }

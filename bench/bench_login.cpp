@@ -357,7 +357,7 @@ public:
         // 14:00 on the seed's business day, in the hotel's zone: the second shift's window
         QDateTime biz = QDateTime::fromString(server->seed().value("bizDate").toString(), "yyyy-MM-dd HH:mm:ss");
         biz.setTimeZone(QTimeZone(8 * 3600));
-        ui->clock().setWall(QDateTime(biz.toLocalTime().date(), QTime(14, 0), Qt::LocalTime));
+        ui->clock().setWall(QDateTime(biz.date(), QTime(14, 0), Qt::LocalTime));
         ui->advance(600);
         if (!runUntil([&] { return panel() && panel()->x() == 0; }))
             throw std::runtime_error("no login screen");
