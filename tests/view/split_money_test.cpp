@@ -174,6 +174,12 @@ TEST_F(SplitMoney, EveryWayOfSplittingKeepsTheBillsMoneyAndItsPaymentOnce)
         EXPECT_EQ(lineSums(table + "-%"), before);
         // each bill's totals from its own lines; the payment on the first alone
         EXPECT_EQ(bills(table + "-%"), c.bills);
+        // what the guest owes, kept on each header, adds up to the bill's
+        const rt::Decimal owed =
+            model::bill::dec(before[1]) + model::bill::dec(before[3]) - model::bill::dec(before[2]);
+        EXPECT_EQ(db("SELECT printf('%.2f', SUM(charge)) FROM pos_master WHERE tableno LIKE ? AND sta = 'I'",
+                     {rt::Value(table + "-%")})[0][0],
+                  owed.toFixed(2));
         EXPECT_EQ(db("SELECT accnt, printf('%.2f', credit) FROM pos_account WHERE accnt IN (SELECT accnt FROM pos_master "
                      "WHERE tableno LIKE ?)",
                      {rt::Value(table + "-%")}),

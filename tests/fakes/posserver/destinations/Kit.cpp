@@ -108,10 +108,13 @@ void storeTotals(PosDatabase& db, const QString& accnt)
     // sums of the database are floating numbers: cents again
     auto cents = [](const rt::Value& v) { return rt::Value(dec(v).round(2).toFixed(2)); };
     const auto& r = lines.rows.at(0);
-    db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ?, credit = ? "
-                           "WHERE accnt = ?"),
-            {rt::Value((dec(r[0]).round(2) + dec(unsent).round(2)).toFixed(2)), cents(r[1]), cents(r[2]), cents(r[3]),
-             cents(paid), a});
+    const rt::Decimal amount = dec(r[0]).round(2) + dec(unsent).round(2);
+    // charge: the bill's consumption, what the guest owes for its own lines
+    const rt::Decimal charge = amount + dec(r[1]).round(2) - dec(r[2]).round(2);
+    db.exec(QStringLiteral("UPDATE pos_master SET amount = ?, srvamount = ?, dscamount = ?, taxamount = ?, credit = ?, "
+                           "charge = ? WHERE accnt = ?"),
+            {rt::Value(amount.toFixed(2)), cents(r[1]), cents(r[2]), cents(r[3]), cents(paid),
+             rt::Value(charge.toFixed(2)), a});
 }
 
 QString nextAccnt(PosServer& server)

@@ -60,7 +60,8 @@ rt::Value dto(PosDatabase& db, const QString& accnt);
 std::shared_ptr<rt::Object> master(PosDatabase& db, const QString& accnt);
 // The header's totals as a server keeps them, from the bill's own rows:
 // amount (placed and unplaced lines), service charge, discount and tax of
-// its live lines, and the paid total of its live payments.
+// its live lines, the paid total of its live payments, and the charge
+// (amount, service charge less discount).
 void storeTotals(PosDatabase& db, const QString& accnt);
 // A new bill number "P<yyMMdd of the business date><4 digits>".
 QString nextAccnt(PosServer& server);
