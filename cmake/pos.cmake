@@ -104,8 +104,6 @@ function(pos_test_dir dir)
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock testmain)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  # Where the sources lie, for tests that read the bundled pictures.
-  target_compile_definitions(${exe} PRIVATE POS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # "-": one run that sets nothing
   set(zones -)
   if(T_TZ OR T_ZONES)

@@ -3,6 +3,7 @@
 // the pictures looked up so far, so that the screens show them.
 
 #include "shell/AssetImage.h"
+#include "support/SourceDir.h"
 #include "util/update/Assets.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ namespace testsupport {
 
 inline void installAssets(const QString& program)
 {
-    const QDir src(QStringLiteral(POS_SOURCE_DIR "/assets"));
+    const QDir src(sourceDir() + QStringLiteral("/assets"));
     QDir().mkpath(program + QStringLiteral("/assets"));
     for (const QString& f : src.entryList({QStringLiteral("*.png")}, QDir::Files))
         QFile::copy(src.filePath(f), program + QStringLiteral("/assets/") + f);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "support/SourceDir.h"
 #include "support/UiDriver.h"
 #include "component/WidgetServices.h"
 #include "ruvo/animation/Juggler.h"
@@ -16,7 +17,7 @@ namespace widgetstest {
 
 inline QString assetDir()
 {
-    return QStringLiteral(POS_SOURCE_DIR "/assets");
+    return testsupport::sourceDir() + QStringLiteral("/assets");
 }
 
 inline void resetWidgets() { widgets::resetWidgetState(); }

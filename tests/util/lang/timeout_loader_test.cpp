@@ -4,6 +4,7 @@
 #include "LangFixture.h"
 
 #include "runtime/core/Trace.h"
+#include "support/SourceDir.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/time/Clock.h"
 #include "util/lang/I18N.h"
@@ -115,7 +116,7 @@ TEST_F(TimeoutLoaderTest, TheTraceNamesTheAddressWithoutItsQuery)
 
 TEST_F(LangFixture, TheShippedLanguageFileAnswersAnEmptyTextForEveryKey)
 {
-    QFile shipped(QStringLiteral(POS_SOURCE_DIR "/assets/i18n/zh_CN.xml"));
+    QFile shipped(testsupport::sourceDir() + QStringLiteral("/assets/i18n/zh_CN.xml"));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QByteArray text = shipped.readAll();
     writeProgram("assets/i18n/zh_CN.xml", text);
