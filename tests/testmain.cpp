@@ -1,10 +1,6 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-#include "support/SourceDir.h"
-
-QString testsupport::sourceDir() { return QStringLiteral(POS_SOURCE_DIR); }
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,3 @@
+#include "support/SourceDir.h"
+
+QString testsupport::sourceDir() { return QStringLiteral(POS_SOURCE_DIR); }
