@@ -1,11 +1,13 @@
 #include "runtime/print/PrintJob.h"
 
 #include "runtime/print/PagePart.h"
+#include "runtime/print/PdfText.h"
 
 #include "runtime/display/BitmapData.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
@@ -24,8 +26,13 @@ PrintJob::Spooler& spooler()
     return s;
 }
 
-// The family the vector texts are set in; Chinese texts need it.
-const QString kTextFamily = QStringLiteral("WenQuanYi Micro Hei");
+QList<const PrintPage*> vectorPages(const PrintJob& job)
+{
+    QList<const PrintPage*> pages;
+    for (qsizetype i = 0; i < job.pageCount(); ++i)
+        pages.append(job.vectorPage(i));
+    return pages;
+}
 
 void drawVectorPage(QPainter& painter, const PrintPage& page, const QRectF& area)
 {
@@ -40,9 +47,8 @@ void drawVectorPage(QPainter& painter, const PrintPage& page, const QRectF& area
     for (const PrintItem& item : page.items) {
         switch (item.kind) {
         case PrintItem::Kind::Text: {
-            QFont font(kTextFamily);
+            QFont font = printTextFont(item.bold);
             font.setPointSizeF(qMax(1.0, item.fontSize) * fontFactor);
-            font.setBold(item.bold);
             painter.setFont(font);
             painter.setPen(QColor::fromRgb(item.color));
             int flags = item.align == PrintItem::Center ? Qt::AlignHCenter
@@ -157,8 +163,21 @@ bool PrintJob::writePdf(const QString& filePath)
     printer.setOutputFileName(filePath);
     if (!m_title.isEmpty())
         printer.setDocName(m_title);
-    return paint(printer, printer.pageRect(QPrinter::DevicePixel).translated(
-                              -printer.pageRect(QPrinter::DevicePixel).topLeft()));
+    if (!paint(printer, printer.pageRect(QPrinter::DevicePixel).translated(
+                            -printer.pageRect(QPrinter::DevicePixel).topLeft())))
+        return false;
+    const QList<PdfFaceText> faces = pdfFaceTexts(vectorPages(*this));
+    if (faces.isEmpty())
+        return true;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // written; only its text layer lacks those characters
+    const QByteArray written = file.readAll();
+    file.close();
+    const QByteArray updated = withPdfFaceTexts(written, faces);
+    if (updated.size() != written.size() && file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(updated.mid(written.size()));
+    return true;
 }
 
 QByteArray PrintJob::pdf()
@@ -182,7 +201,7 @@ QByteArray PrintJob::pdf()
         if (!paint(writer, QRectF(0, 0, writer.width(), writer.height())))
             return {};
     }
-    return bytes;
+    return withPdfFaceTexts(bytes, pdfFaceTexts(vectorPages(*this)));
 }
 
 bool PrintJob::paint(QPagedPaintDevice& device, const QRectF& firstArea)
