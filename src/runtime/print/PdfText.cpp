@@ -1,6 +1,7 @@
 #include "runtime/print/PdfText.h"
 
 #include "runtime/print/PrintPage.h"
+#include "runtime/print/VectorPainter.h"
 
 #include <QGlyphRun>
 #include <QHash>
@@ -229,15 +230,6 @@ qint64 trailerNumber(const QByteArray& trailer, const QByteArray& key)
 }
 
 } // namespace
-
-QFont printTextFont(bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("BabelStone Han"), QStringLiteral("DejaVu Sans")});
-    font.setBold(bold);
-    return font;
-}
 
 QList<PdfFaceText> pdfFaceTexts(const QList<const PrintPage*>& pages)
 {

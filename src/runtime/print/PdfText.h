@@ -6,7 +6,6 @@
 // where they stand. These functions find which of them each embedded font
 // draws and add them to the fonts' character maps.
 #include <QByteArray>
-#include <QFont>
 #include <QList>
 
 namespace rt {
@@ -19,10 +18,6 @@ struct PdfFaceText {
     QByteArray fontName;  // as the PDF names the font (its PostScript name)
     QList<char32_t> characters;
 };
-
-// The font a text item of the pages is set in: the CJK family, then the
-// installed fonts that hold the characters it lacks.
-QFont printTextFont(bool bold);
 
 QList<PdfFaceText> pdfFaceTexts(const QList<const PrintPage*>& pages);
 

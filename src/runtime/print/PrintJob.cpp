@@ -1,15 +1,12 @@
 #include "runtime/print/PrintJob.h"
 
-#include "runtime/print/PagePart.h"
 #include "runtime/print/PdfText.h"
-
-#include "runtime/display/BitmapData.h"
+#include "runtime/print/VectorPainter.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -34,88 +31,7 @@ QList<const PrintPage*> vectorPages(const PrintJob& job)
     return pages;
 }
 
-void drawVectorPage(QPainter& painter, const PrintPage& page, const QRectF& area)
-{
-    if (page.size.width() <= 0 || page.size.height() <= 0)
-        return;
-    const double scale = qMin(area.width() / page.size.width(), area.height() / page.size.height());
-    // the page's units are points: a font of n points is n units high
-    const double fontFactor = 72.0 / qMax(1, painter.device()->logicalDpiY());
-    painter.save();
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    for (const PrintItem& item : page.items) {
-        switch (item.kind) {
-        case PrintItem::Kind::Text: {
-            QFont font = printTextFont(item.bold);
-            font.setPointSizeF(qMax(1.0, item.fontSize) * fontFactor);
-            painter.setFont(font);
-            painter.setPen(QColor::fromRgb(item.color));
-            int flags = item.align == PrintItem::Center ? Qt::AlignHCenter
-                        : item.align == PrintItem::Right ? Qt::AlignRight
-                                                         : Qt::AlignLeft;
-            flags |= item.wrap ? (Qt::TextWordWrap | Qt::AlignTop) : (Qt::TextSingleLine | Qt::AlignVCenter);
-            painter.save();
-            painter.setClipRect(item.box);
-            painter.drawText(item.box, flags, item.text);
-            painter.restore();
-            break;
-        }
-        case PrintItem::Kind::Line:
-            painter.setPen(QPen(QColor::fromRgb(item.color), item.lineWidth));
-            painter.drawLine(item.box.topLeft(), item.box.bottomRight());
-            break;
-        case PrintItem::Kind::Rect:
-            painter.setPen(item.lineWidth > 0 ? QPen(QColor::fromRgb(item.color), item.lineWidth) : QPen(Qt::NoPen));
-            painter.setBrush(item.filled ? QBrush(QColor::fromRgb(item.fillColor)) : QBrush(Qt::NoBrush));
-            painter.drawRect(item.box);
-            painter.setBrush(Qt::NoBrush);
-            break;
-        case PrintItem::Kind::Image:
-            if (const QImage image = QImage::fromData(item.png); !image.isNull())
-                painter.drawImage(item.box, image);
-            break;
-        }
-    }
-    painter.restore();
-}
-
 } // namespace
-
-void PrintJob::addPage(const BitmapData& page)
-{
-    m_pages.append(Page {page.image(), {}});
-}
-
-std::shared_ptr<BitmapData> PrintJob::drawPage(const PrintPage& page, double scale)
-{
-    const int w = qMax(1, qRound(page.size.width() * scale));
-    const int h = qMax(1, qRound(page.size.height() * scale));
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        drawVectorPage(painter, page, QRectF(0, 0, w, h));
-    }
-    return BitmapData::fromImage(image);
-}
-
-std::shared_ptr<BitmapData> drawPagePart(const PrintPage& page, double scale, const QRect& part)
-{
-    QImage image(qMax(1, part.width()), qMax(1, part.height()), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setClipRect(QRect(QPoint(0, 0), image.size()));
-        painter.translate(-part.topLeft());
-        drawVectorPage(painter, page, QRectF(0, 0, page.size.width() * scale, page.size.height() * scale));
-    }
-    return BitmapData::fromImage(image);
-}
 
 void PrintJob::setSpooler(Spooler s) { spooler() = std::move(s); }
 
