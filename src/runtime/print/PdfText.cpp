@@ -242,9 +242,12 @@ QList<PdfFaceText> pdfFaceTexts(const QList<const PrintPage*>& pages)
         for (const PrintItem& item : page->items) {
             if (item.kind != PrintItem::Kind::Text)
                 continue;
-            for (const char32_t c : item.text.toUcs4()) {
-                if (c <= 0xFFFF)
+            const QString& text = item.text;
+            for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+                if (!text.at(i).isHighSurrogate() || !text.at(i + 1).isLowSurrogate())
                     continue;
+                const char32_t c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+                ++i;
                 const quint64 key = (quint64(item.bold) << 32) | c;
                 auto it = resolved.find(key);
                 if (it == resolved.end())
