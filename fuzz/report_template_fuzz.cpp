@@ -1,8 +1,10 @@
 // Feeds arbitrary text to the report viewer's two readers of outside input:
 // the template reader and the localisation-file reader. Whatever a reader
 // takes must stay inside its documented limits; a template taken is also laid
-// out over a few rows (digit texts, an amount, a null) and exported as .xls
-// and .docx, which must come out whole.
+// out over a few rows (digit texts, an amount, a null, a name with characters
+// past U+FFFF) and exported as .xls, .docx and PDF (drawn on the offscreen
+// platform, as the viewer's host does without a display), which must come
+// out whole.
 
 #include "FuzzCheck.h"
 
@@ -16,7 +18,10 @@
 #include "reportviewer/XlsExport.h"
 #include "reportviewer/ViewerTexts.h"
 
+#include "runtime/print/PrintJob.h"
+
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cmath>
@@ -56,22 +61,26 @@ void renderAndExport(const reportviewer::ReportTemplate& t)
     Report report;
     report.load(t);
     std::vector<rt::Value> rows;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         auto row = rt::Object::make();
         for (const QString& f : t.fields)
             row->set(f, i == 0   ? rt::Value(QStringLiteral("6222021234567890123"))
                         : i == 1 ? rt::Value(12.5)
-                                 : rt::Value::null());
+                        : i == 2 ? rt::Value::null()
+                                 : rt::Value(QString::fromUtf8("张\U00020000 \U0001F600")));
         rows.emplace_back(row);
     }
     report.registerData(QStringLiteral("Demo"), QStringLiteral("Demo"), rt::Value::array(std::move(rows)));
     ReportRenderer renderer(report);
     int steps = 0;
     while (!renderer.step(2))
-        fuzz::check(++steps < 10, "report_template", "three rows take more than ten steps");
+        fuzz::check(++steps < 10, "report_template", "four rows take more than ten steps");
     fuzz::check(!report.pages().empty(), "report_template", "a rendered report without a page");
+    rt::PrintJob job(QStringLiteral("report"));
     for (const RenderedPage& p : report.pages())
-        (void)p.toPrintPage();
+        job.addPage(p.toPrintPage());
+    const QByteArray pdf = job.pdf();
+    fuzz::check(pdf.startsWith("%PDF-") && pdf.endsWith("%%EOF\n"), "report_template", "a PDF cut short");
     const QByteArray xls = xlsWorkbookStream(report.pages());
     fuzz::check(xls.startsWith(QByteArray::fromHex("0908")), "report_template", "a workbook stream without its BOF record");
     const QByteArray docx = exportDocx(report.pages(), landscape);
@@ -79,6 +88,15 @@ void renderAndExport(const reportviewer::ReportTemplate& t)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* app = new QGuiApplication(*argc, *argv);  // fonts and painting for the PDF
+    (void)app;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-wqy-microhei xvfb xauth
+  fonts-noto-cjk fonts-babelstone-han fonts-dejavu-core
   ccache desktop-file-utils dpkg-dev
   libgsf-1-dev
   poppler-utils python3-xlrd python3-docx lintian

@@ -20,7 +20,9 @@ build_targets=()
 for t in $targets; do build_targets+=("${t}_fuzz"); done
 cmake --build "$dir" --target "${build_targets[@]}" -j "${POS_JOBS:-$(nproc)}"
 mkdir -p "$dir/artifacts"
-unset LSAN_OPTIONS
+# the system libraries' keep-until-exit allocations (fontconfig, for the
+# targets that draw) are the tests' suppressions; the targets' own code has none
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

@@ -184,6 +184,31 @@ TEST_F(PrintExportTest, ExportsNeedARenderedReportAndFollowReadyToExport)
     EXPECT_TRUE(tables.contains(QStringLiteral("合计|6|308.00"))) << tables.toStdString();
 }
 
+TEST_F(PrintExportTest, ThePdfKeepsAGuestsRareNameInAFallbackFont)
+{
+    // names with ideographs the CJK font lacks (Extension B) and an emoji
+    const QStringList names {QString::fromUtf8("张\U00020000"), QString::fromUtf8("\U0002A6A5\U00020BB7野"),
+                             QString::fromUtf8("来宾\U0001F600")};
+    std::vector<rt::Value> data;
+    for (const QString& name : names)
+        data.push_back(rt::Value::array({rt::Value(name)}));
+    ASSERT_EQ(viewer().loadReportFromString(kPagePerRow), QString());
+    viewer().prepareToExport(rt::Value::array(std::move(data)));
+    ASSERT_TRUE(settle());
+    const rt::Value pdf = viewer().exportToPDF();
+    ASSERT_TRUE(pdf.isBytes()) << pdf.toString().toStdString();
+    const QString text = readBack(pdf.asBytes()->data(), QStringLiteral("pdf"), QStringLiteral("pdftotext"),
+                                  {QStringLiteral("%FILE%"), QStringLiteral("-")});
+    for (const QString& name : names)
+        EXPECT_TRUE(text.contains(name)) << name.toStdString() << " in\n" << text.toStdString();
+    const QString fonts = readBack(pdf.asBytes()->data(), QStringLiteral("pdf"), QStringLiteral("pdffonts"),
+                                   {QStringLiteral("%FILE%")});
+    EXPECT_GE(fonts.count(QLatin1Char('\n')), 2 + 2) << "the CJK font and a fallback font:\n" << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("\\s+no\\s+\\S+\\s+\\S+\\s+\\d+\\s+\\d+\\s*$"),
+                                                    QRegularExpression::MultilineOption)))
+        << "every font embedded:\n" << fonts.toStdString();
+}
+
 TEST_F(PrintExportTest, LargeExportsKeepEveryRowPageAndString)
 {
     // 70,000 rows of distinct texts: two sheets, a string table far past one record

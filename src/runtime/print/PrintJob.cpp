@@ -1,13 +1,12 @@
 #include "runtime/print/PrintJob.h"
 
-#include "runtime/print/PagePart.h"
-
-#include "runtime/display/BitmapData.h"
+#include "runtime/print/PdfText.h"
+#include "runtime/print/VectorPainter.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -24,92 +23,15 @@ PrintJob::Spooler& spooler()
     return s;
 }
 
-// The family the vector texts are set in; Chinese texts need it.
-const QString kTextFamily = QStringLiteral("WenQuanYi Micro Hei");
-
-void drawVectorPage(QPainter& painter, const PrintPage& page, const QRectF& area)
+QList<const PrintPage*> vectorPages(const PrintJob& job)
 {
-    if (page.size.width() <= 0 || page.size.height() <= 0)
-        return;
-    const double scale = qMin(area.width() / page.size.width(), area.height() / page.size.height());
-    // the page's units are points: a font of n points is n units high
-    const double fontFactor = 72.0 / qMax(1, painter.device()->logicalDpiY());
-    painter.save();
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    for (const PrintItem& item : page.items) {
-        switch (item.kind) {
-        case PrintItem::Kind::Text: {
-            QFont font(kTextFamily);
-            font.setPointSizeF(qMax(1.0, item.fontSize) * fontFactor);
-            font.setBold(item.bold);
-            painter.setFont(font);
-            painter.setPen(QColor::fromRgb(item.color));
-            int flags = item.align == PrintItem::Center ? Qt::AlignHCenter
-                        : item.align == PrintItem::Right ? Qt::AlignRight
-                                                         : Qt::AlignLeft;
-            flags |= item.wrap ? (Qt::TextWordWrap | Qt::AlignTop) : (Qt::TextSingleLine | Qt::AlignVCenter);
-            painter.save();
-            painter.setClipRect(item.box);
-            painter.drawText(item.box, flags, item.text);
-            painter.restore();
-            break;
-        }
-        case PrintItem::Kind::Line:
-            painter.setPen(QPen(QColor::fromRgb(item.color), item.lineWidth));
-            painter.drawLine(item.box.topLeft(), item.box.bottomRight());
-            break;
-        case PrintItem::Kind::Rect:
-            painter.setPen(item.lineWidth > 0 ? QPen(QColor::fromRgb(item.color), item.lineWidth) : QPen(Qt::NoPen));
-            painter.setBrush(item.filled ? QBrush(QColor::fromRgb(item.fillColor)) : QBrush(Qt::NoBrush));
-            painter.drawRect(item.box);
-            painter.setBrush(Qt::NoBrush);
-            break;
-        case PrintItem::Kind::Image:
-            if (const QImage image = QImage::fromData(item.png); !image.isNull())
-                painter.drawImage(item.box, image);
-            break;
-        }
-    }
-    painter.restore();
+    QList<const PrintPage*> pages;
+    for (qsizetype i = 0; i < job.pageCount(); ++i)
+        pages.append(job.vectorPage(i));
+    return pages;
 }
 
 } // namespace
-
-void PrintJob::addPage(const BitmapData& page)
-{
-    m_pages.append(Page {page.image(), {}});
-}
-
-std::shared_ptr<BitmapData> PrintJob::drawPage(const PrintPage& page, double scale)
-{
-    const int w = qMax(1, qRound(page.size.width() * scale));
-    const int h = qMax(1, qRound(page.size.height() * scale));
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        drawVectorPage(painter, page, QRectF(0, 0, w, h));
-    }
-    return BitmapData::fromImage(image);
-}
-
-std::shared_ptr<BitmapData> drawPagePart(const PrintPage& page, double scale, const QRect& part)
-{
-    QImage image(qMax(1, part.width()), qMax(1, part.height()), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setClipRect(QRect(QPoint(0, 0), image.size()));
-        painter.translate(-part.topLeft());
-        drawVectorPage(painter, page, QRectF(0, 0, page.size.width() * scale, page.size.height() * scale));
-    }
-    return BitmapData::fromImage(image);
-}
 
 void PrintJob::setSpooler(Spooler s) { spooler() = std::move(s); }
 
@@ -157,8 +79,21 @@ bool PrintJob::writePdf(const QString& filePath)
     printer.setOutputFileName(filePath);
     if (!m_title.isEmpty())
         printer.setDocName(m_title);
-    return paint(printer, printer.pageRect(QPrinter::DevicePixel).translated(
-                              -printer.pageRect(QPrinter::DevicePixel).topLeft()));
+    if (!paint(printer, printer.pageRect(QPrinter::DevicePixel).translated(
+                            -printer.pageRect(QPrinter::DevicePixel).topLeft())))
+        return false;
+    const QList<PdfFaceText> faces = pdfFaceTexts(vectorPages(*this));
+    if (faces.isEmpty())
+        return true;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // written; only its text layer lacks those characters
+    const QByteArray written = file.readAll();
+    file.close();
+    const QByteArray updated = withPdfFaceTexts(written, faces);
+    if (updated.size() != written.size() && file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(updated.mid(written.size()));
+    return true;
 }
 
 QByteArray PrintJob::pdf()
@@ -182,7 +117,7 @@ QByteArray PrintJob::pdf()
         if (!paint(writer, QRectF(0, 0, writer.width(), writer.height())))
             return {};
     }
-    return bytes;
+    return withPdfFaceTexts(bytes, pdfFaceTexts(vectorPages(*this)));
 }
 
 bool PrintJob::paint(QPagedPaintDevice& device, const QRectF& firstArea)

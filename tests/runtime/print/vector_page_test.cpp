@@ -1,6 +1,7 @@
 // Vector pages: written as PDF their texts stay texts (read back by
-// pdftotext), drawn into a bitmap they show on white, and a spooler set by
-// a host receives the jobs print() would send to a printer.
+// pdftotext), also characters the CJK font lacks (set in a fallback font,
+// embedded as pdffonts shows), drawn into a bitmap they show on white, and
+// a spooler set by a host receives the jobs print() would send to a printer.
 #include "runtime/display/BitmapData.h"
 #include "runtime/print/PrintJob.h"
 
@@ -35,6 +36,15 @@ PrintPage page(const QString& text)
     return p;
 }
 
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 } // namespace
 
 TEST(VectorPage, APdfInMemoryKeepsItsTextsAsTexts)
@@ -60,6 +70,68 @@ TEST(VectorPage, APdfInMemoryKeepsItsTextsAsTexts)
     PrintJob empty;
     EXPECT_TRUE(empty.pdf().isEmpty());
     EXPECT_FALSE(empty.error().isEmpty());
+}
+
+TEST(VectorPage, CharactersTheCjkFontLacksAreDrawnInAnotherFontAndKeptAsText)
+{
+    // rare ideographs of guests' names (CJK Extension B, one of them also in
+    // Noto CJK), an emoji, plain text and bold around them; the last name
+    // holds a character no font has: the file is still written, with the rest
+    const struct {
+        const char* text;
+        bool bold;
+        bool kept;
+    } cases[] = {
+        {"张\U00020000三", false, true},
+        {"王\U0002A6A5 \U00020BB7野家", true, true},
+        {"\U00020000\U00020001 来宾 \U0001F600 ok", false, true},
+        {"李\U000F0001四", false, false},
+    };
+    PrintPage p;
+    p.size = QSizeF(400, 300);
+    double y = 20;
+    for (const auto& c : cases) {
+        PrintItem t;
+        t.box = QRectF(20, y, 360, 30);
+        t.text = QString::fromUtf8(c.text);
+        t.fontSize = 14;
+        t.bold = c.bold;
+        p.items.push_back(t);
+        y += 40;
+    }
+    QTemporaryDir dir;
+    PrintJob job(QStringLiteral("来宾"));
+    job.addPage(p);
+    job.addPage(p);  // the same glyphs again on a second page
+    QFile inMemory(dir.filePath(QStringLiteral("memory.pdf")));
+    ASSERT_TRUE(inMemory.open(QIODevice::WriteOnly));
+    inMemory.write(job.pdf());
+    inMemory.close();
+    const QString written = dir.filePath(QStringLiteral("written.pdf"));
+    ASSERT_TRUE(job.writePdf(written)) << job.error().toStdString();
+
+    for (const QString& file : {inMemory.fileName(), written}) {
+        SCOPED_TRACE(file.toStdString());
+        const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        for (const auto& c : cases) {
+            const QString shown = QString::fromUtf8(c.text);
+            if (c.kept)
+                EXPECT_EQ(text.count(shown), 2) << c.text << " on both pages of\n" << text.toStdString();
+            else
+                EXPECT_EQ(text.count(QStringLiteral("李")), 2) << "the rest of " << c.text << " in\n" << text.toStdString();
+        }
+        // every font a text is set in is embedded, the fallback fonts beside the CJK one
+        const QStringList fonts = run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QStringList names;
+        for (const QString& line : fonts) {
+            const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_GE(columns.size(), 6) << line.toStdString();
+            EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("yes")) << "embedded: " << line.toStdString();
+            names.append(columns.front());
+        }
+        EXPECT_TRUE(names.contains(QStringLiteral("WenQuanYiMicroHei"))) << names.join(u' ').toStdString();
+        EXPECT_GE(names.size(), 2) << "a font besides the CJK one: " << names.join(u' ').toStdString();
+    }
 }
 
 TEST(VectorPage, DrawnIntoABitmapAtItsScale)
