@@ -8,7 +8,7 @@
 // still to be posted. No row posts a payment twice, charges a card twice,
 // leaves half a posting or an approved charge without a line or a message.
 
-#include "view/CheckoutScreenFixture.h"
+#include "view/TerminalScreenFixture.h"
 #include "view/MemberFixture.h"
 #include "view/RefusedConnections.h"
 
@@ -84,29 +84,16 @@ struct Route {
 
 const QString kPayCode = QStringLiteral("286912345678901234");
 
-class FaultMatrix : public testsupport::CheckoutFaultSteps<CheckoutScreenFixture> {
+class FaultMatrix : public testsupport::CheckoutFaultSteps<TerminalScreenFixture> {
 protected:
     void SetUp() override
     {
-        CheckoutScreenFixture::SetUp();
+        CheckoutFaultSteps::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(service.listen());
-        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
-        identifyAs("ADMIN");
-        ExceptUtil::start();
         setOption("scanpay", "alipay_pay_code", "5006");
         setOption("scanpay", "wx_pay_code", "5007");
         TerminalPayment::reset();
-    }
-    void TearDown() override
-    {
-        PosMisService::reset();
-        StaticVar::socket303 = false;
-        rt::InputSwitch::setEnabled(true);
-        page = nullptr;
-        CheckoutFaultSteps::TearDown();
-        service.close();
     }
 
     // A fresh bill of 68.00 and the screen on it with the route's code chosen.
@@ -169,11 +156,6 @@ protected:
             }
         if (wait)
             settle();
-    }
-    std::shared_ptr<views::PosCheckOutModeSelected> choice() const
-    {
-        auto c = ui->find<views::PosCheckOutModeSelected>();
-        return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
     }
     QStringList purchases() const
     {
@@ -282,8 +264,6 @@ protected:
             EXPECT_TRUE(seen.join(" || ").contains(shown)) << all;
     }
 
-    views::OrderViewCheckOutView* page = nullptr;
-    fake::InterfaceService service;
     QString accnt;
     int bills = 0;
 };
