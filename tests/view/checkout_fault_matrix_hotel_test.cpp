@@ -10,7 +10,7 @@
 
 #include "view/HotelFixture.h"
 
-#include "view/FaultRowSteps.h"
+#include "view/CheckoutFaultSteps.h"
 #include "component/LoadingView.h"
 #include "component/ModeSearchTextInput.h"
 #include "component/ModeTitleTextInput.h"
@@ -63,14 +63,12 @@ struct Route {
 const Route kRoom{"room transfer", "挂房账", "8101", "F25001", "8101", true};
 const Route kAr{"AR", "挂AR账", "AR25003", "AR25003", "AR25003", false};
 
-class HotelFaultMatrix : public testsupport::FaultRowSteps<HotelFixture> {
+class HotelFaultMatrix : public testsupport::CheckoutFaultSteps<HotelFixture> {
 protected:
     void TearDown() override
     {
-        RemoteConn::requestTimeout = savedTimeout;
-        RemoteConn::endpoint = server->endpoint();
         rt::InputSwitch::setEnabled(true);
-        HotelFixture::TearDown();
+        CheckoutFaultSteps::TearDown();
     }
 
     // A fresh bill of 68.00 and the checkout open on it.
@@ -134,79 +132,15 @@ protected:
     // brought back to the server once it has passed.
     void provoke(Fault fault)
     {
-        switch (fault) {
-        case Fault::ServerFault:
-            server->scriptFault("updateCheckOut", "Server.Processing", "数据库忙");
-            pressOnce();
-            break;
-        case Fault::Refusal:
-            server->scriptAnswer("updateCheckOut", rt::Value(QString("该账户已冻结，不能挂账")));
-            pressOnce();
-            break;
-        case Fault::LateKept:
-            RemoteConn::requestTimeout = 1;
-            server->scriptDelay("updateCheckOut", 2500);
-            pressOnce(false);
-            ASSERT_TRUE(until([&] { return !boxes().empty(); }, 15000)) << "the time-out is shown";
-            break;
-        case Fault::Refused:
-            gone = std::make_unique<fake::PosServer>();
-            ASSERT_TRUE(gone->start());
-            RemoteConn::endpoint = gone->endpoint();
-            gone->stop();
-            Service::clearChannelSet();
-            pressOnce();
-            break;
-        case Fault::DoublePress:
-            pressOnce(false);
-            ui->advance(300);
-            ui->click(page->lowerButton());
-            ui->stepFrames(2);
-            break;
-        case Fault::ReloadBetween:
-            server->scriptDelay("updateCheckOut", 800);
-            pressOnce(false);
-            ASSERT_TRUE(until([&] { return server->callsTo("updateCheckOut").size() == 1; }, 15000));
-            page->load();
-            ui->stepFrames(2);
-            if (auto* mask = widgets::LoadingView::getInstance())
-                mask->close();
-            pressOnce(false);
-            break;
-        }
+        provokePosting(fault, *page, QString("该账户已冻结，不能挂账"), [this](bool wait) { pressOnce(wait); });
+        if (HasFatalFailure())
+            return;
         finish();
-        if (fault == Fault::LateKept) {
-            // the late answer arrives and changes nothing
-            waitFor([] { return false; }, 2500);
-            RemoteConn::requestTimeout = savedTimeout;
-            finish();
-        }
-        if (fault == Fault::Refused) {
-            RemoteConn::endpoint = server->endpoint();
-            Service::clearChannelSet();
-            Service::session_invalid = false;
-            page->load();
-            finish();
-        }
-    }
-    // "" nothing shown; "*" either; "?" some text; otherwise a part of the texts shown.
-    void expectShown(const char* expected) const
-    {
-        const QString shown = QString::fromUtf8(expected);
-        const std::string all = seen.join(" || ").toStdString();
-        if (shown.isEmpty()) {
-            EXPECT_TRUE(seen.isEmpty()) << all;
-        } else if (shown == "?") {
-            EXPECT_FALSE(seen.isEmpty()) << "the cashier is told";
-        } else if (shown != "*") {
-            EXPECT_TRUE(seen.join(" || ").contains(shown)) << all;
-        }
+        endPosting(fault, *page, [this] { finish(); });
     }
     bool inputOn() const { return rt::InputSwitch::enabled() && !maskShown(); }
 
     QString accnt;
-    std::unique_ptr<fake::PosServer> gone;
-    int savedTimeout = RemoteConn::requestTimeout;
 };
 
 struct Row {
@@ -288,11 +222,7 @@ TEST_F(HotelFaultMatrix, AFailedLookupPostsNothingAndTheNextLookupPostsOnce)
         auto* ar = step<views::ModeArViewOne>();
         ASSERT_TRUE(c.route->room ? room != nullptr : ar != nullptr) << boxesText();
         if (c.refused) {
-            gone = std::make_unique<fake::PosServer>();
-            ASSERT_TRUE(gone->start());
-            RemoteConn::endpoint = gone->endpoint();
-            gone->stop();
-            Service::clearChannelSet();
+            ASSERT_TRUE(refused.refuse());
         } else {
             server->scriptFault(c.lookup, "Server.Processing", "数据库忙");
         }
@@ -308,11 +238,8 @@ TEST_F(HotelFaultMatrix, AFailedLookupPostsNothingAndTheNextLookupPostsOnce)
         pressOnce();
         finish();
         EXPECT_TRUE(server->callsTo("updateCheckOut").isEmpty());
-        if (c.refused) {
-            RemoteConn::endpoint = server->endpoint();
-            Service::clearChannelSet();
-            Service::session_invalid = false;
-        }
+        if (c.refused)
+            testsupport::RefusedConnections::restore(*server);
 
         seen.clear();
         ready(*c.route, "40");

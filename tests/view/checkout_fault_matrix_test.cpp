@@ -8,14 +8,14 @@
 // still to be posted. No row posts a payment twice, charges a card twice,
 // leaves half a posting or an approved charge without a line or a message.
 
-#include "view/CheckoutScreenFixture.h"
+#include "view/TerminalScreenFixture.h"
 #include "view/MemberFixture.h"
 #include "view/RefusedConnections.h"
 
 #include "interfaceservice/InterfaceService.h"
 
 #include "component/ButtonGroupWithMore.h"
-#include "view/FaultRowSteps.h"
+#include "view/CheckoutFaultSteps.h"
 #include "component/LoadingView.h"
 #include "component/ModeTitleTextInput.h"
 #include "entity/CodeTransaction.h"
@@ -84,31 +84,16 @@ struct Route {
 
 const QString kPayCode = QStringLiteral("286912345678901234");
 
-class FaultMatrix : public testsupport::FaultRowSteps<CheckoutScreenFixture> {
+class FaultMatrix : public testsupport::CheckoutFaultSteps<TerminalScreenFixture> {
 protected:
     void SetUp() override
     {
-        CheckoutScreenFixture::SetUp();
+        CheckoutFaultSteps::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(service.listen());
-        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
-        identifyAs("ADMIN");
-        ExceptUtil::start();
         setOption("scanpay", "alipay_pay_code", "5006");
         setOption("scanpay", "wx_pay_code", "5007");
         TerminalPayment::reset();
-    }
-    void TearDown() override
-    {
-        RemoteConn::requestTimeout = savedTimeout;
-        RemoteConn::endpoint = server->endpoint();
-        PosMisService::reset();
-        StaticVar::socket303 = false;
-        rt::InputSwitch::setEnabled(true);
-        page = nullptr;
-        CheckoutScreenFixture::TearDown();
-        service.close();
     }
 
     // A fresh bill of 68.00 and the screen on it with the route's code chosen.
@@ -172,11 +157,6 @@ protected:
         if (wait)
             settle();
     }
-    std::shared_ptr<views::PosCheckOutModeSelected> choice() const
-    {
-        auto c = ui->find<views::PosCheckOutModeSelected>();
-        return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
-    }
     QStringList purchases() const
     {
         QStringList out;
@@ -196,9 +176,6 @@ protected:
     void finish() { FaultRowSteps::finish([] { return !StaticVar::socket303; }); }
     Outcome outcome() const { return {int(purchases().size()), lines(), page->rowText("付款：")}; }
     bool inputOn() const { return rt::InputSwitch::enabled() && !maskShown() && !StaticVar::socket303; }
-    // The server that refuses connections stands in for the real one.
-    void refuseConnections() { ASSERT_TRUE(refused.refuse()); }
-    void reconnect() { testsupport::RefusedConnections::restore(*server); }
 
     // One row: the fault arranged, "入账" pressed, what it left read; then
     // the retry the cashier makes, and what that left.
@@ -214,40 +191,6 @@ protected:
         ASSERT_TRUE(open(r)) << boxesText();
         fill(r, "40");
         switch (fault) {
-        case Fault::ServerFault:
-            server->scriptFault("updateCheckOut", "Server.Processing", "数据库忙");
-            press(r);
-            break;
-        case Fault::Refusal:
-            server->scriptAnswer("updateCheckOut", rt::Value(QString("付款码不允许在本营业点使用")));
-            press(r);
-            break;
-        case Fault::LateKept:
-            RemoteConn::requestTimeout = 1;
-            server->scriptDelay("updateCheckOut", 2500);
-            press(r, false);
-            ASSERT_TRUE(until([&] { return !boxes().empty(); }, 15000)) << "the time-out is shown";
-            break;
-        case Fault::Refused:
-            refuseConnections();
-            press(r);
-            break;
-        case Fault::DoublePress:
-            press(r, false);
-            ui->advance(300);
-            ui->click(page->lowerButton());
-            ui->stepFrames(2);
-            break;
-        case Fault::ReloadBetween:
-            server->scriptDelay("updateCheckOut", 800);
-            press(r, false);
-            ASSERT_TRUE(until([&] { return server->callsTo("updateCheckOut").size() == 1; }, 15000));
-            page->load();
-            ui->stepFrames(2);
-            if (auto* mask = widgets::LoadingView::getInstance())
-                mask->close();
-            press(r, false);
-            break;
         case Fault::Decline:
             service.setTerminal(Terminal::Decline);
             press(r);
@@ -280,19 +223,13 @@ protected:
             ASSERT_TRUE(fake::destinations::installTerminalPostingFault(*server, "after-writing"));
             press(r);
             break;
+        default:
+            provokePosting(fault, *page, QString("付款码不允许在本营业点使用"), [&](bool wait) { press(r, wait); });
+            if (HasFatalFailure())
+                return;
         }
         finish();
-        if (fault == Fault::LateKept) {
-            // the late answer arrives and changes nothing
-            waitFor([] { return false; }, 2500);
-            RemoteConn::requestTimeout = savedTimeout;
-            finish();
-        }
-        if (fault == Fault::Refused) {
-            reconnect();
-            page->load();
-            finish();
-        }
+        endPosting(fault, *page, [this] { finish(); });
         EXPECT_EQ(outcome(), after);
         expectShown(shown);
         EXPECT_TRUE(inputOn());
@@ -327,12 +264,8 @@ protected:
             EXPECT_TRUE(seen.join(" || ").contains(shown)) << all;
     }
 
-    views::OrderViewCheckOutView* page = nullptr;
-    fake::InterfaceService service;
-    testsupport::RefusedConnections refused;
     QString accnt;
     int bills = 0;
-    int savedTimeout = RemoteConn::requestTimeout;
 };
 
 const Route kCash{"cash", "现付", "人民币", "5002", false};
@@ -411,14 +344,8 @@ TEST_F(FaultMatrix, EveryRouteAgainstEveryFaultPostsOnceAndChargesOnce)
 // The member card VC2301 (800.00 stored) paying 40.00 of a bill of 100.00
 // from its stored value: the card's movements and balance are read at the
 // server besides the lines.
-class MemberFaultMatrix : public testsupport::FaultRowSteps<MemberFixture> {
+class MemberFaultMatrix : public testsupport::CheckoutFaultSteps<MemberFixture> {
 protected:
-    void TearDown() override
-    {
-        RemoteConn::requestTimeout = savedTimeout;
-        RemoteConn::endpoint = server->endpoint();
-        MemberFixture::TearDown();
-    }
     struct Kept {
         int lines = 0;
         int movements = 0;
@@ -463,55 +390,11 @@ protected:
     // brought back to the server once it has passed.
     void provoke(Fault fault)
     {
-        switch (fault) {
-        case Fault::ServerFault:
-            server->scriptFault("updateCheckOut", "Server.Processing", "数据库忙");
-            pressOnce();
-            break;
-        case Fault::Refusal:
-            server->scriptAnswer("updateCheckOut", rt::Value(QString("付款码不允许在本营业点使用")));
-            pressOnce();
-            break;
-        case Fault::LateKept:
-            RemoteConn::requestTimeout = 1;
-            server->scriptDelay("updateCheckOut", 2500);
-            pressOnce(false);
-            ASSERT_TRUE(until([&] { return !boxes().empty(); }, 15000));
-            break;
-        case Fault::Refused:
-            ASSERT_TRUE(refused.refuse());
-            pressOnce();
-            break;
-        case Fault::DoublePress:
-            pressOnce(false);
-            ui->advance(300);
-            ui->click(page->lowerButton());
-            ui->stepFrames(2);
-            break;
-        case Fault::ReloadBetween:
-            server->scriptDelay("updateCheckOut", 800);
-            pressOnce(false);
-            ASSERT_TRUE(until([&] { return server->callsTo("updateCheckOut").size() == 1; }, 15000));
-            page->load();
-            ui->stepFrames(2);
-            if (auto* mask = widgets::LoadingView::getInstance())
-                mask->close();
-            pressOnce(false);
-            break;
-        default:
-            FAIL();
-        }
+        provokePosting(fault, *page, QString("付款码不允许在本营业点使用"), [this](bool wait) { pressOnce(wait); });
+        if (HasFatalFailure())
+            return;
         finish();
-        if (fault == Fault::LateKept) {
-            waitFor([] { return false; }, 2500);
-            RemoteConn::requestTimeout = savedTimeout;
-            finish();
-        }
-        if (fault == Fault::Refused) {
-            testsupport::RefusedConnections::restore(*server);
-            page->load();
-            finish();
-        }
+        endPosting(fault, *page, [this] { finish(); });
     }
     // A fresh bill of 100.00 (less the discount) on the card as the row
     // starts it, and the checkout open on it.
@@ -531,22 +414,8 @@ protected:
         expectShown(shown);
         EXPECT_TRUE(rt::InputSwitch::enabled() && !maskShown());
     }
-    // What was shown since the last look, against a row's expectation:
-    // "" nothing, "*" anything, "?" some text, otherwise a part of it.
-    void expectShown(const char* expected) const
-    {
-        const QString shown = QString::fromUtf8(expected);
-        if (shown.isEmpty())
-            EXPECT_TRUE(seen.isEmpty()) << seen.join(" || ").toStdString();
-        else if (shown == "?")
-            EXPECT_FALSE(seen.isEmpty());
-        else if (shown != "*")
-            EXPECT_TRUE(seen.join(" || ").contains(shown)) << seen.join(" || ").toStdString();
-    }
     QString accnt, cardNo = QStringLiteral("VC2301");
     bool points = false;   // the card's points stand for its balance
-    testsupport::RefusedConnections refused;
-    int savedTimeout = RemoteConn::requestTimeout;
 };
 
 TEST_F(MemberFaultMatrix, StoredValueAgainstEveryFaultPostsAndMovesTheCardOnce)

@@ -5,7 +5,7 @@
 // the fake terminal with the voucher the line names; hanging and bringing
 // back a bill are refused in the texts and titles the cashier reads.
 
-#include "view/CheckoutScreenFixture.h"
+#include "view/TerminalScreenFixture.h"
 
 #include "interfaceservice/InterfaceService.h"
 #include "support/LocalRights.h"
@@ -35,81 +35,20 @@ namespace {
 
 using views::TerminalPayment;
 
-class TilePins : public CheckoutScreenFixture {
+class TilePins : public TerminalScreenFixture {
 protected:
-    void SetUp() override
-    {
-        CheckoutScreenFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(service.listen());
-        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
-        identifyAs("ADMIN");
-        ExceptUtil::start();
-        TerminalPayment::reset();
-    }
-    void TearDown() override
-    {
-        PosMisService::reset();
-        StaticVar::socket303 = false;
-        rt::InputSwitch::setEnabled(true);
-        page = nullptr;
-        CheckoutScreenFixture::TearDown();
-        service.close();
-    }
     // A bill of 68.00 with `cash` part payments of 10.00 in cash (ids from `firstId` on).
     void bill(const QString& accnt, int cash, int firstId = 100)
     {
         server->db().insertRow("pos_master", billRow(accnt));
         server->db().insertRow("pos_detail", lineRow(accnt, "68"));
         for (int n = 1; n <= cash; ++n)
-            cashLine(accnt, firstId + n, n, "10.00");
-    }
-    void cashLine(const QString& accnt, int id, int number, const QString& credit)
-    {
-        server->db().insertRow("pos_account", {{"id", rt::Value(id)}, {"hotel_group_id", rt::Value(1)},
-                                               {"hotel_id", rt::Value(11)}, {"accnt", rt::Value(accnt)},
-                                               {"number", rt::Value(QString::number(number))},
-                                               {"paycode", rt::Value(QString("5001"))},
-                                               {"descript", rt::Value(QString("现金"))},
-                                               {"credit", rt::Value(credit)}, {"flag", rt::Value(QString("1"))},
-                                               {"sign", rt::Value(QString("00000000000000000000"))},
-                                               {"sta", rt::Value(QString("I"))}});
-    }
-    std::vector<QStringList> requests(const QString& type) const
-    {
-        std::vector<QStringList> out;
-        for (const QString& b : service.bodies())
-            if (b.startsWith(QLatin1String("303|"))) {
-                const QStringList r = b.mid(4).split('^');
-                if (r.value(8) == type)
-                    out.push_back(r);
-            }
-        return out;
-    }
-    std::shared_ptr<views::PosCheckOutModeSelected> choice() const
-    {
-        auto c = ui->find<views::PosCheckOutModeSelected>();
-        return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
-    }
-    void finish()
-    {
-        until([] { return !StaticVar::socket303 && Service::num == 0; });
-        settle();
-    }
-    QStringList tiles() const
-    {
-        QStringList out;
-        for (int n = 0; n < 4; ++n)
-            out << page->tile(n)->noteLabel()->text() + " " + page->tile(n)->priceLabel()->text();
-        return out;
+            cashLine(accnt, n, "10.00", firstId + n);
     }
     // A part payment of that amount on the terminal, approved and posted.
     void payByTerminal(const QString& amount)
     {
-        clickCell<widgets::ButtonGroupButtonForFlag>(page->tabBar(), "银行卡");
-        clickCell<widgets::HandListRenderer2>(page->codeTiles(), "银行卡终端");
-        auto* form = dynamic_cast<views::ModeVyt2View*>(page->modeView()->currentDisplayObject());
+        auto* form = terminalForm();
         ASSERT_TRUE(form);
         form->amountRow()->textinput->setText(amount);
         ui->stepFrames(1);
@@ -126,9 +65,6 @@ protected:
     {
         return db("SELECT sta FROM pos_account WHERE id = ?", {rt::Value(id)}).at(0).at(0);
     }
-
-    views::OrderViewCheckOutView* page = nullptr;
-    fake::InterfaceService service;
 };
 
 // A reload between the press of a tile's close icon and "是" puts another
@@ -137,8 +73,8 @@ TEST_F(TilePins, TheTileCancelsTheLineItShowedAtThePress)
 {
     const QString accnt = "P2612278001";
     bill(accnt, 0);
-    cashLine(accnt, 50, 1, "10.00");
-    cashLine(accnt, 60, 2, "20.00");
+    cashLine(accnt, 1, "10.00", 50);
+    cashLine(accnt, 2, "20.00", 60);
     page = openForCheckout(accnt);
     ASSERT_TRUE(page);
     ASSERT_EQ(tiles(), (QStringList{"现金 ￥10", "现金 ￥20", "付款方式 ￥0", "付款方式 ￥0"}));
@@ -149,7 +85,7 @@ TEST_F(TilePins, TheTileCancelsTheLineItShowedAtThePress)
 
     // another station posts 99.00 meanwhile; the screen loads the bill again
     // and the new payment comes first
-    cashLine(accnt, 10, 3, "99.00");
+    cashLine(accnt, 3, "99.00", 10);
     page->load();
     settle();
     ASSERT_EQ(tiles(), (QStringList{"现金 ￥99", "现金 ￥10", "现金 ￥20", "付款方式 ￥0"}));

@@ -5,7 +5,7 @@
 // at the fake local interface service; the fourth tile, whose line is found
 // by the voucher number alone, is the one pressed.
 
-#include "view/CheckoutScreenFixture.h"
+#include "view/TerminalScreenFixture.h"
 
 #include "interfaceservice/InterfaceService.h"
 
@@ -33,79 +33,26 @@ using views::TerminalPayment;
 
 const QString kAccnt = QStringLiteral("P2612276101");   // 68.00 due
 
-class TerminalVoid : public CheckoutScreenFixture {
+class TerminalVoid : public TerminalScreenFixture {
 protected:
     void SetUp() override
     {
-        CheckoutScreenFixture::SetUp();
+        TerminalScreenFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(service.listen());
-        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
-        identifyAs("ADMIN");
-        ExceptUtil::start();
-        TerminalPayment::reset();
         server->db().insertRow("pos_master", billRow(kAccnt));
         server->db().insertRow("pos_detail", lineRow(kAccnt, "68"));
         // three part payments in cash before the card
         for (int n = 1; n <= 3; ++n)
-            server->db().insertRow("pos_account", {{"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
-                                                   {"accnt", rt::Value(kAccnt)}, {"number", rt::Value(QString::number(n))},
-                                                   {"paycode", rt::Value(QString("5001"))},
-                                                   {"descript", rt::Value(QString("现金"))},
-                                                   {"credit", rt::Value(QString("10.00"))}, {"flag", rt::Value(QString("1"))},
-                                                   {"sign", rt::Value(QString("00000000000000000000"))},
-                                                   {"sta", rt::Value(QString("I"))}});
+            cashLine(kAccnt, n, "10.00");
     }
-    void TearDown() override
-    {
-        PosMisService::reset();
-        StaticVar::socket303 = false;
-        rt::InputSwitch::setEnabled(true);
-        page = nullptr;
-        CheckoutScreenFixture::TearDown();
-        service.close();
-    }
-    // The terminal's requests of that transaction type, as "^"-separated fields.
-    std::vector<QStringList> requests(const QString& type) const
-    {
-        std::vector<QStringList> out;
-        for (const QString& b : service.bodies())
-            if (b.startsWith(QLatin1String("303|"))) {
-                const QStringList r = b.mid(4).split('^');
-                if (r.value(8) == type)
-                    out.push_back(r);
-            }
-        return out;
-    }
-    std::shared_ptr<views::PosCheckOutModeSelected> choice() const
-    {
-        auto c = ui->find<views::PosCheckOutModeSelected>();
-        return c && testsupport::UiDriver::isShown(c.get()) ? c : nullptr;
-    }
-    void finish()
-    {
-        until([] { return !StaticVar::socket303 && Service::num == 0; });
-        settle();
-    }
-    QStringList tiles() const
-    {
-        QStringList out;
-        for (int n = 0; n < 4; ++n)
-            out << page->tile(n)->noteLabel()->text() + " " + page->tile(n)->priceLabel()->text();
-        return out;
-    }
-    views::OrderViewCheckOutView* page = nullptr;
-    fake::InterfaceService service;
 };
 
 TEST_F(TerminalVoid, ATerminalPaymentCancelledOnTheFourthTileIsVoidedOnTheTerminal)
 {
     page = openForCheckout(kAccnt);
     ASSERT_TRUE(page);
-    clickCell<widgets::ButtonGroupButtonForFlag>(page->tabBar(), "银行卡");
-    clickCell<widgets::HandListRenderer2>(page->codeTiles(), "银行卡终端");
-    auto* form = dynamic_cast<views::ModeVyt2View*>(page->modeView()->currentDisplayObject());
+    auto* form = terminalForm();
     ASSERT_TRUE(form);
     form->amountRow()->textinput->setText("20");
     ui->stepFrames(1);

@@ -90,6 +90,28 @@ struct TextField::Layout {
                 return static_cast<int>(l);
         return -1;
     }
+
+    // The shown-string cursor position nearest to a local point; `onChar`
+    // says whether the point stands on a character.
+    int cursorAt(const QPointF& p, double scrollX, double scrollY, bool* onChar) const
+    {
+        if (onChar)
+            *onChar = false;
+        if (lines.empty())
+            return 0;
+        const double y = p.y() + scrollY;
+        size_t li = 0;
+        while (li + 1 < lines.size() && y >= lines[li].y + lines[li].height)
+            ++li;
+        const auto& line = lines[li];
+        const auto& para = paras[static_cast<size_t>(line.para)];
+        const QTextLine tl = para.tl->lineAt(line.index);
+        const double x = p.x() + scrollX;
+        const int c = tl.xToCursor(x, QTextLine::CursorBetweenCharacters);
+        if (onChar)
+            *onChar = y >= line.y && y < line.y + line.height && x >= tl.x() && x < tl.x() + tl.naturalTextWidth();
+        return para.start + c;
+    }
 };
 
 } // namespace rt

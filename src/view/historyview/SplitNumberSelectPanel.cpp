@@ -1,15 +1,10 @@
 #include "view/historyview/SplitNumberSelectPanel.h"
 
 #include "component/CusAlert.h"
-#include "component/CusTextInput.h"
-#include "component/NoButton.h"
 #include "component/TitleTextInput.h"
-#include "component/YesButton.h"
 #include "entity/BillRules.h"
 #include "event/SplitNumEvent.h"
-#include "ruvo/event/UIEvent.h"
 #include "ruvo/manager/PopUpManager.h"
-#include "runtime/events/MouseEvent.h"
 
 #include <QRegularExpression>
 
@@ -26,11 +21,7 @@ bool plainNumber(const QString& t)
 
 } // namespace
 
-SplitNumberSelectPanel::SplitNumberSelectPanel()
-{
-    setWidth(400);
-    setHeight(200);
-}
+SplitNumberSelectPanel::SplitNumberSelectPanel() = default;
 
 QString SplitNumberSelectPanel::refusal(const QString& snType, const QString& typed, const QString& pluNum)
 {
@@ -59,28 +50,8 @@ QString SplitNumberSelectPanel::refusal(const QString& snType, const QString& ty
 void SplitNumberSelectPanel::createChildren()
 {
     widgets::CusPanel::createChildren();
-    m_input = rt::make<widgets::TitleTextInput>();
-    m_input->setUseSoftKeyBoard(false);
-    m_input->setX(50);
-    m_input->setY(40);
-    addChild(m_input);
-    m_input->textinput->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { ok(); }, false, 0, this);
-
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_cancel = rt::make<widgets::NoButton>();
-    m_cancel->setLabel(QStringLiteral("取消"));
-    for (auto* b : {m_ok.get(), m_cancel.get()}) {
-        b->setWidth(80);
-        b->setHeight(40);
-        b->setY(105);
-    }
-    m_ok->setX(100);
-    m_cancel->setX(220);
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { ok(); });
-    m_cancel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { cancel(); });
-    addChild(m_ok);
-    addChild(m_cancel);
+    addNumberInput(QString(), 40);
+    addButtons();
 }
 
 void SplitNumberSelectPanel::commitProperties()
@@ -95,11 +66,7 @@ void SplitNumberSelectPanel::commitProperties()
 void SplitNumberSelectPanel::setFocus()
 {
     invalidateProperties();
-    if (!m_input)
-        return;
-    m_input->setText(snType == MASTER ? QStringLiteral("") : pluNum);
-    m_input->setFocus();
-    m_input->selectAll();
+    offer(snType == MASTER ? QStringLiteral("") : pluNum);
 }
 
 void SplitNumberSelectPanel::ok()

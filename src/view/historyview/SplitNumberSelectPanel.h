@@ -5,17 +5,14 @@
 // is sent as "SplitNumEvent" with the panel's `snType` and the text as typed;
 // "取消" sends `snType` "cancel" with "0". The panel closes itself.
 
-#include "component/CusPanel.h"
+#include "view/NumberInputPanel.h"
 
 #include <QString>
 #include <memory>
 
-namespace ruvo { class Button; }
-namespace widgets { class TitleTextInput; }
-
 namespace views {
 
-class SplitNumberSelectPanel : public widgets::CusPanel {
+class SplitNumberSelectPanel : public NumberInputPanel {
 public:
     static inline const QString SPLIT_NUM_EVENT = QStringLiteral("SplitNumEvent");
     static inline const QString MASTER = QStringLiteral("SplitMaster");
@@ -31,20 +28,15 @@ public:
     static QString refusal(const QString& snType, const QString& typed, const QString& pluNum);
 
     void setFocus() override;
-    widgets::TitleTextInput* input() const { return m_input.get(); }
-    ruvo::Button* okButton() const { return m_ok.get(); }
-    ruvo::Button* cancelButton() const { return m_cancel.get(); }
 
 protected:
     void createChildren() override;
     void commitProperties() override;
 
 private:
-    void ok();
-    void cancel();
+    void ok() override;
+    void cancel() override;
     void send(const QString& type, const QString& num);
-    std::shared_ptr<widgets::TitleTextInput> m_input;
-    std::shared_ptr<ruvo::Button> m_ok, m_cancel;
 };
 
 } // namespace views

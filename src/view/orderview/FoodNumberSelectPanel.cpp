@@ -2,13 +2,10 @@
 
 #include "component/CusAlert.h"
 #include "component/CusTextInput.h"
-#include "component/NoButton.h"
 #include "component/TitleTextInput.h"
-#include "component/YesButton.h"
 #include "ruvo/component/Label.h"
 #include "ruvo/event/UIEvent.h"
 #include "runtime/events/KeyboardEvent.h"
-#include "runtime/events/MouseEvent.h"
 
 #include <QRegularExpression>
 
@@ -16,8 +13,6 @@ namespace views {
 
 FoodNumberSelectPanel::FoodNumberSelectPanel()
 {
-    setWidth(400);
-    setHeight(200);
     setTitle(QStringLiteral("请输入数量"));
 }
 
@@ -60,35 +55,15 @@ void FoodNumberSelectPanel::createChildren()
     addChild(m_name);
     addChild(m_price);
 
-    numInput = rt::make<widgets::TitleTextInput>();
-    numInput->setLabel(QStringLiteral("数量:"));
+    addNumberInput(QStringLiteral("数量:"), 50);
     numInput->setText(QStringLiteral("1"));
-    numInput->setUseSoftKeyBoard(false);
-    numInput->setX(50);
-    numInput->setY(50);
-    addChild(numInput);
-    numInput->textinput->addEventListener(ruvo::UIEvent::ENTER, [this](rt::Event&) { ok(); }, false, 0, this);
     // Esc cancels, as the refusal message tells
     numInput->textinput->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) {
         if (static_cast<rt::KeyboardEvent&>(e).keyCode == 27)
             cancel();
     }, false, 0, this);
 
-    m_ok = rt::make<widgets::YesButton>();
-    m_ok->setLabel(QStringLiteral("确定"));
-    m_cancel = rt::make<widgets::NoButton>();
-    m_cancel->setLabel(QStringLiteral("取消"));
-    for (auto* b : {m_ok.get(), m_cancel.get()}) {
-        b->setWidth(80);
-        b->setHeight(40);
-        b->setY(105);
-    }
-    m_ok->setX(100);
-    m_cancel->setX(220);
-    m_ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { ok(); });
-    m_cancel->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { cancel(); });
-    addChild(m_ok);
-    addChild(m_cancel);
+    addButtons();
 }
 
 void FoodNumberSelectPanel::commitProperties()
@@ -103,11 +78,7 @@ void FoodNumberSelectPanel::commitProperties()
 void FoodNumberSelectPanel::setFocus()
 {
     invalidateProperties();
-    if (!numInput)
-        return;
-    numInput->setText(num);
-    numInput->setFocus();
-    numInput->selectAll();
+    offer(num);
 }
 
 void FoodNumberSelectPanel::ok()

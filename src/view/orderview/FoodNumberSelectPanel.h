@@ -5,17 +5,16 @@
 // accepted (the host reads numInput's text during that event) and
 // "ui_close" when the operator cancels; the host removes it on either.
 
-#include "component/CusPanel.h"
+#include "view/NumberInputPanel.h"
 
 #include <QString>
 #include <memory>
 
-namespace ruvo { class Button; class Label; }
-namespace widgets { class TitleTextInput; }
+namespace ruvo { class Label; }
 
 namespace views {
 
-class FoodNumberSelectPanel : public widgets::CusPanel {
+class FoodNumberSelectPanel : public NumberInputPanel {
 public:
     FoodNumberSelectPanel();
     static FoodNumberSelectPanel* getInstance();
@@ -25,7 +24,7 @@ public:
     QString pluDec;
     QString pluPrice;
     QString num = QStringLiteral("1");
-    std::shared_ptr<widgets::TitleTextInput> numInput;
+    std::shared_ptr<widgets::TitleTextInput>& numInput = m_input;
 
     // Puts `num` into the input, focuses it and selects the whole text.
     void setFocus() override;
@@ -34,18 +33,15 @@ public:
 
     ruvo::Label* nameLabel() const { return m_name.get(); }
     ruvo::Label* priceLabel() const { return m_price.get(); }
-    ruvo::Button* okButton() const { return m_ok.get(); }
-    ruvo::Button* cancelButton() const { return m_cancel.get(); }
 
 protected:
     void createChildren() override;
     void commitProperties() override;
 
 private:
-    void ok();
-    void cancel();
+    void ok() override;
+    void cancel() override;
     std::shared_ptr<ruvo::Label> m_name, m_price;
-    std::shared_ptr<ruvo::Button> m_ok, m_cancel;
     static inline std::shared_ptr<FoodNumberSelectPanel> s_instance;
 };
 

@@ -1,9 +1,12 @@
 #include "view/settingview/LocalServerRows.h"
 
 #include "component/CusAlert.h"
+#include "component/TitleTextInput.h"
+#include "entity/PosIp.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
 #include "service/PosCodeFacade.h"
+#include "service/PosSystemFacade.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -118,5 +121,42 @@ bool isId(const QString& id)
 }
 
 bool validIds(const QString& group, const QString& hotel) { return isId(group) && isId(hotel); }
+
+void loadProperties(const std::weak_ptr<int>& alive, const PageFields& fields)
+{
+    PosSystemFacade::getSyncProperties([alive, fields](rt::ResultEvent& e) {
+        if (alive.expired())
+            return;
+        const auto p = Properties::parse(e.result());
+        fields.cloud->setText(p.cloud);
+        fields.group->setText(p.group);
+        fields.hotel->setText(p.hotel);
+    });
+}
+
+void loadRows(const std::weak_ptr<int>& alive, const PageFields& fields, Rows& rows, std::function<void()> shown)
+{
+    PosCodeFacade::getPosIpAll(std::make_shared<model::PosIp>(),
+                               [alive, fields, kept = &rows, shown = std::move(shown)](rt::ResultEvent& e) {
+        if (alive.expired())
+            return;
+        auto answered = rowsOf(e.result());
+        if (answered.empty())
+            return;
+        *kept = std::move(answered);
+        for (const auto& r : *kept) {
+            const QString code = text(r->get(QStringLiteral("code")));
+            const QString address = text(r->get(QStringLiteral("serverIp")));
+            if (code == QLatin1String("POS"))
+                fields.pos->setText(address);
+            else if (code == QLatin1String("PMS"))
+                fields.pms->setText(address);
+            else if (isRegistration(code))
+                fields.code->setText(code);
+        }
+        if (shown)
+            shown();
+    });
+}
 
 } // namespace views::localserver

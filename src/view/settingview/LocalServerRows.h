@@ -7,10 +7,12 @@
 #include "runtime/value/Value.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace rt { class Object; }
+namespace widgets { class TitleTextInput; }
 
 namespace views::localserver {
 
@@ -55,5 +57,18 @@ bool isId(const QString& id);
 bool validIds(const QString& group, const QString& hotel);
 
 QString text(const rt::Value& v);
+
+// The fields of a page that the properties and the rows fill.
+struct PageFields {
+    widgets::TitleTextInput *cloud, *group, *hotel, *code, *pos, *pms;
+};
+// Asks the server for its properties; while `alive` lives, the answer fills
+// the cloud address and the two ids.
+void loadProperties(const std::weak_ptr<int>& alive, const PageFields& fields);
+// Asks the server for its address rows; while `alive` lives, a non-empty
+// answer takes `rows`, the "POS" and "PMS" rows fill their addresses, the
+// registration row the service code, and `shown` is called.
+void loadRows(const std::weak_ptr<int>& alive, const PageFields& fields, Rows& rows,
+              std::function<void()> shown = {});
 
 } // namespace views::localserver

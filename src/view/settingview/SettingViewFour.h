@@ -36,6 +36,7 @@ protected:
 private:
     void load();
     void loadRows();
+    localserver::PageFields pageFields() const;
     void addressTest();
     void posIpModify();
     void setRowsEditing(bool on);

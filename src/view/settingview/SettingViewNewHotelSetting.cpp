@@ -124,40 +124,13 @@ void SettingViewNewHotelSetting::initData()
     loadRows();
 }
 
-void SettingViewNewHotelSetting::loadProperties()
-{
-    std::weak_ptr<int> alive = m_alive;
-    PosSystemFacade::getSyncProperties([this, alive](rt::ResultEvent& e) {
-        if (alive.expired())
-            return;
-        const auto p = localserver::Properties::parse(e.result());
-        m_cloud->setText(p.cloud);
-        m_group->setText(p.group);
-        m_hotel->setText(p.hotel);
-    });
-}
+void SettingViewNewHotelSetting::loadProperties() { localserver::loadProperties(m_alive, pageFields()); }
 
-void SettingViewNewHotelSetting::loadRows()
+void SettingViewNewHotelSetting::loadRows() { localserver::loadRows(m_alive, pageFields(), m_rows); }
+
+localserver::PageFields SettingViewNewHotelSetting::pageFields() const
 {
-    std::weak_ptr<int> alive = m_alive;
-    PosCodeFacade::getPosIpAll(std::make_shared<model::PosIp>(), [this, alive](rt::ResultEvent& e) {
-        if (alive.expired())
-            return;
-        auto rows = localserver::rowsOf(e.result());
-        if (rows.empty())
-            return;
-        m_rows = std::move(rows);
-        for (const auto& r : m_rows) {
-            const QString code = text(r->get(QStringLiteral("code")));
-            const QString address = text(r->get(QStringLiteral("serverIp")));
-            if (code == QLatin1String("POS"))
-                m_pos->setText(address);
-            else if (code == QLatin1String("PMS"))
-                m_pms->setText(address);
-            else if (localserver::isRegistration(code))
-                m_code->setText(code);
-        }
-    });
+    return {m_cloud.get(), m_group.get(), m_hotel.get(), m_code.get(), m_pos.get(), m_pms.get()};
 }
 
 void SettingViewNewHotelSetting::saveProperties()

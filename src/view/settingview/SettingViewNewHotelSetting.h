@@ -40,6 +40,7 @@ protected:
 private:
     void loadProperties();
     void loadRows();
+    localserver::PageFields pageFields() const;
     void saveProperties();
     void saveRows();
     void initIds();

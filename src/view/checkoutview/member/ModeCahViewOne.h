@@ -7,6 +7,7 @@
 
 #include "ruvo/core/UIComponent.h"
 #include "shell/IOpenerFields.h"
+#include "view/checkoutview/CheckOutFormValues.h"
 #include "view/checkoutview/member/IModeStep.h"
 #include "view/operationview/OpenerFieldTable.h"
 
@@ -25,7 +26,7 @@ namespace views {
 
 class CahListHeaderRenderer;
 
-class ModeCahViewOne : public ruvo::UIComponent, public IModeStep, public IOpenerFields {
+class ModeCahViewOne : public ruvo::UIComponent, public CheckOutFormValues<IModeStep>, public IOpenerFields {
 public:
     static inline const QString NO_KEY = QStringLiteral("请输入要查询的关键字！");
     static inline const QString NO_CARD = QStringLiteral("请输入会员卡号查询");
@@ -33,12 +34,6 @@ public:
     ModeCahViewOne();
     ~ModeCahViewOne() override;
 
-    void setAmount(const QString& amount) override { m_amount = amount; }
-    void setAccnts(const QString& accnts) override { m_accnts = accnts; }
-    void setAccnt(const QString& accnt) override { m_accnt = accnt; }
-    void setTableNo(const QString& tableNo) override { m_tableNo = tableNo; }
-    void setPm(const std::shared_ptr<model::PosMaster>& pm) override { m_pm = pm; }
-    void setTa(const std::shared_ptr<model::CodeTransaction>& ta) override { m_ta = ta; }
     bool setOpenerField(const QString& name, const rt::Value& value) override { return m_opener.set(name, value); }
     bool runOpenerOperation(const QString& name) override;
 
@@ -65,9 +60,6 @@ private:
     void selectionChange();
     void showInfo(bool shown);
 
-    QString m_amount, m_accnts, m_accnt, m_tableNo;
-    std::shared_ptr<model::PosMaster> m_pm;
-    std::shared_ptr<model::CodeTransaction> m_ta;
     std::shared_ptr<widgets::ModeSearchTextInputForRead> m_key;
     std::shared_ptr<CahListHeaderRenderer> m_header;
     std::shared_ptr<ruvo::PageList> m_list;

@@ -10,7 +10,7 @@
 
 #include "component/AppViewNavigator.h"
 #include "shell/IOpenerFields.h"
-#include "view/checkoutview/IModeView.h"
+#include "view/checkoutview/CheckOutFormValues.h"
 
 #include <QString>
 
@@ -27,22 +27,10 @@ class IModeStep;
 
 class ModeNavigatorBase : public widgets::AppViewNavigator,
                           public IModeView,
-                          public ICheckOutForm,
+                          public CheckOutFormValues<ICheckOutForm>,
                           public IOpenerFields {
 public:
     void setAmount(const QString& amount) override;
-    void setAccnts(const QString& accnts) override { m_accnts = accnts; }
-    void setAccnt(const QString& accnt) override { m_accnt = accnt; }
-    void setTableNo(const QString& tableNo) override { m_tableNo = tableNo; }
-    void setPm(const std::shared_ptr<model::PosMaster>& pm) override { m_pm = pm; }
-    void setTa(const std::shared_ptr<model::CodeTransaction>& ta) override { m_ta = ta; }
-
-    QString amount() const { return m_amount; }
-    QString accnts() const { return m_accnts; }
-    QString accnt() const { return m_accnt; }
-    QString tableNo() const { return m_tableNo; }
-    std::shared_ptr<model::PosMaster> pm() const { return m_pm; }
-    std::shared_ptr<model::CodeTransaction> ta() const { return m_ta; }
 
     // The class name of the first step.
     const QString& firstStep() const { return m_firstStep; }
@@ -69,9 +57,6 @@ protected:
 
 private:
     QString m_firstStep;
-    QString m_amount, m_accnts, m_accnt, m_tableNo;
-    std::shared_ptr<model::PosMaster> m_pm;
-    std::shared_ptr<model::CodeTransaction> m_ta;
     ruvo::UIComponent* m_current = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "runtime/remoting/RemotingEvents.h"
 #include "runtime/value/Array.h"
 #include "service/PosSystemFacade.h"
+#include "ruvo/component/Group.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "theme/Theme.h"
 #include "view/tableselectview/pages/GroupQueryView.h"
@@ -31,6 +32,20 @@ std::shared_ptr<widgets::AppPageList> makeRowList(int rows)
 std::shared_ptr<widgets::YesButton> footerButton(const QString& label, std::function<void()> pressed)
 {
     return railpage::makeButton(label, 90, std::move(pressed));
+}
+
+std::shared_ptr<ruvo::Group> addFooterBar(ruvo::UIComponent& owner,
+                                          std::vector<std::shared_ptr<widgets::YesButton>>& buttons,
+                                          const FooterPresses& presses)
+{
+    auto bar = rt::make<ruvo::Group>();
+    owner.addChild(bar);
+    for (const auto& [label, pressed] : presses) {
+        auto b = footerButton(label, pressed);
+        buttons.push_back(b);
+        bar->addChild(b);
+    }
+    return bar;
 }
 
 void loadAfter(int ms, const std::weak_ptr<int>& alive, std::function<void()> load)

@@ -10,12 +10,14 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace rt {
 class Graphics;
 }
 namespace ruvo {
+class Group;
 class UIComponent;
 }
 namespace widgets {
@@ -40,6 +42,13 @@ std::shared_ptr<widgets::AppPageList> makeRowList(int rows);
 // A footer button of 90 × 38; every press acts (quick presses are not taken
 // as a double click).
 std::shared_ptr<widgets::YesButton> footerButton(const QString& label, std::function<void()> pressed);
+
+// The footer row added to `owner`: one footer button a (label, press) pair,
+// in order, each also kept in `buttons`.
+using FooterPresses = std::vector<std::pair<QString, std::function<void()>>>;
+std::shared_ptr<ruvo::Group> addFooterBar(ruvo::UIComponent& owner,
+                                          std::vector<std::shared_ptr<widgets::YesButton>>& buttons,
+                                          const FooterPresses& presses);
 
 // Runs `load` once, `ms` from now, while `alive` holds.
 void loadAfter(int ms, const std::weak_ptr<int>& alive, std::function<void()> load);

@@ -63,21 +63,13 @@ void TableSelectViewReserveChooseView::createChildren()
     m_pager->setPageList(m_list);
     addChild(m_pager);
 
-    m_bar = rt::make<ruvo::Group>();
-    addChild(m_bar);
-    using Action = void (TableSelectViewReserveChooseView::*)();
-    const std::pair<const char*, Action> buttons[] = {
-        {"刷新", &TableSelectViewReserveChooseView::refreshAction},
-        {"组合查询", &TableSelectViewReserveChooseView::groupQueryAction},
-        {"详情", &TableSelectViewReserveChooseView::detailAction},
-        {"确定", &TableSelectViewReserveChooseView::confirmAction},
-        {"返回", &TableSelectViewReserveChooseView::backAction},
-    };
-    for (const auto& [label, action] : buttons) {
-        auto b = footerButton(QString::fromUtf8(label), [this, action = action] { (this->*action)(); });
-        m_buttons.push_back(b);
-        m_bar->addChild(b);
-    }
+    m_bar = addFooterBar(*this, m_buttons, {
+        {QStringLiteral("刷新"), [this] { refreshAction(); }},
+        {QStringLiteral("组合查询"), [this] { groupQueryAction(); }},
+        {QStringLiteral("详情"), [this] { detailAction(); }},
+        {QStringLiteral("确定"), [this] { confirmAction(); }},
+        {QStringLiteral("返回"), [this] { backAction(); }},
+    });
 
     m_info = embedDetailPanel(*this, m_alive, [this] { infoClosed(); });
     loadAfter(kSelfLoadMs, m_alive, [this] { load(filterSql); });

@@ -95,26 +95,15 @@ void TableSelectViewReserveView::createChildren()
     m_pager->setPageList(m_list);
     addChild(m_pager);
 
-    m_bar = rt::make<ruvo::Group>();
-    addChild(m_bar);
-    using Action = void (TableSelectViewReserveView::*)();
-    const std::pair<const char*, Action> buttons[] = {
-        {"组合查询", &TableSelectViewReserveView::groupQueryAction},
-        {"详情", &TableSelectViewReserveView::detailAction},
-        {"登记", &TableSelectViewReserveView::registerAction},
-        {"刷新", nullptr},
-    };
-    for (const auto& [label, action] : buttons) {
-        auto b = footerButton(QString::fromUtf8(label), [this, action = action] {
-            if (action) {
-                (this->*action)();
-            } else if (allowed(QStringLiteral("pos!posRes!resList"))) {
-                refresh();
-            }
-        });
-        m_buttons.push_back(b);
-        m_bar->addChild(b);
-    }
+    m_bar = addFooterBar(*this, m_buttons, {
+        {QStringLiteral("组合查询"), [this] { groupQueryAction(); }},
+        {QStringLiteral("详情"), [this] { detailAction(); }},
+        {QStringLiteral("登记"), [this] { registerAction(); }},
+        {QStringLiteral("刷新"), [this] {
+             if (allowed(QStringLiteral("pos!posRes!resList")))
+                 refresh();
+         }},
+    });
 
     // the detail panel, drawn over the list while shown
     m_info = embedDetailPanel(*this, m_alive, [this] { infoClosed(); });
