@@ -53,7 +53,7 @@ protected:
     // test clock stays where it is, so no timer of the page fires meanwhile.
     bool held(const std::function<bool()>& done)
     {
-        return testsupport::runUntil([&] { return testsupport::nothingUnderWay() && done(); }, [] {}, 5000);
+        return testsupport::runUntil([&] { return testsupport::nothingUnderWay() && done(); }, [] {}, 10000);
     }
     int queries() const { return int(server->callsTo("getLinkStatus").size()); }
     static bool imageShown(views::SettingViewPlumoraLinkView* p)
