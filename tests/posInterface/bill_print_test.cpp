@@ -54,6 +54,24 @@ TEST_F(BillPrint, AReceiptReachesThePrintServiceThenTheBillIsMarkedPrinted)
     EXPECT_EQ(service.printed().at(0).copies, "2");
 }
 
+// A count of copies is a typing error past nine: the service is asked for
+// nine at most, and for one on a count below one.
+TEST_F(BillPrint, TheServiceIsAskedForOneToNineCopies)
+{
+    const struct {
+        int copies;
+        const char* asked;
+    } cases[] = {{9, "9"}, {10, "9"}, {100000, "9"}, {2147483647, "9"}, {0, "1"}, {-3, "1"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        BillUtil::print(c.copies, "1", "805", {}, {}, params("P2612270001"), "C");
+        ++n;
+        ASSERT_TRUE(until([&] { return int(service.printed().size()) == n; })) << c.copies;
+        EXPECT_EQ(service.printed().at(n - 1).copies, QString::fromUtf8(c.asked)) << c.copies;
+        EXPECT_EQ(service.frames().at(n - 1).body.split('|').value(13), QString::fromUtf8(c.asked)) << c.copies;
+    }
+}
+
 TEST_F(BillPrint, ARefusedPrintSendsNoPrintNotice)
 {
     auto p = params("P2612270001");
@@ -126,6 +144,9 @@ TEST_F(BillPrint, ThePrintServerModeStoresTheRenderedPdfAndPrintsItPerCopy)
     const Case cases[] = {
         {"no copies given prints once", 0, "BAR-1", 1},
         {"three copies", 3, "BAR-1", 3},
+        {"a count past nine prints nine", 100000, "BAR-1", 9},
+        {"the largest count prints nine", 2147483647, "BAR-1", 9},
+        {"a negative count prints once", -3, "BAR-1", 1},
         {"no printer named: the workstation's", 1, nullptr, 1},
         {"an empty printer name is passed on", 1, "", 1},
     };

@@ -9,6 +9,7 @@
 #include "view/settingview/SettingViewPlumoraLinkView.h"
 #include "view/settingview/SettingViewWechatManage.h"
 
+#include <functional>
 #include <variant>
 
 namespace {
@@ -48,6 +49,13 @@ protected:
         }));
         settle();
     }
+    // Runs the network until `done` holds with no request under way; the
+    // test clock stays where it is, so no timer of the page fires meanwhile.
+    bool held(const std::function<bool()>& done)
+    {
+        return testsupport::runUntil([&] { return testsupport::nothingUnderWay() && done(); }, [] {}, 10000);
+    }
+    int queries() const { return int(server->callsTo("getLinkStatus").size()); }
     static bool imageShown(views::SettingViewPlumoraLinkView* p)
     {
         return std::holds_alternative<std::shared_ptr<rt::BitmapData>>(p->qrImage()->source());
@@ -81,6 +89,57 @@ TEST_F(SettingsBinding, ACodeIsAskedShownAndQueriedUntilBound)
     EXPECT_EQ(db("SELECT bound, pop_after, user_code FROM plumora_link"), (std::vector<QStringList>{{"T", "T", "ADMIN"}}));
     EXPECT_FALSE(StaticVar::curLinkQRDto);
     EXPECT_FALSE(ui->savePng("settings_binding_bound").isEmpty());
+}
+
+// A code waiting to be scanned is asked about once a second of the test
+// clock, never back to back, and no more once the page is left: neither
+// from the pause under way nor from an answer that comes after leaving.
+TEST_F(SettingsBinding, TheStatusIsAskedOnceASecondWhileThePageIsShown)
+{
+    auto* p = open();
+    ASSERT_TRUE(p);
+    lineUp({"1304", "1304", "1304", "1304", "1304", "1304", "1304", "1304"});
+    ui->advance(600);
+    ASSERT_TRUE(ui->click(p->linkButton()));
+    ASSERT_TRUE(held([&] { return queries() >= 1; }));
+    EXPECT_EQ(queries(), 1);
+    EXPECT_EQ(p->status(), "二维码获取成功");
+    EXPECT_TRUE(imageShown(p));
+    ui->advance(999);
+    ASSERT_TRUE(held([] { return true; }));
+    EXPECT_EQ(queries(), 1);
+    for (int second = 2; second <= 4; ++second) {
+        ui->advance(second == 2 ? 1 : 1000);
+        ASSERT_TRUE(held([&] { return queries() >= second; }));
+        EXPECT_EQ(queries(), second);
+    }
+    EXPECT_EQ(p->status(), "二维码获取成功");
+    // left while the page waits for the next second
+    choose("其他设置");
+    for (int s = 0; s < 5; ++s) {
+        ui->advance(1000);
+        ASSERT_TRUE(held([] { return true; }));
+    }
+    EXPECT_EQ(queries(), 4);
+
+    // left while a query is out: its "not yet scanned" asks no more
+    choose("粉丝平台");
+    ASSERT_EQ(page<views::SettingViewPlumoraLinkView>(), p);
+    ui->advance(600);
+    ASSERT_TRUE(ui->click(p->linkButton()));
+    ASSERT_TRUE(held([&] { return queries() >= 5; }));
+    server->scriptDelay("getLinkStatus", 300);
+    ui->advance(1000);
+    ASSERT_TRUE(until([&] { return queries() >= 6; }));
+    choose("其他设置");
+    ASSERT_TRUE(held([] { return true; }));
+    for (int s = 0; s < 5; ++s) {
+        ui->advance(1000);
+        ASSERT_TRUE(held([] { return true; }));
+    }
+    EXPECT_EQ(queries(), 6);
+    EXPECT_EQ(server->callsTo("generateLinkQRCode").size(), 2);
+    EXPECT_EQ(db("SELECT COUNT(*) FROM plumora_link_status")[0][0], "2");
 }
 
 // Each final answer, and a fault of either call, as the operator reads it on

@@ -1,10 +1,12 @@
 #include "view/settingview/SettingViewPlumoraLinkView.h"
 
 #include "component/CusLabel.h"
+#include "component/ViewNotices.h"
 #include "entity/PlumoraPolling.h"
 #include "entity/QRCodeRSDto.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/time/Timer.h"
 #include "runtime/value/ByteArray.h"
 #include "ruvo/component/Image.h"
 #include "service/PlumoraMainFacadeService.h"
@@ -27,6 +29,8 @@ const QString kBound = QStringLiteral("绑定成功");
 const QString kExpired = QStringLiteral("二维码过期,刷新重试");
 const QString kScanError = QStringLiteral("扫描出错,刷新重试");
 const QString kUnavailable = QStringLiteral("服务不可用,刷新重试");
+// the pause between two status queries of a code shown, in ms
+constexpr int kQueryPause = 1000;
 
 } // namespace
 
@@ -56,6 +60,8 @@ void SettingViewPlumoraLinkView::createChildren()
     m_button->setLabel(kAsk);
     place(*m_button, 280, 350, 200, 44);
     m_button->addEventListener(rt::MouseEvent::CLICK, this, &SettingViewPlumoraLinkView::linkButton_clickHandler);
+    // a page left asks the server no more
+    addEventListener(widgets::VIEW_HIDE, [this](rt::Event&) { ++m_round; });
     addChild(m_button);
 }
 
@@ -112,17 +118,17 @@ void SettingViewPlumoraLinkView::show(const std::shared_ptr<model::QRCodeRSDto>&
         return;   // not a picture at all: the attempt ends, label and image as they were
     m_qr->setSource(pixels);
     setStatus(kShown);
-    query(who);
+    query(who, ++m_round);
 }
 
-void SettingViewPlumoraLinkView::query(const Requester& who)
+void SettingViewPlumoraLinkView::query(const Requester& who, int round)
 {
-    if (m_sceneId.isEmpty())
+    if (m_sceneId.isEmpty() || round != m_round)
         return;
     std::weak_ptr<int> alive = m_alive;
     PlumoraMainFacadeService::getLinkStatus(
         who.group, who.hotel, m_sceneId,
-        [this, alive, who](rt::ResultEvent& e) {
+        [this, alive, who, round](rt::ResultEvent& e) {
             StaticVar::curLinkQRDto.reset();
             if (alive.expired())
                 return;
@@ -132,7 +138,11 @@ void SettingViewPlumoraLinkView::query(const Requester& who)
             const rt::Value code = answer.get(QStringLiteral("resultCode"));
             switch (model::PlumoraPolling::bindState(code.isNullOrUndefined() ? QString() : code.toString())) {
             case model::PlumoraPolling::BindState::Pending:
-                query(who);
+                // asked again a second later, not back to back
+                rt::setTimeout([this, alive, who, round] {
+                    if (!alive.expired())
+                        query(who, round);
+                }, kQueryPause);
                 return;
             case model::PlumoraPolling::BindState::Bound:
             case model::PlumoraPolling::BindState::BoundNoNote:
