@@ -12,8 +12,8 @@
 namespace {
 
 // by id: the PMS row stands last
-const QStringList kSeedRows = {"LOCAL01 http://127.0.0.1/pos", "POS http://192.168.1.10:8080/pos",
-                               "RPOS http://cloud.zarvelle.com:8080/pos", "PMS http://192.168.1.20:8080/orvy"};
+const QStringList kSeedRows = {"LOCAL01 http://127.0.0.1/pos", "POS http://127.0.0.2:8080/pos",
+                               "RPOS http://cloud.zarvelle.com:8080/pos", "PMS http://127.0.0.3:8080/orvy"};
 
 class SettingsService : public SettingsFixture {
 protected:
@@ -34,8 +34,8 @@ TEST_F(SettingsService, LoadsTheRowsAndPropertiesWhenBuilt)
     auto* p = open();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->serviceCodeInput()->text(), "LOCAL01");
-    EXPECT_EQ(p->posInput()->text(), "http://192.168.1.10:8080/pos");
-    EXPECT_EQ(p->pmsInput()->text(), "http://192.168.1.20:8080/orvy");
+    EXPECT_EQ(p->posInput()->text(), "http://127.0.0.2:8080/pos");
+    EXPECT_EQ(p->pmsInput()->text(), "http://127.0.0.3:8080/orvy");
     EXPECT_EQ(p->cloudInput()->text(), "cloud.zarvelle.com:8080");
     EXPECT_EQ(p->groupInput()->text(), "1");
     EXPECT_EQ(p->hotelInput()->text(), "11");
@@ -73,11 +73,11 @@ TEST_F(SettingsService, RowSaveWritesEachRowThatPasses)
     EXPECT_EQ(boxes(), onlyBox("PMS后台地址输入格式不对，请检查", "提示"));
     close();
     EXPECT_EQ(addressRows(), (QStringList{"LOCAL01 http://cloud.zarvelle.com:8080/pos", "POS http://10.0.0.5:8080/pos",
-                                          "RPOS http://cloud.zarvelle.com:8080/pos", "PMS http://192.168.1.20:8080/orvy"}));
+                                          "RPOS http://cloud.zarvelle.com:8080/pos", "PMS http://127.0.0.3:8080/orvy"}));
     EXPECT_EQ(int(server->callsTo("getPosIpAll").size()), lists + 1);
     EXPECT_FALSE(p->posInput()->editable());
     EXPECT_TRUE(testsupport::UiDriver::isShown(p->rowEditButton()));
-    EXPECT_EQ(p->pmsInput()->text(), "http://192.168.1.20:8080/orvy");
+    EXPECT_EQ(p->pmsInput()->text(), "http://127.0.0.3:8080/orvy");
     // every cloud row now points at the cloud address
     EXPECT_FALSE(testsupport::UiDriver::isShown(p->warning()));
 
@@ -208,7 +208,7 @@ TEST_F(SettingsNewHotel, LoadsAndSavesTheFirstTwoSteps)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->cloudInput()->text(), "cloud.zarvelle.com:8080");
     EXPECT_EQ(p->serviceCodeInput()->text(), "LOCAL01");
-    EXPECT_EQ(p->pmsInput()->text(), "http://192.168.1.20:8080/orvy");
+    EXPECT_EQ(p->pmsInput()->text(), "http://127.0.0.3:8080/orvy");
     EXPECT_FALSE(p->groupInput()->editable());
     EXPECT_FALSE(ui->savePng("settings_new_hotel").isEmpty());
 
@@ -247,7 +247,7 @@ TEST_F(SettingsNewHotel, LoadsAndSavesTheFirstTwoSteps)
     EXPECT_EQ(addressRows(), (QStringList{"LOCAL01 http://c.cn:81/pos", kSeedRows[1], "RPOS http://c.cn:81/pos",
                                           kSeedRows[3]}));
     EXPECT_FALSE(p->pmsInput()->editable());
-    EXPECT_EQ(p->pmsInput()->text(), "http://192.168.1.20:8080/orvy");
+    EXPECT_EQ(p->pmsInput()->text(), "http://127.0.0.3:8080/orvy");
 }
 
 // Step 3: empty ids do nothing; ids that are not numbers never reach the
