@@ -23,7 +23,9 @@
 // what the allocator keeps for later; the untrimmed reading is printed too.
 //
 // POS_BENCH_DAY_BILLS sets the number of bills (1,000 by default; the
-// second reading is taken after the last bill).
+// second reading is taken after the last bill). POS_BENCH_DAY_CENSUS prints,
+// every 100 bills, what the main thread's heap holds and what grew since the
+// last print (HeapCensus.h): the way to find what a long day keeps.
 #include "component/CusTextInput.h"
 #include "component/LoadingView.h"
 #include "entity/ModelAliases.h"
@@ -82,6 +84,7 @@
 #include "view/tableopenview/TableOpenView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/TableSession.h"
+#include "HeapCensus.h"
 #include "ScreenBench.h"
 
 #include <QAbstractEventDispatcher>
@@ -107,6 +110,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+// the bundled files are read from the checkout, as the test main tells them
+QString testsupport::sourceDir() { return QStringLiteral(POS_SOURCE_DIR); }
 
 namespace {
 
@@ -725,6 +731,8 @@ int main(int argc, char** argv)
                 }
                 if (n == 100)
                     first = readMemory();
+                if (n % 100 == 0 && qEnvironmentVariableIsSet("POS_BENCH_DAY_CENSUS"))
+                    heapcensus::print(n);
                 if (n % 100 == 0)
                     std::printf("after bill %d: resident %ld KiB (%s), %.1f s\n", n, residentKb(),
                                 qPrintable(residentParts()), wall.elapsed() / 1000.0);
