@@ -228,6 +228,10 @@ struct Reading {
     // the dispatchers that listen for every frame: a screen or pop-up kept
     // alive by what still listens to it stays in this count
     int frameListeners = 0;
+    // what swapping does not move: the main thread's heap in use and what the
+    // allocator holds from the system (resident or swapped out)
+    long heapKb = 0;
+    long committedKb = 0;
 };
 Reading readMemory()
 {
@@ -239,6 +243,10 @@ Reading readMemory()
     malloc_trim(0);
     r.trimmedKb = residentKb();
     r.anonKb = statusKb("RssAnon");
+    r.heapKb = long(heapcensus::heapCensus().bytes / 1024);
+    size_t rss = 0, peakRss = 0, commit = 0, peakCommit = 0, faults = 0;
+    mi_process_info(nullptr, nullptr, nullptr, &rss, &peakRss, &commit, &peakCommit, &faults);
+    r.committedKb = long(commit / 1024);
     return r;
 }
 
@@ -747,6 +755,10 @@ int main(int argc, char** argv)
             std::printf("the whole resident set after bill %d / after bill 100: %.3f (its mapped files, the "
                         "program's code and fonts, come and go with the machine's page cache)\n",
                         bills, double(last.trimmedKb) / double(first.trimmedKb));
+            std::printf("what swapping does not move, after bill 100 / after bill %d: the main thread's heap in use "
+                        "%ld / %ld KiB (%.3f), the allocator's committed memory %ld / %ld KiB (%.3f)\n",
+                        bills, first.heapKb, last.heapKb, double(last.heapKb) / double(first.heapKb), first.committedKb,
+                        last.committedKb, double(last.committedKb) / double(first.committedKb));
             const double ratio = double(last.anonKb) / double(first.anonKb);
             std::printf("goal ratio: %.3f (the program's own resident memory after bill %d / after bill 100; goal "
                         "<= 1.05: %s)\n",
