@@ -23,8 +23,8 @@
 // what the allocator keeps for later; the untrimmed reading is printed too.
 //
 // POS_BENCH_DAY_BILLS sets the number of bills (1,000 by default; the
-// second reading is taken after the last bill). POS_BENCH_DAY_CENSUS prints,
-// every 100 bills, what the main thread's heap holds and what grew since the
+// second reading is taken after the last bill). POS_BENCH_DAY_CENSUS=N prints,
+// every N bills (100 unless N is a number above 1), what the main thread's heap holds and what grew since the
 // last print (HeapCensus.h): the way to find what a long day keeps.
 #include "component/CusTextInput.h"
 #include "component/LoadingView.h"
@@ -730,6 +730,12 @@ int main(int argc, char** argv)
             QElapsedTimer wall;
             wall.start();
             Reading first, last;
+            // POS_BENCH_DAY_CENSUS=N: the heap's census every N bills (1 or any value not a number: every 100)
+            const int census = qEnvironmentVariableIsSet("POS_BENCH_DAY_CENSUS")
+                                   ? std::max(1, qEnvironmentVariableIntValue("POS_BENCH_DAY_CENSUS") > 1
+                                                     ? qEnvironmentVariableIntValue("POS_BENCH_DAY_CENSUS")
+                                                     : 100)
+                                   : 0;
             for (int n = 1; n <= bills; ++n) {
                 try {
                     day.bill(n);
@@ -739,7 +745,7 @@ int main(int argc, char** argv)
                 }
                 if (n == 100)
                     first = readMemory();
-                if (n % 100 == 0 && qEnvironmentVariableIsSet("POS_BENCH_DAY_CENSUS"))
+                if (census > 0 && n % census == 0)
                     heapcensus::print(n);
                 if (n % 100 == 0)
                     std::printf("after bill %d: resident %ld KiB (%s), %.1f s\n", n, residentKb(),
