@@ -23,7 +23,9 @@
 // what the allocator keeps for later; the untrimmed reading is printed too.
 //
 // POS_BENCH_DAY_BILLS sets the number of bills (1,000 by default; the
-// second reading is taken after the last bill).
+// second reading is taken after the last bill). POS_BENCH_DAY_CENSUS=N prints,
+// every N bills (100 unless N is a number above 1), what the main thread's heap holds and what grew since the
+// last print (HeapCensus.h): the way to find what a long day keeps.
 #include "component/CusTextInput.h"
 #include "component/LoadingView.h"
 #include "entity/ModelAliases.h"
@@ -82,6 +84,7 @@
 #include "view/tableopenview/TableOpenView.h"
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/TableSession.h"
+#include "HeapCensus.h"
 #include "ScreenBench.h"
 
 #include <QAbstractEventDispatcher>
@@ -107,6 +110,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+// the bundled files are read from the checkout, as the test main tells them
+QString testsupport::sourceDir() { return QStringLiteral(POS_SOURCE_DIR); }
 
 namespace {
 
@@ -222,6 +228,10 @@ struct Reading {
     // the dispatchers that listen for every frame: a screen or pop-up kept
     // alive by what still listens to it stays in this count
     int frameListeners = 0;
+    // what swapping does not move: the main thread's heap in use and what the
+    // allocator holds from the system (resident or swapped out)
+    long heapKb = 0;
+    long committedKb = 0;
 };
 Reading readMemory()
 {
@@ -233,6 +243,10 @@ Reading readMemory()
     malloc_trim(0);
     r.trimmedKb = residentKb();
     r.anonKb = statusKb("RssAnon");
+    r.heapKb = long(heapcensus::heapCensus().bytes / 1024);
+    size_t rss = 0, peakRss = 0, commit = 0, peakCommit = 0, faults = 0;
+    mi_process_info(nullptr, nullptr, nullptr, &rss, &peakRss, &commit, &peakCommit, &faults);
+    r.committedKb = long(commit / 1024);
     return r;
 }
 
@@ -716,6 +730,12 @@ int main(int argc, char** argv)
             QElapsedTimer wall;
             wall.start();
             Reading first, last;
+            // POS_BENCH_DAY_CENSUS=N: the heap's census every N bills (1 or any value not a number: every 100)
+            const int census = qEnvironmentVariableIsSet("POS_BENCH_DAY_CENSUS")
+                                   ? std::max(1, qEnvironmentVariableIntValue("POS_BENCH_DAY_CENSUS") > 1
+                                                     ? qEnvironmentVariableIntValue("POS_BENCH_DAY_CENSUS")
+                                                     : 100)
+                                   : 0;
             for (int n = 1; n <= bills; ++n) {
                 try {
                     day.bill(n);
@@ -725,6 +745,8 @@ int main(int argc, char** argv)
                 }
                 if (n == 100)
                     first = readMemory();
+                if (census > 0 && n % census == 0)
+                    heapcensus::print(n);
                 if (n % 100 == 0)
                     std::printf("after bill %d: resident %ld KiB (%s), %.1f s\n", n, residentKb(),
                                 qPrintable(residentParts()), wall.elapsed() / 1000.0);
@@ -739,6 +761,10 @@ int main(int argc, char** argv)
             std::printf("the whole resident set after bill %d / after bill 100: %.3f (its mapped files, the "
                         "program's code and fonts, come and go with the machine's page cache)\n",
                         bills, double(last.trimmedKb) / double(first.trimmedKb));
+            std::printf("what swapping does not move, after bill 100 / after bill %d: the main thread's heap in use "
+                        "%ld / %ld KiB (%.3f), the allocator's committed memory %ld / %ld KiB (%.3f)\n",
+                        bills, first.heapKb, last.heapKb, double(last.heapKb) / double(first.heapKb), first.committedKb,
+                        last.committedKb, double(last.committedKb) / double(first.committedKb));
             const double ratio = double(last.anonKb) / double(first.anonKb);
             std::printf("goal ratio: %.3f (the program's own resident memory after bill %d / after bill 100; goal "
                         "<= 1.05: %s)\n",

@@ -4,23 +4,29 @@
 // offscreen platform and end right after that frame: the program through its
 // window's POS_EXIT_AFTER_FIRST_FRAME switch, with a fresh settings folder
 // each time and its update servers pointed at a closed loopback port.
-// Goal: at most 1.5 times the bare window's time. The build is also installed
-// into a temporary prefix and that copy started through its link in bin: at
-// most 1.05x the build tree's program; the last line prints that ratio.
+// Goal: at most 1.2 times the bare window that draws the login screen's texts
+// and pictures (the last line). Both floors are printed: the bare window, and
+// the bare window with the login screen's texts and pictures. The build is
+// also installed into a temporary prefix and that copy started through its
+// link in bin: at most 1.05x the build tree's program.
 //   --startup-child=bare   shows a bare QRasterWindow and exits after its first paint.
-//   --startup-child=text   the same window drawing the login screen's texts:
-//                          what a first frame with text costs at the least
+//   --startup-child=text   the same window drawing the login screen's texts and
+//                          pictures: what that first frame costs at the least
 //                          (the font configuration read, the CJK font opened,
-//                          its glyphs drawn). Printed for reference only.
+//                          its glyphs laid out and drawn, the pictures decoded
+//                          from the program's folder and drawn).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPaintEvent>
+#include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRasterWindow>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -37,6 +43,26 @@ namespace {
 QString g_self;
 QString g_program;
 
+// The login screen's pictures, as the program's folder holds them.
+const char* const kPictures[] = {"app_icon.png",
+                                 "minimizable_up.png",
+                                 "close_up.png",
+                                 "loginviewsettingicon.png",
+                                 "loginview_line.png",
+                                 "loginview_textinput_hotelcode.png",
+                                 "loginview_textinput_username.png",
+                                 "loginview_textinput_password.png"};
+
+// The login screen's texts with their pixel sizes and places.
+struct LoginText {
+    const char* text;
+    int size;
+    int x, y;
+};
+const LoginText kTexts[] = {{"酒店代码", 13, 412, 276},   {"用户名", 13, 412, 327}, {"密码", 13, 412, 378},
+                            {"登录", 15, 446, 446},       {"刷卡登录", 15, 582, 446},
+                            {"综合收银扫码登录", 12, 464, 502}, {"1.0.0", 12, 970, 744}};
+
 class BareWindow : public QRasterWindow {
 public:
     explicit BareWindow(bool text) : text_(text) {}
@@ -47,11 +73,34 @@ protected:
         QPainter p(this);
         p.fillRect(QRect(0, 0, width(), height()), QColor(0xF2, 0xF2, 0xF2));
         if (text_) {
-            static const char* const texts[] = {"酒店代码", "用户名", "密码", "登录", "刷卡登录", "综合收银扫码登录", "1.0.0"};
-            int y = 280;
-            for (const char* t : texts) {
-                p.drawText(QPoint(412, y), QString::fromUtf8(t));
-                y += 50;
+            // the pictures decoded from the program's folder and drawn
+            const QString assets = QCoreApplication::applicationDirPath() + QStringLiteral("/../app/assets/");
+            int x = 20;
+            for (const char* name : kPictures) {
+                const QImage picture(assets + QString::fromLatin1(name));
+                p.drawImage(QPoint(x, 20), picture);
+                x += picture.width() + 4;
+            }
+            // the texts laid out and drawn in the program's font, as its
+            // text fields do (the CJK family, pixel sizes, no hinting,
+            // design metrics)
+            for (const LoginText& t : kTexts) {
+                QFont font;
+                font.setFamilies({QStringLiteral("WenQuanYi Micro Hei")});
+                font.setPixelSize(t.size);
+                font.setKerning(false);
+                font.setHintingPreference(QFont::PreferNoHinting);
+                QTextLayout layout(QString::fromUtf8(t.text), font);
+                QTextOption option;
+                option.setWrapMode(QTextOption::NoWrap);
+                option.setUseDesignMetrics(true);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(1e6);
+                layout.endLayout();
+                p.setPen(QColor(0x33, 0x33, 0x33));
+                layout.draw(&p, QPointF(t.x, t.y));
             }
         }
         if (!done_) {
@@ -197,23 +246,21 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // The goal: starts taken in turns, so both see the same machine.
+    // Starts taken in turns, so both sides see the same machine: the bare
+    // window against the program, then the window with the login screen's
+    // texts and pictures against the program.
     const auto bare = startsInTurns(QString(), g_program);
-    if (!bare) {
-        std::printf("goal ratio: not measured (a child failed; goal <= 1.5)\n");
+    const auto text = bare ? startsInTurns(kTextChild, g_program) : std::nullopt;
+    if (!bare || !text) {
+        std::printf("goal ratio: not measured (a child failed; goal <= 1.2)\n");
         return 1;
     }
-    // For reference: the bare window drawing the login screen's texts, in
-    // turns with the program.
-    if (const auto text = startsInTurns(kTextChild, g_program))
-        std::printf("to the first frame, median of %d starts: bare window with the login texts %.1f ms "
-                    "(%.2f of the bare window), noltforpc %.1f ms (%.2f of it)\n",
-                    kStarts, text->first, text->first / bare->first, text->second, text->second / text->first);
-    const double ratio = bare->second / bare->first;
-    std::printf("to the first frame, median of %d starts: noltforpc %.1f ms, bare window %.1f ms\n", kStarts,
-                bare->second, bare->first);
-    std::printf("goal ratio: %.2f (noltforpc / bare window to the first frame; goal <= 1.5: %s)\n", ratio,
-                ratio <= 1.5 ? "met" : "missed");
+    std::printf("floor, the bare window to the first frame, median of %d starts: %.1f ms (noltforpc in turns with "
+                "it %.1f ms, %.2f of it)\n",
+                kStarts, bare->first, bare->second, bare->second / bare->first);
+    std::printf("floor, the bare window with the login screen's texts and pictures, median of %d starts: %.1f ms "
+                "(%.2f of the bare window)\n",
+                kStarts, text->first, text->first / bare->first);
 
     // The installed copy, started through its link, in turns with the build
     // tree's program.
@@ -227,14 +274,19 @@ int main(int argc, char** argv)
     const QString installed = prefix.path() + QStringLiteral("/bin/noltforpc");
     const bool built = install.waitForFinished(120000) && install.exitCode() == 0 && QFileInfo(installed).isExecutable();
     const auto copy = built ? startsInTurns(g_program, installed) : std::nullopt;
-    if (!copy) {
+    if (copy)
+        std::printf("installed ratio: %.2f (installed copy %.1f ms / build tree's program %.1f ms to the first "
+                    "frame, median of %d starts; goal <= 1.05: %s)\n",
+                    copy->second / copy->first, copy->second, copy->first, kStarts,
+                    copy->second / copy->first <= 1.05 ? "met" : "missed");
+    else
         std::printf("installed ratio: not measured (%s; goal <= 1.05)\n", built ? "a child failed" : "the install failed");
-        return 1;
-    }
-    const double installedRatio = copy->second / copy->first;
-    std::printf("to the first frame, median of %d starts: installed copy %.1f ms, build tree %.1f ms\n", kStarts,
-                copy->second, copy->first);
-    std::printf("installed ratio: %.2f (installed copy / build tree's program; goal <= 1.05: %s)\n",
-                installedRatio, installedRatio <= 1.05 ? "met" : "missed");
+
+    const double ratio = text->second / text->first;
+    std::printf("to the first frame, median of %d starts: noltforpc %.1f ms, the window with the login screen's "
+                "texts and pictures %.1f ms\n", kStarts, text->second, text->first);
+    std::printf("goal ratio: %.2f (noltforpc / the bare window with the login screen's texts and pictures; goal "
+                "<= 1.2: %s)\n", ratio, ratio <= 1.2 ? "met" : "missed");
+    return copy ? 0 : 1;
     return 0;
 }

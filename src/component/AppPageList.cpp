@@ -1,7 +1,6 @@
 #include "component/AppPageList.h"
 
 #include "ruvo/component/IItemRenderer.h"
-#include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
 
 namespace widgets {
@@ -17,10 +16,9 @@ AppPageList::AppPageList()
 void AppPageList::updateDisplayList()
 {
     ruvo::PageList::updateDisplayList();
-    auto& g = graphics();
-    g.beginFill(0xFFFFFF, 0);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    // the whole list takes the pointer, gaps included: one clear fill of
+    // its size, drawn afresh each pass
+    fillArea(0xFFFFFF, 0);
 }
 
 } // namespace widgets

@@ -1,16 +1,13 @@
 #include "component/CusTitleLabel.h"
 
-#include "runtime/display/Graphics.h"
-
 namespace widgets {
 
 void CusTitleLabel::updateDisplayList()
 {
     CusLabel::updateDisplayList();
-    auto& g = graphics();
-    g.beginFill(0xFFFFFF, 0);
-    g.drawRect(0, 0, width(), height());
-    g.endFill();
+    // the whole title takes the pointer: one clear fill of its size, drawn
+    // afresh each pass
+    fillArea(0xFFFFFF, 0);
 }
 
 } // namespace widgets

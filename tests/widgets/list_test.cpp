@@ -3,6 +3,7 @@
 
 #include "component/AppPageList.h"
 #include "component/CusDropDownList.h"
+#include "component/CusTitleLabel.h"
 #include "component/ListSupportLevel.h"
 #include "component/PageBar.h"
 #include "component/PageListWithKeyboardOperation.h"
@@ -188,6 +189,50 @@ TEST_F(ListTest, AppPageListRemembersPressedCell)
     ui.stage().mouseDown(355, 195); // empty area of the list
     ui.stage().mouseUp(355, 195);
     EXPECT_EQ(l->clickIndex, -1);
+}
+
+// A list and a title take the pointer over their whole area through a clear
+// fill; laid out again at a smaller size, the place they left takes it no
+// more (and a day of layouts keeps one fill, not one per pass).
+TEST_F(ListTest, ShrunkListAndTitleTakeThePointerOnlyWhereTheyStand)
+{
+    auto list = makeList<AppPageList>(2, 1, 2);
+    auto title = rt::make<CusTitleLabel>();
+    title->setText(QStringLiteral("title"));
+    title->setY(300);
+    title->setWidth(360);
+    title->setHeight(40);
+    ui.root().addChild(title);
+    flush();
+    struct Case {
+        const char* what;
+        ruvo::UIComponent* node;
+        QPointF inside, leftBehind;
+    };
+    const Case cases[] = {{"list", list.get(), {40, 150}, {300, 150}}, {"title", title.get(), {40, 320}, {300, 320}}};
+    const auto hits = [&](const Case& c, QPointF p) {
+        for (const rt::DisplayObject* n = ui.stage().hitTarget(p.x(), p.y()); n; n = n->parent())
+            if (n == c.node)
+                return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(hits(c, c.inside)) << c.what;
+        EXPECT_TRUE(hits(c, c.leftBehind)) << c.what;
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const Case& c : cases)
+            c.node->setWidth(pass == 2 ? 100 : 360 - pass);
+        flush();
+    }
+    for (const Case& c : cases) {
+        EXPECT_TRUE(hits(c, c.inside)) << c.what;
+        EXPECT_FALSE(hits(c, c.leftBehind)) << c.what;
+    }
+    list->clickIndex = 7;
+    ui.stage().mouseDown(300, 150);
+    ui.stage().mouseUp(300, 150);
+    EXPECT_EQ(list->clickIndex, 7) << "the press beside the shrunk list reached it";
 }
 
 TEST_F(ListTest, TwoLevelListOpensOneGroupAtATime)
