@@ -111,9 +111,6 @@
 #include <stdexcept>
 #include <string>
 
-// the bundled files are read from the checkout, as the test main tells them
-QString testsupport::sourceDir() { return QStringLiteral(POS_SOURCE_DIR); }
-
 namespace {
 
 // ---- the test server in a child process
