@@ -12,12 +12,14 @@
 #include "service/facade/BillFacadeService.h"
 #include "service/vo/RemoteResults.h"
 #include "shell/UserManager.h"
+#include "util/DateUtils.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <optional>
@@ -36,19 +38,28 @@ bool fileNameSafe(const QString& code)
     return safe.match(code).hasMatch();
 }
 
-QJsonValue jsonOf(const rt::Value& v, int depth = 0);
+// A business day names the hotel's day (the field "bizDate", in any case):
+// it travels as that day's midnight at the hotel, whatever zone the
+// workstation runs in; any other date as the instant it is.
+QString textOfDate(const QString& name, const QDateTime& d)
+{
+    return name.compare(QLatin1String("bizDate"), Qt::CaseInsensitive) == 0 ? BillUtil::businessDayText(d)
+                                                                           : BillUtil::dateText(d);
+}
+
+QJsonValue jsonOf(const rt::Value& v, int depth = 0, const QString& name = QString());
 
 QJsonObject jsonObject(const rt::Object& o, int depth)
 {
     QJsonObject out;
     for (const QString& name : o.sealedMembers())
-        out.insert(name, jsonOf(o.get(name), depth + 1));
+        out.insert(name, jsonOf(o.get(name), depth + 1, name));
     for (const auto& [name, value] : o.dynamicMembers())
-        out.insert(name, jsonOf(value, depth + 1));
+        out.insert(name, jsonOf(value, depth + 1, name));
     return out;
 }
 
-QJsonValue jsonOf(const rt::Value& v, int depth)
+QJsonValue jsonOf(const rt::Value& v, int depth, const QString& name)
 {
     if (depth > 32)
         return QJsonValue();
@@ -63,7 +74,7 @@ QJsonValue jsonOf(const rt::Value& v, int depth)
     case rt::Value::Kind::Number:
         return v.toNumber();
     case rt::Value::Kind::Date:
-        return BillUtil::dateText(v.asDate());
+        return textOfDate(name, v.asDate());
     case rt::Value::Kind::Array: {
         QJsonArray a;
         if (const auto arr = v.asArray())
@@ -84,11 +95,11 @@ void datesToText(rt::Object& params)
     for (const QString& name : params.sealedMembers()) {
         const rt::Value v = params.get(name);
         if (v.isDate())
-            params.set(name, rt::Value(BillUtil::dateText(v.asDate())));
+            params.set(name, rt::Value(textOfDate(name, v.asDate())));
     }
     for (auto& [name, value] : params.dynamicMembers()) {
         if (value.isDate())
-            value = rt::Value(BillUtil::dateText(value.asDate()));
+            value = rt::Value(textOfDate(name, value.asDate()));
     }
 }
 
@@ -155,17 +166,32 @@ void printThroughServer(int printCount, const QString& billDataId, const QString
 
 } // namespace
 
-QString BillUtil::dateText(const QDateTime& d)
+namespace {
+
+// "Mon Dec 28 14:00:00 GMT+0800 2026" of a date in the zone it is held in.
+QString textAsHeld(const QDateTime& at)
 {
-    const QDateTime local = d.toLocalTime();
     const QLocale c = QLocale::c();
-    const int offset = local.offsetFromUtc() / 60;
+    const int offset = at.offsetFromUtc() / 60;
     const QString zone = QStringLiteral("GMT%1%2%3")
                              .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                              .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
                              .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
-    return c.toString(local, QStringLiteral("ddd MMM d HH:mm:ss")) + QLatin1Char(' ') + zone + QLatin1Char(' ') +
-           c.toString(local, QStringLiteral("yyyy"));
+    return c.toString(at, QStringLiteral("ddd MMM d HH:mm:ss")) + QLatin1Char(' ') + zone + QLatin1Char(' ') +
+           c.toString(at, QStringLiteral("yyyy"));
+}
+
+} // namespace
+
+QString BillUtil::dateText(const QDateTime& d) { return textAsHeld(d.toLocalTime()); }
+
+QString BillUtil::businessDayText(const QDateTime& d)
+{
+    const QDateTime day = DateUtils::hotelDay(d);
+    if (!day.isValid())
+        return dateText(d);
+    const QTimeZone hotel(8 * 3600);
+    return textAsHeld(QDateTime(day.toTimeZone(hotel).date(), QTime(0, 0), hotel));
 }
 
 QString BillUtil::pdfPath(const QString& billCode)

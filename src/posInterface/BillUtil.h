@@ -24,13 +24,17 @@ public:
     static inline const QString PRINT_FAILED_TITLE = QStringLiteral("打印出错");
 
     // Prints printCount copies of the bill billCode. Dates among params are
-    // replaced, in params itself, by their text form. Returns at once.
+    // replaced, in params itself, by their text form (a business day
+    // "bizDate" by its business-day text). Returns at once.
     static void print(int printCount, const QString& billDataId, const QString& billCode,
                       const QString& listMetaCode = {}, const QString& filterSql = {},
                       const std::shared_ptr<rt::Object>& params = nullptr, const QString& laguage = QString(""));
 
     // The standard text form of a date: "Mon Dec 28 14:00:00 GMT+0800 2026" (local time).
     static QString dateText(const QDateTime& d);
+    // A business day's text: the hotel's day at the hotel's midnight (UTC+8),
+    // "Wed Dec 30 00:00:00 GMT+0800 2026", on a workstation in any zone.
+    static QString businessDayText(const QDateTime& d);
     // The path the print-server mode stores the PDF of a bill code at.
     static QString pdfPath(const QString& billCode);
 };

@@ -226,7 +226,17 @@ QDateTime DateUtils::hotelDay(const QDateTime& d)
 {
     if (!d.isValid())
         return {};
-    return localMidnight(d.toUTC().addSecs(8 * 3600).date());
+    const QTimeZone hotel(8 * 3600);
+    // a day already held at the workstation's midnight stays that day;
+    // any other instant is read on the hotel's calendar
+    const QDateTime local = d.toLocalTime();
+    const QDate day = local.time() == QTime(0, 0) ? local.date() : d.toTimeZone(hotel).date();
+    // of the two midnights, the later lies on that day both on the
+    // workstation and at the hotel: the workstation's own west of the
+    // hotel, the hotel's east of it
+    const QDateTime atWorkstation = localMidnight(day);
+    const QDateTime atHotel(day, QTime(0, 0), hotel);
+    return atHotel > atWorkstation ? atHotel.toLocalTime() : atWorkstation;
 }
 
 QDateTime DateUtils::utc0800(const QDateTime& d)

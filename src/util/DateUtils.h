@@ -48,10 +48,14 @@ public:
     static double minutesDifference(const QDateTime& start, const QDateTime& end);
     static int dateCompare(const QDateTime& a, const QDateTime& b);
     static QDateTime utc0800(const QDateTime& d);
-    // The hotel's calendar day of an instant (the hotel keeps UTC+8), as
-    // 00:00 of that day on the workstation: the business date the server
-    // sends at the hotel's midnight reads and writes as the hotel's day
-    // whatever zone the workstation runs in. Absent stays absent.
+    // The hotel's calendar day of an instant (the hotel keeps UTC+8), as an
+    // instant on that day both on the workstation and at the hotel: 00:00
+    // of the day on a workstation at or west of the hotel, the hotel's
+    // midnight on one east of it. So the business date the server sends at
+    // the hotel's midnight reads as the hotel's day on the workstation and
+    // goes back to the server as that day, whatever zone the workstation
+    // runs in; a day already held (at the workstation's midnight or in this
+    // form) stays that day. Absent stays absent.
     static QDateTime hotelDay(const QDateTime& d);
     static QDateTime stringToDate(const QString& text, const QString& mask);
 

@@ -10,9 +10,11 @@
 #include "posInterface/PrinterUtil.h"
 #include "runtime/files/Files.h"
 #include "runtime/storage/Folders.h"
+#include "shell/UserManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 
 namespace {
 
@@ -113,6 +115,44 @@ TEST_F(BillPrint, ADateParameterTravelsAsItsTextAndIsChangedInPlace)
                             .arg(std::abs(off) / 60, 2, 10, QChar('0'))
                             .arg(std::abs(off) % 60, 2, 10, QChar('0')) +
                         QString::number(local.date().year()));
+}
+
+// The bill's business day prints as the hotel's day at the hotel's midnight
+// whatever zone the workstation runs in: as the server sends it, as the
+// session holds it, and inside the bill's own record; the print time beside
+// it stays the instant it is.
+TEST_F(BillPrint, TheBusinessDayTravelsAsTheHotelsDayInAnyZone)
+{
+    const QTimeZone hotel(8 * 3600);
+    const QDateTime sent(QDate(2026, 12, 30), QTime(0, 0), hotel);
+    UserManager::setBizDate(sent.toUTC());
+    const QString day = QStringLiteral("Wed Dec 30 00:00:00 GMT+0800 2026");
+    const struct {
+        const char* name;
+        QDateTime bizDate;
+    } cases[] = {{"the server's date", sent.toUTC()},
+                 {"the session's date", UserManager::bizDate()},
+                 {"an evening of that day at the hotel", QDateTime(QDate(2026, 12, 30), QTime(21, 30), hotel)}};
+    for (const auto& c : cases) {
+        const int n = int(service.frames().size());
+        auto p = params("P2612270001");
+        p->set("bizDate", rt::Value(c.bizDate));
+        auto master = rt::Object::make();
+        master->set("bizDate", rt::Value(c.bizDate));
+        p->set("master", rt::Value(master));
+        const QDateTime when = QDateTime::fromString("2026-12-30T06:30:00Z", Qt::ISODate);
+        p->set("printTime", rt::Value(when));
+        BillUtil::print(1, "1", "801", {}, {}, p, "C");
+        ASSERT_TRUE(received(n + 1)) << c.name;
+        const QJsonObject sentParams =
+            QJsonDocument::fromJson(service.frames().at(n).body.section('|', 11, 11).toUtf8()).object();
+        EXPECT_EQ(sentParams.value("bizDate").toString(), day) << c.name;
+        EXPECT_EQ(sentParams.value("master").toObject().value("bizDate").toString(), day) << c.name;
+        EXPECT_EQ(p->get("bizDate").toString(), day) << c.name;
+        EXPECT_EQ(sentParams.value("printTime").toString(), BillUtil::dateText(when)) << c.name;
+        settle();
+        settleDevices();
+    }
 }
 
 TEST_F(BillPrint, PrintsShareOneRegistrationAndOneConnectionAndFailuresStaySilent)

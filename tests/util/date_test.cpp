@@ -245,24 +245,31 @@ TEST(DateUtils, Utc0800DependsOnTheWorkstationZone)
 }
 
 // The business date the server sends at the hotel's midnight (UTC+8) reads
-// as the hotel's day in every zone these tests run in (the hotel's own, UTC
-// and one west of UTC), as does any instant of that hotel day.
+// as the hotel's day in every zone these tests run in (the hotel's own, UTC,
+// one west of UTC and two east of the hotel), as does any instant of that
+// hotel day; written back, the day is still that day at the hotel, and read
+// again it stays.
 TEST(DateUtils, HotelDayIsTheHotelsCalendarDayOnAnyWorkstation)
 {
     const QTimeZone hotel(8 * 3600);
+    const bool eastOfHotel = local(2026, 12, 30).offsetFromUtc() > 8 * 3600;
     struct Row {
         QTime hotelTime;
     } rows[] = {{QTime(0, 0)}, {QTime(0, 0, 1)}, {QTime(7, 59, 59)}, {QTime(8, 0)}, {QTime(16, 30)}, {QTime(23, 59, 59)}};
     for (const Row& r : rows) {
         const QDateTime sent(QDate(2026, 12, 30), r.hotelTime, hotel);
         const QDateTime day = DateUtils::hotelDay(sent.toUTC());
-        EXPECT_EQ(DateUtils::formatDate(day), QString("2026-12-30")) << r.hotelTime.toString().toStdString();
-        EXPECT_EQ(day, local(2026, 12, 30));
-        // written back, the day is still the hotel's day at the hotel
-        EXPECT_EQ(day.toTimeZone(hotel).date(), QDate(2026, 12, 30));
+        const std::string at = r.hotelTime.toString().toStdString();
+        EXPECT_EQ(DateUtils::formatDate(day), QString("2026-12-30")) << at;
+        EXPECT_EQ(day.toTimeZone(hotel).date(), QDate(2026, 12, 30)) << at;
+        // the workstation's midnight where that is on the hotel's day, else the hotel's
+        EXPECT_EQ(day, eastOfHotel ? QDateTime(QDate(2026, 12, 30), QTime(0, 0), hotel) : local(2026, 12, 30)) << at;
+        EXPECT_EQ(DateUtils::hotelDay(day), day) << at;
     }
-    // a day already held as the workstation's midnight stays that day
-    EXPECT_EQ(DateUtils::hotelDay(local(2026, 12, 30)), local(2026, 12, 30));
+    // a day held as the workstation's midnight stays that day
+    const QDateTime held = DateUtils::hotelDay(local(2026, 12, 30));
+    EXPECT_EQ(DateUtils::formatDate(held), QString("2026-12-30"));
+    EXPECT_EQ(held.toTimeZone(hotel).date(), QDate(2026, 12, 30));
     EXPECT_FALSE(DateUtils::hotelDay(QDateTime()).isValid());
 }
 

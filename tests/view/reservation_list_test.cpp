@@ -11,7 +11,22 @@ using views::TableSelectViewReserveView;
 
 namespace {
 
-class Reservations : public ReservationFixture {};
+class Reservations : public ReservationFixture {
+protected:
+    // "table state bill" of that table's tile on the map, turning its pages until it shows.
+    QString mapTile(const QString& code)
+    {
+        auto* list = map()->tableList.get();
+        for (int page = 1; page <= list->totalPage(); ++page) {
+            list->setCurrentPage(page); // as the pager turns it
+            ui->stepFrames(2);
+            for (const auto& t : tiles<TableListRenderer>(list))
+                if (!t->data().isNullOrUndefined() && t->row().tableCode() == code)
+                    return code + " " + t->row().state() + " " + t->row().accnt();
+        }
+        return QString();
+    }
+};
 
 const QStringList kDay = {"R2612270001", "R2612270101", "R2612270102", "R2612270103", "R2612270104", "R2612270105"};
 
@@ -213,6 +228,18 @@ TEST_F(Reservations, NoReloadsTheDefaultListASecondLater)
     EXPECT_EQ(server->callsTo("getResList").back().arg(0).toString(), defaultSql);
     EXPECT_EQ(numbers(), kDay);
     EXPECT_TRUE(cellOf("R2612270105")->redAt(2));
+
+    // the map, shown again from the rail, loads and shows the table in use;
+    // shown again after nothing changed, it keeps what it showed
+    const int maps = int(server->callsTo("getTableMap").size());
+    ASSERT_TRUE(pressRail("餐位图"));
+    ASSERT_TRUE(map());
+    EXPECT_EQ(server->callsTo("getTableMap").size(), maps + 1);
+    EXPECT_EQ(mapTile("L07"), "L07 2 " + db("SELECT accnt FROM pos_master WHERE resno = 'R2612270105'")[0][0]);
+    EXPECT_FALSE(ui->savePng("reservation_registered_map").isEmpty());
+    ASSERT_TRUE(pressRail("订单"));
+    ASSERT_TRUE(pressRail("餐位图"));
+    EXPECT_EQ(server->callsTo("getTableMap").size(), maps + 1);
 }
 
 // A reservation without a table: the question under "提示"; a second tap on

@@ -566,6 +566,9 @@ void TableSelectView::operationChanged(int before)
     if (screen.isEmpty())
         return;
     auto* shown = show(screen);
+    if (label == QString::fromUtf8(kTable.label))
+        if (auto* map = dynamic_cast<TableSelectViewTableView*>(shown))
+            map->shownAgain();
     // these modules start afresh each time they are chosen; the map, the
     // mall list and the quick-cashier lists keep their own ways
     static const RailEntry* const entered[] = {&kReserve, &kShift, &kBills, &kOffline, &kMore, &kTickets};

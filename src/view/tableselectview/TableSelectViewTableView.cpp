@@ -88,9 +88,11 @@ std::shared_ptr<rt::Array> cellsOf(const std::vector<TableMapRow>& rows)
 } // namespace
 
 TableSelectViewTableView::PrintBill TableSelectViewTableView::printBill;
+bool TableSelectViewTableView::s_tablesChanged = false;
 
 void TableSelectViewTableView::reset()
 {
+    s_tablesChanged = false;
     printBill = [](int copies, const QString& billDataId, const QString& billCode,
                    const std::shared_ptr<rt::Object>& params, const QString& language) {
         BillUtil::print(copies, billDataId, billCode, QString(), QString(), params, language);
@@ -229,8 +231,15 @@ void TableSelectViewTableView::rf()
     load();
 }
 
+void TableSelectViewTableView::shownAgain()
+{
+    if (s_tablesChanged)
+        rf();
+}
+
 void TableSelectViewTableView::load()
 {
+    s_tablesChanged = false;
     const QStringList outlets = m_pccode == TableMapQuery::kAll
                                     ? QStringList()
                                     : m_pccode.split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -79,6 +79,13 @@ public:
     void reload() override { rf(); }
     // How many times rf ran (the frame's ways back to the map call it).
     int reloads = 0;
+    // A table's state changed off the map (a reservation registered in the
+    // reservation list): the map reloads when it is shown again, and any
+    // load of the map takes the change in.
+    static void tablesChanged() { s_tablesChanged = true; }
+    // Shown again from the home rail: reloads when tables changed off the
+    // map since its last load, else shows what it showed.
+    void shownAgain();
     void doSearch(const QString& key) override;
 
     // The grid; its selectedItem is the selected full row (an array), or undefined.
@@ -150,6 +157,7 @@ protected:
     void updateDisplayList() override;
 
 private:
+    static bool s_tablesChanged;
     struct Key {
         QString table, accnt;
         bool operator==(const Key&) const = default;

@@ -9,6 +9,7 @@
 #include "shell/LoginView.h"
 #include "shell/UserManager.h"
 #include "view/ScreenHandover.h"
+#include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/pages/ReserveListData.h"
 
 namespace views {
@@ -32,6 +33,8 @@ bool registerReservation(const model::PosRes& res, RegistrationCallbacks callbac
             const rt::Value& result = e.result();
             const auto answer = model::readRegistrationAnswer(result.isNullOrUndefined() ? QString() : result.toString());
             if (answer.opened) {
+                // the reserved table is in use now
+                TableSelectViewTableView::tablesChanged();
                 BillHandover opened = bill;
                 opened.accnt = answer.accnt;
                 const auto declined = callbacks.declined;

@@ -58,11 +58,15 @@ void closeIntoHistory(PosDatabase& db, const QString& day, const Scope& scope)
     for (const QString table : {QStringLiteral("pos_detail"), QStringLiteral("pos_account"), QStringLiteral("pos_master")}) {
         const QString history = table + QStringLiteral("_history");
         const QStringList kept = db.columns(history);
-        QStringList common;
+        QStringList common, values;
         for (const QString& c : db.columns(table))
-            if (c != QLatin1String("id") && kept.contains(c)) common << c;
-        const QString list = common.join(QStringLiteral(", "));
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE accnt IN (%4)").arg(history, list, table, bills),
+            if (c != QLatin1String("id") && kept.contains(c)) {
+                common << c;
+                // the history keeps the business day as its date, as its own rows hold it
+                values << (c == QLatin1String("biz_date") ? QStringLiteral("substr(biz_date, 1, 10)") : c);
+            }
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE accnt IN (%5)")
+                    .arg(history, common.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), table, bills),
                 params);
         if (table != QLatin1String("pos_master"))
             db.exec(QStringLiteral("DELETE FROM %1 WHERE accnt IN (%2)").arg(table, bills), params);
