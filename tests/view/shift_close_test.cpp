@@ -1,171 +1,11 @@
 // The shift-close page of the home rail against the test POS server and the
 // fake local print service: its selectors as loaded, the checks of 预览,
 // the report rows the server computes, and what 打印 sends to the printer.
-#include "view/BillListFixture.h"
-
-#include "component/CusDropDownList.h"
-#include "component/CusDropDownList2.h"
-#include "component/DropDownListPanel.h"
-#include "component/DropDownListPanel2.h"
-#include "component/TitleDropDownList.h"
-#include "component/TitleDropDownList2.h"
-#include "interfaceservice/InterfaceService.h"
-#include "posInterface/BillUtil.h"
-#include "posInterface/IntSocketUtil.h"
-#include "posInterface/PrintUtil.h"
-#include "runtime/files/Files.h"
-#include "runtime/storage/Folders.h"
-#include "component/LoadingView.h"
-#include "entity/SysOption.h"
-#include "ruvo/component/DateChooser.h"
-#include "ruvo/component/IItemRenderer.h"
-#include "ruvo/event/UIEvent.h"
-#include "util/config/EncryptedLocalStoreUtil.h"
-#include "view/tableselectview/pages/TableSelectViewTransferView.h"
-#include "view/tableselectview/pages/TransferListColumns.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-
-using views::TableSelectViewTransferView;
+#include "view/ShiftCloseFixture.h"
 
 namespace {
 
-class ShiftClose : public BillListFixture {
-protected:
-    void SetUp() override
-    {
-        BillListFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(service.listen());
-        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
-        // a halted user of the hotel, and a user of another hotel of the
-        // group who holds a role here
-        server->db().insertRow("user", {{"id", rt::Value(3491)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)}, {"code", rt::Value(QStringLiteral("GONE"))}, {"name", rt::Value(QStringLiteral("离职员工"))}, {"is_halt", rt::Value(QStringLiteral("T"))}});
-        server->db().insertRow("user", {{"id", rt::Value(3492)}, {"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(12)}, {"code", rt::Value(QStringLiteral("GRP"))}, {"name", rt::Value(QStringLiteral("集团督导"))}});
-        server->db().insertRow("user_auth_cfg_user_role", {{"id", rt::Value(3491)}, {"hotel_group_id", rt::Value(1)}, {"auth_hotel_id", rt::Value(11)}, {"user_id", rt::Value(3492)}, {"role_id", rt::Value(1)}});
-    }
-    void TearDown() override
-    {
-        BillListFixture::TearDown();
-        service.close();
-    }
-
-    // The page from the rail; `session` changes the session before it opens.
-    TableSelectViewTransferView* openShiftClose(const std::function<void()>& session = {})
-    {
-        if (!enterHome())
-            return nullptr;
-        if (session)
-            session();
-        ui->stepFrames(2);
-        if (!pressRail(QStringLiteral("交班关账")))
-            return nullptr;
-        return shiftPage();
-    }
-    TableSelectViewTransferView* shiftPage()
-    {
-        return dynamic_cast<TableSelectViewTransferView*>(views::TableSelectView::viewNavigator()->currentView());
-    }
-    // The picker cell that shows the text (the text itself takes no pointer).
-    rt::DisplayObject* cellWith(const QString& label, const rt::DisplayObject* within)
-    {
-        auto node = ui->findByText(label, within);
-        rt::DisplayObject* at = node.get();
-        while (at && !dynamic_cast<ruvo::IItemRenderer*>(at))
-            at = at->parent();
-        return at;
-    }
-    void tap(ruvo::ButtonGroup* g, const QString& label)
-    {
-        auto* cell = cellWith(label, g);
-        ASSERT_TRUE(cell) << label.toStdString();
-        press(cell);
-        ui->stepFrames(1);
-    }
-    void pressButton(const QString& label)
-    {
-        auto* p = shiftPage();
-        ASSERT_TRUE(p);
-        press(label == "预览" ? static_cast<rt::DisplayObject*>(p->previewButton())
-                              : static_cast<rt::DisplayObject*>(p->printButton()));
-        ui->stepFrames(2);
-        settle();
-    }
-    // The labels of the chosen cells of a picker list, in the order chosen.
-    static QStringList chosen(ruvo::ButtonGroup* g, const QString& field)
-    {
-        QStringList out;
-        if (const auto idx = g->selectedIndices())
-            for (int i : *idx)
-                out << widgets::fieldText(g->dataProvider()->at(std::size_t(i)), field);
-        return out;
-    }
-    static QStringList entries(const std::shared_ptr<rt::Array>& data)
-    {
-        QStringList out;
-        if (data)
-            for (const rt::Value& v : data->items())
-                out << widgets::fieldText(v, "descript");
-        return out;
-    }
-    // The rows of the preview table on its current page, as shown.
-    QStringList shownRows()
-    {
-        auto cells = tiles<views::TransferListRenderer>(shiftPage()->list());
-        std::sort(cells.begin(), cells.end(),
-                  [](const auto& a, const auto& b) { return a->localToGlobal({0, 0}).y() < b->localToGlobal({0, 0}).y(); });
-        QStringList out;
-        for (const auto& c : cells)
-            if (!c->texts().join("").isEmpty())
-                out << c->texts().join("|");
-        return out;
-    }
-    // The shift picker's drop-down opened and the row of that label tapped.
-    void pickShift(const QString& label)
-    {
-        auto* field = shiftPage()->shiftField()->dropDownList.get();
-        // the press lands on the field's text, inside the field
-        ui->clickAt(testsupport::UiDriver::centreOf(field).x(), testsupport::UiDriver::centreOf(field).y());
-        settle();
-        ui->stepFrames(2);
-        ASSERT_TRUE(field->panel());
-        EXPECT_FALSE(ui->savePng("shift_close_shift_picker").isEmpty());
-        auto text = ui->findByText(label, field->panel());
-        ASSERT_TRUE(text) << label.toStdString();
-        const QPointF at = testsupport::UiDriver::centreOf(text.get());
-        ui->clickAt(at.x(), at.y());
-        ui->stepFrames(2);
-        if (field->panel() && testsupport::UiDriver::isShown(field->panel()))
-            press(field->panel()->okButton());
-        ui->stepFrames(2);
-    }
-    void typeDate(const QString& date)
-    {
-        shiftPage()->dateField()->setText(date);
-        ui->stepFrames(1);
-    }
-    // A system option of the hotel as the local cache holds it after a download.
-    void setOption(const QString& catalog, const QString& item, const QString& value)
-    {
-        model::SysOption o;
-        o.setId("t-" + catalog + "-" + item);
-        o.setHotelGroupId("1");
-        o.setHotelId("11");
-        o.setCatalog(catalog);
-        o.setItem(item);
-        o.setSetValue(value);
-        o.setIsHalt("F");
-        EntityManager::getInstance().save(o);
-    }
-    QStringList lastShiftCall()
-    {
-        const auto calls = server->callsTo("getShiftCloseList");
-        return calls.isEmpty() ? QStringList() : argsOf(calls.last());
-    }
-    fake::InterfaceService service;
-};
+class ShiftClose : public ShiftCloseFixture {};
 
 } // namespace
 
@@ -729,30 +569,9 @@ TEST_F(ShiftClose, EveryReportAddsUpToTheLinesAndPaymentsTheServerHolds)
 
     auto* p = openShiftClose();
     ASSERT_TRUE(p);
-    auto* users = p->userField()->dropDownList.get();
-    press(users);
-    ui->stepFrames(2);
-    ASSERT_TRUE(users->panel());
-    press(cellWith("所有工号", users->panel()));
-    ui->stepFrames(1);
-    if (users->panel() && testsupport::UiDriver::isShown(users->panel()))
-        press(users->panel()->okButton());
-    ui->stepFrames(2);
+    pickAllUsers();
     pickShift("所有班次");
-    // the figures of a report summed by name, over all its pages
-    const auto totals = [&](const QString& report) {
-        tap(p->reportList(), report);
-        pressButton("预览");
-        std::map<QString, rt::Decimal> by;
-        int rows = 0;
-        for (const rt::Value& r : p->rows()) {
-            ++rows;
-            auto [it, fresh] = by.try_emplace(widgets::fieldText(r, "descript"), rt::Decimal::parse("0"));
-            it->second += rt::Decimal::parse(widgets::fieldText(r, "amount"));
-        }
-        by[QStringLiteral("#rows")] = rt::Decimal::parse(QString::number(rows));
-        return by;
-    };
+    const auto totals = [&](const QString& report) { return reportTotals(report); };
     for (const char* report : {"交班报表", "交班报表(2)"}) {
         SCOPED_TRACE(report);
         auto t = totals(report);
