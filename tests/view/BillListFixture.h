@@ -25,12 +25,17 @@ protected:
     void SetUp() override
     {
         HomeFixture::SetUp();
-        registerStandIns();
+        // the screens the list opens are stand-ins unless the test plays them
+        if (!realScreens)
+            registerStandIns();
         // the workstation of enterHome belongs to the station of both outlets
         server->db().exec("INSERT INTO pos_station (id, hotel_group_id, hotel_id, code, descript, pccodes) "
                           "VALUES (3401, 1, 11, 'WS01', '前台一号', '100,200')");
         plantBills();
     }
+
+    // Set in a derived fixture's constructor: the list opens the real order screen.
+    bool realScreens = false;
 
     // The day's bills of the list: settled by ADMIN and WANG, a voided one
     // and a linked pair whose second bill has a line of price 0, with their

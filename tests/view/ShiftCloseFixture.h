@@ -188,6 +188,49 @@ protected:
         by[QStringLiteral("#rows")] = rt::Decimal::parse(QString::number(rows));
         return by;
     }
+    // Every report of the page previewed for all users and shifts and its
+    // totals held against the day's bills, lines and payments on the server:
+    // bills, consumption and payments of both shift reports, the payments by
+    // user, the discounts, the sales and the printed bills. The day's
+    // discount answered.
+    rt::Decimal expectEveryReportAddsUp()
+    {
+        const QString live = QStringLiteral(" JOIN pos_master m ON m.accnt = x.accnt WHERE m.sta <> 'X' AND "
+                                            "substr(m.biz_date, 1, 10) = '2026-12-27' AND IFNULL(x.sta, 'I') <> 'X'");
+        const auto sum = [&](const QString& what, const QString& table) {
+            return rt::Decimal::parse(
+                db("SELECT printf('%.2f', IFNULL(SUM(" + what + "), 0)) FROM " + table + " x" + live).at(0).at(0));
+        };
+        const rt::Decimal charge = sum("x.amount + IFNULL(x.srv, 0) - IFNULL(x.dsc, 0)", "pos_detail");
+        const rt::Decimal sales = sum("x.amount", "pos_detail");
+        const rt::Decimal discount = sum("IFNULL(x.dsc, 0)", "pos_detail");
+        const rt::Decimal paid = sum("x.credit", "pos_account");
+        const QString bills =
+            db("SELECT COUNT(*) FROM pos_master WHERE sta <> 'X' AND substr(biz_date, 1, 10) = '2026-12-27'").at(0).at(0);
+        const QString allBills = db("SELECT COUNT(*) FROM pos_master WHERE substr(biz_date, 1, 10) = '2026-12-27'").at(0).at(0);
+
+        pickAllUsers();
+        pickShift("所有班次");
+        for (const char* report : {"交班报表", "交班报表(2)"}) {
+            SCOPED_TRACE(report);
+            auto t = reportTotals(report);
+            EXPECT_EQ(t["账单数"].toFixed(0), bills);
+            EXPECT_EQ(t["消费金额"].toFixed(2), charge.toFixed(2));
+            EXPECT_EQ(t["付款金额"].toFixed(2), paid.toFixed(2));
+        }
+        const auto named = [&](const QString& report) {
+            rt::Decimal all = rt::Decimal::parse("0");
+            for (const auto& [name, v] : reportTotals(report))
+                if (name != "#rows")
+                    all += v;
+            return all;
+        };
+        EXPECT_EQ(named("收款明细表").toFixed(2), paid.toFixed(2));
+        EXPECT_EQ(reportTotals("折扣统计报表")["折扣金额"].toFixed(2), discount.toFixed(2));
+        EXPECT_EQ(named("销售明细表").toFixed(2), sales.toFixed(2));
+        EXPECT_EQ(reportTotals("账单打印记录")["#rows"].toFixed(0), allBills);
+        return discount;
+    }
     QStringList lastShiftCall()
     {
         const auto calls = server->callsTo("getShiftCloseList");

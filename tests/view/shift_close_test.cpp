@@ -550,47 +550,9 @@ TEST_F(ShiftClose, EveryReportAddsUpToTheLinesAndPaymentsTheServerHolds)
     master(3482, "P2612273482", "X");
     line(3484, "P2612273482", "宫保鸡丁", "30.00", "0", "0", "I");
 
-    // the day's figures as the server's rows give them
-    const QString live = QStringLiteral(" JOIN pos_master m ON m.accnt = x.accnt WHERE m.sta <> 'X' AND "
-                                        "substr(m.biz_date, 1, 10) = '2026-12-27' AND IFNULL(x.sta, 'I') <> 'X'");
-    const auto sum = [&](const QString& what, const QString& table) {
-        return rt::Decimal::parse(db("SELECT printf('%.2f', IFNULL(SUM(" + what + "), 0)) FROM " + table + " x" + live)
-                                      .at(0)
-                                      .at(0));
-    };
-    const rt::Decimal charge = sum("x.amount + IFNULL(x.srv, 0) - IFNULL(x.dsc, 0)", "pos_detail");
-    const rt::Decimal sales = sum("x.amount", "pos_detail");
-    const rt::Decimal discount = sum("IFNULL(x.dsc, 0)", "pos_detail");
-    const rt::Decimal paid = sum("x.credit", "pos_account");
-    const QString bills = db("SELECT COUNT(*) FROM pos_master WHERE sta <> 'X' AND substr(biz_date, 1, 10) = '2026-12-27'")
-                              .at(0)
-                              .at(0);
-    const QString allBills = db("SELECT COUNT(*) FROM pos_master WHERE substr(biz_date, 1, 10) = '2026-12-27'").at(0).at(0);
-
     auto* p = openShiftClose();
     ASSERT_TRUE(p);
-    pickAllUsers();
-    pickShift("所有班次");
-    const auto totals = [&](const QString& report) { return reportTotals(report); };
-    for (const char* report : {"交班报表", "交班报表(2)"}) {
-        SCOPED_TRACE(report);
-        auto t = totals(report);
-        EXPECT_EQ(t["账单数"].toFixed(0), bills);
-        EXPECT_EQ(t["消费金额"].toFixed(2), charge.toFixed(2));
-        EXPECT_EQ(t["付款金额"].toFixed(2), paid.toFixed(2));
-    }
-    rt::Decimal payments = rt::Decimal::parse("0");
-    for (const auto& [name, v] : totals("收款明细表"))
-        if (name != "#rows")
-            payments += v;
-    EXPECT_EQ(payments.toFixed(2), paid.toFixed(2));
-    EXPECT_EQ(totals("折扣统计报表")["折扣金额"].toFixed(2), discount.toFixed(2));
-    rt::Decimal sold = rt::Decimal::parse("0");
-    for (const auto& [name, v] : totals("销售明细表"))
-        if (name != "#rows")
-            sold += v;
-    EXPECT_EQ(sold.toFixed(2), sales.toFixed(2));
-    EXPECT_EQ(totals("账单打印记录")["#rows"].toFixed(0), allBills);
+    const rt::Decimal discount = expectEveryReportAddsUp();
     // the discount of this test's bill (7.60 on the dish, 28.00 the gift) is among them
     EXPECT_GE(discount, rt::Decimal::parse("35.60"));
     EXPECT_FALSE(ui->savePng("shift_close_report_totals").isEmpty());

@@ -109,6 +109,10 @@ bool PosServer::start(quint16 port, const QString& seedPath)
     }
     try {
         db_.reset(defaultSchemaPath(), tables);
+        // a seed bill that stores no totals has those of its own lines, as a
+        // server keeps them on the header while lines come and go
+        for (const auto& r : db_.query(QStringLiteral("SELECT accnt FROM pos_master WHERE charge IS NULL")).rows)
+            bills::storeTotals(db_, r[0].toString());
     } catch (const std::exception& e) {
         qWarning("posserver: the seed does not load: %s", e.what());
         return false;
