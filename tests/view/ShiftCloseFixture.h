@@ -68,15 +68,6 @@ protected:
     {
         return dynamic_cast<TableSelectViewTransferView*>(views::TableSelectView::viewNavigator()->currentView());
     }
-    // The picker cell that shows the text (the text itself takes no pointer).
-    rt::DisplayObject* cellWith(const QString& label, const rt::DisplayObject* within)
-    {
-        auto node = ui->findByText(label, within);
-        rt::DisplayObject* at = node.get();
-        while (at && !dynamic_cast<ruvo::IItemRenderer*>(at))
-            at = at->parent();
-        return at;
-    }
     void tap(ruvo::ButtonGroup* g, const QString& label)
     {
         auto* cell = cellWith(label, g);

@@ -240,6 +240,24 @@ TEST_F(PlayedShift, EveryReportOfAShiftPlayedAtTheScreensAddsUp)
     EXPECT_EQ(rt::Decimal::parse(row[4]).toFixed(2), due) << row.join("|").toStdString();
     EXPECT_EQ(row[7], "银行卡终端");
     EXPECT_FALSE(ui->savePng("played_shift_bill_list").isEmpty());
+    // the combined query finds each bill under its payment code, and under the user who took it
+    const QString totals = QStringLiteral("合计：");
+    struct Query {
+        QStringList codes, users, accounts;
+    };
+    for (const Query& q : {Query{{"5005"}, {}, {cardBill, totals}}, Query{{"5001"}, {}, {cashBill, totals}},
+                           Query{{"5001", "5005"}, {"管理员"}, {cardBill, cashBill, totals}}}) {
+        SCOPED_TRACE((q.codes + q.users).join(",").toStdString());
+        auto* query = openQuery();
+        ASSERT_TRUE(query);
+        settle();
+        pickCodes(query->payField(), q.codes);
+        if (!q.users.isEmpty())
+            pick(query->userField(), q.users);
+        press(query->okButton());
+        settle();
+        EXPECT_EQ(accounts(), q.accounts);
+    }
     choose(cashBill);
     action("撤销");
     ASSERT_TRUE(answer("确定")) << boxesText();
