@@ -50,7 +50,7 @@ protected:
         // three part payments in cash before the card
         for (int n = 1; n <= 3; ++n)
             server->db().insertRow("pos_account", {{"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
-                                                   {"accnt", rt::Value(kAccnt)}, {"number", rt::Value(QString("2"))},
+                                                   {"accnt", rt::Value(kAccnt)}, {"number", rt::Value(QString::number(n))},
                                                    {"paycode", rt::Value(QString("5001"))},
                                                    {"descript", rt::Value(QString("现金"))},
                                                    {"credit", rt::Value(QString("10.00"))}, {"flag", rt::Value(QString("1"))},
