@@ -7,12 +7,18 @@
 
 #include "view/HomeFixture.h"
 
+#include "component/CusDropDownList2.h"
+#include "component/CusDropDownList3.h"
+#include "component/DropDownListPanel2.h"
 #include "component/TitleDateInput.h"
 #include "renderer/OperationListRenderer.h"
 #include "component/YesButton.h"
 #include "entity/PosMaster.h"
 #include "ruvo/component/ButtonGroup.h"
 #include "ruvo/component/DateChooser.h"
+#include "ruvo/component/IItemRenderer.h"
+#include "view/PopUpParts.h"
+#include "view/tableselectview/pages/GroupQueryBillView.h"
 #include "runtime/value/Object.h"
 #include "view/tableselectview/TableSelectViewButtonBarButton.h"
 #include "view/tableselectview/pages/BillListColumns.h"
@@ -25,12 +31,17 @@ protected:
     void SetUp() override
     {
         HomeFixture::SetUp();
-        registerStandIns();
+        // the screens the list opens are stand-ins unless the test plays them
+        if (!realScreens)
+            registerStandIns();
         // the workstation of enterHome belongs to the station of both outlets
         server->db().exec("INSERT INTO pos_station (id, hotel_group_id, hotel_id, code, descript, pccodes) "
                           "VALUES (3401, 1, 11, 'WS01', '前台一号', '100,200')");
         plantBills();
     }
+
+    // Set in a derived fixture's constructor: the list opens the real order screen.
+    bool realScreens = false;
 
     // The day's bills of the list: settled by ADMIN and WANG, a voided one
     // and a linked pair whose second bill has a line of price 0, with their
@@ -140,6 +151,56 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no row " << accnt.toStdString() << " among " << accounts().join(",").toStdString();
+    }
+    views::GroupQueryBillView* openQuery()
+    {
+        action("组合查询");
+        return page()->groupQuery();
+    }
+    // The list cell that shows the text (the text itself takes no pointer).
+    rt::DisplayObject* cellWith(const QString& label, const rt::DisplayObject* within)
+    {
+        auto node = ui->findByText(label, within);
+        rt::DisplayObject* at = node.get();
+        while (at && !dynamic_cast<ruvo::IItemRenderer*>(at))
+            at = at->parent();
+        return at;
+    }
+    // The picker of a drop-down field: opened, the labels tapped, confirmed.
+    void pick(widgets::CusDropDownList2* field, const QStringList& labels)
+    {
+        press(field);
+        ui->stepFrames(2);
+        ASSERT_TRUE(field->panel());
+        EXPECT_FALSE(ui->savePng("bill_group_query_picker").isEmpty());
+        for (const QString& l : labels) {
+            auto* cell = cellWith(l, field->panel());
+            ASSERT_TRUE(cell) << l.toStdString();
+            press(cell);
+            ui->stepFrames(1);
+        }
+        press(field->panel()->okButton());
+        ui->stepFrames(2);
+    }
+    // The picker of a drop-down field: the cells of those codes tapped (two
+    // payment codes share the name 人民币), confirmed.
+    void pickCodes(widgets::CusDropDownList2* field, const QStringList& codes)
+    {
+        press(field);
+        ui->stepFrames(2);
+        ASSERT_TRUE(field->panel());
+        for (const QString& code : codes) {
+            rt::DisplayObject* cell = nullptr;
+            for (const auto& node : ui->findAll<rt::DisplayObject>(field->panel()))
+                if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(node.get());
+                    r && testsupport::UiDriver::isShown(node.get()) && views::fieldText(r->data(), "code") == code)
+                    cell = node.get();
+            ASSERT_TRUE(cell) << code.toStdString();
+            press(cell);
+            ui->stepFrames(1);
+        }
+        press(field->panel()->okButton());
+        ui->stepFrames(2);
     }
     QString chosenAccnt()
     {

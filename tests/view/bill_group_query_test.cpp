@@ -39,62 +39,12 @@ protected:
         }
     }
 
-    views::GroupQueryBillView* openQuery()
-    {
-        action("组合查询");
-        return page()->groupQuery();
-    }
-    // The list cell that shows the text (the text itself takes no pointer).
-    rt::DisplayObject* cellWith(const QString& label, const rt::DisplayObject* within)
-    {
-        auto node = ui->findByText(label, within);
-        rt::DisplayObject* at = node.get();
-        while (at && !dynamic_cast<ruvo::IItemRenderer*>(at))
-            at = at->parent();
-        return at;
-    }
     void toggle(ruvo::ButtonGroup* g, const QString& label)
     {
         auto* cell = cellWith(label, g);
         ASSERT_TRUE(cell) << label.toStdString();
         press(cell);
         ui->stepFrames(1);
-    }
-    // The picker of a drop-down field: opened, the labels tapped, confirmed.
-    void pick(widgets::CusDropDownList2* field, const QStringList& labels)
-    {
-        press(field);
-        ui->stepFrames(2);
-        ASSERT_TRUE(field->panel());
-        EXPECT_FALSE(ui->savePng("bill_group_query_picker").isEmpty());
-        for (const QString& l : labels) {
-            auto* cell = cellWith(l, field->panel());
-            ASSERT_TRUE(cell) << l.toStdString();
-            press(cell);
-            ui->stepFrames(1);
-        }
-        press(field->panel()->okButton());
-        ui->stepFrames(2);
-    }
-    // The picker of a drop-down field: the cells of those codes tapped (two
-    // payment codes share the name 人民币), confirmed.
-    void pickCodes(widgets::CusDropDownList2* field, const QStringList& codes)
-    {
-        press(field);
-        ui->stepFrames(2);
-        ASSERT_TRUE(field->panel());
-        for (const QString& code : codes) {
-            rt::DisplayObject* cell = nullptr;
-            for (const auto& node : ui->findAll<rt::DisplayObject>(field->panel()))
-                if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(node.get());
-                    r && testsupport::UiDriver::isShown(node.get()) && views::fieldText(r->data(), "code") == code)
-                    cell = node.get();
-            ASSERT_TRUE(cell) << code.toStdString();
-            press(cell);
-            ui->stepFrames(1);
-        }
-        press(field->panel()->okButton());
-        ui->stepFrames(2);
     }
     QString lastList() { return server->callsTo("getMasterList").last().arg(0).toString(); }
 };

@@ -58,12 +58,12 @@ TEST_F(BillList, EachTabListsItsStateWithItsButtonsAndTotals)
         QStringList rows;
         const char* png;
     } cases[] = {
-        // the seed's open bills carry no amounts: no totals row
+        // the seed's open bills come to what their lines hold, with their totals row
         {"未结", "wj", {"详情", "结账", "挂S", "发票", "打印"},
-         {"P2612270001", "P2612270002", "P2612270003", "P2612270004", "P2612270006"}, "bill_list_open"},
+         {"P2612270001", "P2612270002", "P2612270003", "P2612270004", "P2612270006", kTotals}, "bill_list_open"},
         {"撤销", "cx", {"详情", "结账", "重登", "打印"}, {}, "bill_list_revoked"},
         {"消单", "xd", {"详情"}, {"P2612273404"}, "bill_list_voided"},
-        {"挂S", "gz", {"详情", "结账", "追回", "打印"}, {"P2612270005"}, "bill_list_hung"},
+        {"挂S", "gz", {"详情", "结账", "追回", "打印"}, {"P2612270005", kTotals}, "bill_list_hung"},
         {"所有", "all", {"详情", "打印"},
          {"P2612270001", "P2612270002", "P2612270003", "P2612270004", "P2612270005", "P2612270006", "P2612273401",
           "P2612273402", "P2612273403", "P2612273404", "P2612273405", "P2612273406"},
@@ -79,6 +79,11 @@ TEST_F(BillList, EachTabListsItsStateWithItsButtonsAndTotals)
         EXPECT_EQ(bills->shownRows().size(), QString(c.code) == "all" ? 13u : std::size_t(c.rows.size())) << c.tab;
         EXPECT_FALSE(ui->savePng(c.png).isEmpty());
     }
+    // the open bills' consumption from their lines: 68.00 + 12.00 + 108.00 +
+    // 90.00 + 32.00 (an unsent line; the placed one is priced 0)
+    tab("未结");
+    EXPECT_EQ(rowTexts(kTotals).value(3), "310.00");
+    EXPECT_EQ(rowTexts("P2612270006").value(3), "32");
 }
 
 // The history tab opens on the session's business date and lists it at
@@ -162,12 +167,13 @@ TEST_F(BillList, SearchNarrowsTheLoadedRowsWithTheirOwnTotals)
     bills->doSearch("s");
     ui->stepFrames(2);
     // the hung bill by its state only
-    EXPECT_EQ(accounts(), QStringList{"P2612270005"});
+    EXPECT_EQ(accounts(), (QStringList{"P2612270005", kTotals}));
     bills->doSearch("a0");
     ui->stepFrames(2);
     EXPECT_EQ(accounts(), (QStringList{"P2612270001", "P2612270002", "P2612273401", "P2612273402",
                                        "P2612273404", kTotals}));
-    EXPECT_EQ(rowTexts(kTotals)[3], "188.75");
+    // 68.00 + 12.00 of the open bills, 100.50 + 88.25 + 0 of the day's others
+    EXPECT_EQ(rowTexts(kTotals)[3], "268.75");
     bills->doSearch("3403");
     ui->stepFrames(2);
     EXPECT_EQ(accounts(), (QStringList{"P2612273403", kTotals}));
@@ -332,7 +338,7 @@ TEST_F(BillList, HangAsksAboutUnsentLinesAndRecoverBringsTheBillBack)
     EXPECT_EQ(staOf("P2612270001"), "S");
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(bills->currentCode(), "wj");
-    EXPECT_EQ(accounts(), (QStringList{"P2612270002", "P2612270003", "P2612270004", "P2612270006"}));
+    EXPECT_EQ(accounts(), (QStringList{"P2612270002", "P2612270003", "P2612270004", "P2612270006", kTotals}));
 
     tab("挂S");
     choose("P2612270001");

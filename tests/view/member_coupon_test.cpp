@@ -286,7 +286,7 @@ TEST_F(MemberCoupon, TheCouponFieldGoesBackToTheSearchAsLeftAndASecondCouponIsPo
     ASSERT_EQ(second, two);
     EXPECT_EQ(two->couponRow()->text(), "VC24C002");
     post();
-    EXPECT_EQ(payments(), (std::vector<QStringList>{{"VC243", "80.00", "", "VC24C002", "VC24010", "", "0", "I"}}));
+    EXPECT_EQ(payments(), (std::vector<QStringList>{{"VC243", "80.00", "", "VC24C002", "VC24010", "", "0", "O"}}));
     EXPECT_EQ(state(), "O");
 }
 

@@ -231,7 +231,7 @@ TEST_F(MemberPoints, TheCardChosenInTheSearchComesToThePointsFormWhoseAccountFie
     ui->stepFrames(2);
     ASSERT_EQ(step<ModeVipRcpViewTwo>(), form);
     post();
-    EXPECT_EQ(payments(), (std::vector<QStringList>{{"VC241", "25.00", "", "[VC24001]林晓", "24001", "", "0", "I"}}));
+    EXPECT_EQ(payments(), (std::vector<QStringList>{{"VC241", "25.00", "", "[VC24001]林晓", "24001", "", "0", "O"}}));
     EXPECT_EQ(points(), "50.00");
     EXPECT_EQ(state(), "O");
 }

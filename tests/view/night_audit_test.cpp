@@ -59,6 +59,35 @@ TEST_F(NightAudit, CloudHidesTheUpload)
     EXPECT_FALSE(ui->savePng("night_audit_cloud").isEmpty());
 }
 
+// The day's figures come from the server's rows: a settled bill counts once,
+// its amount is what its live lines come to (a dish with service charge and
+// a discount, a gift, not the cancelled dish), whatever its header holds.
+TEST_F(NightAudit, TheSettledAmountIsWhatTheSettledBillsLinesComeTo)
+{
+    deployment(false);
+    auto& d = server->db();
+    d.insertRow("pos_master", {{"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
+                               {"accnt", rt::Value(QStringLiteral("P2612278801"))}, {"tableno", rt::Value(QStringLiteral("A06"))},
+                               {"pccode", rt::Value(QStringLiteral("100"))}, {"sta", rt::Value(QStringLiteral("O"))},
+                               {"amount", rt::Value(QStringLiteral("168.00"))}, {"charge", rt::Value(QStringLiteral("168.00"))},
+                               {"biz_date", rt::Value(QStringLiteral("2026-12-27 00:00:00"))}});
+    const auto line = [&](const char* amount, const char* srv, const char* dsc, const char* sta) {
+        d.insertRow("pos_detail", {{"hotel_group_id", rt::Value(1)}, {"hotel_id", rt::Value(11)},
+                                   {"accnt", rt::Value(QStringLiteral("P2612278801"))}, {"code", rt::Value(QStringLiteral("0101"))},
+                                   {"amount", rt::Value(QString(amount))}, {"srv", rt::Value(QString(srv))},
+                                   {"dsc", rt::Value(QString(dsc))}, {"sta", rt::Value(QString(sta))}});
+    };
+    line("100.00", "10.00", "20.00", "I");  // 90.00
+    line("28.00", "0", "28.00", "I");       // given: 0.00
+    line("40.00", "0", "0", "X");           // cancelled
+    auto* p = openAudit();
+    ASSERT_TRUE(p);
+    const QStringList rows = rowsOf(p->auditList());
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(rows[3], "4|已结账主单|1");
+    EXPECT_EQ(rows[5], "6|已结账金额|90.00");
+}
+
 // Each stop before the confirmation: its box, the operations sent, nothing closed.
 struct Stop {
     const char* name;

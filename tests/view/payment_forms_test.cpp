@@ -55,7 +55,8 @@ TEST_F(PaymentForms, CashFormChecksTheAmountAndPostsItAsTyped)
         EXPECT_EQ(calls.back().arg(5).toString(), c.typed) << "the amount travels as typed";
         const auto rows = payments();
         ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(rows.back(), (QStringList{"9020", c.credit, "", "", "", "", c.coi, "I"}));
+        // a posting that settles the bill (coi "0") settles its payment with it
+        EXPECT_EQ(rows.back(), (QStringList{"9020", c.credit, "", "", "", "", c.coi, QLatin1String(c.coi) == QLatin1String("0") ? "O" : "I"}));
         server->db().exec("DELETE FROM pos_account WHERE accnt = ?", {rt::Value(kBill)});
         server->db().exec("UPDATE pos_master SET sta = 'I', billno = NULL WHERE accnt = ?", {rt::Value(kBill)});
     }
@@ -75,8 +76,8 @@ TEST_F(PaymentForms, PostingsRaiseCheckOutEventWithTheSettlementNumber)
     EXPECT_EQ(form->remarkRow()->text(), "") << "every showing clears the remark";
     ok();
     EXPECT_EQ(billNos, (QStringList{"", "B2612276001"}));
-    EXPECT_EQ(payments(), (std::vector<QStringList>{{"9020", "60.00", "", "", "", "先付一部分", "1", "I"},
-                                                    {"9020", "28.50", "", "", "", "", "0", "I"}}));
+    EXPECT_EQ(payments(), (std::vector<QStringList>{{"9020", "60.00", "", "", "", "先付一部分", "1", "O"},
+                                                    {"9020", "28.50", "", "", "", "", "0", "O"}}));
     const auto call = server->callsTo("updateCheckOut").back();
     EXPECT_EQ(call.arg(1).get("accnt").toString(), kBill);
     EXPECT_EQ(call.arg(2).toString(), "A02");
@@ -148,7 +149,7 @@ TEST_F(PaymentForms, CardNumberTravelsAsTheReasonText)
     EXPECT_EQ(form->cardRow()->text(), "") << "the account's setter clears the card number";
     retype(form->amountRow()->textinput.get(), "1");
     ok();
-    EXPECT_EQ(payments(), (std::vector<QStringList>{{"9110", "88.50", "", "6222020011112222", "", "刷卡", "0", "I"},
+    EXPECT_EQ(payments(), (std::vector<QStringList>{{"9110", "88.50", "", "6222020011112222", "", "刷卡", "0", "O"},
                                                     {"9110", "1.00", "", "", "", "", "1", "I"}}));
 }
 

@@ -71,7 +71,7 @@ TEST_F(TerminalVoid, ATerminalPaymentCancelledOnTheFourthTileIsVoidedOnTheTermin
     const QString voucher = vouchers[0][0], reply = vouchers[0][1];
     ASSERT_FALSE(voucher.isEmpty());
     // the payment line names its voucher
-    EXPECT_EQ(db("SELECT paycode, credit, foliono FROM pos_account WHERE accnt = ? AND number = '4'", {rt::Value(kAccnt)}),
+    EXPECT_EQ(db("SELECT paycode, credit, foliono FROM pos_account WHERE accnt = ? AND paycode = '5005'", {rt::Value(kAccnt)}),
               (std::vector<QStringList>{{"5005", "20.00", voucher}}));
     EXPECT_EQ(tiles(), (QStringList{"现金 ￥10", "现金 ￥10", "现金 ￥10", "银行卡终端 ￥20"}));
 
@@ -96,7 +96,7 @@ TEST_F(TerminalVoid, ATerminalPaymentCancelledOnTheFourthTileIsVoidedOnTheTermin
     EXPECT_EQ(v.at(12), voucher) << "the trace number is the voucher's";
     EXPECT_EQ(v.mid(20).join('^'), reply);
     ASSERT_TRUE(until([&] {
-        return db("SELECT sta FROM pos_account WHERE accnt = ? AND number = '4'", {rt::Value(kAccnt)}) ==
+        return db("SELECT sta FROM pos_account WHERE accnt = ? AND paycode = '5005'", {rt::Value(kAccnt)}) ==
                std::vector<QStringList>{{"X"}};
     })) << boxesText();
     finish();

@@ -152,7 +152,7 @@ TEST_F(Treat, AReasonThenThePosting)
     EXPECT_EQ(postings(), (QList<QStringList>{{"0", "T1", "P2612270001", "9700", "68", "D01", "老板请客", "", "生日宴", ""}}));
     EXPECT_EQ(raised, (QStringList{"checkOutEvent:B2612270001"}));
     EXPECT_EQ(db("SELECT paycode, credit, reason, info1, info2, number, sta FROM pos_account"),
-              (std::vector<QStringList>{{"9700", "68.00", "D01", "老板请客", "生日宴", "1", "I"}}));
+              (std::vector<QStringList>{{"9700", "68.00", "D01", "老板请客", "生日宴", "2", "O"}}));
 
     // the same form again for another bill: the remark cleared, the amount reset;
     // its reason row leads back to the list, which is not read again

@@ -109,6 +109,15 @@ bool PosServer::start(quint16 port, const QString& seedPath)
     }
     try {
         db_.reset(defaultSchemaPath(), tables);
+        // a seed bill that stores no consumption has that of its own lines
+        // (amount and service charge less discount, unsent lines at their
+        // amount), as a server keeps it on the header while lines come and go
+        db_.exec(QStringLiteral(
+            "UPDATE pos_master SET charge = printf('%.2f', "
+            "(SELECT IFNULL(SUM(IFNULL(d.amount, 0) + IFNULL(d.srv, 0) - IFNULL(d.dsc, 0)), 0) FROM pos_detail d "
+            "WHERE d.accnt = pos_master.accnt AND IFNULL(d.sta, 'I') <> 'X') + "
+            "(SELECT IFNULL(SUM(IFNULL(o.amount, 0)), 0) FROM pos_order o WHERE o.accnt = pos_master.accnt)) "
+            "WHERE charge IS NULL"));
     } catch (const std::exception& e) {
         qWarning("posserver: the seed does not load: %s", e.what());
         return false;

@@ -62,7 +62,8 @@ QString terminalVoucher(PosDatabase& db, const QString& accnt, const QString& ta
 // reason text, its voucher number, in foliono); the bill is settled
 // (new settlement number, state "O", the settling user) when its live
 // payments cover the amount due and the payment is not a part payment
-// (coi "0"), and the number answered; else "".
+// (coi "0"), its live payment lines with it ("O"), and the number
+// answered; else "".
 struct Payment {
     QString coi, taCode, pay, reason, reasonDesc, cardno, remark, balance, accnts, tableNo;
     QString ticketSn, hotelTransfer, foliono, orderno, sign;
@@ -92,13 +93,12 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
     const QString reasonText = voucher.isEmpty() ? p.reasonDesc : QString();
     const QString user = caller(s, c).userCode;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const int number =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM pos_account WHERE accnt = ?"), {rt::Value(accnt)}).toInt() + 1;
     db.insertRow(QStringLiteral("pos_account"),
                  {{QStringLiteral("hotel_group_id"), m->get(QStringLiteral("hotelGroupId"))},
                   {QStringLiteral("hotel_id"), m->get(QStringLiteral("hotelId"))},
                   {QStringLiteral("accnt"), rt::Value(accnt)},
-                  {QStringLiteral("number"), rt::Value(QString::number(number))},
+                  // the kind of account row: payments are 2
+                  {QStringLiteral("number"), rt::Value(QStringLiteral("2"))},
                   {QStringLiteral("shift"), m->get(QStringLiteral("shift"))},
                   {QStringLiteral("pccode"), m->get(QStringLiteral("pccode"))},
                   {QStringLiteral("tableno"), rt::Value(p.tableNo.isEmpty() ? text(m->get(QStringLiteral("tableno"))) : p.tableNo)},
@@ -130,7 +130,8 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
     const QString billno = QStringLiteral("B") + accnt.mid(1);
     db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O', billno = ?, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
             {rt::Value(billno), rt::Value(user), rt::Value(now), rt::Value(accnt)});
-    db.exec(QStringLiteral("UPDATE pos_account SET billno = ? WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
+    // the settled bill's live payments are settled with it ("O")
+    db.exec(QStringLiteral("UPDATE pos_account SET billno = ?, sta = 'O' WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
             {rt::Value(billno), rt::Value(accnt)});
     return billno;
 }

@@ -127,10 +127,13 @@ void installNightAuditHandlers(PosServer& s)
                                                             "substr(biz_date, 1, 10) = ?"),
                                          {rt::Value(QString::fromLatin1(sta)), day}));
         };
-        const QString settled =
-            text(db.scalar(QStringLiteral("SELECT printf('%.2f', IFNULL(SUM(amount), 0)) FROM pos_master WHERE sta = 'O' "
-                                          "AND substr(biz_date, 1, 10) = ?"),
-                           {day}));
+        // what the day's settled bills came to, from their live lines
+        // (amount and service charge less discount)
+        const QString settled = text(db.scalar(
+            QStringLiteral("SELECT printf('%.2f', IFNULL(SUM(IFNULL(d.amount, 0) + IFNULL(d.srv, 0) - IFNULL(d.dsc, 0)), 0)) "
+                           "FROM pos_detail d JOIN pos_master m ON m.accnt = d.accnt WHERE m.sta = 'O' "
+                           "AND substr(m.biz_date, 1, 10) = ? AND IFNULL(d.sta, 'I') <> 'X'"),
+            {day}));
         const QString reservations = QString::number(
             count(db, QStringLiteral("SELECT COUNT(*) FROM pos_res WHERE substr(biz_date, 1, 10) = ?"), {day}));
         const QString unsynced = QString::number(

@@ -83,7 +83,7 @@ void installPostingRules(PosServer& s)
         const QDateTime now = QDateTime::currentDateTimeUtc();
         db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O', billno = ?, modify_user = ?, modify_datetime = ? WHERE accnt = ?"),
                 {rt::Value(billno), rt::Value(caller(s, c).userCode), rt::Value(now), rt::Value(accnt)});
-        db.exec(QStringLiteral("UPDATE pos_account SET billno = ? WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
+        db.exec(QStringLiteral("UPDATE pos_account SET billno = ?, sta = 'O' WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'"),
                 {rt::Value(billno), rt::Value(accnt)});
         return rt::Value(billno);
     });
