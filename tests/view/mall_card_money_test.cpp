@@ -52,6 +52,7 @@ TEST_P(MallCardRows, TheCardBoundAtConfirmDecidesTheAmount)
 INSTANTIATE_TEST_SUITE_P(
     Cards, MallCardRows,
     ::testing::Values(Row{"a card with a mode, taken before the tap", "VC2304", "", "VC2304", "40.00"},
-                      Row{"a card with a mode, taken after the tap", "", "VC2304", "VC2304", "40.00"}));
+                      Row{"a card with a mode, taken after the tap", "", "VC2304", "VC2304", "40.00"},
+                      Row{"a card with a mode replaced by one without", "VC2304", "VC2301", "VC2301", "50.00"}));
 
 } // namespace
