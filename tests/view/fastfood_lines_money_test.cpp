@@ -12,7 +12,6 @@ namespace {
 
 class FastFoodLinesMoney : public FastFoodFixture {
 protected:
-    FastFoodLinesMoney() { realChildren = true; }
     void expectAddsUp(const QString& accnt, const QString& costs)
     {
         testsupport::expectBillAddsUp([this](const QString& sql, const std::vector<rt::Value>& p) { return db(sql, p); },

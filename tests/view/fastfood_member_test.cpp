@@ -339,7 +339,7 @@ TEST_F(FastFoodMember, AnotherTypeTappedLeavesTheMemberForm)
     ASSERT_TRUE(page<FastFoodModeVipViewTwo>());
     tapType("人民币现金");
     EXPECT_FALSE(counter->isRpcCheckOut());
-    EXPECT_TRUE(menu());
+    EXPECT_TRUE(browser());
     press(counter->okButton());
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(kept(), (std::vector<QStringList>{{"9010", "50.00", "", ""}}));
@@ -355,10 +355,7 @@ struct ReplacedRow {
     const char* remark;
 };
 
-class FastFoodMemberReplaced : public FastFoodMemberFixture, public ::testing::WithParamInterface<ReplacedRow> {
-protected:
-    FastFoodMemberReplaced() { realChildren = true; }
-};
+class FastFoodMemberReplaced : public FastFoodMemberFixture, public ::testing::WithParamInterface<ReplacedRow> {};
 
 } // namespace
 

@@ -19,7 +19,6 @@ enum class Route { Cash, Card };
 
 class QuickFaultMatrixBase : public testsupport::CounterFaultTable<QuickScreenFixture> {
 protected:
-    QuickFaultMatrixBase() { realChildren = true; }
     void SetUp() override
     {
         QuickScreenFixture::SetUp();

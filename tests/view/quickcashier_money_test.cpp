@@ -16,7 +16,6 @@ namespace {
 
 class QuickMoney : public QuickScreenFixture {
 protected:
-    QuickMoney() { realChildren = true; }
     void SetUp() override
     {
         QuickScreenFixture::SetUp();
