@@ -58,6 +58,29 @@ public:
         ASSERT_TRUE(tapped) << "no dish " << code.toStdString();
     }
 
+    // Taps the dish's cell `times` times before any answer came back; the
+    // taps made (none when the browser offers no such dish).
+    int tapDishTimes(views::OrderViewSelectView* browser, const QString& code, int times)
+    {
+        EXPECT_TRUE(browser) << "no menu browser";
+        if (!browser)
+            return 0;
+        browser->doSearch(code);
+        m_ui.stepFrames(2);
+        int tapped = 0;
+        for (const auto& cell : *browser->foodList->helper().usedItemRenderers)
+            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(cell.get());
+                r && r->data().isObject() && r->data().get("code").toString() == code) {
+                for (int i = 0; i < times; ++i)
+                    tapped += m_ui.click(cell) ? 1 : 0;
+                break;
+            }
+        browser->doSearch("");
+        m_ui.stepFrames(2);
+        m_settle();
+        return tapped;
+    }
+
     // Taps the line of that dish name under the bill (the first with it).
     void tapLine(ruvo::PageList* lines, const QString& descript)
     {

@@ -10,6 +10,9 @@
 
 #include "service/RemoteConn.h"
 
+#include "runtime/value/Decimal.h"
+#include "runtime/value/Value.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -52,6 +55,23 @@ inline std::vector<CounterFaultRow> counterFaultRows()
         {PostingFault::Refused, "a refused connection", none, "?", paid},
         {PostingFault::DoublePress, "a double press", paid, "", paid},
     };
+}
+
+// One case of a counter's table, each played on a fresh app: the route and
+// the row.
+template <class Route>
+struct CounterCase {
+    Route route;
+    std::size_t row;
+};
+template <class Route>
+std::vector<CounterCase<Route>> counterCases(std::initializer_list<Route> routes)
+{
+    std::vector<CounterCase<Route>> out;
+    for (Route r : routes)
+        for (std::size_t i = 0; i < counterFaultRows().size(); ++i)
+            out.push_back({r, i});
+    return out;
 }
 
 template <class Fixture>
@@ -123,6 +143,35 @@ protected:
         press(true);
         this->finish();
         EXPECT_EQ(outcome(), row.retried) << "after the retry: " << this->seen.join(" || ").toStdString();
+    }
+
+    // Plays the row with 确定 pressed on `ok()` through the UI driver.
+    template <class Ok>
+    void playPressing(const CounterFaultRow& row, Ok ok, const std::function<CounterOutcome()>& outcome)
+    {
+        play(
+            row,
+            [this, ok](bool wait) {
+                this->ui->advance(600);
+                // a press the busy mask takes is a press all the same
+                this->ui->click(ok());
+                this->ui->stepFrames(2);
+                if (wait)
+                    this->settle();
+            },
+            outcome);
+    }
+    // The card paid what the bill's kept payments took, to the cent
+    // (`moved`: the card is the one paying, else it keeps its balance).
+    void expectCardPaid(const QString& accnt, const QString& card, const QString& before, bool moved) const
+    {
+        const auto paid = this->db("SELECT printf('%.2f', IFNULL(SUM(credit), 0)) FROM pos_account WHERE accnt = ? "
+                                   "AND IFNULL(sta, 'I') <> 'X'",
+                                   {rt::Value(accnt)});
+        const auto left = this->db("SELECT printf('%.2f', amount) FROM member_card WHERE card_no = ?", {rt::Value(card)});
+        EXPECT_EQ((rt::Decimal::parse(before) - rt::Decimal::parse(left.at(0).at(0))).toFixed(2),
+                  moved ? paid.at(0).at(0) : QStringLiteral("0.00"))
+            << "the balance of " << card.toStdString();
     }
 
     RefusedConnections m_refused;

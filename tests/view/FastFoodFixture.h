@@ -2,9 +2,7 @@
 // The fast-food counter in the home frame of the real main window, logged in
 // against the test POS server with its local cache downloaded, the fake
 // local interface service as print service and bank-card terminal. The menu
-// browser and the line-operation panel are the real ones with realChildren
-// set; without it, stand-ins registered under their names raise
-// "foodChanged" and the panel's events as they would.
+// browser and the line-operation panel are the real ones.
 
 #include "view/OrderFixture.h"
 #include "view/CounterChildren.h"
@@ -44,10 +42,6 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        if (!realChildren) {
-            ScreenRegistry::add<MenuStandIn>(QStringLiteral("OrderViewSelectView"));
-            ScreenRegistry::addPopUp<PanelStandIn>(QStringLiteral("OrderOperationView"));
-        }
         ASSERT_TRUE(service.listen());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
@@ -115,12 +109,7 @@ protected:
         settle();
         return counter;
     }
-    MenuStandIn* menu() const
-    {
-        return counter ? dynamic_cast<MenuStandIn*>(counter->rightNavigator()->currentView()) : nullptr;
-    }
-    PanelStandIn* panel() const { return counter ? dynamic_cast<PanelStandIn*>(counter->operationPanel()) : nullptr; }
-    // The real children (with realChildren set).
+    // The real children.
     views::OrderViewSelectView* browser() const
     {
         return counter ? dynamic_cast<views::OrderViewSelectView*>(counter->rightNavigator()->currentView()) : nullptr;
@@ -130,38 +119,11 @@ protected:
         return counter ? dynamic_cast<views::OrderOperationView*>(counter->operationPanel()) : nullptr;
     }
     testsupport::CounterChildren children() { return testsupport::CounterChildren(*ui, [this] { settle(); }); }
-    // The menu of the seed's fast-food outlet as the browser holds it (the
-    // real browser reads it from the local cache).
-    void fillMenu()
-    {
-        if (realChildren) {
-            ASSERT_TRUE(browser());
-            return;
-        }
-        auto* m = menu();
-        ASSERT_TRUE(m);
-        m->menu.clear();
-        for (const auto& [code, name, price] : {std::tuple{"0101", "宫保鸡丁", "38.00"}, std::tuple{"0201", "拍黄瓜", "12.00"},
-                                                std::tuple{"0804", "柠檬水", "0.00"}, std::tuple{"0301", "青岛啤酒", "15.00"}}) {
-            auto d = std::make_shared<model::PosPluAll>();
-            d->setCode(code);
-            d->setDescript(name);
-            d->setPrice(price);
-            d->setUnit("份");
-            d->setFlag("0000000000");
-            d->setSortCode(QString(code).left(2));
-            m->menu.push_back(d);
-        }
-    }
+    // The menu browser shown (it reads the seed's menu from the local cache).
+    void fillMenu() { ASSERT_TRUE(browser()); }
     void tapDish(const QString& code, const QString& quantity = QStringLiteral("1"))
     {
-        if (realChildren) {
-            children().tapDish(browser(), code, quantity);
-            return;
-        }
-        ASSERT_TRUE(menu());
-        menu()->tap(code, quantity);
-        settle();
+        children().tapDish(browser(), code, quantity);
     }
     // Taps the payment type of that name in the list under the lines.
     void tapType(const QString& descript)
@@ -251,8 +213,6 @@ protected:
 
     // The rail also offers 商场.
     bool mallModule = false;
-    // The real menu browser and line panel in place of the stand-ins.
-    bool realChildren = false;
     LoginView* frame = nullptr;
     views::FastFoodView* counter = nullptr;
     fake::InterfaceService service;

@@ -12,7 +12,6 @@
 
 class MallCardSteps : public MallFixture {
 protected:
-    MallCardSteps() { realChildren = true; }
     void SetUp() override
     {
         MallFixture::SetUp();

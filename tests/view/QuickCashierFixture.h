@@ -5,8 +5,7 @@
 // clients. The workstation settings turn the module on ("IS_AUTO_KC") and
 // automatic reading with a 2-second interval ("IS_AUTO_RD" "T2|F2|F3")
 // before the login reads them. The menu browser and the line-operation panel
-// are the real ones with realChildren set, else stand-ins that raise their
-// events as the real ones would.
+// are the real ones.
 
 #include "view/OrderFixture.h"
 #include "view/CounterChildren.h"
@@ -55,10 +54,6 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        if (!realChildren) {
-            ScreenRegistry::add<MenuStandIn>(QStringLiteral("OrderViewSelectView"));
-            ScreenRegistry::addPopUp<PanelStandIn>(QStringLiteral("OrderOperationView"));
-        }
         ASSERT_TRUE(service.listen());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
         EncryptedLocalStoreUtil::setItem(IntSocketUtilForAutoVipReadUtil::SYS_MEMBERCARD_SERVER, service.hostText());
@@ -217,8 +212,6 @@ protected:
 
     LoginView* frame = nullptr;
     fake::InterfaceService service;
-    // The real menu browser and line panel in place of the stand-ins.
-    bool realChildren = false;
 };
 
 // The quick-cashier screen opened from its list on a new bill of the outlet
@@ -242,10 +235,6 @@ protected:
         settle();
         return screen;
     }
-    MenuStandIn* menu() const
-    {
-        return screen ? dynamic_cast<MenuStandIn*>(screen->rightNavigator()->currentView()) : nullptr;
-    }
     views::OrderViewSelectView* browser() const
     {
         return screen ? dynamic_cast<views::OrderViewSelectView*>(screen->rightNavigator()->currentView()) : nullptr;
@@ -255,37 +244,11 @@ protected:
         return screen ? dynamic_cast<views::OrderOperationView*>(screen->operationPanel()) : nullptr;
     }
     testsupport::CounterChildren children() { return testsupport::CounterChildren(*ui, [this] { settle(); }); }
-    // The stand-in's menu (the real browser reads the seed's from the local cache).
-    void fillMenu()
-    {
-        if (realChildren) {
-            ASSERT_TRUE(browser());
-            return;
-        }
-        auto* m = menu();
-        ASSERT_TRUE(m);
-        m->menu.clear();
-        for (const auto& [code, name, price] : {std::tuple{"0101", "宫保鸡丁", "38.00"}, std::tuple{"0201", "拍黄瓜", "12.50"},
-                                                std::tuple{"0301", "青岛啤酒", "15.00"}}) {
-            auto d = std::make_shared<model::PosPluAll>();
-            d->setCode(code);
-            d->setDescript(name);
-            d->setPrice(price);
-            d->setUnit("份");
-            d->setFlag("0000000000");
-            d->setSortCode(QString(code).left(2));
-            m->menu.push_back(d);
-        }
-    }
+    // The menu browser shown (it reads the seed's menu from the local cache).
+    void fillMenu() { ASSERT_TRUE(browser()); }
     void tapDish(const QString& code, const QString& quantity = QStringLiteral("1"))
     {
-        if (realChildren) {
-            children().tapDish(browser(), code, quantity);
-            return;
-        }
-        ASSERT_TRUE(menu());
-        menu()->tap(code, quantity);
-        settle();
+        children().tapDish(browser(), code, quantity);
     }
     void tapType(const QString& descript)
     {

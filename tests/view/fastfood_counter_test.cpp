@@ -40,7 +40,8 @@ TEST_F(FastFoodCounter, SellsTwoDishesInCashWithChangeThenOpensTheNextBill)
     EXPECT_EQ(billCell(first, "tableno"), first.right(4));
     EXPECT_EQ(counter->tableNo, first.right(4));
     EXPECT_EQ(counter->accountText(), first);
-    EXPECT_TRUE(menu()->calls.contains("pcCode=100"));
+    ASSERT_TRUE(browser());
+    EXPECT_EQ(browser()->pcCode(), "100");
     // the payment types of the counter: the codes marked "K", in list order
     EXPECT_EQ(typeNames(), (QStringList{"人民币现金", "快餐银行卡", "快餐刷卡终端", "快餐储值卡", "快餐积分", "会员自动结账"}));
 
@@ -180,13 +181,9 @@ TEST_F(FastFoodCounter, ReturnSendsTheExactQuantity)
     } cases[] = {{0, "-1.5"}, {0, "-2"}};   // the first line gone, the second is first
     for (const auto& c : cases) {
         const QString id = counter->haveOrderData()->at(std::size_t(c.line)).get("id").toString();
-        counter->lineList()->setSelectedIndex(c.line);
-        counter->lineList()->dispatchEvent(std::make_shared<ruvo::UIEvent>(ruvo::UIEvent::CHANGE));
-        ui->stepFrames(2);
-        ASSERT_TRUE(panel());
-        EXPECT_TRUE(panel()->isFastFood);
-        panel()->raise(views::OrderOperationView::NEGATIVE_POS_ORDER);
-        settle();
+        children().tapLine(counter->lineList(), counter->haveOrderData()->at(std::size_t(c.line)).get("descript").toString());
+        ASSERT_TRUE(linePanel());
+        children().pressPanel(linePanel(), "快餐退单");
         const auto sent = server->callsTo("updateCahngeNum");
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().arg(2).toString(), "1");
@@ -240,7 +237,7 @@ TEST_F(FastFoodCounter, APartPaymentComputesAgainAndADishDropsTheChoice)
     EXPECT_EQ(payments(accnt), (std::vector<QStringList>{{"9611", "20.00"}, {"9611", "30.00"}}));
     EXPECT_NE(counter->accnt, accnt);
     EXPECT_FALSE(counter->isRpcCheckOut());
-    ASSERT_TRUE(menu());
+    ASSERT_TRUE(browser());
 
     fillMenu();
     tapDish("0101");
@@ -280,10 +277,7 @@ TEST_F(FastFoodCounter, DoublePressesSendOnce)
 {
     ASSERT_TRUE(open());
     fillMenu();
-    menu()->tap("0101");
-    menu()->tap("0101");
-    menu()->tap("0101");
-    settle();
+    ASSERT_EQ(children().tapDishTimes(browser(), "0101", 3), 3);
     EXPECT_EQ(calls("savePosOrderNew"), 1);
     EXPECT_EQ(counter->haveOrderData()->length(), 1u);
     tapType("人民币现金");
@@ -340,8 +334,8 @@ TEST_F(FastFoodCounter, RightsRefusedAndGranted)
     ui->answerAll("确定");
     EXPECT_EQ(calls("savePosMaster"), 0);
     EXPECT_EQ(counter->accountText(), "第一次进入");
-    fillMenu();
-    tapDish("0101");
+    // without a bill no dish reaches the server, offered or not
+    children().tapDishTimes(browser(), "0101", 1);
     EXPECT_EQ(calls("savePosOrderNew"), 0);
     EXPECT_TRUE(boxes().empty()) << boxesText();
     shot("fastfood_counter_no_right");
@@ -396,15 +390,15 @@ TEST_F(FastFoodCounter, MenuColumnsFollowTheSetting)
 {
     EncryptedLocalStoreUtil::setItem("KAICAN_ORDER_NUM", "5.0");
     ASSERT_TRUE(open());
-    ASSERT_TRUE(menu());
-    EXPECT_EQ(menu()->columns, 5);
+    ASSERT_TRUE(browser());
+    EXPECT_EQ(browser()->columns(), 5);
 }
 
 TEST_F(FastFoodCounter, MenuColumnsDefaultToFour)
 {
     ASSERT_TRUE(open());
-    ASSERT_TRUE(menu());
-    EXPECT_EQ(menu()->columns, 4);
+    ASSERT_TRUE(browser());
+    EXPECT_EQ(browser()->columns(), 4);
 }
 
 TEST_F(FastFoodCounter, RailEntryOpensOnceThenGoesOnWithTheBill)

@@ -78,9 +78,12 @@ TEST_F(FastFoodInfo, ACardWithAModeIsSavedAndTheBillComputedAgain)
     EXPECT_EQ(panel->staffText(), "ADMIN");
     EXPECT_EQ(panel->remarkText(), "打包");
     EXPECT_FALSE(panel->remarkField()->editable());
-    EXPECT_EQ(server->callsTo("getDataBySql").back().arg(0).toString(),
-              "SELECT code, descript FROM code_base WHERE parent_code = 'pos_desc_mode' AND hotel_group_id = 1 AND "
-              "hotel_id = 11");
+    QStringList asked;
+    for (const auto& c : server->callsTo("getDataBySql"))
+        asked << c.arg(0).toString();
+    EXPECT_TRUE(asked.contains("SELECT code, descript FROM code_base WHERE parent_code = 'pos_desc_mode' AND "
+                               "hotel_group_id = 1 AND hotel_id = 11"))
+        << asked.join(" | ").toStdString();
     shot("fastfood_info_panel");
 
     ASSERT_TRUE(ui->click(panel->memberField()));

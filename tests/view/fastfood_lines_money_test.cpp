@@ -1,15 +1,17 @@
 // What the fast-food counter charges after a line was taken back, through
 // its real menu browser and line panel against the test POS server: a dish
-// taken back before it was sent costs nothing. The bill, its payment and the
+// taken back before it was sent costs nothing; a line changed in the panel
+// after the type was tapped needs the tap again before 确定 posts. The bill, its payment and the
 // receipt agree to the cent.
 #include "view/BillMoney.h"
 #include "view/FastFoodFixture.h"
+
+#include "view/orderview/TimingFoodControlView.h"
 
 namespace {
 
 class FastFoodLinesMoney : public FastFoodFixture {
 protected:
-    FastFoodLinesMoney() { realChildren = true; }
     void expectAddsUp(const QString& accnt, const QString& costs)
     {
         testsupport::expectBillAddsUp([this](const QString& sql, const std::vector<rt::Value>& p) { return db(sql, p); },
@@ -64,4 +66,54 @@ TEST_F(FastFoodLinesMoney, ADishTakenBackBeforeItWasSentCostsNothing)
     expectAddsUp(bill, "38.00");
     ASSERT_TRUE(until([&] { return !service.printed().isEmpty(); }));
     EXPECT_EQ(printParams(0).value("accnt").toString(), bill);
+}
+
+// A line changed through the real line panel after the type was tapped (the
+// box tea, started when it was tapped and sent with the tap of the type, its
+// timing ended in the panel's 计时) leaves no amount due: 确定 asks for the
+// type again and posts nothing; the next tap prices the bill as it stands.
+TEST_F(FastFoodLinesMoney, ALineChangedAfterTheTypeTapNeedsTheTapAgain)
+{
+    ASSERT_TRUE(open());
+    fillMenu();
+    tapDish("0101");
+    // the box tea is timed: the control its tap opens starts it
+    tapDish("0801");
+    auto timing = ui->find<views::TimingFoodControlView>();
+    ASSERT_TRUE(timing && timing->isPopUp());
+    ASSERT_TRUE(ui->click(timing->startButton()));
+    ui->stepFrames(2);
+    settle();
+    const QString bill = counter->accnt;
+    tapType("人民币现金");
+    ASSERT_EQ(counter->checkOutAmount(), "68.00") << boxesText();
+    tapLine("包厢茶位");
+    ASSERT_TRUE(linePanel()) << "the real line panel";
+    pressPanel("计时");
+    ASSERT_TRUE(timing->isPopUp());
+    EXPECT_EQ(timing->sta, "1");
+    ASSERT_TRUE(ui->click(timing->stopButton()));
+    ui->stepFrames(2);
+    settle();
+    ASSERT_EQ(calls("updatePosDetailForTimingNotByType"), 1);
+    EXPECT_EQ(db("SELECT flag1 FROM pos_detail WHERE accnt = ? AND code = '0801'", {rt::Value(bill)}),
+              (std::vector<QStringList>{{"0090000000"}}));
+    press(counter->okButton());
+    EXPECT_EQ(boxes(), onlyBox("请先选择付款方式!", "提示"));
+    ui->answerAll("确定");
+    EXPECT_EQ(calls("updateCheckOut"), 0);
+    EXPECT_EQ(billCell(bill, "sta"), "I");
+    // the tap prices the bill with the timing ended
+    const int priced = calls("updateGetPosMasterDtoForCo");
+    tapType("人民币现金");
+    if (counter->payTypeList()->selectedIndex() < 0)
+        tapType("人民币现金");
+    EXPECT_GT(calls("updateGetPosMasterDtoForCo"), priced);
+    EXPECT_EQ(counter->checkOutAmount(), "68.00");
+    settleInCash();
+    ASSERT_EQ(calls("updateCheckOut"), 1) << boxesText();
+    EXPECT_EQ(server->callsTo("updateCheckOut").at(0).arg(5).toString(), "68.00");
+    EXPECT_EQ(billCell(bill, "sta"), "O");
+    expectAddsUp(bill, "68.00");
+    ASSERT_TRUE(until([&] { return !service.printed().isEmpty(); }));
 }

@@ -9,6 +9,7 @@
 #include "view/FastFoodMemberFixture.h"
 
 #include "service/RemoteConn.h"
+#include "view/BillMoney.h"
 
 namespace {
 
@@ -338,9 +339,63 @@ TEST_F(FastFoodMember, AnotherTypeTappedLeavesTheMemberForm)
     ASSERT_TRUE(page<FastFoodModeVipViewTwo>());
     tapType("人民币现金");
     EXPECT_FALSE(counter->isRpcCheckOut());
-    EXPECT_TRUE(menu());
+    EXPECT_TRUE(browser());
     press(counter->okButton());
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(kept(), (std::vector<QStringList>{{"9010", "50.00", "", ""}}));
     EXPECT_EQ(cardBalance("VC2301"), "800.00");
 }
+
+namespace {
+
+struct ReplacedRow {
+    const char* what;
+    const char* billMode;   // the bill's own mode ("" none)
+    const char* costs;
+    const char* remark;
+};
+
+class FastFoodMemberReplaced : public FastFoodMemberFixture, public ::testing::WithParamInterface<ReplacedRow> {};
+
+} // namespace
+
+// Choosing another card prices the bill for that card: a card with a mode
+// found first, the account row pressed back to the search, then a card
+// without a mode taken: the bill goes back to its own mode (none, or the one
+// it had before the first card), the stored-value page offers that amount,
+// and the card taken pays it; bill, payment and balance agree to the cent.
+TEST_P(FastFoodMemberReplaced, ACardWithoutAModeTakenAfterOneWithPaysTheBillsOwnPrice)
+{
+    const ReplacedRow& r = GetParam();
+    sell("快餐储值卡", r.billMode);
+    searchFor("VC2304");
+    auto* two = page<FastFoodModeVipViewTwo>();
+    ASSERT_TRUE(two) << boxesText();
+    EXPECT_EQ(two->amountRow()->text(), "40.00");
+    // back to the search, another card
+    ASSERT_TRUE(ui->click(two->accountRow()));
+    ui->stepFrames(2);
+    ASSERT_TRUE(search());
+    searchFor("VC2301");
+    two = page<FastFoodModeVipViewTwo>();
+    ASSERT_TRUE(two) << boxesText();
+    EXPECT_EQ(two->accountRow()->text(), "[VC2301]张三");
+    EXPECT_EQ(billCell(bill, "IFNULL(mode, '')"), r.billMode);
+    EXPECT_EQ(two->amountRow()->text(), r.costs);
+    EXPECT_EQ(two->note(), r.remark);
+    shot("fastfood_member_card_replaced");
+    press(counter->okButton());
+    ASSERT_EQ(kept(), (std::vector<QStringList>{{"9613", r.costs, "[VC2301]张三", "23101"}})) << boxesText();
+    EXPECT_EQ(billCell(bill, "sta"), "O");
+    testsupport::expectBillAddsUp([this](const QString& sql, const std::vector<rt::Value>& p) { return db(sql, p); },
+                                  bill, r.costs);
+    EXPECT_EQ((rt::Decimal(800) - rt::Decimal::parse(cardBalance("VC2301"))).toFixed(2), r.costs);
+    ASSERT_TRUE(until([&] { return !service.printed().isEmpty(); }));
+    EXPECT_NE(counter->accnt, bill) << "the next bill";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FastFoodMemberReplaced,
+    ::testing::Values(
+        ReplacedRow{"a bill without a mode", "", "50.00", "消费金额:50.00+服务费:0.00-VIP折扣:0.00 本次余额:800.00"},
+        ReplacedRow{"a bill with its own mode", "M2", "45.00", "消费金额:50.00+服务费:0.00-VIP折扣:5.00 本次余额:800.00"}));

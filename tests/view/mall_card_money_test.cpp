@@ -20,6 +20,7 @@ TEST_P(MallCardRows, TheCardBoundAtConfirmDecidesTheAmount)
 {
     const Row& r = GetParam();
     const QString bill = "P2612279101";
+    const QString before = balance(r.card);
     ASSERT_TRUE(orderFromList(bill));
     if (*r.before)
         chooseCard(r.before);
@@ -46,12 +47,18 @@ TEST_P(MallCardRows, TheCardBoundAtConfirmDecidesTheAmount)
     EXPECT_EQ(server->callsTo("updateCheckOut").at(0).arg(8).toString(), r.card);
     EXPECT_EQ(billCell(bill, "sta"), "O");
     expectAddsUp(bill, r.costs);
+    // the card bound pays it, to the cent; the other card keeps its balance
+    EXPECT_EQ((rt::Decimal::parse(before) - rt::Decimal::parse(balance(r.card))).toFixed(2), r.costs);
+    for (const char* other : {r.before, r.after})
+        if (*other && QString(other) != r.card)
+            EXPECT_EQ(balance(other), QString(other) == "VC2304" ? "600.00" : "800.00") << other;
     ASSERT_TRUE(until([&] { return !service.printed().isEmpty(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, MallCardRows,
     ::testing::Values(Row{"a card with a mode, taken before the tap", "VC2304", "", "VC2304", "40.00"},
-                      Row{"a card with a mode, taken after the tap", "", "VC2304", "VC2304", "40.00"}));
+                      Row{"a card with a mode, taken after the tap", "", "VC2304", "VC2304", "40.00"},
+                      Row{"a card with a mode replaced by one without", "VC2304", "VC2301", "VC2301", "50.00"}));
 
 } // namespace

@@ -53,45 +53,22 @@ protected:
     int next = 301;
 };
 
-
-// One row of the table on a fresh app: the route and the fault.
-struct Case {
-    Route route;
-    std::size_t row;
-};
-
-class MallFaultMatrix : public MallFaultMatrixBase, public ::testing::WithParamInterface<Case> {};
-
-std::vector<Case> allCases()
-{
-    std::vector<Case> out;
-    for (Route r : {Route::Cash, Route::Member})
-        for (std::size_t i = 0; i < testsupport::counterFaultRows().size(); ++i)
-            out.push_back({r, i});
-    return out;
-}
+class MallFaultMatrix : public MallFaultMatrixBase,
+                        public ::testing::WithParamInterface<testsupport::CounterCase<Route>> {};
 
 } // namespace
 
 TEST_P(MallFaultMatrix, PaysOnceAndTellsWhy)
 {
-    const Case c = GetParam();
+    const auto c = GetParam();
     const CounterFaultRow row = testsupport::counterFaultRows().at(c.row);
     SCOPED_TRACE(std::string(c.route == Route::Cash ? "cash: " : "member: ") + row.what);
     ready(c.route);
     if (HasFatalFailure())
         return;
-    play(
-        row,
-        [this](bool wait) {
-            ui->advance(600);
-            // a press the busy mask takes is a press all the same
-            ui->click(mall->okButton());
-            ui->stepFrames(2);
-            if (wait)
-                settle();
-        },
-        [this] { return outcome(); });
+    playPressing(row, [this] { return mall->okButton(); }, [this] { return outcome(); });
+    expectCardPaid(bill, "VC2304", "600.00", c.route == Route::Member);
 }
 
-INSTANTIATE_TEST_SUITE_P(Postings, MallFaultMatrix, ::testing::ValuesIn(allCases()));
+INSTANTIATE_TEST_SUITE_P(Postings, MallFaultMatrix,
+                         ::testing::ValuesIn(testsupport::counterCases({Route::Cash, Route::Member})));

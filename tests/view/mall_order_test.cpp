@@ -27,27 +27,13 @@ protected:
         settle();
         return screen();
     }
-    MenuStandIn* mallMenu() const
+    views::OrderViewSelectView* mallMenu() const
     {
         auto* s = screen();
-        return s ? dynamic_cast<MenuStandIn*>(s->rightNavigator()->currentView()) : nullptr;
+        return s ? dynamic_cast<views::OrderViewSelectView*>(s->rightNavigator()->currentView()) : nullptr;
     }
-    void order(const QString& code)
-    {
-        auto* m = mallMenu();
-        ASSERT_TRUE(m);
-        if (m->menu.empty()) {
-            auto d = std::make_shared<model::PosPluAll>();
-            d->setCode("0101");
-            d->setDescript("宫保鸡丁");
-            d->setPrice("38.00");
-            d->setUnit("份");
-            d->setFlag("0000000000");
-            m->menu.push_back(d);
-        }
-        m->tap(code);
-        settle();
-    }
+    // The dish tapped in the real menu browser.
+    void order(const QString& code) { children().tapDish(mallMenu(), code, "1"); }
     void pressScreen(int i)
     {
         ASSERT_TRUE(screen());
@@ -78,7 +64,7 @@ TEST_F(MallOrder, OrdersSendsAndHandsTheNewBillToTheCheckout)
     EXPECT_EQ(s->barLabels(), (QStringList{"消单", "下单结账"}));
     EXPECT_EQ(s->totalAmountText(), "0");
     ASSERT_TRUE(mallMenu());
-    EXPECT_TRUE(mallMenu()->calls.contains("pcCode=100"));
+    EXPECT_EQ(mallMenu()->pcCode(), "100");
 
     order("0101");
     ASSERT_EQ(calls("savePosOrder"), 1);

@@ -19,7 +19,6 @@ enum class Route { Cash, Card };
 
 class QuickFaultMatrixBase : public testsupport::CounterFaultTable<QuickScreenFixture> {
 protected:
-    QuickFaultMatrixBase() { realChildren = true; }
     void SetUp() override
     {
         QuickScreenFixture::SetUp();
@@ -57,45 +56,22 @@ protected:
     QString bill;
 };
 
-
-// One row of the table on a fresh app: the route and the fault.
-struct Case {
-    Route route;
-    std::size_t row;
-};
-
-class QuickFaultMatrix : public QuickFaultMatrixBase, public ::testing::WithParamInterface<Case> {};
-
-std::vector<Case> allCases()
-{
-    std::vector<Case> out;
-    for (Route r : {Route::Cash, Route::Card})
-        for (std::size_t i = 0; i < testsupport::counterFaultRows().size(); ++i)
-            out.push_back({r, i});
-    return out;
-}
+class QuickFaultMatrix : public QuickFaultMatrixBase,
+                        public ::testing::WithParamInterface<testsupport::CounterCase<Route>> {};
 
 } // namespace
 
 TEST_P(QuickFaultMatrix, PaysOnceAndTellsWhy)
 {
-    const Case c = GetParam();
+    const auto c = GetParam();
     const CounterFaultRow row = testsupport::counterFaultRows().at(c.row);
     SCOPED_TRACE(std::string(c.route == Route::Cash ? "cash: " : "card: ") + row.what);
     ready(c.route);
     if (HasFatalFailure())
         return;
-    play(
-        row,
-        [this](bool wait) {
-            ui->advance(600);
-            // a press the busy mask takes is a press all the same
-            ui->click(screen->okButton());
-            ui->stepFrames(2);
-            if (wait)
-                settle();
-        },
-        [this] { return outcome(); });
+    playPressing(row, [this] { return screen->okButton(); }, [this] { return outcome(); });
+    expectCardPaid(bill, "VC2304", "600.00", c.route == Route::Card);
 }
 
-INSTANTIATE_TEST_SUITE_P(Postings, QuickFaultMatrix, ::testing::ValuesIn(allCases()));
+INSTANTIATE_TEST_SUITE_P(Postings, QuickFaultMatrix,
+                         ::testing::ValuesIn(testsupport::counterCases({Route::Cash, Route::Card})));

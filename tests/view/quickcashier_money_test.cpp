@@ -1,10 +1,10 @@
 // What the quick cashier charges, through its real menu browser, line panel
 // and card panel against the test POS server: a card with a discount mode
 // bound before or after the payment type was tapped, or taking the place of
-// a card without one, is charged what the bill costs for the card bound at
-// 确定; a
-// short cash payment is asked about on every press; a second 确定 that
-// reaches the button while the posting is out posts nothing more.
+// a card without one (or the other way round), is charged what the bill costs
+// for the card bound at 确定; a short cash payment is asked about on every
+// press; a second 确定 that reaches the button while the posting is out
+// posts nothing more.
 #include "view/BillMoney.h"
 #include "view/QuickCashierFixture.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 class QuickMoney : public QuickScreenFixture {
 protected:
-    QuickMoney() { realChildren = true; }
     void SetUp() override
     {
         QuickScreenFixture::SetUp();
@@ -87,6 +86,7 @@ TEST_F(QuickMoney, TheCardBoundAtConfirmDecidesTheAmount)
         {"a card with a mode, bound before the tap", "VC2304", "", "", "VC2304", "30.40"},
         {"a card with a mode, bound after the tap", "", "VC2304", "", "VC2304", "30.40"},
         {"a card without a mode replaced by one with", "VC2301", "", "VC2304", "VC2304", "30.40"},
+        {"a card with a mode replaced by one without", "VC2304", "", "VC2301", "VC2301", "38.00"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

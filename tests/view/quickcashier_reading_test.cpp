@@ -299,6 +299,13 @@ TEST_P(QuickReading, ReadsBindOrTellAndNeverStick)
     if (name == "ScreenHidden")
         return;
     const int added = calls("savePosOrderNew");
+    // the card panel lies over the menu: the strip slides it away first
+    if (s->cardPanelOpen()) {
+        ASSERT_TRUE(ui->click(s->header()));
+        ui->stepFrames(2);
+        ui->advance(600);
+        settle();
+    }
     tapDish("0301");
     EXPECT_EQ(calls("savePosOrderNew"), added + 1) << boxesText();
     (void)bill;

@@ -71,7 +71,7 @@ TEST_F(QuickScreen, PushedCardBindsAndSettlesOnTheCard)
     tapDish("0101");
     tapType("会员自动结账");
     tapDish("0201");
-    EXPECT_EQ(s->totalAmountText(), "50.5");
+    EXPECT_EQ(s->totalAmountText(), "50");
     // an added dish clears the choice; a choice made before does not count
     EXPECT_EQ(selectedType(), "");
     ok();
@@ -80,13 +80,13 @@ TEST_F(QuickScreen, PushedCardBindsAndSettlesOnTheCard)
     EXPECT_EQ(calls("updateCheckOut"), 0);
 
     tapType("快餐储值卡");
-    EXPECT_EQ(s->checkOutAmount(), "50.50");
-    EXPECT_EQ(s->totalAmountText(), "50.50");
+    EXPECT_EQ(s->checkOutAmount(), "50.00");
+    EXPECT_EQ(s->totalAmountText(), "50.00");
     ok();
     ASSERT_EQ(calls("updateCheckOut"), 1) << boxesText();
     const auto post = server->callsTo("updateCheckOut").at(0);
     EXPECT_EQ(post.arg(4).toString(), "9615");
-    EXPECT_EQ(post.arg(5).toString(), "50.50");
+    EXPECT_EQ(post.arg(5).toString(), "50.00");
     EXPECT_EQ(post.arg(7).toString(), "[VC2301]张三#T2301");
     EXPECT_EQ(post.arg(8).toString(), "23101");
     EXPECT_EQ(post.arg(9).toString(), "G1/金卡#GOLD/金卡计划#主卡");
@@ -143,7 +143,7 @@ TEST_F(QuickScreen, CashAsksForTheChangeAndPrintsIt)
 // would come to lets the dish through, a cent less refuses it.
 TEST_F(QuickScreen, TheBalanceGuardsEachDish)
 {
-    server->db().exec("UPDATE member_card SET amount = '50.50' WHERE card_no = 'VC2301'");
+    server->db().exec("UPDATE member_card SET amount = '50.00' WHERE card_no = 'VC2301'");
     auto* s = openScreen("T");
     ASSERT_TRUE(s);
     ASSERT_TRUE(layCard("VC2301"));
@@ -169,10 +169,9 @@ TEST_F(QuickScreen, TakingBackALineSendsItsExactQuantity)
     ASSERT_FALSE(cells.empty());
     ASSERT_TRUE(ui->click(cells[0]));
     ui->stepFrames(2);
-    auto* panel = dynamic_cast<PanelStandIn*>(s->operationPanel());
-    ASSERT_TRUE(panel);
-    panel->dispatchEvent(std::make_shared<rt::Event>(views::OrderOperationView::NEGATIVE_POS_ORDER));
-    settle();
+    auto* panel = dynamic_cast<views::OrderOperationView*>(s->operationPanel());
+    ASSERT_TRUE(panel) << "the real line panel";
+    children().pressPanel(panel, "快餐退单");
     ASSERT_EQ(calls("updateCahngeNum"), 1);
     EXPECT_EQ(server->callsTo("updateCahngeNum").at(0).arg(5).toString(), "-1.5");
     EXPECT_EQ(server->callsTo("updateCahngeNum").at(0).arg(2).toString(), "1");

@@ -4,6 +4,7 @@
 // less than nothing, and the mall list reads the open bills of a menu
 // type as positional rows.
 #include "posserver/destinations/Destinations.h"
+#include "posserver/destinations/Given.h"
 #include "posserver/destinations/Kit.h"
 
 namespace fake::destinations {
@@ -121,29 +122,40 @@ void installFastFoodHandlers(PosServer& s)
         return QStringLiteral("1");
     });
 
-    // (accnt, table, business date): a counter bill whose discount mode has
-    // a rate of its own is priced at that rate when its totals are computed
-    // (each live line keeps the money off in dsc), then computed as any bill.
+    // (accnt, table, business date): a counter bill is priced for its
+    // discount mode when its totals are computed: a mode with a rate of its
+    // own keeps the money off each live line in dsc; without a mode, or with
+    // one that has no rate, no line keeps a discount a mode gave it (a line's
+    // own discount, kept with its rate in amount5, stays, and what is given
+    // of a line stays free). Then it is
+    // computed as any bill.
     const PosServer::Handler compute = s.handler(master, QStringLiteral("updateGetPosMasterDtoForCo"));
     s.setHandler(master, QStringLiteral("updateGetPosMasterDtoForCo"), [&s, compute](const PosServer::Call& c) -> rt::Value {
         PosDatabase& db = s.db();
         const rt::Value accnt(text(c.arg(0)));
-        const auto bill = db.query(QStringLiteral("SELECT IFNULL(r.rate, '') FROM pos_master m JOIN pos_mode_rate r "
+        const auto bill = db.query(QStringLiteral("SELECT IFNULL(r.rate, '') FROM pos_master m LEFT JOIN pos_mode_rate r "
                                                   "ON r.code = m.mode AND r.hotel_group_id = m.hotel_group_id AND "
                                                   "r.hotel_id = m.hotel_id WHERE m.accnt = ? AND m.type1 IN ('KC', 'WM')"),
                                    {accnt});
-        const rt::Decimal rate = bill.rows.empty() ? rt::Decimal::nan() : dec(bill.rows[0][0]);
-        if (!rate.isNaN())
+        if (!bill.rows.empty()) {
+            const bool rated = !text(bill.rows[0][0]).isEmpty();
+            const rt::Decimal rate = dec(bill.rows[0][0]);
             for (const QString& table : {QStringLiteral("pos_detail"), QStringLiteral("pos_order")}) {
                 const auto lines = db.query(
-                    QStringLiteral("SELECT id, amount FROM %1 WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'").arg(table),
+                    QStringLiteral("SELECT id, amount, IFNULL(amount5, 0) FROM %1 WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X'")
+                        .arg(table),
                     {accnt});
                 for (const auto& row : lines.rows) {
                     const rt::Decimal amount = dec(row[1]);
-                    db.exec(QStringLiteral("UPDATE %1 SET dsc = ? WHERE id = ?").arg(table),
-                            {rt::Value((amount - (amount * rate).round(2)).toFixed(2)), row[0]});
+                    if (rated)
+                        db.exec(QStringLiteral("UPDATE %1 SET dsc = ? WHERE id = ?").arg(table),
+                                {rt::Value((amount - (amount * rate).round(2)).toFixed(2)), row[0]});
+                    else if (dec(row[2]).isNaN() || dec(row[2]).isZero())
+                        db.exec(QStringLiteral("UPDATE %1 SET dsc = ? WHERE id = ?").arg(table),
+                                {rt::Value(given::part(db, table, row[0]).toFixed(2)), row[0]});
                 }
             }
+        }
         return compute(c);
     });
 }

@@ -20,14 +20,14 @@ const QString kPyrnColumns = QStringLiteral(
     "remark, sta, pos_mode, pos_mode_descript, saldid, salesdescript, guestid, passwd_needed, is_treat_accnt, "
     "charge_proportion, temp_card_no");
 
-// The member card a posting names by its key: the card id, or the card
-// number for a card without one.
+// The member card a posting names by its key: the card id, else the card
+// number (the counters that keep no card id post the number).
 std::shared_ptr<rt::Object> cardByKey(PosDatabase& db, const QString& key)
 {
     if (key.isEmpty()) return nullptr;
     return db.record(QString(),
                      QStringLiteral("SELECT id, card_id, card_no, amount, sta, date_end FROM member_card "
-                                    "WHERE card_id = ?1 OR (IFNULL(card_id, '') = '' AND card_no = ?1) ORDER BY id LIMIT 1"),
+                                    "WHERE card_id = ?1 OR card_no = ?1 ORDER BY IFNULL(card_id, '') = ?1 DESC, id LIMIT 1"),
                      {rt::Value(key)});
 }
 
