@@ -16,9 +16,11 @@
 #include "entity/CodeTransaction.h"
 #include "component/TitleDateInput.h"
 #include "renderer/HandListRenderer2.h"
+#include "renderer/ListCellSupport.h"
 #include "runtime/process/Process.h"
 #include "ruvo/component/List.h"
 #include "ruvo/component/TextInput.h"
+#include "service/PosTableFacade.h"
 #include "shell/ExceptUtil.h"
 #include "shell/LoginViewHomeIcon.h"
 #include "shell/LogoutViewPanel2.h"
@@ -65,6 +67,12 @@ protected:
         plantReservations(*server);
         plantRunningTea();
         syncCache();
+        // the shift chosen at the login's cashier panel is told to the server,
+        // which books the session's payments under it
+        bool shiftSet = false;
+        PosTableFacade::setCashier(UserManager::getCashier(), [&](rt::ResultEvent&) { shiftSet = true; });
+        settle();
+        ASSERT_TRUE(shiftSet);
         MainView::closeWindow = [this] { ++ended; };
         rt::process::setStarter([this](const QString& program, const QStringList& args) {
             started << (QStringList{program} + args).join(' ');
@@ -489,6 +497,20 @@ TEST_F(BusinessDayPlayed, ASupervisorsDayAndTheNextDaysLogin)
     const auto asked = server->callsTo("getShiftCloseList").last();
     EXPECT_EQ(asked.arg(3).toString(), "ADMIN");
     EXPECT_EQ(asked.arg(5).toString(), "2026-12-27");
+    // and it holds what that user took in that shift, to the cent: the
+    // payments posted since the login, whatever shift opened their bills
+    EXPECT_EQ(boxesText(), "");
+    {
+        rt::Decimal shown = rt::Decimal::parse("0");
+        for (const rt::Value& r : shift->rows())
+            shown += rt::Decimal::parse(widgets::fieldText(r, "amount"));
+        const QString taken = db("SELECT printf('%.2f', IFNULL(SUM(credit), 0)) FROM pos_account WHERE "
+                                 "create_user = 'ADMIN' AND IFNULL(sta, 'I') <> 'X' AND shift = ? AND "
+                                 "substr(biz_date, 1, 10) = '2026-12-27'",
+                                 {asked.arg(4)})[0][0];
+        EXPECT_NE(taken, "0.00");
+        EXPECT_EQ(shown.toFixed(2), taken);
+    }
     EXPECT_FALSE(ui->savePng("business_day_shift_close").isEmpty());
     ui->answerAll("确定");
     settle();

@@ -99,7 +99,9 @@ rt::Value post(PosServer& s, const PosServer::Call& c, const rt::Value& posMaste
                   {QStringLiteral("accnt"), rt::Value(accnt)},
                   // the kind of account row: payments are 2
                   {QStringLiteral("number"), rt::Value(QStringLiteral("2"))},
-                  {QStringLiteral("shift"), m->get(QStringLiteral("shift"))},
+                  // money taken belongs to the shift the cashier posted it in
+                  // (the session's, set at login), not the one that opened the bill
+                  {QStringLiteral("shift"), rt::Value(s.session().shift)},
                   {QStringLiteral("pccode"), m->get(QStringLiteral("pccode"))},
                   {QStringLiteral("tableno"), rt::Value(p.tableNo.isEmpty() ? text(m->get(QStringLiteral("tableno"))) : p.tableNo)},
                   {QStringLiteral("biz_date"), m->get(QStringLiteral("bizDate"))},

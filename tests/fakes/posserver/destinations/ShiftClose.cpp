@@ -140,14 +140,17 @@ rt::Value report(PosDatabase& db, const QString& number, const Filter& f)
         }
     } else if (number == QLatin1String("1")) {
         // the live payments by outlet, poster and payment name; a user's
-        // report takes the payments that user posted, on whoever's bill
+        // report takes the payments that user posted, on whoever's bill, and
+        // a shift's the payments posted in that shift, whichever opened the bill
         Sums sums;
-        for (const Bill& b : billsOf(db, f, false, false)) {
-            const auto pays = db.query(QStringLiteral("SELECT create_user, descript, IFNULL(credit, 0) FROM pos_account "
-                                                      "WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X' ORDER BY id"),
+        Filter anyShift = f;
+        anyShift.shift.clear();
+        for (const Bill& b : billsOf(db, anyShift, false, false)) {
+            const auto pays = db.query(QStringLiteral("SELECT create_user, descript, IFNULL(credit, 0), IFNULL(shift, '') "
+                                                      "FROM pos_account WHERE accnt = ? AND IFNULL(sta, 'I') <> 'X' ORDER BY id"),
                                        {rt::Value(b.accnt)});
             for (const auto& p : pays.rows)
-                if (f.byUser(text(p[0])))
+                if (f.byUser(text(p[0])) && f.byShift(text(p[3])))
                     sums.add({b.pccode, text(p[0]), text(p[1])}, dec(p[2]).round(2));
         }
         sums.rows(rows);
