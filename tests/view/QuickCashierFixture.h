@@ -280,12 +280,12 @@ protected:
         settle();
         auto* pushed = dynamic_cast<views::FastFoodViewAuto*>(screen);
         const int before = pushed ? pushed->pushedReads : 0;
-        if (!until([&] { return service.pushCard("208|SUCCESS|读卡成功|" + cardText); }, 3000)) {
+        if (!until([&] { return service.pushCard("208|SUCCESS|读卡成功|" + cardText); })) {
             ADD_FAILURE() << "no read pending: " << service.bodies().join(" / ").toStdString();
             return false;
         }
         // the screen has taken the text (a panel holding the reader takes it instead)
-        if (pushed && !pushed->cardPanelOpen() && !until([&] { return pushed->pushedReads > before; }, 3000))
+        if (pushed && !pushed->cardPanelOpen() && !until([&] { return pushed->pushedReads > before; }))
             return false;
         settle();
         return true;

@@ -75,7 +75,7 @@ public:
             drain();
             EXPECT_TRUE(until([&] {
                 return IntSocketUtilForAutoVipReadUtil::connected("208") && service.openConnectionsFor("208") == 1;
-            }, 3000)) << "no read pending";
+            })) << "no read pending";
             EXPECT_TRUE(service.pushCard(body));
             drain();
         } else {
