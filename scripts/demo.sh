@@ -116,6 +116,9 @@ done
 [ -n "$endpoint" ] || { echo "demo: the test server did not start" >&2; cat "$log" >&2; exit 1; }
 base=${endpoint%pos/messagebroker/amf}
 echo "demo: test POS server at $base (log $log)"
+# the update and picture checks ask the demo's own server (which has no
+# update to offer), never the vendor's servers on the internet
+export POS_UPDATE_SERVER=${base%/} POS_ASSET_SERVER=${base%/}
 
 # the fake local interface service, and the workstation settings naming it
 # the key-card writer holds the card of room 8101, an in-house folio of the seed;
