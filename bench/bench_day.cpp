@@ -781,6 +781,9 @@ int main(int argc, char** argv)
                         bills, ratioOf(last.trimmedKb, first.trimmedKb), ratioOf(last.anonKb, first.anonKb),
                         ratioOf(last.committedKb, first.committedKb), ratioOf(last.heapKb, first.heapKb));
             const double ratio = ratioOf(last.ownKb(), first.ownKb());
+            if (census > 0)
+                std::printf("the census ran: the memory the program keeps includes the census's own tables; read "
+                            "the goal from a run without it\n");
             std::printf("goal ratio: %.3f (the memory the program keeps, resident or swapped out, after bill %d / "
                         "after bill 100; goal <= 1.05: %s)\n",
                         ratio, bills, ratio <= 1.05 ? "met" : "missed");
