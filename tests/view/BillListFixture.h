@@ -6,6 +6,7 @@
 // The order screen is played by the stand-in of the home fixture.
 
 #include "view/HomeFixture.h"
+#include "view/RailSteps.h"
 
 #include "component/CusDropDownList2.h"
 #include "component/CusDropDownList3.h"
@@ -26,11 +27,11 @@
 
 #include <QTimeZone>
 
-class BillListFixture : public HomeFixture {
+class BillListFixture : public RailSteps<HomeFixture> {
 protected:
     void SetUp() override
     {
-        HomeFixture::SetUp();
+        RailSteps::SetUp();
         // the screens the list opens are stand-ins unless the test plays them
         if (!realScreens)
             registerStandIns();
@@ -74,19 +75,6 @@ protected:
             return nullptr;
         return page();
     }
-    bool pressRail(const QString& label)
-    {
-        for (const auto& c : ui->findAll<OperationListRenderer>())
-            if (c->visible() && c->label() == label) {
-                EXPECT_TRUE(ui->click(c.get()));
-                settle();
-                ui->stepFrames(2);
-                settle();
-                return true;
-            }
-        ADD_FAILURE() << "no rail cell " << label.toStdString();
-        return false;
-    }
     views::TableSelectViewBillView* page()
     {
         return dynamic_cast<views::TableSelectViewBillView*>(views::TableSelectView::viewNavigator()->currentView());
@@ -105,22 +93,9 @@ protected:
         ADD_FAILURE() << "no tab " << label.toStdString();
     }
     // The action button of that label pressed on the stage.
-    void action(const QString& label)
-    {
-        auto* b = page()->button(label);
-        ASSERT_TRUE(b) << label.toStdString() << " among " << page()->buttonLabels().join(",").toStdString();
-        press(b);
-        ui->stepFrames(2);
-        settle();
-    }
+    void action(const QString& label) { pressPageButton(page(), label); }
     // The row cells on the current page, top to bottom, with their texts.
-    std::vector<std::shared_ptr<views::BillListRenderer>> cells()
-    {
-        auto out = tiles<views::BillListRenderer>(page()->list());
-        std::sort(out.begin(), out.end(),
-                  [](const auto& a, const auto& b) { return a->localToGlobal({0, 0}).y() < b->localToGlobal({0, 0}).y(); });
-        return out;
-    }
+    std::vector<std::shared_ptr<views::BillListRenderer>> cells() { return rowsTopDown<views::BillListRenderer>(page()->list()); }
     // The account column of the rows shown on the current page (the totals
     // row shows "合计：").
     QStringList accounts()
