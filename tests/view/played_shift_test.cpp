@@ -316,6 +316,10 @@ TEST_F(PlayedShift, EveryReportOfAShiftPlayedAtTheScreensAddsUp)
               (std::vector<QStringList>{{"M1", "VC2304"}}));
     const QString memberDue = stored->amountInput()->text();
     EXPECT_EQ(memberDue, lineSum(memberBill)) << "the step proposes what the lines come to under the mode";
+    // the checkout and the order list beside it show what the bill owes now
+    EXPECT_EQ(co->rowText("折扣："), (rt::Decimal::parse("108.00") - rt::Decimal::parse(memberDue)).toFixed(2));
+    EXPECT_EQ(co->rowText("应收："), memberDue);
+    EXPECT_EQ(order()->totalAmountText(), memberDue);
     EXPECT_FALSE(ui->savePng("played_shift_member").isEmpty());
     post(co);
     EXPECT_TRUE(boxes().empty()) << boxesText();
