@@ -11,6 +11,7 @@
 #include "component/CusDropDownList2.h"
 #include "component/CusDropDownList3.h"
 #include "component/DropDownListPanel2.h"
+#include "component/PageBar.h"
 #include "component/TitleDateInput.h"
 #include "renderer/OperationListRenderer.h"
 #include "component/YesButton.h"
@@ -158,18 +159,36 @@ protected:
         ui->stepFrames(2);
     }
     // The picker of a drop-down field: the cells of those codes tapped (two
-    // payment codes share the name 人民币), confirmed.
+    // payment codes share the name 人民币), the picker's pages turned to
+    // find them, confirmed.
     void pickCodes(widgets::CusDropDownList2* field, const QStringList& codes)
     {
         press(field);
         ui->stepFrames(2);
         ASSERT_TRUE(field->panel());
-        for (const QString& code : codes) {
+        const auto shownCell = [&](const QString& code) -> rt::DisplayObject* {
             rt::DisplayObject* cell = nullptr;
             for (const auto& node : ui->findAll<rt::DisplayObject>(field->panel()))
                 if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(node.get());
                     r && testsupport::UiDriver::isShown(node.get()) && views::fieldText(r->data(), "code") == code)
                     cell = node.get();
+            return cell;
+        };
+        auto* pages = field->panel()->list();
+        EXPECT_FALSE(ui->savePng("bill_group_query_codes").isEmpty());
+        for (const QString& code : codes) {
+            // from the first page on, as far as the last
+            for (int back = 0; pages && pages->currentPage() > 1 && back < 20; ++back)
+                press(field->panel()->pageBar()->preArrow());
+            rt::DisplayObject* cell = shownCell(code);
+            for (int turned = 0; !cell && pages && turned < 20; ++turned) {
+                const int at = pages->currentPage();
+                press(field->panel()->pageBar()->nextArrow());
+                ui->stepFrames(1);
+                if (pages->currentPage() == at)
+                    break;
+                cell = shownCell(code);
+            }
             ASSERT_TRUE(cell) << code.toStdString();
             press(cell);
             ui->stepFrames(1);

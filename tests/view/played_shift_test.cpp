@@ -56,6 +56,8 @@ protected:
         if (HasFatalFailure())
             return;
         ExceptUtil::start();
+        // the program's pictures (the pickers' page arrows among them)
+        installAssets();
         // the local service answers as the bank-card terminal and the member card service too
         for (const QString& key : {IntSocketUtil::SYS_POS303, IntSocketUtil::SYS_MEMBERCARD_SERVER, IntSocketUtil::SYS_CARD_SERVER})
             EncryptedLocalStoreUtil::setItem(key, service.hostText());
@@ -385,6 +387,7 @@ TEST_F(PlayedShift, EveryReportOfAShiftPlayedAtTheScreensAddsUp)
         QStringList codes, users, accounts;
     };
     for (const Query& q : {Query{{"5005"}, {}, {cardBill, totals}}, Query{{"5001"}, {}, {cashBill, totals}},
+                           Query{{"2301"}, {}, {memberBill, totals}}, Query{{"9010"}, {}, {fastBill, totals}},
                            Query{{"5001", "5005"}, {"管理员"}, {cardBill, cashBill, totals}}}) {
         SCOPED_TRACE((q.codes + q.users).join(",").toStdString());
         auto* query = openQuery();
