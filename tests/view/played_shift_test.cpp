@@ -43,7 +43,7 @@
 
 namespace {
 
-class PlayedShift : public CheckoutSteps<ShiftCloseFixture> {
+class PlayedShift : public testsupport::CounterScreenSteps<CheckoutSteps<ShiftCloseFixture>, views::FastFoodView> {
 protected:
     PlayedShift()
     {
@@ -52,7 +52,7 @@ protected:
     }
     void SetUp() override
     {
-        CheckoutSteps::SetUp();
+        CounterScreenSteps::SetUp();
         if (HasFatalFailure())
             return;
         ExceptUtil::start();
@@ -73,7 +73,7 @@ protected:
         StaticVar::socket303 = false;
         rt::InputSwitch::setEnabled(true);
         IntSocketUtil::reset();
-        CheckoutSteps::TearDown();
+        CounterScreenSteps::TearDown();
     }
 
     // The home frame entered and the local cache downloaded, as a login leaves them.
@@ -138,7 +138,11 @@ protected:
         settle();
         return order();
     }
-    testsupport::CounterChildren children() { return testsupport::CounterChildren(*ui, [this] { settle(); }); }
+    // The fast-food counter, while it is the frame's screen.
+    views::FastFoodView* counterScreen() const override
+    {
+        return dynamic_cast<views::FastFoodView*>(LoginView::viewNavigator()->currentView());
+    }
     // A key of the keypad of that form.
     void key(views::OperationForm* form, const QString& label)
     {
@@ -341,18 +345,13 @@ TEST_F(PlayedShift, EveryReportOfAShiftPlayedAtTheScreensAddsUp)
     ASSERT_TRUE(counter) << boxesText();
     const QString fastBill = counter->accnt;
     ASSERT_FALSE(fastBill.isEmpty());
-    auto* browser = dynamic_cast<views::OrderViewSelectView*>(counter->rightNavigator()->currentView());
+    fillMenu();
     for (const QString dish : {"0101", "0201", "0301"})
-        children().tapDish(browser, dish, "1");
+        tapDish(dish);
     children().tapLine(counter->lineList(), "拍黄瓜");
-    children().pressPanel(dynamic_cast<views::OrderOperationView*>(counter->operationPanel()), "快餐退单");
+    children().pressPanel(linePanel(), "快餐退单");
     EXPECT_EQ(counter->totalAmountText(), "53.00");
-    auto type = ui->findByText(QStringLiteral("人民币现金"), counter->payTypeList());
-    ASSERT_TRUE(type);
-    const QPointF at = testsupport::UiDriver::centreOf(type.get());
-    ui->clickAt(at.x(), at.y());
-    ui->stepFrames(2);
-    settle();
+    tapType("人民币现金");
     EXPECT_EQ(counter->checkOutAmount(), "53.00");
     EXPECT_FALSE(ui->savePng("played_shift_fastfood").isEmpty());
     ui->advance(600);
