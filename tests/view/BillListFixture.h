@@ -6,10 +6,12 @@
 // The order screen is played by the stand-in of the home fixture.
 
 #include "view/HomeFixture.h"
+#include "view/RailSteps.h"
 
 #include "component/CusDropDownList2.h"
 #include "component/CusDropDownList3.h"
 #include "component/DropDownListPanel2.h"
+#include "component/PageBar.h"
 #include "component/TitleDateInput.h"
 #include "renderer/OperationListRenderer.h"
 #include "component/YesButton.h"
@@ -26,11 +28,11 @@
 
 #include <QTimeZone>
 
-class BillListFixture : public HomeFixture {
+class BillListFixture : public RailSteps<HomeFixture> {
 protected:
     void SetUp() override
     {
-        HomeFixture::SetUp();
+        RailSteps::SetUp();
         // the screens the list opens are stand-ins unless the test plays them
         if (!realScreens)
             registerStandIns();
@@ -74,19 +76,6 @@ protected:
             return nullptr;
         return page();
     }
-    bool pressRail(const QString& label)
-    {
-        for (const auto& c : ui->findAll<OperationListRenderer>())
-            if (c->visible() && c->label() == label) {
-                EXPECT_TRUE(ui->click(c.get()));
-                settle();
-                ui->stepFrames(2);
-                settle();
-                return true;
-            }
-        ADD_FAILURE() << "no rail cell " << label.toStdString();
-        return false;
-    }
     views::TableSelectViewBillView* page()
     {
         return dynamic_cast<views::TableSelectViewBillView*>(views::TableSelectView::viewNavigator()->currentView());
@@ -105,22 +94,9 @@ protected:
         ADD_FAILURE() << "no tab " << label.toStdString();
     }
     // The action button of that label pressed on the stage.
-    void action(const QString& label)
-    {
-        auto* b = page()->button(label);
-        ASSERT_TRUE(b) << label.toStdString() << " among " << page()->buttonLabels().join(",").toStdString();
-        press(b);
-        ui->stepFrames(2);
-        settle();
-    }
+    void action(const QString& label) { pressPageButton(page(), label); }
     // The row cells on the current page, top to bottom, with their texts.
-    std::vector<std::shared_ptr<views::BillListRenderer>> cells()
-    {
-        auto out = tiles<views::BillListRenderer>(page()->list());
-        std::sort(out.begin(), out.end(),
-                  [](const auto& a, const auto& b) { return a->localToGlobal({0, 0}).y() < b->localToGlobal({0, 0}).y(); });
-        return out;
-    }
+    std::vector<std::shared_ptr<views::BillListRenderer>> cells() { return rowsTopDown<views::BillListRenderer>(page()->list()); }
     // The account column of the rows shown on the current page (the totals
     // row shows "合计：").
     QStringList accounts()
@@ -183,18 +159,36 @@ protected:
         ui->stepFrames(2);
     }
     // The picker of a drop-down field: the cells of those codes tapped (two
-    // payment codes share the name 人民币), confirmed.
+    // payment codes share the name 人民币), the picker's pages turned to
+    // find them, confirmed.
     void pickCodes(widgets::CusDropDownList2* field, const QStringList& codes)
     {
         press(field);
         ui->stepFrames(2);
         ASSERT_TRUE(field->panel());
-        for (const QString& code : codes) {
+        const auto shownCell = [&](const QString& code) -> rt::DisplayObject* {
             rt::DisplayObject* cell = nullptr;
             for (const auto& node : ui->findAll<rt::DisplayObject>(field->panel()))
                 if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(node.get());
                     r && testsupport::UiDriver::isShown(node.get()) && views::fieldText(r->data(), "code") == code)
                     cell = node.get();
+            return cell;
+        };
+        auto* pages = field->panel()->list();
+        EXPECT_FALSE(ui->savePng("bill_group_query_codes").isEmpty());
+        for (const QString& code : codes) {
+            // from the first page on, as far as the last
+            for (int back = 0; pages && pages->currentPage() > 1 && back < 20; ++back)
+                press(field->panel()->pageBar()->preArrow());
+            rt::DisplayObject* cell = shownCell(code);
+            for (int turned = 0; !cell && pages && turned < 20; ++turned) {
+                const int at = pages->currentPage();
+                press(field->panel()->pageBar()->nextArrow());
+                ui->stepFrames(1);
+                if (pages->currentPage() == at)
+                    break;
+                cell = shownCell(code);
+            }
             ASSERT_TRUE(cell) << code.toStdString();
             press(cell);
             ui->stepFrames(1);

@@ -4,6 +4,7 @@
 // date and POS server registration known, as after a login.
 
 #include "support/AppFixture.h"
+#include "view/RailSteps.h"
 
 #include "ruvo/component/PageList.h"
 #include "ruvo/manager/PopUpManager.h"
@@ -15,12 +16,12 @@
 #include "util/cache/SyncDBUtil.h"
 #include "util/config/StaticVar.h"
 
-class OrderEntryFixture : public testsupport::AppFixture {
+class OrderEntryFixture : public RailSteps<testsupport::AppFixture> {
 protected:
     OrderEntryFixture() { listAllCachedTables = true; }
     void SetUp() override
     {
-        AppFixture::SetUp();
+        RailSteps::SetUp();
         installAssets();
         frame = enterHome();
         ASSERT_TRUE(frame);
@@ -33,19 +34,7 @@ protected:
     void TearDown() override
     {
         frame = nullptr;
-        AppFixture::TearDown();
-    }
-    // Downloads every cached table of the server into the local cache.
-    void syncCache()
-    {
-        auto sync = SyncDBUtil::create();
-        bool done = false;
-        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
-        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { done = true; });
-        sync->run();
-        ASSERT_TRUE(until([&] { return done; }));
-        ASSERT_TRUE(sync->lastError.isEmpty()) << sync->lastError.toStdString();
-        settle();
+        RailSteps::TearDown();
     }
     // A system option of the hotel as the local cache holds it after a download.
     void setOption(const QString& catalog, const QString& item, const QString& value)

@@ -7,6 +7,7 @@
 // screen is played by the stand-in of the home fixture.
 
 #include "view/HomeFixture.h"
+#include "view/RailSteps.h"
 #include "view/ReservationSeed.h"
 
 #include "component/AppPageList.h"
@@ -25,11 +26,11 @@
 #include "view/tableselectview/pages/TableSelectViewReserveInfoView.h"
 #include "view/tableselectview/pages/PosPayGetListView.h"
 
-class ReservationFixture : public HomeFixture {
+class ReservationFixture : public RailSteps<HomeFixture> {
 protected:
     void SetUp() override
     {
-        HomeFixture::SetUp();
+        RailSteps::SetUp();
         registerStandIns();
         // the common fault notices of calls without a fault callback
         ExceptUtil::start();
@@ -52,41 +53,15 @@ protected:
         settle();
         return page();
     }
-    bool pressRail(const QString& label)
-    {
-        for (const auto& c : ui->findAll<OperationListRenderer>())
-            if (c->visible() && c->label() == label) {
-                EXPECT_TRUE(ui->click(c.get()));
-                settle();
-                ui->stepFrames(2);
-                settle();
-                return true;
-            }
-        ADD_FAILURE() << "no rail cell " << label.toStdString();
-        return false;
-    }
     views::TableSelectViewReserveView* page()
     {
         return dynamic_cast<views::TableSelectViewReserveView*>(views::TableSelectView::viewNavigator()->currentView());
     }
 
     // The footer button of that label pressed on the stage.
-    void action(const QString& label)
-    {
-        auto* b = page()->button(label);
-        ASSERT_TRUE(b) << label.toStdString();
-        press(b);
-        ui->stepFrames(2);
-        settle();
-    }
+    void action(const QString& label) { pressPageButton(page(), label); }
     // The row cells on the current page, top to bottom.
-    std::vector<std::shared_ptr<views::ReserveListRenderer>> cells()
-    {
-        auto out = tiles<views::ReserveListRenderer>(page()->list());
-        std::sort(out.begin(), out.end(),
-                  [](const auto& a, const auto& b) { return a->localToGlobal({0, 0}).y() < b->localToGlobal({0, 0}).y(); });
-        return out;
-    }
+    std::vector<std::shared_ptr<views::ReserveListRenderer>> cells() { return rowsTopDown<views::ReserveListRenderer>(page()->list()); }
     // The reservation numbers of the rows shown on the current page.
     QStringList numbers()
     {

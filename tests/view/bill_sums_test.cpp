@@ -3,6 +3,7 @@
 // list's 合计, the checkout's 折扣 and 应收 and the lines the server keeps
 // agree to the cent, and what is given stays free.
 #include "view/CheckoutScreenFixture.h"
+#include "view/CheckoutSteps.h"
 
 #include "entity/PosMaster.h"
 #include "service/PosMasterFacade.h"
@@ -21,11 +22,11 @@ const QString kBill = QStringLiteral("P2612276001");
 // 宫保鸡丁 38.00, 青岛啤酒 2 × 15.00, 清蒸鲈鱼 170.00: 238.00
 constexpr int kChicken = 96001, kBeer = 96002, kFish = 96003;
 
-class BillSums : public CheckoutScreenFixture {
+class BillSums : public CheckoutSteps<CheckoutScreenFixture> {
 protected:
     void SetUp() override
     {
-        CheckoutScreenFixture::SetUp();
+        CheckoutSteps::SetUp();
         if (HasFatalFailure())
             return;
         identifyAs("ADMIN");
@@ -184,22 +185,7 @@ TEST_F(BillSums, AModeChosenAtTheCheckoutDiscountsTheBill)
     EXPECT_EQ(page->rowText("应收："), "208.00");
     ui->answerAll("是");
     settle();
-    ui->advance(1100);
-    ASSERT_TRUE(ui->click(page->upperButton()));
-    ui->stepFrames(2);
-    settle();
-    auto dialog = ui->find<views::PriceDecView>();
-    ASSERT_TRUE(dialog);
-    auto mode = ui->findByText("会员九折", dialog->modeGrid());
-    ASSERT_TRUE(mode && testsupport::UiDriver::isShown(mode.get()));
-    const QPointF at = testsupport::UiDriver::centreOf(mode.get());
-    ui->clickAt(at.x(), at.y());
-    ui->stepFrames(2);
-    ASSERT_TRUE(ui->click(dialog->okButton()));
-    ui->stepFrames(2);
-    settle();
-    ui->answerAll("是");
-    settle();
+    ASSERT_NO_FATAL_FAILURE(chooseDiscountMode(page, "会员九折"));
     EXPECT_EQ(server->callsTo("updatePosMode").size(), 1);
     EXPECT_EQ(page->rowText("折扣："), "50.80");
     EXPECT_EQ(page->rowText("应收："), "187.20");

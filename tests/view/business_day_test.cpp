@@ -8,6 +8,7 @@
 // closed day. The money on the server's rows adds up at every step.
 #include "view/ReservationFixture.h"
 #include "view/SplitBillFixture.h"
+#include "view/RailSteps.h"
 
 #include "component/ButtonGroupWithMore.h"
 #include "component/CheckoutButton.h"
@@ -50,12 +51,12 @@
 
 namespace {
 
-class BusinessDayPlayed : public SplitBillFixture {
+class BusinessDayPlayed : public RailSteps<SplitBillFixture> {
 protected:
     BusinessDayPlayed() { listAllCachedTables = true; }
     void SetUp() override
     {
-        SplitBillFixture::SetUp();
+        RailSteps::SetUp();
         if (HasFatalFailure())
             return;
         ExceptUtil::start();
@@ -82,7 +83,7 @@ protected:
     void TearDown() override
     {
         rt::process::setStarter({});
-        SplitBillFixture::TearDown();
+        RailSteps::TearDown();
     }
     // C01's box tea timed since 13:20 at the hotel, as the demo's day has it:
     // the line running ("1" in the third place of flag1) with its start note.
@@ -101,39 +102,11 @@ protected:
                                                        {"type", rt::Value(QString("0"))},
                                                        {"logdate", rt::Value(QString("2026-12-27 13:20:00"))}});
     }
-    void syncCache()
-    {
-        auto sync = SyncDBUtil::create();
-        bool done = false;
-        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
-        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { done = true; });
-        sync->run();
-        ASSERT_TRUE(until([&] { return done; }));
-        ASSERT_TRUE(sync->lastError.isEmpty()) << sync->lastError.toStdString();
-        settle();
-    }
-
     // ---- the home rail
     bool pressRail(const QString& label)
     {
         maskDown();
-        // from a bill's screen, home first by the frame's home icon
-        if (!testsupport::UiDriver::isShown(home())) {
-            auto* frame = ui->find<LoginView>().get();
-            EXPECT_TRUE(frame && ui->click(frame->homeIcon()));
-            settle();
-            maskDown();
-        }
-        for (const auto& c : ui->findAll<OperationListRenderer>())
-            if (c->visible() && c->label() == label) {
-                EXPECT_TRUE(ui->click(c.get()));
-                settle();
-                ui->stepFrames(2);
-                settle();
-                return true;
-            }
-        ADD_FAILURE() << "no rail cell " << label.toStdString();
-        return false;
+        return RailSteps::pressRail(label);
     }
     template <class Page> Page* current()
     {

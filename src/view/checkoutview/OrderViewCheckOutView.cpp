@@ -681,6 +681,21 @@ void OrderViewCheckOutView::loadResult(const rt::Value& answer)
     dispatchEvent(std::make_shared<rt::Event>(CHECK_OUT_BACK_RIDE_EVENT));
 }
 
+void OrderViewCheckOutView::showFigures(const rt::Value& answer)
+{
+    auto* screen = current();
+    auto dto = answer.as<model::PosMasterDto>();
+    if (!screen || !dto || !dto->posMaster() || dto->posMaster()->accnt() != screen->m_accnt)
+        return;
+    screen->m_dto = dto;
+    screen->m_master = dto->posMaster();
+    screen->m_lines = dto->paymentLines();
+    screen->fillTiles();
+    screen->fillRows();
+    // the order list beside it reads its lines again
+    screen->dispatchEvent(std::make_shared<rt::Event>(CHECK_OUT_BACK_RIDE_EVENT));
+}
+
 // A held terminal charge of the bill is shown once, when the screen first
 // opens on it, before any payment.
 void OrderViewCheckOutView::showHeldCharge()

@@ -67,6 +67,10 @@ public:
     // Loads the bill again (the answer is applied as it arrives).
     void load();
     void loadResult(const rt::Value& answer);
+    // The figures of a bill read again by a payment form (a member card's
+    // discount mode taken by the bill) shown by the screen that loaded that
+    // bill last, the form it shows kept.
+    static void showFigures(const rt::Value& answer);
 
     // What the screen holds and shows.
     const std::shared_ptr<model::PosMasterDto>& bundle() const { return m_dto; }

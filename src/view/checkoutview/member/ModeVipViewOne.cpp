@@ -243,6 +243,8 @@ void ModeVipViewOne::confirm()
                         if (alive.expired())
                             return;
                         const rt::Value dto = e.result();
+                        // the checkout shows what the bill owes under the mode
+                        OrderViewCheckOutView::showFigures(dto);
                         auto amountOf = [&dto](const char* name) {
                             return rt::Decimal::parse(widgets::fieldText(dto, QString::fromLatin1(name)));
                         };
