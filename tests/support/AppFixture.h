@@ -47,6 +47,7 @@
 #include "shell/NoltForPad.h"
 #include "shell/UserManager.h"
 #include "support/UiDriver.h"
+#include "util/cache/SyncDBUtil.h"
 #include "util/config/LoadConfig.h"
 #include "util/config/StaticVar.h"
 #include "util/update/Assets.h"
@@ -210,6 +211,19 @@ protected:
         // one step of test time for what the answers' handlers scheduled
         ui->advance(stepMs);
         ui->stepFrames(3);
+    }
+    // Downloads every cached table of the server into the local cache, as a
+    // login does; a failed download fails the test.
+    void syncCache()
+    {
+        auto sync = SyncDBUtil::create();
+        bool done = false, failed = false;
+        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
+        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { failed = true; });
+        sync->run();
+        ASSERT_TRUE(until([&] { return done || failed; }));
+        ASSERT_FALSE(failed) << sync->lastError.toStdString();
+        settle();
     }
     // Waits until the server has `count` calls of `operation` and their
     // answers have lifted the busy mask.

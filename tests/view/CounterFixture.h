@@ -48,16 +48,6 @@ protected:
         AppFixture::TearDown();
         service.close();
     }
-    void syncCache()
-    {
-        auto sync = SyncDBUtil::create();
-        bool done = false;
-        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
-        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { done = true; });
-        sync->run();
-        ASSERT_TRUE(until([&] { return done; }));
-        settle();
-    }
     // A press of a button, apart from the one before (the buttons take two
     // presses within 500 ms as a double click).
     void press(widgets::YesButton* b)

@@ -1,6 +1,6 @@
 #pragma once
-// Steps of the screen tests that start where a login leaves the cashier:
-// the local cache downloaded from the test server, an entry of the home
+// Steps of the screen tests that start where a login leaves the cashier
+// (the local cache downloaded by AppFixture::syncCache): an entry of the home
 // frame's rail pressed (home first by the frame's home icon when another
 // screen is shown), the buttons and rows of the rail's list pages pressed
 // and read top to bottom. Mixed into a fixture of the real main window.
@@ -24,19 +24,6 @@
 template <class Fixture>
 class RailSteps : public Fixture {
 protected:
-    // Downloads every cached table of the server into the local cache, as a login does.
-    void syncCache()
-    {
-        auto sync = SyncDBUtil::create();
-        bool done = false;
-        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
-        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { done = true; });
-        sync->run();
-        ASSERT_TRUE(this->until([&] { return done; }));
-        ASSERT_TRUE(sync->lastError.isEmpty()) << sync->lastError.toStdString();
-        this->settle();
-    }
-
     // The rail's entry of that label pressed; from another screen of the
     // frame (a bill, a counter) the home screen first, by the home icon.
     bool pressRail(const QString& label)

@@ -109,16 +109,6 @@ protected:
     // Runs before the home frame is built (settings the map reads at its build).
     virtual void beforeHome() {}
 
-    void syncCache()
-    {
-        auto sync = SyncDBUtil::create();
-        bool done = false, failed = false;
-        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
-        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { failed = true; });
-        sync->run();
-        ASSERT_TRUE(until([&] { return done || failed; }));
-        ASSERT_FALSE(failed) << sync->lastError.toStdString();
-    }
 
     // An option of the local cache, as a synchronisation leaves it.
     void option(const QString& item, const QString& value)

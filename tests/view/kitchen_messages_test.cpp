@@ -33,13 +33,7 @@ protected:
         ASSERT_TRUE(enterHome());
         settle();
         // the menu browser reads the outlet's menu from the local cache a login downloads
-        auto sync = SyncDBUtil::create();
-        bool done = false;
-        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
-        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { done = true; });
-        sync->run();
-        ASSERT_TRUE(until([&] { return done; }));
-        settle();
+        syncCache();
         // the kitchen tickets of the bill on A05: printed or not, hurried,
         // crossed off, one dish without a category
         const auto insert = [&](std::map<QString, rt::Value> row) { server->db().insertRow("pos_dishcard", row); };
