@@ -111,10 +111,23 @@ opened = {"P2612270001": 150, "P2612270002": 120, "P2612270003": 100, "P26122700
 for bill in tables["pos_master"]:
     if bill["accnt"] in opened and not bill.get("create_datetime"):
         bill["create_datetime"] = minutes_ago(opened[bill["accnt"]])
-# the seed's lines are dish lines ("1"), which a closed bill in 历史 lists
+# the seed's lines are dish lines ("1"), which a closed bill in 历史 lists,
+# at their bill's table, without discount or service charge until one is given
+tables_of = {bill["accnt"]: bill["tableno"] for bill in tables["pos_master"]}
 for line in tables["pos_detail"] + tables.get("pos_order", []):
     if not line.get("type"):
         line["type"] = "1"
+    if not line.get("tableno"):
+        line["tableno"] = tables_of.get(line["accnt"], "")
+opened_at = {bill["accnt"]: bill.get("create_datetime") for bill in tables["pos_master"]}
+for line in tables["pos_detail"]:
+    for money in ("dsc", "srv"):
+        if line.get(money) is None:
+            line[money] = "0.00"
+    # ordered by the demo's cashier when the bill was opened
+    line.setdefault("create_user", "ADMIN")
+    if not line.get("create_datetime") and opened_at.get(line["accnt"]):
+        line["create_datetime"] = opened_at[line["accnt"]]
 # the dishes of the day before's two closed bills (A02 66.00, L02 30.00)
 history_lines = tables.setdefault("pos_detail_history", [])
 for n, (accnt, table, code, name, unit, number, price, user) in enumerate([
