@@ -88,10 +88,15 @@ for bill in tables["pos_master"]:
 # timing ended
 import datetime
 hotel_now = datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=8))).replace(tzinfo=None)
-began = hotel_now - datetime.timedelta(minutes=40)
 seed_day = datetime.datetime.strptime(data["bizDate"][:10], "%Y-%m-%d")
-began_on_seed_day = seed_day - datetime.timedelta(days=(hotel_now.date() - began.date()).days) + \
-    datetime.timedelta(hours=began.hour, minutes=began.minute)
+def minutes_ago(minutes):
+    """That many minutes before the hotel's now, written on the seed's day
+    (the server moves it to today with the rest)."""
+    t = hotel_now - datetime.timedelta(minutes=minutes)
+    on_seed_day = seed_day - datetime.timedelta(days=(hotel_now.date() - t.date()).days) + \
+        datetime.timedelta(hours=t.hour, minutes=t.minute)
+    return on_seed_day.strftime("%Y-%m-%d %H:%M:%S")
+began_on_seed_day = minutes_ago(40)
 for line in tables["pos_detail"]:
     if line["id"] == 9108:
         line.update({"code": "0801", "descript": "包厢茶位", "unit": "位", "price": "20.00", "amount": "20.00",
@@ -99,7 +104,42 @@ for line in tables["pos_detail"]:
 tables.setdefault("pos_timing_plu_note", []).append(
     {"id": 9108, "hotel_group_id": 1, "hotel_id": 11, "accnt": "P2612270006", "detail_id": "9108", "code": "0801",
      "descript": "包厢茶位", "inumber": "1", "sta": "I", "type": "0",
-     "logdate": began_on_seed_day.strftime("%Y-%m-%d %H:%M:%S")})
+     "logdate": began_on_seed_day})
+# the open bills were opened earlier today (the order screen shows the time)
+opened = {"P2612270001": 150, "P2612270002": 120, "P2612270003": 100, "P2612270004": 100, "P2612270005": 180,
+          "P2612270006": 60}
+for bill in tables["pos_master"]:
+    if bill["accnt"] in opened and not bill.get("create_datetime"):
+        bill["create_datetime"] = minutes_ago(opened[bill["accnt"]])
+# the seed's lines are dish lines ("1"), which a closed bill in 历史 lists,
+# at their bill's table, without discount or service charge until one is given
+tables_of = {bill["accnt"]: bill["tableno"] for bill in tables["pos_master"]}
+for line in tables["pos_detail"] + tables.get("pos_order", []):
+    if not line.get("type"):
+        line["type"] = "1"
+    if not line.get("tableno"):
+        line["tableno"] = tables_of.get(line["accnt"], "")
+opened_at = {bill["accnt"]: bill.get("create_datetime") for bill in tables["pos_master"]}
+for line in tables["pos_detail"]:
+    for money in ("dsc", "srv"):
+        if line.get(money) is None:
+            line[money] = "0.00"
+    # ordered by the demo's cashier when the bill was opened
+    line.setdefault("create_user", "ADMIN")
+    if not line.get("create_datetime") and opened_at.get(line["accnt"]):
+        line["create_datetime"] = opened_at[line["accnt"]]
+# the dishes of the day before's two closed bills (A02 66.00, L02 30.00)
+history_lines = tables.setdefault("pos_detail_history", [])
+for n, (accnt, table, code, name, unit, number, price, user) in enumerate([
+        ("P2612263411", "A02", "0101", "宫保鸡丁", "份", "1", "38.00", "ADMIN"),
+        ("P2612263411", "A02", "0103", "麻婆豆腐", "份", "1", "28.00", "ADMIN"),
+        ("P2612263412", "L02", "0301", "青岛啤酒", "瓶", "2", "15.00", "WANG")], start=1):
+    amount = "%.2f" % (float(number) * float(price))
+    history_lines.append({"id": 63400 + n, "hotel_group_id": 1, "hotel_id": 11, "accnt": accnt, "tnumber": str(n),
+                          "type": "1", "sta": "I", "tableno": table, "code": code, "descript": name, "unit": unit,
+                          "number": number, "price": price, "amount": amount, "dsc": "0.00", "srv": "0.00",
+                          "tax": "0.00", "tax0": "0.00", "create_user": user, "biz_date": "2026-12-26",
+                          "create_datetime": "2026-12-26 11:30:00" if table == "A02" else "2026-12-26 18:50:00"})
 json.dump(data, open(path, "w", encoding="utf-8"), ensure_ascii=False)
 PY
 # port 0: the server takes any free port and prints its address

@@ -4,6 +4,7 @@
 // texts some operations add.
 
 #include "RemotingFixture.h"
+#include "WireText.h"
 
 #include "dto/card/CardPayDto.h"
 #include "dto/card/CardSearchDto.h"
@@ -17,20 +18,6 @@
 #include "runtime/value/Array.h"
 
 namespace {
-
-QString describe(const rt::Value& v)
-{
-    switch (v.kind()) {
-    case rt::Value::Kind::String: return QStringLiteral("s:") + v.asString();
-    case rt::Value::Kind::Int: return QStringLiteral("i:") + v.toString();
-    case rt::Value::Kind::Number: return QStringLiteral("n:") + v.toString();
-    case rt::Value::Kind::Bool: return QStringLiteral("b:") + v.toString();
-    case rt::Value::Kind::Null: return QStringLiteral("null");
-    case rt::Value::Kind::Date: return QStringLiteral("d");
-    case rt::Value::Kind::Object: return QStringLiteral("o:") + v.asObject()->className();
-    default: return QStringLiteral("?");
-    }
-}
 
 struct WireCase {
     const char* name;
@@ -103,8 +90,6 @@ TEST_F(RemotingTest, TheCardFacadeSendsWhatTheServerTakes)
         const auto& got = server->calls()[0];
         EXPECT_EQ(got.destination, QStringLiteral("cardFacadeService")) << c.name;
         EXPECT_EQ(got.operation, QString::fromLatin1(c.operation)) << c.name;
-        QStringList args;
-        for (const auto& a : got.args) args << describe(a);
-        EXPECT_EQ(args.join(QLatin1Char('|')).toStdString(), c.args.join(QLatin1Char('|')).toStdString()) << c.name;
+        EXPECT_EQ(describeArgs(got.args), c.args.join(QLatin1Char('|')).toStdString()) << c.name;
     }
 }

@@ -2,6 +2,7 @@
 // destination, server operation and arguments in order with their kinds.
 
 #include "RemotingFixture.h"
+#include "WireText.h"
 
 #include "entity/PosAccount.h"
 #include "entity/PosMaster.h"
@@ -32,27 +33,6 @@
 #include <QTimeZone>
 
 namespace {
-
-// A short form of a value: "s:text", "i:3", "n:2.5", "b:true", "null",
-// "d" (date), "o:<alias>", "[...]".
-QString describe(const rt::Value& v)
-{
-    switch (v.kind()) {
-    case rt::Value::Kind::String: return QStringLiteral("s:") + v.asString();
-    case rt::Value::Kind::Int: return QStringLiteral("i:") + v.toString();
-    case rt::Value::Kind::Number: return QStringLiteral("n:") + v.toString();
-    case rt::Value::Kind::Bool: return QStringLiteral("b:") + v.toString();
-    case rt::Value::Kind::Null: return QStringLiteral("null");
-    case rt::Value::Kind::Date: return QStringLiteral("d");
-    case rt::Value::Kind::Object: return QStringLiteral("o:") + v.asObject()->className();
-    case rt::Value::Kind::Array: {
-        QStringList parts;
-        for (const auto& x : v.asArray()->items()) parts << describe(x);
-        return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
-    default: return QStringLiteral("?");
-    }
-}
 
 std::shared_ptr<model::PosMaster> bill()
 {
@@ -270,9 +250,7 @@ TEST_F(RemotingTest, FacadesSendDestinationOperationAndArgumentsInOrder)
         const auto& got = server->calls()[0];
         EXPECT_EQ(got.destination, QString::fromLatin1(c.destination)) << c.name;
         EXPECT_EQ(got.operation, QString::fromLatin1(c.operation)) << c.name;
-        QStringList args;
-        for (const auto& a : got.args) args << describe(a);
-        EXPECT_EQ(args.join(QLatin1Char('|')).toStdString(), c.args.join(QLatin1Char('|')).toStdString()) << c.name;
+        EXPECT_EQ(describeArgs(got.args), c.args.join(QLatin1Char('|')).toStdString()) << c.name;
     }
     // Several fault-less facade calls without callbacks leave no mask behind.
     EXPECT_EQ(maskAdds, maskRemoves);

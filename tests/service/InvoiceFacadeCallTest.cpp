@@ -3,6 +3,7 @@
 // their kinds, and whether the busy mask went up.
 
 #include "RemotingFixture.h"
+#include "WireText.h"
 
 #include "dto/FerrowInvoiceQueryDto.h"
 #include "entity/FerrowInvoiceInfo.h"
@@ -12,24 +13,6 @@
 #include "runtime/value/Array.h"
 
 namespace {
-
-QString describe(const rt::Value& v)
-{
-    switch (v.kind()) {
-    case rt::Value::Kind::String: return QStringLiteral("s:") + v.asString();
-    case rt::Value::Kind::Int: return QStringLiteral("i:") + v.toString();
-    case rt::Value::Kind::Number: return QStringLiteral("n:") + v.toString();
-    case rt::Value::Kind::Null: return QStringLiteral("null");
-    case rt::Value::Kind::Undefined: return QStringLiteral("undefined");
-    case rt::Value::Kind::Object: return QStringLiteral("o:") + v.asObject()->className();
-    case rt::Value::Kind::Array: {
-        QStringList parts;
-        for (const auto& x : v.asArray()->items()) parts << describe(x);
-        return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
-    default: return QStringLiteral("?");
-    }
-}
 
 QString s(const char* t) { return QStringLiteral("s:") + QString::fromUtf8(t); }
 QString q(const char* t) { return QString::fromUtf8(t); }
@@ -110,9 +93,7 @@ TEST_F(RemotingTest, InvoiceAndListFacadesSendTheirArgumentsInOrder)
         const auto& got = server->calls()[0];
         EXPECT_EQ(got.destination, QString::fromLatin1(c.destination)) << c.name;
         EXPECT_EQ(got.operation, QString::fromLatin1(c.operation)) << c.name;
-        QStringList args;
-        for (const auto& a : got.args) args << describe(a);
-        EXPECT_EQ(args.join(QLatin1Char('|')).toStdString(), c.args.join(QLatin1Char('|')).toStdString()) << c.name;
+        EXPECT_EQ(describeArgs(got.args), c.args.join(QLatin1Char('|')).toStdString()) << c.name;
         EXPECT_EQ(maskAdds, c.mask ? 1 : 0) << c.name;
         EXPECT_EQ(maskAdds, maskRemoves) << c.name;
     }

@@ -6,12 +6,18 @@
 
 #include "HomeFixture.h"
 
+#include "component/AppPageList.h"
+#include "component/CalculateView.h"
+#include "component/CalculatorRenderer.h"
 #include "component/CusTextInput.h"
 #include "component/YesButton.h"
 #include "renderer/OperationListRenderer.h"
 #include "renderer/OrderViewButtonBarButton.h"
 #include "ruvo/component/List.h"
+#include "view/settingview/PrinterColumnsRenderer.h"
 #include "view/settingview/SettingView.h"
+#include "view/settingview/SettingViewOne.h"
+#include "view/settingview/SettingViewOnePanel.h"
 
 class SettingsFixture : public HomeFixture {
 protected:
@@ -101,6 +107,50 @@ protected:
     {
         ASSERT_TRUE(ui->answer(label)) << label.toStdString() << ": " << boxesText();
         settle();
+    }
+
+    // The texts of each row of a list of columns (stations, workstations, outlets).
+    std::vector<QStringList> columnRows(ruvo::PageList* list)
+    {
+        std::vector<QStringList> out;
+        for (const auto& c : *list->helper().usedItemRenderers)
+            if (auto* r = dynamic_cast<views::PrinterColumnsRenderer*>(c.get()))
+                out.push_back(r->texts());
+        return out;
+    }
+    // The row of such a list whose first column reads `first`, pressed.
+    void clickColumnRow(ruvo::PageList* list, const QString& first)
+    {
+        for (const auto& c : *list->helper().usedItemRenderers)
+            if (auto* r = dynamic_cast<views::PrinterColumnsRenderer*>(c.get()); r && r->texts().value(0) == first) {
+                pressButton(c.get());
+                return;
+            }
+        FAIL() << "no row " << first.toStdString();
+    }
+    // The sold-out page's action of that label ("沽清", "取消沽清"), pressed.
+    void clickAction(views::SettingViewOne* p, const QString& label)
+    {
+        for (const auto& c : ui->findAll<ruvo::UIComponent>(p->actions()))
+            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(c.get()); r && r->data().get("label").toString() == label) {
+                pressButton(c.get());
+                return;
+            }
+        FAIL() << "no action " << label.toStdString();
+    }
+    // A key of the sold-out quantity pop-up's keypad, clicked.
+    void soldOutKey(views::SettingViewOne* p, const QString& label)
+    {
+        ASSERT_TRUE(p->panel());
+        for (const auto& c : p->panel()->keypad()->cells())
+            if (auto* k = dynamic_cast<widgets::CalculatorRenderer*>(c.get()); k && k->label() == label) {
+                ui->advance(600);
+                ASSERT_TRUE(ui->click(c)) << label.toStdString();
+                ui->stepFrames(1);
+                settle();
+                return;
+            }
+        FAIL() << "no key " << label.toStdString();
     }
 
     // Logged in as another user, or to another hotel code (hotel 11 of group 1).

@@ -53,6 +53,20 @@ protected:
         ASSERT_TRUE(ui->click(batch()->sumLabel()));
         settle();
     }
+    // The table's tile in the 转菜 form tapped and the question it asks answered 确定.
+    void transferTo(views::OrderViewOperationViewNine* f, const QString& code)
+    {
+        ASSERT_TRUE(f);
+        for (const auto& c : *f->grid()->list()->helper().usedItemRenderers)
+            if (auto* t = dynamic_cast<TableListRenderer*>(c.get()); t && t->row().tableCode() == code) {
+                ASSERT_TRUE(ui->click(c)) << code.toStdString();
+                settle();
+                ui->answerAll("确定");
+                settle();
+                return;
+            }
+        FAIL() << "no tile " << code.toStdString();
+    }
 };
 
 // Lines chosen on one bill, 返回, the batch screen of another bill: nothing
@@ -291,17 +305,7 @@ TEST_F(BatchChoice, ASummaryRowActsOnEachOfItsLines)
     auto* f = batchForm<views::OrderViewOperationViewNine>();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->quantityRow()->text(), "3");
-    bool tapped = false;
-    for (const auto& c : *f->grid()->list()->helper().usedItemRenderers)
-        if (auto* t = dynamic_cast<TableListRenderer*>(c.get()); t && t->row().tableCode() == "B03") {
-            ASSERT_TRUE(ui->click(c));
-            settle();
-            tapped = true;
-            break;
-        }
-    ASSERT_TRUE(tapped);
-    ui->answerAll("确定");
-    settle();
+    ASSERT_NO_FATAL_FAILURE(transferTo(f, "B03"));
     ASSERT_EQ(calls("updateZhuanSetailBatch"), 1);
     EXPECT_EQ(listArg("updateZhuanSetailBatch", 3), (QStringList{"20001", "20002"}));
     EXPECT_EQ(db("SELECT id, accnt, number FROM pos_detail WHERE id IN (20001, 20002) ORDER BY id"),
@@ -392,17 +396,7 @@ TEST_F(BatchChoice, ABatchFaultingPartWayChangesNoLine)
     ASSERT_TRUE(f);
     // another station moves the second line away
     server->db().exec("UPDATE pos_detail SET accnt = 'P2612270004' WHERE id = 20002");
-    bool tapped = false;
-    for (const auto& c : *f->grid()->list()->helper().usedItemRenderers)
-        if (auto* t = dynamic_cast<TableListRenderer*>(c.get()); t && t->row().tableCode() == "B03") {
-            ASSERT_TRUE(ui->click(c));
-            settle();
-            tapped = true;
-            break;
-        }
-    ASSERT_TRUE(tapped);
-    ui->answerAll("确定");
-    settle();
+    ASSERT_NO_FATAL_FAILURE(transferTo(f, "B03"));
     ASSERT_EQ(calls("updateZhuanSetailBatch"), 1);
     EXPECT_EQ(db("SELECT id, accnt FROM pos_detail WHERE id IN (20001, 20002) ORDER BY id"),
               (Rows{{"20001", kBill}, {"20002", "P2612270004"}}));
@@ -449,18 +443,6 @@ TEST_F(BatchChoice, EachFormAnswersForTheLinesChosenAtItsOpening)
         addLine(id, true, {{"tnumber", QString::number(id - 20000)}});
     auto* v = openBatch();
     ASSERT_TRUE(v);
-    auto tapTile = [&](views::OrderViewOperationViewNine* f) {
-        ASSERT_TRUE(f);
-        for (const auto& c : *f->grid()->list()->helper().usedItemRenderers)
-            if (auto* t = dynamic_cast<TableListRenderer*>(c.get()); t && t->row().tableCode() == "B03") {
-                ASSERT_TRUE(ui->click(c));
-                settle();
-                ui->answerAll("确定");
-                settle();
-                return;
-            }
-        FAIL() << "no tile B03";
-    };
     struct Case {
         const char* button;
         bool unplaced;
@@ -498,7 +480,7 @@ TEST_F(BatchChoice, EachFormAnswersForTheLinesChosenAtItsOpening)
                          ids << text(r.get("id"));
              return ids;
          }},
-        {"转菜", false, 20003, 20004, [&] { tapTile(batchForm<views::OrderViewOperationViewNine>()); },
+        {"转菜", false, 20003, 20004, [&] { transferTo(batchForm<views::OrderViewOperationViewNine>(), "B03"); },
          [&] { return listArg("updateZhuanSetailBatch", 3); }},
         {"冲销菜品", false, 20005, 20006,
          [&] {

@@ -3,14 +3,11 @@
 // the payment failed, the server faults, the connection is refused, or the
 // answer comes after the time-out. Each row reads the record's statuses on
 // the server, whether the tab was loaded again, the rows shown and the mask.
-#include "SettingsFixture.h"
+#include "ScanRecordsFixture.h"
 
-#include "component/AppPageList.h"
 #include "component/LoadingView.h"
 #include "component/YesButton.h"
 #include "service/RemoteConn.h"
-#include "view/pmsview/ScanListRenderer.h"
-#include "view/pmsview/SettingViewScan.h"
 
 namespace {
 
@@ -31,28 +28,12 @@ const char* nameOf(Outcome o)
     return "";
 }
 
-class ScanCheckReliability : public SettingsFixture {
+class ScanCheckReliability : public ScanRecordsFixture {
 protected:
     void TearDown() override
     {
         gone.reset();
-        SettingsFixture::TearDown();
-    }
-    SettingViewScan* open()
-    {
-        auto* p = openPage<SettingViewScan>("扫码记录");
-        EXPECT_TRUE(p);
-        settle();
-        return p;
-    }
-    std::vector<ScanListRenderer*> cells(SettingViewScan* p)
-    {
-        std::vector<ScanListRenderer*> out;
-        for (const auto& c : *p->list()->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<ScanListRenderer*>(c.get()); r && r->visible())
-                out.push_back(r);
-        std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
-        return out;
+        ScanRecordsFixture::TearDown();
     }
     // The rows as shown: bill, payment and posting pictures' labels.
     QStringList shownRows(SettingViewScan* p)

@@ -1,16 +1,13 @@
 // The page "扫码记录" of the settings module in the real main class against
 // the test server: today's records by channel, a date's records, the search,
 // and the check of a record that did not fully succeed.
-#include "SettingsFixture.h"
+#include "ScanRecordsFixture.h"
 
-#include "component/AppPageList.h"
 #include "component/CusLabel.h"
 #include "component/TitleDateInput.h"
 #include "component/YesButton.h"
 #include "renderer/RendererItemForIndicate.h"
 #include "ruvo/component/ButtonGroup.h"
-#include "view/pmsview/ScanListRenderer.h"
-#include "view/pmsview/SettingViewScan.h"
 #include "view/tableselectview/TableSelectViewButtonBarButton.h"
 
 namespace {
@@ -18,24 +15,8 @@ namespace {
 using views::ScanListRenderer;
 using views::SettingViewScan;
 
-class ScanRecords : public SettingsFixture {
+class ScanRecords : public ScanRecordsFixture {
 protected:
-    SettingViewScan* open()
-    {
-        auto* p = openPage<SettingViewScan>("扫码记录");
-        EXPECT_TRUE(p);
-        settle();
-        return p;
-    }
-    std::vector<ScanListRenderer*> cells(SettingViewScan* p)
-    {
-        std::vector<ScanListRenderer*> out;
-        for (const auto& c : *p->list()->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<ScanListRenderer*>(c.get()); r && r->visible())
-                out.push_back(r);
-        std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
-        return out;
-    }
     std::vector<QStringList> rows(SettingViewScan* p)
     {
         std::vector<QStringList> out;

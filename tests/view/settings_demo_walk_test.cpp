@@ -95,48 +95,9 @@ protected:
         pressButton(t.get());
         ASSERT_TRUE(p->chosen());
     }
-    void clickAction(views::SettingViewOne* p, const QString& label)
-    {
-        for (const auto& c : ui->findAll<ruvo::UIComponent>(p->actions()))
-            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(c.get()); r && r->data().get("label").toString() == label) {
-                pressButton(c.get());
-                return;
-            }
-        FAIL() << "no action " << label.toStdString();
-    }
-    void key(views::SettingViewOne* p, const QString& label)
-    {
-        ASSERT_TRUE(p->panel());
-        for (const auto& c : p->panel()->keypad()->cells())
-            if (auto* k = dynamic_cast<widgets::CalculatorRenderer*>(c.get()); k && k->label() == label) {
-                ui->advance(600);
-                ASSERT_TRUE(ui->click(c)) << label.toStdString();
-                ui->stepFrames(1);
-                settle();
-                return;
-            }
-        FAIL() << "no key " << label.toStdString();
-    }
-    std::vector<QStringList> rows(ruvo::PageList* list)
-    {
-        std::vector<QStringList> out;
-        for (const auto& c : *list->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<views::PrinterColumnsRenderer*>(c.get()))
-                out.push_back(r->texts());
-        return out;
-    }
-    void clickRow(ruvo::PageList* list, const QString& first)
-    {
-        for (const auto& c : *list->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<views::PrinterColumnsRenderer*>(c.get()); r && r->texts().value(0) == first) {
-                pressButton(c.get());
-                return;
-            }
-        FAIL() << "no row " << first.toStdString();
-    }
     QString stationRow(views::SettingViewThree* p, const QString& code)
     {
-        for (const auto& r : rows(p->stationList()))
+        for (const auto& r : columnRows(p->stationList()))
             if (r.value(1) == code)
                 return r.value(3);
         return QStringLiteral("(none)");
@@ -174,7 +135,7 @@ TEST_F(SettingsDemoWalk, ChangesMadeInMoreAreSeenAfterTheNextLogin)
     clickAction(p, "沽清");
     ASSERT_TRUE(p->panel() && p->panel()->isPopUp());
     for (const char* k : {"8", "OK"})
-        key(p, k);
+        soldOutKey(p, k);
     EXPECT_FALSE(p->panel()->isPopUp());
     EXPECT_EQ(tile(p, "麻婆豆腐")->badge(), "8");
     clickTile(p, "宫保鸡丁");
@@ -190,8 +151,8 @@ TEST_F(SettingsDemoWalk, ChangesMadeInMoreAreSeenAfterTheNextLogin)
     settle();
     EXPECT_FALSE(ui->savePng("settings_demo_station").isEmpty());
     EXPECT_EQ(stationRow(stations, "POS02"), "200,300");
-    clickRow(stations->workstationList(), "POS02 /名称:二楼吧台");
-    clickRow(stations->outletList(), "100 /名称:中餐厅");
+    clickColumnRow(stations->workstationList(), "POS02 /名称:二楼吧台");
+    clickColumnRow(stations->outletList(), "100 /名称:中餐厅");
     pressButton(stations->saveButton());
     EXPECT_TRUE(boxes().empty()) << boxesText();
     EXPECT_EQ(stationRow(stations, "POS02"), "200,100,300");

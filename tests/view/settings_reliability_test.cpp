@@ -143,38 +143,6 @@ protected:
                 out.push_back(r->texts());
         return out;
     }
-    void clickRow(ruvo::PageList* list, const QString& first)
-    {
-        for (const auto& c : *list->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<views::PrinterColumnsRenderer*>(c.get()); r && r->texts().value(0) == first) {
-                pressButton(c.get());
-                return;
-            }
-        FAIL() << "no row " << first.toStdString();
-    }
-    // A key of the sold-out quantity pop-up's keypad, clicked.
-    void key(views::SettingViewOne* p, const QString& label)
-    {
-        ASSERT_TRUE(p->panel());
-        for (const auto& c : p->panel()->keypad()->cells())
-            if (auto* k = dynamic_cast<widgets::CalculatorRenderer*>(c.get()); k && k->label() == label) {
-                ui->advance(600);
-                ASSERT_TRUE(ui->click(c)) << label.toStdString();
-                ui->stepFrames(1);
-                settle();
-                return;
-            }
-        FAIL() << "no key " << label.toStdString();
-    }
-    void clickAction(views::SettingViewOne* p, const QString& label)
-    {
-        for (const auto& c : ui->findAll<ruvo::UIComponent>(p->actions()))
-            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(c.get()); r && r->data().get("label").toString() == label) {
-                pressButton(c.get());
-                return;
-            }
-        FAIL() << "no action " << label.toStdString();
-    }
     void chooseTile(views::SettingViewOne* p, const QString& name)
     {
         for (const auto& t : tiles<views::SettingOneRenderer>(p->grid()))
@@ -320,8 +288,8 @@ TEST_F(SettingsReliability, StationSave)
              server->db().exec("UPDATE pos_station SET pccodes = '100' WHERE code = 'WS01'");
              p->initPage();
              settle();
-             clickRow(p->workstationList(), "WS01 /名称:前台一号");
-             clickRow(p->outletList(), "200 /名称:大堂吧");
+             clickColumnRow(p->workstationList(), "WS01 /名称:前台一号");
+             clickColumnRow(p->outletList(), "200 /名称:大堂吧");
          },
          [&] { pressButton(p->saveButton()); },
          [&] {
@@ -341,7 +309,7 @@ TEST_F(SettingsReliability, MenuBookSave)
              ASSERT_TRUE(p);
              settle();
              server->db().exec("DELETE FROM pos_pccode_note_type WHERE pccode = '200'");
-             clickRow(p->outletList(), "200 /名称:大堂吧");
+             clickColumnRow(p->outletList(), "200 /名称:大堂吧");
              p->categoryPicker()->setSelectedIndex(2);
              p->bookPicker()->setSelectedIndices(std::make_shared<std::vector<int>>(std::vector<int>{0}));
              p->bookPicker()->setSelectedIndex(0);
@@ -374,10 +342,10 @@ TEST_F(SettingsReliability, SoldOutPut)
              EXPECT_EQ(p->chosen()->get("code").toString(), "0103");
              clickAction(p, "沽清");
              ASSERT_TRUE(panelShown(p));
-             key(p, "5");
+             soldOutKey(p, "5");
              ASSERT_EQ(p->panel()->quantityInput()->text(), "5");
          },
-         [&] { key(p, "OK"); },
+         [&] { soldOutKey(p, "OK"); },
          [&] {
              EXPECT_TRUE(db("SELECT id FROM pos_access WHERE plu_code = '0103'").empty());
              ASSERT_TRUE(panelShown(p));
@@ -427,7 +395,7 @@ TEST_F(SettingsReliability, MenuBookSaveSecondCall)
                  p = openPage<views::SettingViewPccodeNoteType>("类别菜本设置");
                  ASSERT_TRUE(p);
                  settle();
-                 clickRow(p->outletList(), "200 /名称:大堂吧");
+                 clickColumnRow(p->outletList(), "200 /名称:大堂吧");
                  p->categoryPicker()->setSelectedIndex(2);
                  p->bookPicker()->setSelectedIndices(std::make_shared<std::vector<int>>(std::vector<int>{0}));
                  p->bookPicker()->setSelectedIndex(0);
@@ -461,7 +429,7 @@ TEST_F(SettingsReliability, MenuBookDelete)
              p = openPage<views::SettingViewPccodeNoteType>("类别菜本设置");
              ASSERT_TRUE(p);
              settle();
-             clickRow(p->outletList(), "200 /名称:大堂吧");
+             clickColumnRow(p->outletList(), "200 /名称:大堂吧");
          },
          [&] { pressButton(p->deleteButton()); },
          [&] {

@@ -24,23 +24,6 @@ protected:
         settle();
         return p;
     }
-    std::vector<QStringList> rows(ruvo::PageList* list)
-    {
-        std::vector<QStringList> out;
-        for (const auto& c : *list->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<views::PrinterColumnsRenderer*>(c.get()))
-                out.push_back(r->texts());
-        return out;
-    }
-    void clickRow(ruvo::PageList* list, const QString& first)
-    {
-        for (const auto& c : *list->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<views::PrinterColumnsRenderer*>(c.get()); r && r->texts().value(0) == first) {
-                pressButton(c.get());
-                return;
-            }
-        FAIL() << "no row " << first.toStdString();
-    }
     QString stored(const QString& code)
     {
         const auto r = db("SELECT pccodes FROM pos_station WHERE code = ?", {rt::Value(code)});
@@ -52,7 +35,7 @@ TEST_F(SettingsStation, ListsStationsWorkstationsAndThisServersOutlets)
 {
     auto* p = open();
     ASSERT_TRUE(p);
-    const auto stations = rows(p->stationList());
+    const auto stations = columnRows(p->stationList());
     ASSERT_EQ(stations.size(), 12u);
     EXPECT_EQ(stations[0], (QStringList{"0", "ST01", "中餐厅站点", "100,200"}));
     EXPECT_EQ(stations[2], (QStringList{"2", "POS02", "二楼吧台", "200,300"}));
@@ -61,11 +44,11 @@ TEST_F(SettingsStation, ListsStationsWorkstationsAndThisServersOutlets)
     ASSERT_FALSE(q.isEmpty());
     EXPECT_EQ(q.last(), "SELECT id,code,descript,descript_en,pccodes FROM pos_station WHERE hotel_group_id = '1' AND "
                         "hotel_id = '11' ORDER BY id,code DESC");
-    EXPECT_EQ(rows(p->workstationList())[0], QStringList{"POS01 /名称:一楼收银台"});
-    EXPECT_EQ(rows(p->workstationList())[1], QStringList{"POS02 /名称:二楼吧台"});
-    EXPECT_EQ(rows(p->outletList())[0], QStringList{"100 /名称:中餐厅"});
-    EXPECT_EQ(rows(p->outletList())[1], QStringList{"200 /名称:大堂吧"});
-    EXPECT_EQ(rows(p->outletList())[2], QStringList{""});
+    EXPECT_EQ(columnRows(p->workstationList())[0], QStringList{"POS01 /名称:一楼收银台"});
+    EXPECT_EQ(columnRows(p->workstationList())[1], QStringList{"POS02 /名称:二楼吧台"});
+    EXPECT_EQ(columnRows(p->outletList())[0], QStringList{"100 /名称:中餐厅"});
+    EXPECT_EQ(columnRows(p->outletList())[1], QStringList{"200 /名称:大堂吧"});
+    EXPECT_EQ(columnRows(p->outletList())[2], QStringList{""});
     EXPECT_FALSE(ui->savePng("settings_station").isEmpty());
 }
 
@@ -76,14 +59,14 @@ TEST_F(SettingsStation, SavesTheOutletsOfAWorkstationWithARow)
 {
     auto* p = open();
     ASSERT_TRUE(p);
-    clickRow(p->workstationList(), "POS02 /名称:二楼吧台");
+    clickColumnRow(p->workstationList(), "POS02 /名称:二楼吧台");
     EXPECT_EQ(p->selectedOutlets(), QStringList{"200"});
     EXPECT_TRUE(p->rowFlag());
     pressButton(p->saveButton());
     EXPECT_EQ(stored("POS02"), "200,300");
     const int updates = int(server->callsTo("updateDataBySql").size());
     EXPECT_FALSE(ui->savePng("settings_station_chosen").isEmpty());
-    clickRow(p->outletList(), "100 /名称:中餐厅");
+    clickColumnRow(p->outletList(), "100 /名称:中餐厅");
     EXPECT_EQ(p->selectedOutlets(), (QStringList{"200", "100"}));
     pressButton(p->saveButton());
     EXPECT_EQ(int(server->callsTo("updateDataBySql").size()), updates + 1);
@@ -92,18 +75,18 @@ TEST_F(SettingsStation, SavesTheOutletsOfAWorkstationWithARow)
     EXPECT_EQ(stored("POS02"), "200,100,300");
     EXPECT_TRUE(boxes().empty()) << boxesText();
     // after the answer: the rows again, no workstation chosen, the outlets still highlighted
-    EXPECT_EQ(rows(p->stationList())[2][3], "200,100,300");
+    EXPECT_EQ(columnRows(p->stationList())[2][3], "200,100,300");
     EXPECT_FALSE(p->chosenWorkstation());
     EXPECT_EQ(p->selectedOutlets(), (QStringList{"200", "100"}));
     // no workstation chosen now, and the last one had a row
-    clickRow(p->outletList(), "100 /名称:中餐厅");
+    clickColumnRow(p->outletList(), "100 /名称:中餐厅");
     pressButton(p->saveButton());
     EXPECT_EQ(boxes(), onlyBox("站点未选择!", "提示"));
     close();
     // every outlet removed: nothing happens
-    clickRow(p->workstationList(), "POS01 /名称:一楼收银台");
-    clickRow(p->outletList(), "100 /名称:中餐厅");
-    clickRow(p->outletList(), "200 /名称:大堂吧");
+    clickColumnRow(p->workstationList(), "POS01 /名称:一楼收银台");
+    clickColumnRow(p->outletList(), "100 /名称:中餐厅");
+    clickColumnRow(p->outletList(), "200 /名称:大堂吧");
     pressButton(p->saveButton());
     EXPECT_EQ(stored("POS01"), "100,200");
 }
@@ -113,10 +96,10 @@ TEST_F(SettingsStation, AWorkstationWithoutARowGetsOne)
     server->db().exec("INSERT INTO work_station (id, hotel_group_id, hotel_id, code, descript) VALUES (509, 1, 11, 'WS09', '三楼包厢')");
     auto* p = open();
     ASSERT_TRUE(p);
-    clickRow(p->workstationList(), "WS09 /名称:三楼包厢");
+    clickColumnRow(p->workstationList(), "WS09 /名称:三楼包厢");
     EXPECT_FALSE(p->rowFlag());
     EXPECT_TRUE(p->selectedOutlets().isEmpty());
-    clickRow(p->outletList(), "200 /名称:大堂吧");
+    clickColumnRow(p->outletList(), "200 /名称:大堂吧");
     pressButton(p->saveButton());
     ASSERT_EQ(server->callsTo("savePosStation").size(), 1);
     auto st = server->callsTo("savePosStation")[0].arg(0).asObject();
@@ -124,7 +107,7 @@ TEST_F(SettingsStation, AWorkstationWithoutARowGetsOne)
     EXPECT_EQ(st->className(), "com.zarvelle.entity.PosStation");
     EXPECT_EQ(db("SELECT hotel_group_id, hotel_id, descript, pccodes FROM pos_station WHERE code = 'WS09'"),
               (std::vector<QStringList>{{"1", "11", "三楼包厢", "200"}}));
-    EXPECT_EQ(rows(p->stationList())[3], (QStringList{"3", "WS09", "三楼包厢", "200"}));
+    EXPECT_EQ(columnRows(p->stationList())[3], (QStringList{"3", "WS09", "三楼包厢", "200"}));
 }
 
 // The search filters the workstations only; the chosen workstation stays
@@ -134,14 +117,14 @@ TEST_F(SettingsStation, SearchKeepsTheChoiceOnItsWorkstation)
 {
     auto* p = open();
     ASSERT_TRUE(p);
-    clickRow(p->workstationList(), "POS01 /名称:一楼收银台");
+    clickColumnRow(p->workstationList(), "POS01 /名称:一楼收银台");
     p->doSearch("pos02");
     settle();
-    EXPECT_EQ(rows(p->workstationList())[0], QStringList{"POS02 /名称:二楼吧台"});
-    EXPECT_EQ(rows(p->workstationList())[1], QStringList{""});
+    EXPECT_EQ(columnRows(p->workstationList())[0], QStringList{"POS02 /名称:二楼吧台"});
+    EXPECT_EQ(columnRows(p->workstationList())[1], QStringList{""});
     EXPECT_FALSE(p->chosenWorkstation());
     EXPECT_EQ(p->workstationList()->selectedIndex(), -1);
-    clickRow(p->outletList(), "100 /名称:中餐厅");
+    clickColumnRow(p->outletList(), "100 /名称:中餐厅");
     pressButton(p->saveButton());
     EXPECT_EQ(boxes(), onlyBox("站点未选择!", "提示"));
     close();
@@ -150,13 +133,13 @@ TEST_F(SettingsStation, SearchKeepsTheChoiceOnItsWorkstation)
     // shown by the search: still chosen
     p->doSearch("");
     settle();
-    clickRow(p->workstationList(), "POS02 /名称:二楼吧台");
+    clickColumnRow(p->workstationList(), "POS02 /名称:二楼吧台");
     p->doSearch("二楼");
     settle();
     ASSERT_TRUE(p->chosenWorkstation());
     EXPECT_EQ(p->chosenWorkstation()->get("code").toString(), "POS02");
-    EXPECT_EQ(rows(p->stationList()).size(), 12u);
-    EXPECT_EQ(rows(p->outletList())[1], QStringList{"200 /名称:大堂吧"});
+    EXPECT_EQ(columnRows(p->stationList()).size(), 12u);
+    EXPECT_EQ(columnRows(p->outletList())[1], QStringList{"200 /名称:大堂吧"});
 }
 
 } // namespace

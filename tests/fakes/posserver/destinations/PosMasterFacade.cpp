@@ -36,7 +36,9 @@ void installPosMasterFacade(PosServer& s)
         s.db().insertRecord(QStringLiteral("pos_master"), c.arg(0),
                             {{QStringLiteral("id"), rt::Value::null()},
                              {QStringLiteral("accnt"), rt::Value(accnt)},
-                             {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))}});
+                             {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},
+                             // the server keeps when it opened the bill
+                             {QStringLiteral("create_datetime"), rt::Value(QDateTime::currentDateTimeUtc())}});
         return rt::Value(accnt + QStringLiteral(",开台成功"));
     });
     auto dto = [&s](const PosServer::Call& c) { return bills::dto(s.db(), text(c.arg(0))); };

@@ -62,7 +62,9 @@ void installReservationHandlers(PosServer& s)
                          {QStringLiteral("gsts"), guests},
                          {QStringLiteral("accnt"), rt::Value(accnt)},
                          {QStringLiteral("sta"), rt::Value(QStringLiteral("I"))},
-                         {QStringLiteral("resno"), rt::Value(number)}});
+                         {QStringLiteral("resno"), rt::Value(number)},
+                         // the server keeps when it opened the bill
+                         {QStringLiteral("create_datetime"), rt::Value(QDateTime::currentDateTimeUtc())}});
         db.exec(QStringLiteral("UPDATE pos_res SET sta = 'I' WHERE id = ?"), {found.rows[0][0]});
         return rt::Value(accnt + QStringLiteral(",") + table);
     });
