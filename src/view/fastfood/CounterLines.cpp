@@ -24,6 +24,7 @@
 #include "runtime/value/Object.h"
 #include "ruvo/manager/PopUpManager.h"
 #include "service/PosMasterFacade.h"
+#include "service/PosPluFacade.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/UserManager.h"
 #include "util/config/EncryptedLocalStoreUtil.h"
@@ -147,6 +148,24 @@ QString openedAccnt(const rt::Value& answer)
     return number;
 }
 
+void sendUnsent(const std::shared_ptr<model::PosMaster>& master, const QString& tableNo,
+                const std::weak_ptr<int>& alive, bool& pending, std::function<void()> sent)
+{
+    pending = true;
+    service::PosPluFacade::updateOrderToDetail(
+        master, tableNo, QString(""),
+        [alive, &pending, sent](rt::ResultEvent&) {
+            if (alive.expired())
+                return;
+            pending = false;
+            sent();
+        },
+        [alive, &pending](rt::FaultEvent*) {
+            if (!alive.expired())
+                pending = false;
+        });
+}
+
 void voidBill(const QString& accnt, const QString& reason, const std::weak_ptr<int>& alive, bool& pending,
               std::function<void(const rt::Value&)> answered)
 {
@@ -163,6 +182,32 @@ void voidBill(const QString& accnt, const QString& reason, const std::weak_ptr<i
             if (!alive.expired())
                 pending = false;
         });
+}
+
+void openBill(const std::shared_ptr<model::PosMaster>& request, const std::weak_ptr<int>& alive, bool& pending,
+              std::function<bool()> current, std::function<void(const QString&)> opened)
+{
+    pending = true;
+    PosMasterFacade::savePosMaster(
+        request, UserManager::getWorkStationId(),
+        [alive, &pending, current, opened](rt::ResultEvent& e) {
+            if (alive.expired() || !current())
+                return;
+            pending = false;
+            if (const QString number = openedAccnt(e.result()); !number.isEmpty())
+                opened(number);
+        },
+        [alive, &pending, current](rt::FaultEvent*) {
+            if (!alive.expired() && current())
+                pending = false;
+        });
+}
+
+std::shared_ptr<model::PosPluAll> lineDish(IOrderMenu& menu, const rt::Value& line, bool unsent)
+{
+    const rt::Value code = line.get(unsent ? QStringLiteral("pluCode") : QStringLiteral("code"));
+    auto dish = menu.getPosPluByCode(code.isNullOrUndefined() ? QString() : code.toString());
+    return dish && !dish->code().isEmpty() ? dish : nullptr;
 }
 
 int menuColumns()

@@ -104,11 +104,29 @@ std::shared_ptr<widgets::TitleTextInput> headerRow(const QString& label, bool ed
 // without one is shown to the cashier ("提示") and gives "".
 QString openedAccnt(const rt::Value& answer);
 
+// Sends the bill's unsent lines to the kitchen; `pending` is set while the
+// call is under way, and `sent` runs on the answer: both only while `alive`
+// lives.
+void sendUnsent(const std::shared_ptr<model::PosMaster>& master, const QString& tableNo,
+                const std::weak_ptr<int>& alive, bool& pending, std::function<void()> sent);
+
 // Voids the bill `accnt` for `reason`; `pending` is set while the call is
 // under way, and `answered` gets the server's answer: both only while
 // `alive` lives.
 void voidBill(const QString& accnt, const QString& reason, const std::weak_ptr<int>& alive, bool& pending,
               std::function<void(const rt::Value&)> answered);
+
+// Opens a bill on the header `request` (savePosMaster): `pending` holds
+// until the answer or a fault, and `opened` gets the account number the
+// answer carries (an answer without one is shown to the cashier). An answer
+// or a fault for which `current` no longer holds is dropped, and `pending`
+// stays as it is for the opening that replaced it.
+void openBill(const std::shared_ptr<model::PosMaster>& request, const std::weak_ptr<int>& alive, bool& pending,
+              std::function<bool()> current, std::function<void(const QString&)> opened);
+
+// The dish of the line again, from the menu browser: an unsent line's
+// `pluCode`, a sent one's `code`; null when the browser has no such dish.
+std::shared_ptr<model::PosPluAll> lineDish(IOrderMenu& menu, const rt::Value& line, bool unsent);
 
 // The menu browser's columns: the stored setting as typed, its whole part,
 // 4 when empty or below 1.

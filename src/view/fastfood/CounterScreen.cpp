@@ -224,6 +224,22 @@ void CounterScreen::setVisible(bool visible)
         closePanel();
 }
 
+// ---- the bill ----
+
+void CounterScreen::startOver()
+{
+    ++m_loadSeq;
+    ++m_dueSeq;
+    m_adding = m_sending = m_posting = false;
+    m_dueFresh = false;
+    m_isRpcCheckOut = false;
+    showMenu();
+    m_shoukuan->setVisible(false);
+    m_zhaoling->setVisible(false);
+    m_checkOutAmount = QStringLiteral("0");
+    closePanel();
+}
+
 // ---- the lines and their totals ----
 
 void CounterScreen::setLines(const std::shared_ptr<rt::Array>& lines)
@@ -387,11 +403,8 @@ void CounterScreen::addRePosOrder()
     if (!line || !m)
         return;
     const rt::Value l(line);
-    const QString code = unsentForRedo(l) ? field(l, QStringLiteral("pluCode")) : field(l, QStringLiteral("code"));
-    auto dish = m->getPosPluByCode(code);
-    if (!dish || dish->code().isEmpty())
-        return;
-    addDish(dish, QString(), true);
+    if (auto dish = counter::lineDish(*m, l, unsentForRedo(l)))
+        addDish(dish, QString(), true);
 }
 
 void CounterScreen::negativePosOrder()

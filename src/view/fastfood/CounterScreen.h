@@ -133,6 +133,10 @@ protected:
 
     // ---- the bill and its lines (CounterScreen.cpp) ----
     virtual void getMaster() = 0;
+    // A new bill on the screen: the answers still on their way for the one
+    // before are dropped, none of its calls counts as under way, the payment
+    // side starts closed and the line pop-up closes.
+    void startOver();
     // The outlet the menu browser shows.
     virtual QString menuOutlet() const = 0;
     virtual void headerClick() {}

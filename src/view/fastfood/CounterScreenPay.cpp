@@ -106,22 +106,11 @@ void CounterScreen::sendOrder()
 {
     if (busy(m_sending))
         return;
-    m_sending = true;
     const int bill = m_billSeq;
-    std::weak_ptr<int> alive = m_alive;
-    service::PosPluFacade::updateOrderToDetail(
-        m_posMaster, tableNo, QString(""),
-        [this, alive, bill](rt::ResultEvent&) {
-            if (alive.expired())
-                return;
-            m_sending = false;
-            if (bill == m_billSeq)
-                orderSent();
-        },
-        [this, alive](rt::FaultEvent*) {
-            if (!alive.expired())
-                m_sending = false;
-        });
+    counter::sendUnsent(m_posMaster, tableNo, m_alive, m_sending, [this, bill] {
+        if (bill == m_billSeq)
+            orderSent();
+    });
 }
 
 void CounterScreen::computeDue()

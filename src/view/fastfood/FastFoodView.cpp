@@ -162,17 +162,8 @@ void FastFoodView::setVisible(bool visible)
 void FastFoodView::initPage()
 {
     ++m_billSeq;
-    ++m_loadSeq;
-    ++m_dueSeq;
-    m_adding = m_sending = m_posting = false;
-    m_dueFresh = false;
-    m_isRpcCheckOut = false;
-    showMenu();
-    m_shoukuan->setVisible(false);
-    m_zhaoling->setVisible(false);
-    m_checkOutAmount = QStringLiteral("0");
+    startOver();
     m_isNowOrder = true;
-    closePanel();
     if (m_info && !m_isOpening) {
         m_info->setVisible(false);
         m_isOpen = false;
@@ -195,40 +186,27 @@ void FastFoodView::createNewPosMaster()
 {
     if (!serverRegistered())
         return;
-    // an opening still under way for an earlier initPage is dropped on its
-    // answer: only the bill of the latest one is taken
-    m_opening = true;
-    // a header made afresh for every bill: no account number of the bill before
+    // a header made afresh for every bill: no account number of the bill
+    // before; an opening still under way for an earlier initPage is dropped
+    // on its answer: only the bill of the latest one is taken
     auto request = model::PosMaster::fastFoodRequest(UserManager::getHotelGroupId(), UserManager::getHotelId(),
                                                      UserManager::bizDate(), UserManager::getCashier(),
                                                      LoadConfig::kcPccode, UserManager::getUserCode());
     const int bill = m_billSeq;
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::savePosMaster(
-        request, UserManager::getWorkStationId(),
-        [this, alive, bill, request](rt::ResultEvent& e) {
-            if (alive.expired() || bill != m_billSeq)
-                return;
-            m_opening = false;
-            const QString number = counter::openedAccnt(e.result());
-            if (number.isEmpty())
-                return;
-            accnt = number;
-            tableNo = number.right(4);
-            pcCode = request->pccode();
-            if (auto* m = menu()) {
-                m->setMasterType(QStringLiteral("KC"));
-                m->setPcCode(pcCode);
-                m->setAccnt(accnt);
-                m->setTableno(tableNo);
-            }
-            billOpened();
-            getMaster();
-        },
-        [this, alive, bill](rt::FaultEvent*) {
-            if (!alive.expired() && bill == m_billSeq)
-                m_opening = false;
-        });
+    counter::openBill(request, m_alive, m_opening, [this, bill] { return bill == m_billSeq; },
+                      [this, request](const QString& number) {
+                          accnt = number;
+                          tableNo = number.right(4);
+                          pcCode = request->pccode();
+                          if (auto* m = menu()) {
+                              m->setMasterType(QStringLiteral("KC"));
+                              m->setPcCode(pcCode);
+                              m->setAccnt(accnt);
+                              m->setTableno(tableNo);
+                          }
+                          billOpened();
+                          getMaster();
+                      });
 }
 
 void FastFoodView::getMaster()

@@ -26,6 +26,7 @@ namespace views {
 
 class FastFoodCheckOutViewModeView;
 class FastFoodTableInfoView;
+class ModeScanView;
 class TerminalPayment;
 
 class FastFoodView : public CounterScreen {
@@ -93,6 +94,9 @@ protected:
     void masterChanged();
     void settlingLoad();
     void openScanForm();
+    // The scan form takes the bill and its amount due; its settlement
+    // number goes on as a form's answer.
+    void startScanForm(ModeScanView& form);
     void openMemberForm();
     // paidInFull: the form paid the whole amount due (the receipt tells so).
     void formAnswer(const QString& billNo, bool paidInFull = false);

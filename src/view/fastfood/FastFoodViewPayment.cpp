@@ -214,20 +214,7 @@ void FastFoodView::openScanForm()
     auto* form = dynamic_cast<ModeScanView*>(m_formNav->show(ruvo::ComponentClass::of<ModeScanView>()));
     if (!form)
         return;
-    form->setAmount(m_checkOutAmount);
-    form->setAccnts(m_dto ? m_dto->accnts() : accnt);
-    form->setAccnt(m_posMaster->accnt());
-    form->setTableNo(tableNo);
-    form->setPm(m_posMaster);
-    form->setTa(selectedType());
-    if (!form->hasEventListener(QStringLiteral("checkOutEvent"))) {
-        std::weak_ptr<int> alive = m_alive;
-        form->addEventListener(QStringLiteral("checkOutEvent"), [this, alive](rt::Event& e) {
-            if (!alive.expired())
-                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
-        });
-    }
-    form->initPage();
+    startScanForm(*form);
     if (!m_scanFaultListener) {
         std::weak_ptr<int> alive = m_alive;
         m_scanFaultListener = Service::dispatcher().addEventListener(
@@ -240,6 +227,24 @@ void FastFoodView::openScanForm()
                     postingUnanswered();
             });
     }
+}
+
+void FastFoodView::startScanForm(ModeScanView& form)
+{
+    form.setAmount(m_checkOutAmount);
+    form.setAccnts(m_dto ? m_dto->accnts() : accnt);
+    form.setAccnt(m_posMaster->accnt());
+    form.setTableNo(tableNo);
+    form.setPm(m_posMaster);
+    form.setTa(selectedType());
+    if (!form.hasEventListener(QStringLiteral("checkOutEvent"))) {
+        std::weak_ptr<int> alive = m_alive;
+        form.addEventListener(QStringLiteral("checkOutEvent"), [this, alive](rt::Event& e) {
+            if (!alive.expired())
+                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
+        });
+    }
+    form.initPage();
 }
 
 void FastFoodView::openMemberForm()

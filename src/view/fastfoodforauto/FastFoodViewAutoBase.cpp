@@ -143,31 +143,21 @@ void FastFoodViewAutoBase::setPcCode(const QString& v)
         m_cardPanel->pccode = v;
 }
 
-
-
 // ---- opening and loading ----
 
 void FastFoodViewAutoBase::resetPage()
 {
-    ++m_loadSeq;
-    ++m_dueSeq;
     ++m_cardSeq;
-    m_adding = m_sending = m_posting = false;
-    m_dueFresh = false;
     m_isSearch = false;
-    showMenu();
-    m_shoukuan->setVisible(false);
-    m_zhaoling->setVisible(false);
+    startOver();
     if (m_tween)
         ruvo::Juggler::remove(m_tween.get());
     m_tween.reset();
     m_panelOpen = m_panelMoving = false;
     m_cardPanel->setVisible(false);
     m_cardPanel->setX(600 - width());
-    m_checkOutAmount = QStringLiteral("0");
     cardInfoObject = rt::Object::make();
     m_pagerRow->setText(QString());
-    closePanel();
 }
 
 void FastFoodViewAutoBase::initPage()

@@ -297,20 +297,7 @@ void FastFoodViewTakeAway::openScanHere()
     if (!form)
         return;
     m_isRpcCheckOut = true;
-    form->setAmount(m_checkOutAmount);
-    form->setAccnts(m_dto ? m_dto->accnts() : accnt);
-    form->setAccnt(m_posMaster->accnt());
-    form->setTableNo(tableNo);
-    form->setPm(m_posMaster);
-    form->setTa(selectedType());
-    if (!form->hasEventListener(QStringLiteral("checkOutEvent"))) {
-        std::weak_ptr<int> alive = m_alive;
-        form->addEventListener(QStringLiteral("checkOutEvent"), [this, alive](rt::Event& e) {
-            if (!alive.expired())
-                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
-        });
-    }
-    form->initPage();
+    startScanForm(*form);
 }
 
 // ---- 确定 ----

@@ -464,22 +464,11 @@ void TakeAwayView::sendAndCheckOut()
         return;
     if (!RightCheck::granted(QStringLiteral("pos!posOrder!order")))
         return;
-    m_sending = true;
-    std::weak_ptr<int> alive = m_alive;
     const QString bill = accnt;
-    service::PosPluFacade::updateOrderToDetail(
-        m_posMaster, tableNo, QString(""),
-        [this, alive, bill](rt::ResultEvent&) {
-            if (alive.expired())
-                return;
-            m_sending = false;
-            if (bill == accnt)
-                handOver();
-        },
-        [this, alive](rt::FaultEvent*) {
-            if (!alive.expired())
-                m_sending = false;
-        });
+    counter::sendUnsent(m_posMaster, tableNo, m_alive, m_sending, [this, bill] {
+        if (bill == accnt)
+            handOver();
+    });
 }
 
 void TakeAwayView::checkOutWithoutSending()
@@ -563,33 +552,20 @@ void TakeAwayView::newBill()
         return;
     if (!RightCheck::granted(QStringLiteral("pos!posOrder!create")))
         return;
-    m_opening = true;
     // a header of its own for every bill
     m_newHeader = model::PosMaster::fastFoodRequest(UserManager::getHotelGroupId(), UserManager::getHotelId(),
                                                     UserManager::bizDate(), UserManager::getCashier(), pcCode,
                                                     UserManager::getUserCode(), true);
     auto request = m_newHeader;
     const int seq = ++m_openSeq;
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::savePosMaster(
-        request, UserManager::getWorkStationId(),
-        [this, alive, request, seq](rt::ResultEvent& e) {
-            if (alive.expired() || seq != m_openSeq)
-                return;
-            m_opening = false;
-            const QString number = counter::openedAccnt(e.result());
-            if (number.isEmpty())
-                return;
-            request->setAccnt(number);
-            accnt = number;
-            tableNo = number.right(4);
-            isAddPosMaster = true;
-            initPage();
-        },
-        [this, alive, seq](rt::FaultEvent*) {
-            if (!alive.expired() && seq == m_openSeq)
-                m_opening = false;
-        });
+    counter::openBill(request, m_alive, m_opening, [this, seq] { return seq == m_openSeq; },
+                      [this, request](const QString& number) {
+                          request->setAccnt(number);
+                          accnt = number;
+                          tableNo = number.right(4);
+                          isAddPosMaster = true;
+                          initPage();
+                      });
 }
 
 void TakeAwayView::clearOrder()

@@ -272,9 +272,8 @@ void OrderView::addRePosOrder()
     if (!line || !m)
         return;
     const rt::Value l(line);
-    const QString code = unsentLine(l) ? field(l, QStringLiteral("pluCode")) : field(l, QStringLiteral("code"));
-    auto dish = m->getPosPluByCode(code);
-    if (!dish || dish->code().isEmpty())
+    auto dish = counter::lineDish(*m, l, unsentLine(l));
+    if (!dish)
         return;
     auto copy = dish->cloneAs<model::PosPluAll>();
     copy->setDescript(field(l, QStringLiteral("descript")));
