@@ -243,6 +243,16 @@ std::shared_ptr<model::PosPluAll> chosenItem(IOrderMenu* menu)
     return item;
 }
 
+void saveDish(const std::shared_ptr<model::PosMaster>& master, const QString& tableNo,
+              const std::shared_ptr<model::PosPluAll>& item, const QString& quantity, bool one,
+              std::function<void(rt::ResultEvent&)> done, std::function<void(rt::FaultEvent*)> failed)
+{
+    if (one)
+        service::PosPluFacade::savePosOrder(master, tableNo, item, std::move(done), std::move(failed));
+    else
+        service::PosPluFacade::savePosOrderNew(master, tableNo, item, quantity, std::move(done), std::move(failed));
+}
+
 void takeNewLines(const rt::Value& answer, rt::Array& lines, const std::function<void(const rt::Value&)>& each)
 {
     if (const auto added = answer.asArray())

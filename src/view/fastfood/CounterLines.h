@@ -83,7 +83,9 @@ class PosMasterDto;
 class PosPluAll;
 }
 namespace rt {
+class FaultEvent;
 class Object;
+class ResultEvent;
 class Value;
 }
 namespace widgets {
@@ -138,6 +140,11 @@ std::shared_ptr<rt::Array> billLines(const model::PosMasterDto& dto);
 // The dish chosen in the menu browser (null without one): an open dish under
 // keyboard ordering carries the name, unit, price and cooking typed for it.
 std::shared_ptr<model::PosPluAll> chosenItem(IOrderMenu* menu);
+
+// Sends the dish: one portion of it (`one`), else `quantity`.
+void saveDish(const std::shared_ptr<model::PosMaster>& master, const QString& tableNo,
+              const std::shared_ptr<model::PosPluAll>& item, const QString& quantity, bool one,
+              std::function<void(rt::ResultEvent&)> done, std::function<void(rt::FaultEvent*)> failed = {});
 
 // Pushes the new lines of an added dish's answer on `lines`, each also given
 // to `each`.

@@ -90,6 +90,17 @@ std::shared_ptr<ruvo::Alert> CounterScreen::question(const QString& text, const 
     return box;
 }
 
+void CounterScreen::askOnBill(const QString& text, const QString& ok, const QString& cancel,
+                              std::function<void(bool)> answer)
+{
+    std::weak_ptr<int> alive = m_alive;
+    const int bill = m_billSeq;
+    question(text, ok, cancel, [this, alive, bill, answer](bool yes) {
+        if (!alive.expired() && bill == m_billSeq)
+            answer(yes);
+    });
+}
+
 // ---- building ----
 
 void CounterScreen::addStrip()
@@ -324,20 +335,18 @@ void CounterScreen::addDish(const std::shared_ptr<model::PosPluAll>& item, const
     m_adding = true;
     const int bill = m_billSeq;
     std::weak_ptr<int> alive = m_alive;
-    auto done = [this, alive, bill](rt::ResultEvent& e) {
-        if (alive.expired() || bill != m_billSeq)
-            return;
-        m_adding = false;
-        appendLines(e.result());
-    };
-    auto failed = [this, alive](rt::FaultEvent*) {
-        if (!alive.expired())
+    counter::saveDish(
+        m_posMaster, tableNo, item, quantity, one,
+        [this, alive, bill](rt::ResultEvent& e) {
+            if (alive.expired() || bill != m_billSeq)
+                return;
             m_adding = false;
-    };
-    if (one)
-        service::PosPluFacade::savePosOrder(m_posMaster, tableNo, item, done, failed);
-    else
-        service::PosPluFacade::savePosOrderNew(m_posMaster, tableNo, item, quantity, done, failed);
+            appendLines(e.result());
+        },
+        [this, alive](rt::FaultEvent*) {
+            if (!alive.expired())
+                m_adding = false;
+        });
 }
 
 void CounterScreen::appendLines(const rt::Value& answer)

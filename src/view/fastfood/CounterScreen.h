@@ -130,6 +130,9 @@ protected:
     static bool serverRegistered();
     static std::shared_ptr<ruvo::Alert> question(const QString& text, const QString& ok, const QString& cancel,
                                                  std::function<void(bool)> answer);
+    // A question about the bill shown: its answer counts only while the
+    // screen lives and still shows that bill.
+    void askOnBill(const QString& text, const QString& ok, const QString& cancel, std::function<void(bool)> answer);
 
     // ---- the bill and its lines (CounterScreen.cpp) ----
     virtual void getMaster() = 0;

@@ -177,17 +177,13 @@ void CounterScreen::postCash()
     }
     const QString changeNow = changeText(m_shoukuan->text(), m_checkOutAmount);
     m_zhaoling->setText(changeNow);
-    std::weak_ptr<int> alive = m_alive;
-    const int bill = m_billSeq;
-    question(QStringLiteral("找零:") + changeNow + QStringLiteral("  ,是否继续结账"), QStringLiteral("确定"),
-             QStringLiteral("取消"), [this, alive, bill, changeNow](bool yes) {
-                 if (alive.expired() || bill != m_billSeq)
-                     return;
-                 if (yes)
-                     postPlain();
-                 else
-                     m_zhaoling->setText(changeNow);
-             });
+    askOnBill(QStringLiteral("找零:") + changeNow + QStringLiteral("  ,是否继续结账"), QStringLiteral("确定"),
+              QStringLiteral("取消"), [this, changeNow](bool yes) {
+                  if (yes)
+                      postPlain();
+                  else
+                      m_zhaoling->setText(changeNow);
+              });
 }
 
 void CounterScreen::postBill(const Posting& p, bool& pending, std::function<void(rt::FaultEvent&)> refused)
@@ -280,13 +276,11 @@ void CounterScreen::revokeClick()
         return;
     if (!RightCheck::granted(QStringLiteral("pos!posCashier!revoke")))
         return;
-    std::weak_ptr<int> alive = m_alive;
-    const int bill = m_billSeq;
-    question(QStringLiteral("是否确认消单?"), QStringLiteral("是"), QStringLiteral("否"), [this, alive, bill](bool yes) {
-        if (!yes || alive.expired() || bill != m_billSeq || !m_posMaster || busy(m_revoking))
+    askOnBill(QStringLiteral("是否确认消单?"), QStringLiteral("是"), QStringLiteral("否"), [this](bool yes) {
+        if (!yes || !m_posMaster || busy(m_revoking))
             return;
         service::PosPluFacade::deletePosOrder(m_posMaster, tableNo);
-        counter::voidBill(accnt, QStringLiteral("KC-消单"), alive, m_revoking,
+        counter::voidBill(accnt, QStringLiteral("KC-消单"), m_alive, m_revoking,
                           [this](const rt::Value& answer) { revoked(answer); });
     });
 }
@@ -299,18 +293,13 @@ void CounterScreen::revoked(const rt::Value& answer)
         return;
     }
     getMaster();
-    std::weak_ptr<int> alive = m_alive;
-    const int bill = m_billSeq;
-    question(QStringLiteral("消单成功,选择确定继续收银,选择取消结束收银?"), QStringLiteral("确定"),
-             QStringLiteral("取消"), [this, alive, bill](bool yes) {
-                 if (alive.expired() || bill != m_billSeq)
-                     return;
-                 if (yes) {
-                     initPage();
-                     return;
-                 }
-                 endCounterWork();
-             });
+    askOnBill(QStringLiteral("消单成功,选择确定继续收银,选择取消结束收银?"), QStringLiteral("确定"),
+              QStringLiteral("取消"), [this](bool yes) {
+                  if (yes)
+                      initPage();
+                  else
+                      endCounterWork();
+              });
 }
 
 } // namespace views

@@ -182,12 +182,8 @@ void FastFoodView::settlingLoad()
         closePanel();
     if (!m_posMaster || m_posMaster->sta() == QLatin1String("O") || !zeroLine)
         return;
-    std::weak_ptr<int> alive = m_alive;
-    const int bill = m_billSeq;
-    question(QStringLiteral("有菜项金额为0，是否继续结账?"), QStringLiteral("是"), QStringLiteral("否"),
-             [this, alive, bill](bool yes) {
-                 if (alive.expired() || bill != m_billSeq)
-                     return;
+    askOnBill(QStringLiteral("有菜项金额为0，是否继续结账?"), QStringLiteral("是"), QStringLiteral("否"),
+             [this](bool yes) {
                  if (yes) {
                      doCheck();
                      return;

@@ -143,16 +143,12 @@ void OrderView::addDish(const std::shared_ptr<model::PosPluAll>& item, const QSt
     m_adding = true;
     const int bill = m_billSeq;
     std::weak_ptr<int> alive = m_alive;
-    auto done = [this, alive, bill](rt::ResultEvent& e) {
+    counter::saveDish(m_posMaster, tableNo, item, quantity, one, [this, alive, bill](rt::ResultEvent& e) {
         if (alive.expired() || bill != m_billSeq)
             return;
         m_adding = false;
         savePosOrderResult(e.result());
-    };
-    if (one)
-        service::PosPluFacade::savePosOrder(m_posMaster, tableNo, item, done);
-    else
-        service::PosPluFacade::savePosOrderNew(m_posMaster, tableNo, item, quantity, done);
+    });
 }
 
 void OrderView::savePosOrderResult(const rt::Value& answer)
