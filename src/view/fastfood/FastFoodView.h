@@ -10,6 +10,11 @@
 // before travels with the next one. A dish, a payment and a next bill are
 // each sent once however often the operator presses: a second press while
 // the first is under way sends nothing.
+//
+// What the counters share is the counter screen's; what is this counter's own
+// is the strip with its two rows, the bill information panel, the payment
+// forms on the right (scan pay, member pages, the card terminal) and the
+// settling steps of a bill with a line of no amount.
 
 #include "view/fastfood/CounterScreen.h"
 

@@ -8,7 +8,10 @@
 // The two screens of the module differ only in how card reads arrive: the
 // local interface service pushes them (FastFoodViewAuto) or the screen asks
 // for one on each tick of its timer (FastFoodViewAutoActive). Everything
-// else lives here.
+// else lives here, on the counter screen the fast-food counter shares: what
+// is the quick cashier's own is the strip with its card rows, the card, the
+// balance guard, the automatic type leading the payment types and the
+// settlement on the card.
 //
 // A dish, the sending of the order, a posting and a revoke are each sent
 // once however often the operator presses: a second press while the first
