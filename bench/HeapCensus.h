@@ -2,7 +2,10 @@
 // What the main thread's heap holds (mimalloc's blocks in use), for finding
 // what a long run keeps: the blocks by size, by size and first word (an
 // object's virtual table names its class), and who holds the largest blocks.
-// Each print tells the change since the last one.
+// Each print tells the change since the last one. The census keeps its own
+// tables in a heap of their own: kept in the heap it counts, its table of
+// kinds (a node for nearly every distinct first word) would be counted as
+// what the program holds, and would grow with it.
 #include <mimalloc.h>
 
 #include <dlfcn.h>
@@ -11,21 +14,49 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace heapcensus {
 
+// The heap the census's own tables live in (the main thread's, as the census runs there).
+inline mi_heap_t* ownHeap()
+{
+    static mi_heap_t* heap = mi_heap_new();
+    return heap;
+}
+template <class T>
+struct OwnAllocator {
+    using value_type = T;
+    OwnAllocator() = default;
+    template <class U>
+    OwnAllocator(const OwnAllocator<U>&) {}
+    T* allocate(size_t n)
+    {
+        if (void* p = mi_heap_mallocn(ownHeap(), n, sizeof(T)))
+            return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, size_t) { mi_free(p); }
+    template <class U>
+    bool operator==(const OwnAllocator<U>&) const { return true; }
+};
+template <class K, class V>
+using Map = std::map<K, V, std::less<K>, OwnAllocator<std::pair<const K, V>>>;
+template <class T>
+using Vector = std::vector<T, OwnAllocator<T>>;
+
 // The blocks the main thread's heap holds in use: their count and bytes, and
 // the bytes by block size (what grows tells what is kept).
 struct HeapCensus {
     size_t blocks = 0;
     size_t bytes = 0;
-    std::map<size_t, size_t> bySize;
+    Map<size_t, size_t> bySize;
     // blocks by size and first word (an object's virtual table names its class)
-    std::map<std::pair<size_t, uintptr_t>, size_t> byKind;
-    std::map<std::pair<size_t, uintptr_t>, const void*> sample;
+    Map<std::pair<size_t, uintptr_t>, size_t> byKind;
+    Map<std::pair<size_t, uintptr_t>, const void*> sample;
 };
 inline HeapCensus heapCensus()
 {
@@ -49,6 +80,22 @@ inline HeapCensus heapCensus()
     return c;
 }
 
+// The bytes of the blocks the main thread's heap holds in use, counted without
+// allocating anything.
+inline size_t heapInUse()
+{
+    size_t bytes = 0;
+    mi_heap_visit_blocks(
+        mi_heap_get_default(), true,
+        [](const mi_heap_t*, const mi_heap_area_t*, void* block, size_t size, void* arg) {
+            if (block)
+                *static_cast<size_t*>(arg) += size;
+            return true;
+        },
+        &bytes);
+    return bytes;
+}
+
 // Prints the census after the given bill, against the one printed before.
 inline void print(int n)
 {
@@ -58,7 +105,7 @@ inline void print(int n)
     mi_process_info(nullptr, nullptr, nullptr, &rss, &peakRss, &commit, &peakCommit, &faults);
     std::printf("heap after bill %d: %zu blocks, %zu KiB in use on the main thread; allocator "
                 "committed %zu KiB\n", n, now.blocks, now.bytes / 1024, commit / 1024);
-    std::vector<std::pair<long, size_t>> grown;
+    Vector<std::pair<long, size_t>> grown;
     for (const auto& [size, count] : now.bySize) {
         const long d = long(count) - long(before.bySize.count(size) ? before.bySize.at(size) : 0);
         if (d != 0)
@@ -67,7 +114,7 @@ inline void print(int n)
     std::sort(grown.rbegin(), grown.rend());
     for (size_t i = 0; i < grown.size() && i < 8; ++i)
         std::printf("  blocks of %zu bytes: %+ld bytes\n", grown[i].second, grown[i].first);
-    std::vector<std::pair<long, std::pair<size_t, uintptr_t>>> kinds;
+    Vector<std::pair<long, std::pair<size_t, uintptr_t>>> kinds;
     for (const auto& [kind, count] : now.byKind) {
         const long d = long(count) - long(before.byKind.count(kind) ? before.byKind.at(kind) : 0);
         if (d > 20)
@@ -93,13 +140,13 @@ inline void print(int n)
     }
     // who holds the largest blocks: a word pointing at one, and the
     // virtual tables of the objects just before that word
-    std::vector<std::pair<size_t, const void*>> big;
-    std::vector<std::pair<const unsigned char*, size_t>> all;
+    Vector<std::pair<size_t, const void*>> big;
+    Vector<std::pair<const unsigned char*, size_t>> all;
     mi_heap_visit_blocks(
         mi_heap_get_default(), true,
         [](const mi_heap_t*, const mi_heap_area_t*, void* block, size_t size, void* arg) {
             if (block)
-                static_cast<std::vector<std::pair<const unsigned char*, size_t>>*>(arg)->emplace_back(
+                static_cast<Vector<std::pair<const unsigned char*, size_t>>*>(arg)->emplace_back(
                     static_cast<const unsigned char*>(block), size);
             return true;
         },

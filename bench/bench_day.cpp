@@ -7,12 +7,19 @@
 // again; every 100th bill is followed by a sale on the fast-food counter and
 // the shift report opened and closed.
 //
-// Goal: the process's resident memory grows by at most 5 % from after bill
-// 100 to after bill 1,000 (the ratio of the two printed last). The ratio is
-// taken of the memory the program holds itself (the anonymous part of the
-// resident set: heap and stacks); the mapped files (the program's code, the
-// fonts) are paged in and out by the machine's page cache whatever the
-// program does, so the whole resident set is printed beside it.
+// Goal: the memory the program keeps grows by at most 5 % from after bill
+// 100 to after bill 1,000 (the ratio of the two printed last). The memory the
+// program keeps is its anonymous memory (heap, stacks, the buffers it draws
+// into) whether the machine holds it in RAM or has swapped it out: RssAnon +
+// VmSwap of /proc/self/status. A private anonymous page leaves RssAnon only
+// for the swap (where VmSwap counts it) or when the program hands it back, so
+// the sum moves with what the program does and not with the machine's
+// paging; the resident part alone does not (on a machine short of memory
+// part of the process is out on the swap at one reading and not at the
+// other). The mapped files (the program's code, the fonts) come and go with
+// the machine's page cache whatever the program does: the whole resident
+// set, its resident anonymous part, the swap, the allocator's committed
+// memory and the main thread's heap in use are printed beside it.
 //
 // The test server runs in a child process, so that its own database (which
 // keeps every bill of the day) is not counted in the client's memory. The
@@ -24,8 +31,12 @@
 //
 // POS_BENCH_DAY_BILLS sets the number of bills (1,000 by default; the
 // second reading is taken after the last bill). POS_BENCH_DAY_CENSUS=N prints,
-// every N bills (100 unless N is a number above 1), what the main thread's heap holds and what grew since the
-// last print (HeapCensus.h): the way to find what a long day keeps.
+// every N bills (100 unless N is a number above 1), what the main thread's
+// heap holds and what grew since the last print (HeapCensus.h): the way to
+// find what a long day keeps. The census keeps its tables in a heap of its
+// own, outside the heap it counts but inside the process: with it on, the
+// memory the program keeps includes the census, so the goal is read with it
+// off.
 #include "component/CusTextInput.h"
 #include "component/LoadingView.h"
 #include "entity/ModelAliases.h"
@@ -204,7 +215,7 @@ long residentKb()
 
 // The parts of the resident set in KiB, from /proc/self/status: anonymous
 // memory (the heap and the stacks), mapped files (the program's code and
-// data, fonts) and shared memory.
+// data, fonts) and shared memory; and the anonymous memory out on the swap.
 QString residentParts()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -212,7 +223,8 @@ QString residentParts()
         return {};
     QStringList parts;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("RssAnon") || line.startsWith("RssFile") || line.startsWith("RssShmem"))
+        if (line.startsWith("RssAnon") || line.startsWith("RssFile") || line.startsWith("RssShmem") ||
+            line.startsWith("VmSwap"))
             parts << QString::fromLatin1(line.simplified());
     return parts.join(QStringLiteral(", "));
 }
@@ -220,12 +232,15 @@ QString residentParts()
 struct Reading {
     long rawKb = 0;
     long trimmedKb = 0;
-    // the memory the program holds itself (RssAnon: heap and stacks), after trimming
+    // after trimming: the anonymous memory in RAM, and the program's pages out on the swap
     long anonKb = 0;
+    long swapKb = 0;
+    // the memory the program keeps, resident or swapped out
+    long ownKb() const { return anonKb + swapKb; }
     // the dispatchers that listen for every frame: a screen or pop-up kept
     // alive by what still listens to it stays in this count
     int frameListeners = 0;
-    // what swapping does not move: the main thread's heap in use and what the
+    // the allocator's own view: the main thread's heap in use, and what the
     // allocator holds from the system (resident or swapped out)
     long heapKb = 0;
     long committedKb = 0;
@@ -240,11 +255,20 @@ Reading readMemory()
     malloc_trim(0);
     r.trimmedKb = residentKb();
     r.anonKb = statusKb("RssAnon");
-    r.heapKb = long(heapcensus::heapCensus().bytes / 1024);
+    r.swapKb = statusKb("VmSwap");
+    r.heapKb = long(heapcensus::heapInUse() / 1024);
     size_t rss = 0, peakRss = 0, commit = 0, peakCommit = 0, faults = 0;
     mi_process_info(nullptr, nullptr, nullptr, &rss, &peakRss, &commit, &peakCommit, &faults);
     r.committedKb = long(commit / 1024);
     return r;
+}
+
+void printReading(const char* when, const Reading& r)
+{
+    std::printf("after bill %s: the program keeps %ld KiB (resident anonymous %ld + swapped out %ld); whole resident "
+                "set %ld KiB (%ld KiB before trimming); allocator committed %ld KiB, main thread's heap in use %ld "
+                "KiB; %d frame listeners\n",
+                when, r.ownKb(), r.anonKb, r.swapKb, r.trimmedKb, r.rawKb, r.committedKb, r.heapKb, r.frameListeners);
 }
 
 // ---- the day
@@ -749,22 +773,19 @@ int main(int argc, char** argv)
                                 qPrintable(residentParts()), wall.elapsed() / 1000.0);
             }
             last = readMemory();
-            std::printf("resident memory after bill 100: %ld KiB, of it the program's own (anonymous) %ld KiB "
-                        "(%ld KiB before trimming; %d frame listeners)\n",
-                        first.trimmedKb, first.anonKb, first.rawKb, first.frameListeners);
-            std::printf("resident memory after bill %d: %ld KiB, of it the program's own (anonymous) %ld KiB "
-                        "(%ld KiB before trimming; %d frame listeners)\n",
-                        bills, last.trimmedKb, last.anonKb, last.rawKb, last.frameListeners);
-            std::printf("the whole resident set after bill %d / after bill 100: %.3f (its mapped files, the "
-                        "program's code and fonts, come and go with the machine's page cache)\n",
-                        bills, double(last.trimmedKb) / double(first.trimmedKb));
-            std::printf("what swapping does not move, after bill 100 / after bill %d: the main thread's heap in use "
-                        "%ld / %ld KiB (%.3f), the allocator's committed memory %ld / %ld KiB (%.3f)\n",
-                        bills, first.heapKb, last.heapKb, double(last.heapKb) / double(first.heapKb), first.committedKb,
-                        last.committedKb, double(last.committedKb) / double(first.committedKb));
-            const double ratio = double(last.anonKb) / double(first.anonKb);
-            std::printf("goal ratio: %.3f (the program's own resident memory after bill %d / after bill 100; goal "
-                        "<= 1.05: %s)\n",
+            printReading("100", first);
+            printReading(std::to_string(bills).c_str(), last);
+            auto ratioOf = [](long a, long b) { return b > 0 ? double(a) / double(b) : 0.0; };
+            std::printf("after bill %d / after bill 100: whole resident set %.3f, resident anonymous %.3f (both move "
+                        "with the machine's paging), allocator committed %.3f, main thread's heap in use %.3f\n",
+                        bills, ratioOf(last.trimmedKb, first.trimmedKb), ratioOf(last.anonKb, first.anonKb),
+                        ratioOf(last.committedKb, first.committedKb), ratioOf(last.heapKb, first.heapKb));
+            const double ratio = ratioOf(last.ownKb(), first.ownKb());
+            if (census > 0)
+                std::printf("the census ran: the memory the program keeps includes the census's own tables; read "
+                            "the goal from a run without it\n");
+            std::printf("goal ratio: %.3f (the memory the program keeps, resident or swapped out, after bill %d / "
+                        "after bill 100; goal <= 1.05: %s)\n",
                         ratio, bills, ratio <= 1.05 ? "met" : "missed");
         } catch (const std::exception& e) {
             std::fprintf(stderr, "bench_day: %s\n", e.what());

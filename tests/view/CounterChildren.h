@@ -2,10 +2,13 @@
 // The counters' own children as the cashier uses them: a dish tapped in the
 // real menu browser (found with the browser's search, a quantity other than
 // one typed on its keypad), a line tapped under the bill and a button of the
-// real line-operation panel pressed.
+// real line-operation panel pressed; and the steps every counter screen's
+// fixture takes through them (CounterScreenSteps).
 
 #include "support/UiDriver.h"
 
+#include "component/AppPageList.h"
+#include "component/AppViewNavigator.h"
 #include "component/CalculateView.h"
 #include "component/CalculatorRenderer.h"
 #include "component/ModeTitleTextInput.h"
@@ -128,6 +131,47 @@ private:
 
     UiDriver& m_ui;
     std::function<void()> m_settle;
+};
+
+// The steps on a counter screen (the fast-food counter, the mall counter, the
+// quick cashier) shared by their fixtures: its real menu browser on the
+// right, its line panel, a dish tapped and a payment type tapped under the
+// lines. `Base` is the fixture the steps extend; `counterScreen()` names the
+// screen shown (nullptr before it is).
+template <class Base, class Screen>
+class CounterScreenSteps : public Base {
+protected:
+    virtual Screen* counterScreen() const = 0;
+    views::OrderViewSelectView* browser() const
+    {
+        auto* s = counterScreen();
+        return s ? dynamic_cast<views::OrderViewSelectView*>(s->rightNavigator()->currentView()) : nullptr;
+    }
+    views::OrderOperationView* linePanel() const
+    {
+        auto* s = counterScreen();
+        return s ? dynamic_cast<views::OrderOperationView*>(s->operationPanel()) : nullptr;
+    }
+    CounterChildren children() { return CounterChildren(*this->ui, [this] { this->settle(); }); }
+    // The menu browser shown (it reads the seed's menu from the local cache).
+    void fillMenu() { ASSERT_TRUE(browser()); }
+    void tapDish(const QString& code, const QString& quantity = QStringLiteral("1"))
+    {
+        children().tapDish(browser(), code, quantity);
+    }
+    // Taps the payment type of that name in the list under the lines.
+    void tapType(const QString& descript)
+    {
+        for (const auto& cell : *counterScreen()->payTypeList()->helper().usedItemRenderers)
+            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(cell.get());
+                r && r->data().get("descript").toString() == descript) {
+                ASSERT_TRUE(this->ui->click(cell)) << descript.toStdString();
+                this->ui->stepFrames(2);
+                this->settle();
+                return;
+            }
+        FAIL() << "no payment type " << descript.toStdString();
+    }
 };
 
 } // namespace testsupport

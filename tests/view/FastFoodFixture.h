@@ -4,8 +4,8 @@
 // local interface service as print service and bank-card terminal. The menu
 // browser and the line-operation panel are the real ones.
 
-#include "view/OrderFixture.h"
 #include "view/CounterChildren.h"
+#include "view/CounterFixture.h"
 
 #include "interfaceservice/InterfaceService.h"
 
@@ -34,29 +34,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-class FastFoodFixture : public testsupport::AppFixture {
+class FastFoodFixture : public testsupport::CounterScreenSteps<CounterFixture, views::FastFoodView> {
 protected:
     FastFoodFixture() { listAllCachedTables = true; }
-    void SetUp() override
+    // The service is the bank-card terminal too; the counter is on (and the
+    // mall counter where asked).
+    void stationSettings() override
     {
-        AppFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(service.listen());
-        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
         EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_POS303, service.hostText());
         LoadConfig::isKc = QStringLiteral("T");
         if (mallModule)
             LoadConfig::isSC = QStringLiteral("T");
-        installAssets();
-        frame = enterHome();
-        ASSERT_TRUE(frame);
-        UserManager::setBizDate(seedBizDate());
-        StaticVar::serverCode = QStringLiteral("LOCAL01");
-        StaticVar::serverUrl = QStringLiteral("http://127.0.0.1/pos");
-        syncCache();
-        settle();
-        server->clearRecords();
     }
     void TearDown() override
     {
@@ -66,19 +54,7 @@ protected:
         rt::InputSwitch::setEnabled(true);
         IntSocketUtil::reset();
         counter = nullptr;
-        frame = nullptr;
-        AppFixture::TearDown();
-        service.close();
-    }
-    void syncCache()
-    {
-        auto sync = SyncDBUtil::create();
-        bool done = false;
-        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
-        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { done = true; });
-        sync->run();
-        ASSERT_TRUE(until([&] { return done; }));
-        settle();
+        CounterFixture::TearDown();
     }
     // A system option of the hotel as the local cache holds it after a download.
     void setOption(const QString& catalog, const QString& item, const QString& value)
@@ -99,6 +75,7 @@ protected:
     void grant(const QString& user, const QString& code) { testsupport::grantRight(nextRight, user, code); }
     void define(const QString& code, const QString& descript) { testsupport::defineRight(nextRight, code, descript); }
 
+    views::FastFoodView* counterScreen() const override { return counter; }
     // The counter shown and started as the rail entry does it.
     views::FastFoodView* open()
     {
@@ -108,35 +85,6 @@ protected:
         counter->initPage();
         settle();
         return counter;
-    }
-    // The real children.
-    views::OrderViewSelectView* browser() const
-    {
-        return counter ? dynamic_cast<views::OrderViewSelectView*>(counter->rightNavigator()->currentView()) : nullptr;
-    }
-    views::OrderOperationView* linePanel() const
-    {
-        return counter ? dynamic_cast<views::OrderOperationView*>(counter->operationPanel()) : nullptr;
-    }
-    testsupport::CounterChildren children() { return testsupport::CounterChildren(*ui, [this] { settle(); }); }
-    // The menu browser shown (it reads the seed's menu from the local cache).
-    void fillMenu() { ASSERT_TRUE(browser()); }
-    void tapDish(const QString& code, const QString& quantity = QStringLiteral("1"))
-    {
-        children().tapDish(browser(), code, quantity);
-    }
-    // Taps the payment type of that name in the list under the lines.
-    void tapType(const QString& descript)
-    {
-        for (const auto& cell : *counter->payTypeList()->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(cell.get());
-                r && r->data().get("descript").toString() == descript) {
-                ASSERT_TRUE(ui->click(cell)) << descript.toStdString();
-                ui->stepFrames(2);
-                settle();
-                return;
-            }
-        FAIL() << "no payment type " << descript.toStdString();
     }
     QStringList typeNames() const
     {
@@ -156,37 +104,10 @@ protected:
         widgets::AppSearchTextInput::getInstance()->setFocus();
         ui->stepFrames(2);
     }
-    // A press of a counter button, apart from the one before (the buttons
-    // take two presses within 500 ms as a double click).
-    void press(widgets::YesButton* b)
-    {
-        ASSERT_TRUE(b);
-        ui->advance(600);
-        ASSERT_TRUE(ui->click(b)) << b->label().toStdString();
-        ui->stepFrames(2);
-        settle();
-    }
-    void tapRail(const QString& label)
-    {
-        for (const auto& c : ui->findAll<OperationListRenderer>())
-            if (c->visible() && c->label() == label) {
-                ASSERT_TRUE(ui->click(c));
-                settle();
-                return;
-            }
-        FAIL() << "no rail cell " << label.toStdString();
-    }
-    // The rows the server holds.
-    QString billCell(const QString& accnt, const QString& column)
-    {
-        const auto rows = db("SELECT " + column + " FROM pos_master WHERE accnt = ?", {rt::Value(accnt)});
-        return rows.empty() ? QString() : rows.at(0).at(0);
-    }
     std::vector<QStringList> payments(const QString& accnt)
     {
         return db("SELECT paycode, credit FROM pos_account WHERE accnt = ? ORDER BY id", {rt::Value(accnt)});
     }
-    int calls(const QString& operation) const { return int(server->callsTo(operation).size()); }
     // The print parameters of the n-th receipt the service took.
     QJsonObject printParams(int n) const
     {
@@ -205,15 +126,8 @@ protected:
         until([] { return !StaticVar::socket303 && Service::num == 0; });
         settle();
     }
-    void shot(const QString& name)
-    {
-        ui->stepFrames(2);
-        ui->savePng(name);
-    }
 
     // The rail also offers 商场.
     bool mallModule = false;
-    LoginView* frame = nullptr;
     views::FastFoodView* counter = nullptr;
-    fake::InterfaceService service;
 };

@@ -1,44 +1,20 @@
 #pragma once
 // The mall module in the real main window against the test POS server: mall
 // bills of menu type "WM" in the server's tables, the mall list under the
-// rail entry 商场 with its tiles and its button bar, and a stand-in for the
-// quick cashier's member-card panel that passes a chosen card on as the
-// panel does ("queryCardChangeEvent", then "ui_close").
+// rail entry 商场 with its tiles and its button bar, and the quick cashier's
+// member-card panel the header strip slides in, where the cashier finds a
+// card by keyword and takes it ("是否替换为新卡结账?" 确定).
 
+#include "view/BillMoney.h"
 #include "view/FastFoodFixture.h"
 
-#include "event/QueryViewEvent.h"
+#include "component/TitleTextInput.h"
 #include "ruvo/component/List.h"
-#include "shell/IOpenerFields.h"
+#include "view/fastfoodforauto/FastFoodVipAutoQueryBase.h"
 #include "view/fastfoodtakeaway/FastFoodViewTakeAway.h"
 #include "view/fastfoodtakeaway/TableSelectViewFilterViewTakeAway.h"
 #include "view/fastfoodtakeaway/TableSelectViewTakeAwayView.h"
 #include "view/fastfoodtakeaway/TakeAwayView.h"
-
-class CardPanelStandIn : public ruvo::UIComponent, public IOpenerFields {
-public:
-    bool setOpenerField(const QString& name, const rt::Value& value) override
-    {
-        resets << name + "=" + value.toString();
-        return name == "cardNoNow" || name == "cardNoOld";
-    }
-    bool runOpenerOperation(const QString&) override { return false; }
-    // The operator chooses a card in the panel.
-    void choose(const QString& cardNo, const QString& descript, const QString& posMode, const QString& amount,
-                const QString& saldid = QString(), const QString& salesdescript = QString())
-    {
-        auto e = std::make_shared<model::QueryViewEvent>(views::FastFoodViewTakeAway::CARD_CHANGE_EVENT);
-        e->accnt = cardNo;
-        e->descript = descript;
-        e->posMode = posMode;
-        e->amount = amount;
-        e->saldid = saldid;
-        e->salesdescript = salesdescript;
-        dispatchEvent(e);
-        dispatchEvent(std::make_shared<ruvo::UIEvent>(ruvo::UIEvent::CLOSE));
-    }
-    QStringList resets;
-};
 
 class MallFixture : public FastFoodFixture {
 protected:
@@ -87,23 +63,6 @@ protected:
         }
         return list;
     }
-    void clickTile(views::TableSelectViewTakeAwayView* list, const QString& accnt)
-    {
-        for (const auto& c : *list->tableList->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(c.get());
-                r && r->data().asArray() && r->data().asArray()->at(10).toString() == accnt) {
-                ASSERT_TRUE(ui->click(c));
-                ui->stepFrames(2);
-                return;
-            }
-        FAIL() << "no tile " << accnt.toStdString();
-    }
-    void pressBar(views::TableSelectViewTakeAwayView* list, const QString& label)
-    {
-        auto* b = list->button(label);
-        ASSERT_TRUE(b) << label.toStdString();
-        press(b);
-    }
     // 点菜 on the listed bill: the mall counter on it.
     views::FastFoodViewTakeAway* orderFromList(const QString& accnt)
     {
@@ -118,8 +77,6 @@ protected:
         counter = mall;
         return mall;
     }
-    void withCardPanel() { ScreenRegistry::add<CardPanelStandIn>(views::FastFoodViewTakeAway::CARD_PANEL); }
-    CardPanelStandIn* cardPanel() const { return mall ? dynamic_cast<CardPanelStandIn*>(mall->cardPanel()) : nullptr; }
     // A tap on the bill's header strip, and the 500 ms of the slide.
     void tapStrip()
     {
@@ -130,6 +87,35 @@ protected:
         ui->stepFrames(2);
     }
     int selectedType() const { return counter->payTypeList()->selectedIndex(); }
+    views::FastFoodVipAutoQueryBase* realCardPanel() const
+    {
+        return mall ? dynamic_cast<views::FastFoodVipAutoQueryBase*>(mall->cardPanel()) : nullptr;
+    }
+    // The card found in the panel by its number and taken.
+    void chooseCard(const QString& card)
+    {
+        tapStrip();
+        auto* p = realCardPanel();
+        ASSERT_TRUE(p && mall->cardPanelOpen()) << "the real card panel";
+        p->keywordInput()->setText(card);
+        press(p->queryButton());
+        ui->stepFrames(2);
+        settle();
+        ASSERT_TRUE(boxShown("是否替换为新卡结账?")) << boxesText();
+        ASSERT_TRUE(answer("确定"));
+        ui->advance(600);
+        settle();
+        ASSERT_EQ(mall->cardNoNow, card);
+    }
+    QString balance(const QString& card)
+    {
+        return db("SELECT printf('%.2f', amount) FROM member_card WHERE card_no = ?", {rt::Value(card)}).at(0).at(0);
+    }
+    void expectAddsUp(const QString& accnt, const QString& costs)
+    {
+        testsupport::expectBillAddsUp([this](const QString& sql, const std::vector<rt::Value>& p) { return db(sql, p); },
+                                      accnt, costs);
+    }
 
     views::FastFoodViewTakeAway* mall = nullptr;
 };

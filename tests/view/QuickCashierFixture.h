@@ -7,8 +7,8 @@
 // before the login reads them. The menu browser and the line-operation panel
 // are the real ones.
 
-#include "view/OrderFixture.h"
 #include "view/CounterChildren.h"
+#include "view/CounterFixture.h"
 
 #include "interfaceservice/InterfaceService.h"
 
@@ -40,7 +40,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-class QuickCashierFixture : public testsupport::AppFixture {
+class QuickCashierFixture : public CounterFixture {
 protected:
     QuickCashierFixture() { listAllCachedTables = true; }
     // Workstation settings written before the login reads them.
@@ -49,44 +49,19 @@ protected:
         EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_AUTO_KC, "T");
         EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::IS_AUTO_RD, "T2|F2|F3");
     }
-    void SetUp() override
+    // The service is the card reader of both card clients too.
+    void stationSettings() override
     {
-        AppFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(service.listen());
-        EncryptedLocalStoreUtil::setItem(IntSocketUtil::SYS_PRINT_SERVER, service.hostText());
         EncryptedLocalStoreUtil::setItem(IntSocketUtilForAutoVipReadUtil::SYS_MEMBERCARD_SERVER, service.hostText());
         settings();
         LoginSupport::applyModeFlags();
-        installAssets();
-        frame = enterHome();
-        ASSERT_TRUE(frame);
-        UserManager::setBizDate(seedBizDate());
-        StaticVar::serverCode = QStringLiteral("LOCAL01");
-        StaticVar::serverUrl = QStringLiteral("http://127.0.0.1/pos");
-        syncCache();
-        settle();
-        server->clearRecords();
     }
     void TearDown() override
     {
         IntSocketUtilForAutoVipReadUtil::reset();
         ReadCardHandleAuto::reset();
         IntSocketUtil::reset();
-        frame = nullptr;
-        AppFixture::TearDown();
-        service.close();
-    }
-    void syncCache()
-    {
-        auto sync = SyncDBUtil::create();
-        bool done = false;
-        sync->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
-        sync->addEventListener(SyncDBUtil::SYNC_ERROR, [&](rt::Event&) { done = true; });
-        sync->run();
-        ASSERT_TRUE(until([&] { return done; }));
-        settle();
+        CounterFixture::TearDown();
     }
     int nextRight = 960000;
     void grant(const QString& user, const QString& code) { testsupport::grantRight(nextRight, user, code); }
@@ -102,16 +77,6 @@ protected:
                               {rt::Value(accnt), rt::Value(accnt.right(4)), rt::Value(pccode), rt::Value(sta)});
     }
 
-    void tapRail(const QString& label)
-    {
-        for (const auto& c : ui->findAll<OperationListRenderer>())
-            if (c->visible() && c->label() == label) {
-                ASSERT_TRUE(ui->click(c));
-                settle();
-                return;
-            }
-        FAIL() << "no rail cell " << label.toStdString();
-    }
     // The list the module shows (either form).
     views::TableSelectViewFastFoodBase* list() const
     {
@@ -136,37 +101,10 @@ protected:
         ASSERT_TRUE(ui->click(outlets[index]));
         settle();
     }
-    QStringList tiles(views::TableSelectViewFastFoodBase* l)
-    {
-        QStringList out;
-        const auto rows = l->tableList->dataProvider();
-        for (std::size_t i = 0; rows && i < rows->length(); ++i)
-            out << rows->at(i).asArray()->at(10).toString();
-        return out;
-    }
     QString selectedAccnt(views::TableSelectViewFastFoodBase* l)
     {
         const auto row = l->selectedRow();
         return row ? row->at(10).toString() : QString();
-    }
-    QStringList tips(views::TableSelectViewFastFoodBase* l)
-    {
-        QStringList out;
-        for (const auto& c : *l->tabs()->helper().usedItemRenderers)
-            if (auto* t = dynamic_cast<views::TableSelectViewButtonBarButton*>(c.get()))
-                out << t->labelText() + ":" + t->tipText();
-        return out;
-    }
-    void clickTile(views::TableSelectViewFastFoodBase* l, const QString& accnt)
-    {
-        for (const auto& c : *l->tableList->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(c.get());
-                r && r->data().asArray() && r->data().asArray()->at(10).toString() == accnt) {
-                ASSERT_TRUE(ui->click(c));
-                ui->stepFrames(2);
-                return;
-            }
-        FAIL() << "no tile " << accnt.toStdString();
     }
     void clickTab(views::TableSelectViewFastFoodBase* l, int index)
     {
@@ -175,28 +113,6 @@ protected:
         ASSERT_TRUE(ui->click(cells[index]));
         settle();
     }
-    // A press of a button, apart from the one before (two presses within
-    // 500 ms count as a double click).
-    void press(widgets::YesButton* b)
-    {
-        ASSERT_TRUE(b);
-        ui->advance(600);
-        ASSERT_TRUE(ui->click(b)) << b->label().toStdString();
-        ui->stepFrames(2);
-        settle();
-    }
-    void pressBar(views::TableSelectViewFastFoodBase* l, const QString& label)
-    {
-        auto* b = l->button(label);
-        ASSERT_TRUE(b) << label.toStdString();
-        press(b);
-    }
-    int calls(const QString& operation) const { return int(server->callsTo(operation).size()); }
-    QString billCell(const QString& accnt, const QString& column)
-    {
-        const auto rows = db("SELECT " + column + " FROM pos_master WHERE accnt = ?", {rt::Value(accnt)});
-        return rows.empty() ? QString() : rows.at(0).at(0);
-    }
     QStringList revoked() const
     {
         QStringList out;
@@ -204,19 +120,11 @@ protected:
             out << c.arg(1).toString();
         return out;
     }
-    void shot(const QString& name)
-    {
-        ui->stepFrames(2);
-        ui->savePng(name);
-    }
-
-    LoginView* frame = nullptr;
-    fake::InterfaceService service;
 };
 
 // The quick-cashier screen opened from its list on a new bill of the outlet
 // "100", with the seed's dishes in the menu browser.
-class QuickScreenFixture : public QuickCashierFixture {
+class QuickScreenFixture : public testsupport::CounterScreenSteps<QuickCashierFixture, views::FastFoodViewAutoBase> {
 protected:
     views::FastFoodViewAutoBase* openScreen(const QString& mode)
     {
@@ -235,33 +143,7 @@ protected:
         settle();
         return screen;
     }
-    views::OrderViewSelectView* browser() const
-    {
-        return screen ? dynamic_cast<views::OrderViewSelectView*>(screen->rightNavigator()->currentView()) : nullptr;
-    }
-    views::OrderOperationView* linePanel() const
-    {
-        return screen ? dynamic_cast<views::OrderOperationView*>(screen->operationPanel()) : nullptr;
-    }
-    testsupport::CounterChildren children() { return testsupport::CounterChildren(*ui, [this] { settle(); }); }
-    // The menu browser shown (it reads the seed's menu from the local cache).
-    void fillMenu() { ASSERT_TRUE(browser()); }
-    void tapDish(const QString& code, const QString& quantity = QStringLiteral("1"))
-    {
-        children().tapDish(browser(), code, quantity);
-    }
-    void tapType(const QString& descript)
-    {
-        for (const auto& cell : *screen->payTypeList()->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(cell.get());
-                r && r->data().get("descript").toString() == descript) {
-                ASSERT_TRUE(ui->click(cell)) << descript.toStdString();
-                ui->stepFrames(2);
-                settle();
-                return;
-            }
-        FAIL() << "no payment type " << descript.toStdString();
-    }
+    views::FastFoodViewAutoBase* counterScreen() const override { return screen; }
     QString selectedType() const
     {
         const rt::Value v = screen->payTypeList()->selectedItem();

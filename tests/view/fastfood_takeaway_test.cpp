@@ -43,39 +43,6 @@ protected:
         settle();
         return list;
     }
-    QStringList tiles(views::TableSelectViewTakeAwayView* list)
-    {
-        QStringList out;
-        const auto rows = list->tableList->dataProvider();
-        for (std::size_t i = 0; rows && i < rows->length(); ++i)
-            out << rows->at(i).asArray()->at(10).toString();
-        return out;
-    }
-    QStringList tips(views::TableSelectViewTakeAwayView* list)
-    {
-        QStringList out;
-        for (const auto& c : *list->tabs()->helper().usedItemRenderers)
-            if (auto* t = dynamic_cast<views::TableSelectViewButtonBarButton*>(c.get()))
-                out << t->labelText() + ":" + t->tipText();
-        return out;
-    }
-    void clickTile(views::TableSelectViewTakeAwayView* list, const QString& accnt)
-    {
-        for (const auto& c : *list->tableList->helper().usedItemRenderers)
-            if (auto* r = dynamic_cast<ruvo::IItemRenderer*>(c.get());
-                r && r->data().asArray() && r->data().asArray()->at(10).toString() == accnt) {
-                ASSERT_TRUE(ui->click(c));
-                ui->stepFrames(2);
-                return;
-            }
-        FAIL() << "no tile " << accnt.toStdString();
-    }
-    void pressBar(views::TableSelectViewTakeAwayView* list, const QString& label)
-    {
-        auto* b = list->button(label);
-        ASSERT_TRUE(b) << label.toStdString();
-        press(b);
-    }
 };
 
 } // namespace

@@ -27,15 +27,10 @@ protected:
 TEST_F(MallCounterPaths, AMemberPaymentWithoutAnAutomaticTypeIsRefused)
 {
     EntityManager::getInstance().sqlConnection().execute("DELETE FROM CodeTransaction WHERE appScope LIKE '%KK%'", {});
-    withCardPanel();
     ASSERT_TRUE(orderFromList("P2612279301"));
     EXPECT_FALSE(typeNames().contains("会员自动结账"));
     EXPECT_EQ(selectedType(), -1);
-    tapStrip();
-    ASSERT_TRUE(cardPanel());
-    cardPanel()->choose("VC2301", "金卡王先生", "", "800.00");
-    ui->advance(600);
-    settle();
+    chooseCard("VC2301");
     tapType("快餐储值卡");
     ASSERT_EQ(mall->checkOutAmount(), "50.00");
     press(mall->okButton());
@@ -43,6 +38,7 @@ TEST_F(MallCounterPaths, AMemberPaymentWithoutAnAutomaticTypeIsRefused)
     ui->answerAll("确定");
     EXPECT_EQ(calls("updateCheckOut"), 0);
     EXPECT_TRUE(payments("P2612279301").empty());
+    EXPECT_EQ(balance("VC2301"), "800.00");
     EXPECT_EQ(mall->accnt, "P2612279301");
 }
 

@@ -3,7 +3,7 @@
 // the member posting under the automatic type, cash like the counter's, the
 // receipt and the next bill; an opening from the list starts afresh, and
 // "确定" posts only an amount due computed for the bill as it stands.
-#include "view/MallFixture.h"
+#include "view/MallCardSteps.h"
 
 #include "view/checkoutview/ModeScanView.h"
 #include "view/fastfoodforauto/FastFoodVipAutoQueryView.h"
@@ -11,14 +11,13 @@
 
 namespace {
 
-class MallCounter : public MallFixture {
+class MallCounter : public MallCardSteps {
 protected:
     void SetUp() override
     {
-        MallFixture::SetUp();
+        MallCardSteps::SetUp();
         if (HasFatalFailure())
             return;
-        seedBill("P2612279101", "I", {{"0101", "1", "38.00"}, {"0201", "1", "12.00"}});
         seedBill("P2612279102", "I", {{"0301", "2", "30.00"}});
     }
     QString cardRow() const { return mall->cardText(); }
@@ -29,10 +28,10 @@ protected:
 // 点菜 on a listed bill: the counter on that bill, the automatic type leading
 // the list and preselected without anything sent; a member payment needs a
 // bound card; the card panel binds one to the bill, and the posting goes out
-// under the automatic type with the card; the receipt, then a new counter bill.
+// under the automatic type with the card; the receipt, then a new counter bill
+// for which the same card can be chosen again.
 TEST_F(MallCounter, SettlesAListedBillWithTheBoundCardUnderTheAutomaticType)
 {
-    withCardPanel();
     ASSERT_TRUE(orderFromList("P2612279101"));
     EXPECT_EQ(mall->title(), "商场");
     EXPECT_EQ(mall->accnt, "P2612279101");
@@ -78,20 +77,16 @@ TEST_F(MallCounter, SettlesAListedBillWithTheBoundCardUnderTheAutomaticType)
     EXPECT_EQ(boxes(), onlyBox("当前主单卡号为空不允许使用会员卡结账!", "错误"));
     ui->answerAll("确定");
 
-    // the strip slides the card panel in; a chosen card is bound to the bill
-    tapStrip();
-    ASSERT_TRUE(cardPanel());
-    EXPECT_TRUE(mall->cardPanelOpen());
-    cardPanel()->choose("VC2301", "金卡王先生", "", "800.00", "S01", "李经理");
-    ui->advance(600);
-    settle();
+    // the strip slides the card panel in; the card found there (its
+    // salesman S01 王经理) is bound to the bill
+    chooseCard("QC9201");
     EXPECT_FALSE(mall->cardPanelOpen());
-    EXPECT_EQ(cardRow(), "VC2301");
-    EXPECT_EQ(mall->cardNoNow, "VC2301");
+    EXPECT_EQ(cardRow(), "QC9201");
     ASSERT_EQ(calls("updateCode"), 1);
-    EXPECT_EQ(billCell("P2612279101", "cardno"), "VC2301");
-    EXPECT_EQ(billCell("P2612279101", "cardinfo"), "金卡王先生");
+    EXPECT_EQ(billCell("P2612279101", "cardno"), "QC9201");
+    EXPECT_EQ(billCell("P2612279101", "cardinfo"), "吴十");
     EXPECT_EQ(billCell("P2612279101", "saleid"), "S01");
+    EXPECT_EQ(billCell("P2612279101", "saleinfo"), "王经理");
     shot("mall_counter_card_bound");
     // the card came after the amount due: the type is tapped again for it
     press(mall->okButton());
@@ -110,10 +105,12 @@ TEST_F(MallCounter, SettlesAListedBillWithTheBoundCardUnderTheAutomaticType)
     QStringList args;
     for (int i : {0, 2, 3, 4, 5, 7, 8, 9, 10})
         args << post.arg(i).toString();
-    EXPECT_EQ(args, (QStringList{"0", "9101", "P2612279101", "9615", "50.00", "[VC2301]金卡王先生", "VC2301",
-                                 "KCautoCkeckOut", "800.00"}));
+    EXPECT_EQ(args, (QStringList{"0", "9101", "P2612279101", "9615", "50.00", "[QC9201]吴十", "QC9201",
+                                 "KCautoCkeckOut", "300.00"}));
     EXPECT_EQ(payments("P2612279101"), (std::vector<QStringList>{{"9615", "50.00"}}));
     EXPECT_EQ(billCell("P2612279101", "sta"), "O");
+    expectAddsUp("P2612279101", "50.00");
+    EXPECT_EQ(balance("QC9201"), "250.00");
     ASSERT_TRUE(until([&] { return service.printed().size() == 1; }));
     EXPECT_EQ(service.printed().at(0).code, "805");
     EXPECT_EQ(printParams(0).value("foodNo").toString(), "B9");
@@ -123,25 +120,24 @@ TEST_F(MallCounter, SettlesAListedBillWithTheBoundCardUnderTheAutomaticType)
     EXPECT_EQ(billCell(mall->accnt, "type1"), "KC");
     EXPECT_EQ(cardRow(), "");
     EXPECT_EQ(mall->cardNoNow, "");
-    EXPECT_TRUE(cardPanel()->resets.contains("cardNoOld="));
+    // the panel forgot the card it passed on: the next customer may show it
+    const QString next = mall->accnt;
+    chooseCard("QC9201");
+    EXPECT_EQ(cardRow(), "QC9201");
+    EXPECT_EQ(billCell(next, "cardno"), "QC9201");
 }
 
 // A second bill opened from the list keeps nothing of the first: not its
 // card (which would pay the next customer's bill), not the payment choice,
-// tendered, change or the settling stage.
+// tendered, change or the settling stage; the card panel forgot it too, so
+// the same card may pay the second bill once the cashier takes it for it.
 TEST_F(MallCounter, ABillOpenedFromTheListStartsAfresh)
 {
-    withCardPanel();
     ASSERT_TRUE(orderFromList("P2612279101"));
-    tapStrip();
-    ASSERT_TRUE(cardPanel());
-    cardPanel()->choose("VC2301", "金卡王先生", "", "800.00");
-    ui->advance(600);
-    settle();
+    chooseCard("VC2301");
     tapType("会员自动结账");
     tapType("会员自动结账");
     ASSERT_EQ(mall->checkOutAmount(), "50.00");
-    cardPanel()->resets.clear();
 
     ASSERT_TRUE(orderFromList("P2612279102"));
     EXPECT_EQ(mall->accnt, "P2612279102");
@@ -149,7 +145,6 @@ TEST_F(MallCounter, ABillOpenedFromTheListStartsAfresh)
     EXPECT_EQ(cardRow(), "");
     EXPECT_EQ(mall->cardNoNow, "");
     EXPECT_FALSE(mall->cardInfoObject->has("cardNo"));
-    EXPECT_EQ(cardPanel()->resets, (QStringList{"cardNoNow=", "cardNoOld="}));
     EXPECT_EQ(selectedType(), 0);
     EXPECT_EQ(mall->shoukuanInput()->text(), "");
     EXPECT_FALSE(mall->shoukuanInput()->visible());
@@ -166,6 +161,18 @@ TEST_F(MallCounter, ABillOpenedFromTheListStartsAfresh)
     EXPECT_EQ(boxes(), onlyBox("当前主单卡号为空不允许使用会员卡结账!", "错误"));
     ui->answerAll("确定");
     EXPECT_EQ(calls("updateCheckOut"), 0);
+    // the first bill's card, taken for the second: it pays the second bill only
+    chooseCard("VC2301");
+    EXPECT_EQ(billCell("P2612279102", "cardno"), "VC2301");
+    tapType("会员自动结账");
+    if (selectedType() < 0)
+        tapType("会员自动结账");
+    press(mall->okButton());
+    EXPECT_TRUE(boxes().empty()) << boxesText();
+    EXPECT_EQ(payments("P2612279102"), (std::vector<QStringList>{{"9615", "30.00"}}));
+    EXPECT_TRUE(payments("P2612279101").empty());
+    expectAddsUp("P2612279102", "30.00");
+    EXPECT_EQ(balance("VC2301"), "770.00");
 }
 
 // A dish added after the amount due was computed: "确定" asks for a payment
@@ -229,13 +236,8 @@ TEST_F(MallCounter, RoutesByCategory)
 // amount due; an empty amount-due answer is reported and changes nothing.
 TEST_F(MallCounter, MemberPostingNeedsTheFullAmountAndAnAmountDue)
 {
-    withCardPanel();
     ASSERT_TRUE(orderFromList("P2612279101"));
-    tapStrip();
-    ASSERT_TRUE(cardPanel());
-    cardPanel()->choose("VC2302", "银卡", "", "300.00");
-    ui->advance(600);
-    settle();
+    chooseCard("VC2302");
     tapType("快餐储值卡");
     mall->shoukuanInput()->setText("40");
     press(mall->okButton());
@@ -254,19 +256,16 @@ TEST_F(MallCounter, MemberPostingNeedsTheFullAmountAndAnAmountDue)
     EXPECT_EQ(boxes(), onlyBox("请先选择付款方式!", "提示"));
     ui->answerAll("确定");
     EXPECT_EQ(calls("updateCheckOut"), 0);
+    EXPECT_TRUE(payments("P2612279101").empty());
+    EXPECT_EQ(balance("VC2302"), "300.00");
 }
 
 // A fault of the member posting shows its detail; the bill stays open and
 // may be posted again.
 TEST_F(MallCounter, AFaultOfTheMemberPostingShowsItsDetail)
 {
-    withCardPanel();
     ASSERT_TRUE(orderFromList("P2612279101"));
-    tapStrip();
-    ASSERT_TRUE(cardPanel());
-    cardPanel()->choose("VC2301", "金卡王先生", "", "800.00");
-    ui->advance(600);
-    settle();
+    chooseCard("VC2301");
     tapType("会员自动结账");
     tapType("会员自动结账");
     server->scriptFault("updateCheckOut", "Server.Processing", "posting failed", "会员卡状态异常");
@@ -274,12 +273,15 @@ TEST_F(MallCounter, AFaultOfTheMemberPostingShowsItsDetail)
     ASSERT_TRUE(boxShown("会员卡状态异常")) << boxesText();
     ui->answerAll("确定");
     EXPECT_TRUE(payments("P2612279101").empty());
+    EXPECT_EQ(balance("VC2301"), "800.00");
     EXPECT_EQ(mall->accnt, "P2612279101");
     press(mall->okButton());
     EXPECT_EQ(payments("P2612279101"), (std::vector<QStringList>{{"9615", "50.00"}}));
+    expectAddsUp("P2612279101", "50.00");
+    EXPECT_EQ(balance("VC2301"), "750.00");
 }
 
-// With no stand-in the strip opens the real member-card panel.
+// The strip opens the quick cashier's member-card panel.
 TEST_F(MallCounter, TheStripOpensTheQuickCashiersCardPanel)
 {
     ASSERT_TRUE(orderFromList("P2612279101"));

@@ -32,6 +32,7 @@
 #include "view/checkoutview/IModeView.h"
 #include "view/checkoutview/ModeScanView.h"
 #include "view/fastfood/CounterLines.h"
+#include "view/fastfoodforauto/FastFoodVipAutoQueryBase.h"
 #include "view/orderview/IOrderMenu.h"
 #include "view/orderview/OrderViewTableHeader.h"
 
@@ -163,9 +164,9 @@ void FastFoodViewTakeAway::clearCard()
     cardInfoObject = rt::Object::make();
     // the panel forgets the last card it passed on, so any card, that one
     // included, can be chosen for the next bill
-    if (auto* f = dynamic_cast<IOpenerFields*>(m_cardPanel.get())) {
-        f->setOpenerField(QStringLiteral("cardNoNow"), rt::Value(QString()));
-        f->setOpenerField(QStringLiteral("cardNoOld"), rt::Value(QString()));
+    if (auto* p = dynamic_cast<FastFoodVipAutoQueryBase*>(m_cardPanel.get())) {
+        p->cardNoNow.clear();
+        p->cardNoOld.clear();
     }
 }
 
