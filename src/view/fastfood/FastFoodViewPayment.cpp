@@ -66,22 +66,6 @@ QString field(const rt::Value& v, const QString& name)
 
 bool sameAmount(const QString& a, const QString& b) { return model::bill::dec(a) == model::bill::dec(b); }
 
-
-void focusSearch()
-{
-    widgets::AppSearchTextInput::getInstance()->setFocus();
-}
-
-std::shared_ptr<ruvo::Alert> question(const QString& text, const QString& ok, const QString& cancel,
-                                      std::function<void(bool)> answer)
-{
-    auto box = widgets::CusAlert::show(text, kTitle, 4 | 8, nullptr,
-                                       [answer](ruvo::UIEvent& e) { answer(e.detail == 4); });
-    box->setOkLabel(ok);
-    box->setCancelLabel(cancel);
-    return box;
-}
-
 } // namespace
 
 // ---- payment types ----
@@ -114,57 +98,20 @@ void FastFoodView::initTacode()
             if (auto ta = v.as<model::CodeTransaction>(); ta && ta->appScope().contains(QLatin1Char('K')))
                 m_taCodes.push_back(ta);
     }
-    auto data = rt::Array::make();
-    for (const auto& ta : m_taCodes)
-        data->push(rt::Value(ta));
-    m_payList->setDataProvider(data);
-    m_payList->setSelectedIndex(-1);
-    m_shoukuan->setText(QString());
-    m_zhaoling->setText(QString());
+    offerTypes(m_taCodes, -1);
 }
 
-std::shared_ptr<model::CodeTransaction> FastFoodView::selectedType() const
-{
-    return m_payList ? m_payList->selectedItem().as<model::CodeTransaction>() : nullptr;
-}
 
 void FastFoodView::payTypeChanged()
 {
     m_isRpcCheckOut = false;
     showMenu();
-    m_zhaoling->setText(QStringLiteral("0"));
-    m_dueFresh = false;
-    ++m_dueSeq;
-    const auto ta = selectedType();
-    if (!ta) {
-        focusSearch();
-        m_shoukuan->setVisible(false);
-        m_zhaoling->setVisible(false);
-        m_shoukuan->setText(QStringLiteral("0"));
+    if (!typeFieldsShown()) {
         keyboardSwitch();
         return;
     }
     KeyboardManager::operationEnabled = false;
-    m_shoukuan->setVisible(true);
-    m_zhaoling->setVisible(ta->catPosting() == QLatin1String("PO"));
     updateOrderToCheckOut();
-}
-
-// A change of the bill after its amount due was computed (a dish added, the
-// header saved): the payment choice and a payment form opened on the old
-// amount are dropped, so nothing is settled on an amount that is no longer
-// the bill's.
-void FastFoodView::leaveSettlingForm()
-{
-    m_dueFresh = false;
-    ++m_dueSeq;
-    m_payList->setSelectedIndex(-1);
-    m_shoukuan->setText(QString());
-    m_zhaoling->setText(QString());
-    if (m_isRpcCheckOut) {
-        m_isRpcCheckOut = false;
-        showMenu();
-    }
 }
 
 // ---- sending the order and the amount due ----
@@ -177,25 +124,7 @@ void FastFoodView::updateOrderToCheckOut()
         return;
     if (!RightCheck::granted(QStringLiteral("pos!posOrder!order")))
         return;
-    if (busy(m_sending))
-        return;
-    m_sending = true;
-    const int bill = m_billSeq;
-    std::weak_ptr<int> alive = m_alive;
-    service::PosPluFacade::updateOrderToDetail(
-        m_posMaster, tableNo, QString(""),
-        [this, alive, bill](rt::ResultEvent&) {
-            if (alive.expired())
-                return;
-            m_sending = false;
-            if (bill != m_billSeq)
-                return;
-            orderSent();
-        },
-        [this, alive](rt::FaultEvent*) {
-            if (!alive.expired())
-                m_sending = false;
-        });
+    sendOrder();
 }
 
 void FastFoodView::orderSent()
@@ -207,35 +136,14 @@ void FastFoodView::orderSent()
 void FastFoodView::doCheck()
 {
     m_isNowOrder = false;
-    const int seq = ++m_dueSeq;
-    const int bill = m_billSeq;
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::updateGetPosMasterDtoForCo(accnt, QString(""), UserManager::bizDate(),
-                                                [this, alive, seq, bill](rt::ResultEvent& e) {
-                                                    if (!alive.expired() && seq == m_dueSeq && bill == m_billSeq)
-                                                        amountDueAnswer(e.result());
-                                                });
+    computeDue();
 }
 
 void FastFoodView::amountDueAnswer(const rt::Value& answer)
 {
-    auto dto = answer.as<model::PosMasterDto>();
-    if (!dto || !dto->posMaster())
+    if (!takeAmountDue(answer))
         return;
-    m_posMaster = dto->posMaster();
-    m_dto = dto;
-    m_checkOutAmount = m_posMaster->amountDue();
-    m_shoukuan->setText(m_checkOutAmount);
-    m_sumAmount->setText(m_checkOutAmount);
-    m_dueFresh = true;
-    if (model::bill::dec(m_checkOutAmount).isZero()) {
-        const int seq = ++m_loadSeq;
-        std::weak_ptr<int> alive = m_alive;
-        PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, QStringLiteral("I"), [this, alive, seq](rt::ResultEvent& e) {
-            if (!alive.expired() && seq == m_loadSeq)
-                loadAnswer(e.result(), false);
-        });
-    }
+    reloadWhenNothingDue();
     const auto ta = selectedType();
     if (!ta)
         return;
@@ -243,6 +151,18 @@ void FastFoodView::amountDueAnswer(const rt::Value& answer)
         openScanForm();
     else if (isMemberCategory(ta->catPosting()))
         openMemberForm();
+}
+
+void FastFoodView::reloadWhenNothingDue()
+{
+    if (!model::bill::dec(m_checkOutAmount).isZero())
+        return;
+    const int seq = ++m_loadSeq;
+    std::weak_ptr<int> alive = m_alive;
+    PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, QStringLiteral("I"), [this, alive, seq](rt::ResultEvent& e) {
+        if (!alive.expired() && seq == m_loadSeq)
+            loadAnswer(e.result(), false);
+    });
 }
 
 void FastFoodView::settlingLoad()
@@ -262,12 +182,8 @@ void FastFoodView::settlingLoad()
         closePanel();
     if (!m_posMaster || m_posMaster->sta() == QLatin1String("O") || !zeroLine)
         return;
-    std::weak_ptr<int> alive = m_alive;
-    const int bill = m_billSeq;
-    question(QStringLiteral("有菜项金额为0，是否继续结账?"), QStringLiteral("是"), QStringLiteral("否"),
-             [this, alive, bill](bool yes) {
-                 if (alive.expired() || bill != m_billSeq)
-                     return;
+    askOnBill(QStringLiteral("有菜项金额为0，是否继续结账?"), QStringLiteral("是"), QStringLiteral("否"),
+             [this](bool yes) {
                  if (yes) {
                      doCheck();
                      return;
@@ -294,20 +210,7 @@ void FastFoodView::openScanForm()
     auto* form = dynamic_cast<ModeScanView*>(m_formNav->show(ruvo::ComponentClass::of<ModeScanView>()));
     if (!form)
         return;
-    form->setAmount(m_checkOutAmount);
-    form->setAccnts(m_dto ? m_dto->accnts() : accnt);
-    form->setAccnt(m_posMaster->accnt());
-    form->setTableNo(tableNo);
-    form->setPm(m_posMaster);
-    form->setTa(selectedType());
-    if (!form->hasEventListener(QStringLiteral("checkOutEvent"))) {
-        std::weak_ptr<int> alive = m_alive;
-        form->addEventListener(QStringLiteral("checkOutEvent"), [this, alive](rt::Event& e) {
-            if (!alive.expired())
-                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
-        });
-    }
-    form->initPage();
+    startScanForm(*form);
     if (!m_scanFaultListener) {
         std::weak_ptr<int> alive = m_alive;
         m_scanFaultListener = Service::dispatcher().addEventListener(
@@ -320,6 +223,24 @@ void FastFoodView::openScanForm()
                     postingUnanswered();
             });
     }
+}
+
+void FastFoodView::startScanForm(ModeScanView& form)
+{
+    form.setAmount(m_checkOutAmount);
+    form.setAccnts(m_dto ? m_dto->accnts() : accnt);
+    form.setAccnt(m_posMaster->accnt());
+    form.setTableNo(tableNo);
+    form.setPm(m_posMaster);
+    form.setTa(selectedType());
+    if (!form.hasEventListener(QStringLiteral("checkOutEvent"))) {
+        std::weak_ptr<int> alive = m_alive;
+        form.addEventListener(QStringLiteral("checkOutEvent"), [this, alive](rt::Event& e) {
+            if (!alive.expired())
+                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
+        });
+    }
+    form.initPage();
 }
 
 void FastFoodView::openMemberForm()
@@ -482,171 +403,22 @@ void FastFoodView::okClick()
     post(QString(""));
 }
 
-void FastFoodView::postCash()
-{
-    const rt::Decimal tendered = model::bill::dec(m_shoukuan->text());
-    const rt::Decimal change = model::bill::dec(m_zhaoling->text());
-    const rt::Decimal due = model::bill::dec(m_checkOutAmount);
-    // a short payment is always asked about, whatever the change field shows
-    if (tendered - change == due && !(tendered < due)) {
-        post(QString(""));
-        return;
-    }
-    const QString changeNow = changeText(m_shoukuan->text(), m_checkOutAmount);
-    m_zhaoling->setText(changeNow);
-    std::weak_ptr<int> alive = m_alive;
-    const int bill = m_billSeq;
-    question(QStringLiteral("找零:") + changeNow + QStringLiteral("  ,是否继续结账"), QStringLiteral("确定"),
-             QStringLiteral("取消"), [this, alive, bill, changeNow](bool yes) {
-                 if (alive.expired() || bill != m_billSeq)
-                     return;
-                 if (yes)
-                     post(QString(""));
-                 else
-                     m_zhaoling->setText(changeNow);
-             });
-}
 
 void FastFoodView::post(const QString& voucherNo)
 {
     const auto ta = selectedType();
     if (!ta || !m_posMaster || busy(m_posting))
         return;
-    m_posting = true;
-    const int bill = m_billSeq;
-    std::weak_ptr<int> alive = m_alive;
-    service::PosPluFacade::updateCheckOut(
-        QStringLiteral("0"), m_posMaster, tableNo, accnt, ta->code(), m_checkOutAmount, QString(""), voucherNo,
-        QString(""), QString(""), QString(""),
-        [this, alive, bill](rt::ResultEvent& e) {
-            if (alive.expired())
-                return;
-            m_posting = false;
-            if (bill != m_billSeq)
-                return;
-            posted(e.result().isNullOrUndefined() ? QString() : e.result().toString());
-        },
-        [this, alive, bill](rt::FaultEvent* f) {
-            if (alive.expired())
-                return;
-            m_posting = false;
-            // the cashier is told, as of any fault of the server
-            if (f && f->errorMessage())
-                ExceptUtil::routeAsUnhandled(f->errorMessage(), std::static_pointer_cast<rt::FaultEvent>(f->clone()));
-            if (bill == m_billSeq)
-                postingUnanswered();
-        });
-}
-
-// A posting that got no answer (a fault, a time-out) may have settled the
-// bill all the same: the bill is read again, and a bill the server settled
-// goes on as after its settlement number, so the screen never stays on a
-// settled bill that a second press would post on again.
-void FastFoodView::postingUnanswered(bool paidInFull)
-{
-    const int bill = m_billSeq;
-    std::weak_ptr<int> alive = m_alive;
-    auto answer = [this, alive, bill, paidInFull](rt::ResultEvent& e) {
-        if (alive.expired() || bill != m_billSeq)
-            return;
-        const auto dto = e.result().as<model::PosMasterDto>();
-        const auto header = dto ? dto->posMaster() : nullptr;
-        if (!header || header->accnt() != accnt || header->sta() != QLatin1String("O"))
-            return;
-        posted(header->billno().isEmpty() ? header->accnt() : header->billno(), paidInFull);
-    };
-    // unread, the bill stays as it is: the fault was shown already
-    PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, QStringLiteral("I"), answer, [](rt::FaultEvent*) {});
-}
-
-// A settlement number closes the bill: its receipt is printed once its print
-// values arrive, and the next bill opens now, whatever becomes of the print.
-void FastFoodView::posted(const QString& billNo, bool paidInFull)
-{
-    if (billNo.isEmpty())
-        return;
-    const QString billAccnt = accnt;
-    const QString billTable = m_posMaster ? m_posMaster->tableno() : tableNo;
-    // a payment of the whole amount due took nothing in cash and gave no change
-    const QString tendered = paidInFull ? m_checkOutAmount : m_shoukuan->text();
-    const QString change = paidInFull ? changeText(m_checkOutAmount, m_checkOutAmount) : m_zhaoling->text();
-    printBill(billAccnt, billTable, tendered, change, m_pagerRow->text());
-    initPage();
-}
-
-void FastFoodView::printBill(const QString& billAccnt, const QString& billTable, const QString& tendered,
-                             const QString& change, const QString& pager)
-{
-    service::PosPluFacade::getPosBillDtoByAccnt(billAccnt, billTable, [tendered, change, pager](rt::ResultEvent& e) {
-        const rt::Value a = e.result();
-        if (!a.isObject())
-            return;
-        auto params = rt::Object::make();
-        for (const char* f : {"accnt", "tableNo", "tableDesc", "tableDescEn", "pccode", "pcDesc", "pcDescEn", "billNo",
-                              "couser", "cashier", "bizDate", "market", "marketDesc", "source", "sourceDesc"})
-            params->set(QString::fromUtf8(f), a.get(QString::fromUtf8(f)));
-        params->set(QStringLiteral("num"), rt::Value(a.get(QStringLiteral("num")).toNumber()));
-        params->set(QStringLiteral("foodNo"), rt::Value(pager));
-        params->set(QStringLiteral("shouKuan"), rt::Value(tendered));
-        params->set(QStringLiteral("zhaoLing"), rt::Value(change));
-        const int copies = printcopies::stored(EncryptedLocalStoreUtil::POS_BILL_NUM);
-        BillUtil::print(copies, QStringLiteral("1"), QStringLiteral("805"), QString(), QString(), params,
-                        QStringLiteral("C"));
+    // the cashier is told, as of any fault of the server
+    postBill({ta->code(), voucherNo, QString(""), QString(""), QString("")}, m_posting, [](rt::FaultEvent& f) {
+        if (f.errorMessage())
+            ExceptUtil::routeAsUnhandled(f.errorMessage(), std::static_pointer_cast<rt::FaultEvent>(f.clone()));
     });
 }
 
 // ---- 消单 or 退出 ----
 
-void FastFoodView::revokeClick()
-{
-    if (!m_posMaster || busy(m_revoking))
-        return;
-    if (!RightCheck::granted(QStringLiteral("pos!posCashier!revoke")))
-        return;
-    std::weak_ptr<int> alive = m_alive;
-    const int bill = m_billSeq;
-    question(QStringLiteral("是否确认消单?"), QStringLiteral("是"), QStringLiteral("否"), [this, alive, bill](bool yes) {
-        if (!yes || alive.expired() || bill != m_billSeq || !m_posMaster || busy(m_revoking))
-            return;
-        m_revoking = true;
-        service::PosPluFacade::deletePosOrder(m_posMaster, tableNo);
-        PosMasterFacade::updateMasterRevoke(
-            true, accnt, UserManager::getCashier(), UserManager::getUserCode(), UserManager::getWorkStationId(),
-            QStringLiteral("KC-消单"),
-            [this, alive](rt::ResultEvent& e) {
-                if (alive.expired())
-                    return;
-                m_revoking = false;
-                revoked(e.result());
-            },
-            [this, alive](rt::FaultEvent*) {
-                if (!alive.expired())
-                    m_revoking = false;
-            });
-    });
-}
 
-void FastFoodView::revoked(const rt::Value& answer)
-{
-    const QString text = answer.isNullOrUndefined() ? QString() : answer.toString();
-    if (text != QLatin1String("1")) {
-        widgets::CusAlert::show(QStringLiteral("消单失败!"), kTitle);
-        return;
-    }
-    getMaster();
-    std::weak_ptr<int> alive = m_alive;
-    const int bill = m_billSeq;
-    question(QStringLiteral("消单成功,选择确定继续收银,选择取消结束收银?"), QStringLiteral("确定"),
-             QStringLiteral("取消"), [this, alive, bill](bool yes) {
-                 if (alive.expired() || bill != m_billSeq)
-                     return;
-                 if (yes) {
-                     initPage();
-                     return;
-                 }
-                 endCounterWork();
-             });
-}
 
 void FastFoodView::endCounterWork()
 {

@@ -1,7 +1,6 @@
 #include "view/fastfoodforauto/FastFoodViewAuto.h"
 
 #include "component/ViewNotices.h"
-#include "event/IntServerEvent.h"
 #include "posInterface/IntSocketUtilForAutoVipReadUtil.h"
 #include "runtime/core/Make.h"
 #include "util/config/LoadConfig.h"
@@ -37,24 +36,8 @@ void FastFoodViewAuto::IntSocketUtilRegister()
 {
     if (LoadConfig::isAutoControlKc != QLatin1String("T"))
         return;
-    const QString code = IntSocketUtilForAutoVipReadUtil::MEMCARD;
-    IntSocketUtilForAutoVipReadUtil::remove(code);
-    std::weak_ptr<int> alive = m_alive;
-    IntSocketUtilForAutoVipReadUtil::registerHandler(code, this, [this, alive](const QString& text) {
-        if (!alive.expired())
-            cardRead(text);
-    });
-    if (!m_listening) {
-        m_listening = true;
-        IntSocketUtilForAutoVipReadUtil::dispatcher().addEventListener(
-            model::IntServerEvent::typeFor(code),
-            [this, alive](rt::Event&) {
-                if (!alive.expired())
-                    readerError();
-            },
-            false, 0, this);
-    }
-    cardread::send();
+    cardread::listen(this, m_alive, m_listening, [this](const QString& text) { cardRead(text); },
+                     [this] { readerError(); });
 }
 
 void FastFoodViewAuto::IntSocketUtilRemove() { IntSocketUtilForAutoVipReadUtil::remove(IntSocketUtilForAutoVipReadUtil::MEMCARD); }

@@ -170,7 +170,7 @@ void FastFoodViewAutoBase::cardChosen(rt::Event& e)
 
 // ---- the card panel's slide ----
 
-void FastFoodViewAutoBase::stripTap()
+void FastFoodViewAutoBase::headerClick()
 {
     if (m_panelMoving)
         return;

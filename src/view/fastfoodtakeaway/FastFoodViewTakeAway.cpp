@@ -31,6 +31,7 @@
 #include "util/config/LoadConfig.h"
 #include "view/checkoutview/IModeView.h"
 #include "view/checkoutview/ModeScanView.h"
+#include "view/fastfood/CounterLines.h"
 #include "view/fastfoodforauto/FastFoodVipAutoQueryBase.h"
 #include "view/orderview/IOrderMenu.h"
 #include "view/orderview/OrderViewTableHeader.h"
@@ -42,9 +43,7 @@ namespace views {
 namespace {
 
 const QString kTitle = QStringLiteral("提示");
-const QString kError = QStringLiteral("错误");
 const QString kNoType = QStringLiteral("请先选择付款方式!");
-const QString kMismatch = QStringLiteral("付款和消费金额不一致,不允许结账!");
 
 QString cardField(const std::shared_ptr<rt::Object>& card, const QString& name)
 {
@@ -52,11 +51,6 @@ QString cardField(const std::shared_ptr<rt::Object>& card, const QString& name)
         return QString();
     const rt::Value v = card->get(name);
     return v.isNullOrUndefined() ? QString() : v.toString();
-}
-
-bool memberPostingCategory(const QString& cat)
-{
-    return cat == QLatin1String("RCV") || cat == QLatin1String("RCP") || cat == QLatin1String("RPQ");
 }
 
 } // namespace
@@ -71,15 +65,7 @@ void FastFoodViewTakeAway::createChildren()
 {
     FastFoodView::createChildren();
     // three rows over the header strip: account, card, pager number
-    m_cardRow = rt::make<widgets::TitleTextInput>();
-    m_cardRow->setLabel(QStringLiteral("卡号:"));
-    m_cardRow->setTitleWidth(50);
-    m_cardRow->setEditable(false);
-    m_cardRow->setUseSoftKeyBoard(false);
-    m_cardRow->setBackgroundAlpah(0);
-    m_cardRow->setBorderAlpha(0);
-    m_cardRow->setColor(0xFFFFFF);
-    m_cardRow->setHeight(28);
+    m_cardRow = counter::headerRow(QStringLiteral("卡号:"), false, 50, 0xFFFFFF, 28);
     m_cardRow->setX(m_accntRow->x());
     m_cardRow->setWidth(m_accntRow->width());
     addChild(m_cardRow);
@@ -132,35 +118,14 @@ void FastFoodViewTakeAway::slidePanel(bool open)
 {
     if (m_panelMoving || !m_cardPanel)
         return;
-    const double rightW = std::max(0.0, width() - LEFT_WIDTH);
-    m_cardPanel->setWidth(rightW);
-    m_cardPanel->setHeight(height());
-    m_cardPanel->setY(0);
     if (open) {
-        m_cardPanel->setX(LEFT_WIDTH + rightW);
-        m_cardPanel->setVisible(true);
-        setChildIndex(m_cardPanel.get(), numChildren() - 1);
         if (auto* s = stage())
             s->setFocus(nullptr);
         KeyboardManager::operationEnabled = false;
     } else if (LoadConfig::isUseKeyBoard == QLatin1String("T")) {
         KeyboardManager::operationEnabled = true;
     }
-    m_panelMoving = true;
-    m_tween = std::make_shared<ruvo::Tween>(m_cardPanel, 500);
-    m_tween->animate(QStringLiteral("x"), open ? LEFT_WIDTH : LEFT_WIDTH + rightW);
-    std::weak_ptr<int> alive = m_alive;
-    m_tween->onComplete = [this, alive, open] {
-        if (alive.expired())
-            return;
-        m_panelMoving = false;
-        m_panelOpen = open;
-        if (!open) {
-            m_cardPanel->setVisible(false);
-            keyboardSwitch();
-        }
-    };
-    ruvo::Juggler::add(m_tween);
+    slideOver(m_cardPanel, m_tween, open, m_panelMoving, m_panelOpen);
 }
 
 void FastFoodViewTakeAway::bindCard(rt::Event& e)
@@ -277,32 +242,11 @@ bool FastFoodViewTakeAway::runOpenerOperation(const QString& name)
 
 void FastFoodViewTakeAway::initTacode()
 {
-    const auto codes = PosIpUtil::getCodeTranSaction();
-    if (codes && codes->length() > 0) {
-        m_taCodes.clear();
-        m_autoCode.reset();
-        std::vector<std::shared_ptr<model::CodeTransaction>> others;
-        for (const rt::Value& v : codes->items()) {
-            auto ta = v.as<model::CodeTransaction>();
-            if (!ta || !ta->appScope().contains(QLatin1Char('K')))
-                continue;
-            if (ta->appScope().contains(QStringLiteral("KK"))) {
-                m_taCodes.insert(m_taCodes.begin(), ta);
-                m_autoCode = ta;
-            } else {
-                others.push_back(ta);
-            }
-        }
-        m_taCodes.insert(m_taCodes.end(), others.begin(), others.end());
-    }
-    auto data = rt::Array::make();
-    for (const auto& ta : m_taCodes)
-        data->push(rt::Value(ta));
-    m_payList->setDataProvider(data);
+    std::shared_ptr<model::CodeTransaction> found;
+    if (counterTypes(m_taCodes, found))
+        m_autoCode = found;
     // preselected by the screen, not by a tap: nothing is sent or computed
-    m_payList->setSelectedIndex(m_autoCode ? 0 : -1);
-    m_shoukuan->setText(QString());
-    m_zhaoling->setText(QString());
+    offerTypes(m_taCodes, m_autoCode ? 0 : -1);
 }
 
 // ---- ordering ----
@@ -335,25 +279,11 @@ void FastFoodViewTakeAway::orderSent()
 
 void FastFoodViewTakeAway::amountDueAnswer(const rt::Value& answer)
 {
-    auto dto = answer.as<model::PosMasterDto>();
-    if (!dto || !dto->posMaster()) {
+    if (!takeAmountDue(answer)) {
         widgets::CusAlert::show(QStringLiteral("自动结账主单信息出错,请重试!"), QString());
         return;
     }
-    m_posMaster = dto->posMaster();
-    m_dto = dto;
-    m_checkOutAmount = m_posMaster->amountDue();
-    m_shoukuan->setText(m_checkOutAmount);
-    m_sumAmount->setText(m_checkOutAmount);
-    m_dueFresh = true;
-    if (model::bill::dec(m_checkOutAmount).isZero()) {
-        const int seq = ++m_loadSeq;
-        std::weak_ptr<int> alive = m_alive;
-        PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, QStringLiteral("I"), [this, alive, seq](rt::ResultEvent& e) {
-            if (!alive.expired() && seq == m_loadSeq)
-                loadAnswer(e.result(), false);
-        });
-    }
+    reloadWhenNothingDue();
     const auto ta = selectedType();
     if (ta && isWalletCode(*ta))
         openScanHere();
@@ -368,20 +298,7 @@ void FastFoodViewTakeAway::openScanHere()
     if (!form)
         return;
     m_isRpcCheckOut = true;
-    form->setAmount(m_checkOutAmount);
-    form->setAccnts(m_dto ? m_dto->accnts() : accnt);
-    form->setAccnt(m_posMaster->accnt());
-    form->setTableNo(tableNo);
-    form->setPm(m_posMaster);
-    form->setTa(selectedType());
-    if (!form->hasEventListener(QStringLiteral("checkOutEvent"))) {
-        std::weak_ptr<int> alive = m_alive;
-        form->addEventListener(QStringLiteral("checkOutEvent"), [this, alive](rt::Event& e) {
-            if (!alive.expired())
-                formAnswer(static_cast<model::CheckOutEvent&>(e).billNo);
-        });
-    }
-    form->initPage();
+    startScanForm(*form);
 }
 
 // ---- 确定 ----
@@ -407,54 +324,20 @@ void FastFoodViewTakeAway::okClick()
         postCash();
         return;
     }
-    if (!memberPostingCategory(cat))
-        return;
-    if (cardField(cardInfoObject, QStringLiteral("cardNo")).isEmpty()) {
-        widgets::CusAlert::show(QStringLiteral("当前主单卡号为空不允许使用会员卡结账!"), kError);
-        return;
-    }
-    if (!(model::bill::dec(m_shoukuan->text()) == model::bill::dec(m_checkOutAmount))) {
-        widgets::CusAlert::show(kMismatch, kError);
-        return;
-    }
-    if (!m_autoCode) {
-        widgets::CusAlert::show(QStringLiteral("未设置会员自动结账付款方式!"), kError);
-        return;
-    }
-    postMember();
+    if (isCardPosting(cat) && cardPostingAllowed(cardField(cardInfoObject, QStringLiteral("cardNo")), m_autoCode != nullptr))
+        postMember();
 }
 
 void FastFoodViewTakeAway::postMember()
 {
-    m_memberPosting = true;
     const QString cardNo = cardField(cardInfoObject, QStringLiteral("cardNo"));
     const QString reason = QStringLiteral("[") + cardNo + QStringLiteral("]") +
                            cardField(cardInfoObject, QStringLiteral("cardDescript"));
-    const int bill = m_billSeq;
-    std::weak_ptr<int> alive = m_alive;
-    service::PosPluFacade::updateCheckOut(
-        QStringLiteral("0"), m_posMaster, tableNo, accnt, m_autoCode->code(), m_checkOutAmount, QString(""), reason,
-        cardNo, QStringLiteral("KCautoCkeckOut"), cardField(cardInfoObject, QStringLiteral("amount")),
-        [this, alive, bill](rt::ResultEvent& e) {
-            if (alive.expired())
-                return;
-            m_memberPosting = false;
-            if (bill != m_billSeq)
-                return;
-            posted(e.result().isNullOrUndefined() ? QString() : e.result().toString());
-        },
-        [this, alive, bill](rt::FaultEvent* f) {
-            if (alive.expired())
-                return;
-            m_memberPosting = false;
-            if (f) {
-                const QString detail = f->faultDetail().isEmpty() ? f->faultString() : f->faultDetail();
-                widgets::CusAlert::show(detail, QString());
-            }
-            // the server may have settled the bill all the same
-            if (bill == m_billSeq)
-                postingUnanswered();
-        });
+    postBill({m_autoCode->code(), reason, cardNo, QStringLiteral("KCautoCkeckOut"),
+              cardField(cardInfoObject, QStringLiteral("amount"))},
+             m_memberPosting, [](rt::FaultEvent& f) {
+                 widgets::CusAlert::show(f.faultDetail().isEmpty() ? f.faultString() : f.faultDetail(), QString());
+             });
 }
 
 // ---- 消单 or 退出 ----

@@ -27,6 +27,7 @@
 #include "shell/UserManager.h"
 #include "util/config/LoadConfig.h"
 #include "view/checkoutview/OrderViewCheckOutView.h"
+#include "view/fastfood/CounterLines.h"
 #include "view/orderview/BillColumnParts.h"
 #include "view/orderview/IOrderMenu.h"
 #include "view/orderview/IOrderOperationPanel.h"
@@ -41,7 +42,6 @@ namespace {
 
 const QString kMenu = QStringLiteral("OrderViewSelectView");
 const QString kCheckOut = QStringLiteral("OrderViewCheckOutView");
-const QString kPanel = QStringLiteral("OrderOperationView");
 const QString kTitle = QStringLiteral("提示");
 const QString kRevokeLabel = QStringLiteral("消单");
 const QString kSendLabel = QStringLiteral("下单结账");
@@ -355,12 +355,7 @@ void TakeAwayView::loadAnswer(const rt::Value& answer)
     m_header->setPosMaster(m_posMaster);
     m_header->setTableNo(isAddPosMaster ? m_posMaster->tableno() : tableNo);
     m_header->setTableNos(dto->tablenos());
-    auto lines = rt::Array::make();
-    for (const auto& l : dto->placedLines())
-        lines->push(rt::Value(l));
-    for (const auto& l : dto->unplacedLines())
-        lines->push(rt::Value(l));
-    setLines(lines);
+    setLines(counter::billLines(*dto));
     if (!m_checkOut) {
         setBar(Bar::Order);
         showMenu();
@@ -419,10 +414,7 @@ void TakeAwayView::foodChanged()
             if (alive.expired())
                 return;
             m_ordering = false;
-            if (const auto added = e.result().asArray())
-                for (const rt::Value& v : added->items())
-                    if (v.as<model::PosOrder>())
-                        m_lines->push(v);
+            counter::takeNewLines(e.result(), *m_lines);
             setLines(m_lines);
             setBar(Bar::Order);
             showMenu();
@@ -444,37 +436,17 @@ void TakeAwayView::lineChanged()
     }
     if (m_checkOut || !m_posMaster || m_posMaster->sta() == QLatin1String("O"))
         return;
-    if (!m_panel) {
-        m_panel = ScreenRegistry::makePopUp(kPanel);
-        if (!m_panel)
-            return;
-        std::weak_ptr<int> alive = m_alive;
-        m_panel->addEventListener(IOrderOperationPanel::DEAL_BACK, [this, alive](rt::Event&) {
-            if (!alive.expired())
-                dealBack();
-        });
-    }
-    if (auto* p = dynamic_cast<IOrderOperationPanel*>(m_panel.get())) {
-        p->setPm(m_posMaster);
-        p->setTableNo(tableNo);
-        p->setSelItem(line);
-        p->setOrderarr(m_lines);
-    }
-    if (!m_panel->isPopUp()) {
-        const QPointF corner = localToGlobal(QPointF(LEFT_WIDTH, 0));
-        m_panel->setX(corner.x());
-        m_panel->setY(corner.y());
-        ruvo::PopUpManager::addPopUp(m_panel, nullptr, false, false);
-    }
-    if (auto* p = dynamic_cast<IOrderOperationPanel*>(m_panel.get()))
-        p->initPage();
+    std::weak_ptr<int> alive = m_alive;
+    counter::showLinePanel(*this, LEFT_WIDTH, m_panel, {m_posMaster, tableNo, line, m_lines, std::nullopt},
+                           [this, alive](ruvo::UIComponent& panel) {
+                               panel.addEventListener(IOrderOperationPanel::DEAL_BACK, [this, alive](rt::Event&) {
+                                   if (!alive.expired())
+                                       dealBack();
+                               });
+                           });
 }
 
-void TakeAwayView::closePanel()
-{
-    if (m_panel && m_panel->isPopUp())
-        ruvo::PopUpManager::removePopUp(m_panel.get());
-}
+void TakeAwayView::closePanel() { counter::closeLinePanel(m_panel); }
 
 void TakeAwayView::dealBack()
 {
@@ -492,22 +464,11 @@ void TakeAwayView::sendAndCheckOut()
         return;
     if (!RightCheck::granted(QStringLiteral("pos!posOrder!order")))
         return;
-    m_sending = true;
-    std::weak_ptr<int> alive = m_alive;
     const QString bill = accnt;
-    service::PosPluFacade::updateOrderToDetail(
-        m_posMaster, tableNo, QString(""),
-        [this, alive, bill](rt::ResultEvent&) {
-            if (alive.expired())
-                return;
-            m_sending = false;
-            if (bill == accnt)
-                handOver();
-        },
-        [this, alive](rt::FaultEvent*) {
-            if (!alive.expired())
-                m_sending = false;
-        });
+    counter::sendUnsent(m_posMaster, tableNo, m_alive, m_sending, [this, bill] {
+        if (bill == accnt)
+            handOver();
+    });
 }
 
 void TakeAwayView::checkOutWithoutSending()
@@ -563,21 +524,8 @@ void TakeAwayView::revoke()
         return;
     if (!RightCheck::granted(QStringLiteral("pos!posCashier!revoke")))
         return;
-    m_revoking = true;
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::updateMasterRevoke(
-        true, accnt, UserManager::getCashier(), UserManager::getUserCode(), UserManager::getWorkStationId(),
-        QStringLiteral("快捷消单"),
-        [this, alive](rt::ResultEvent& e) {
-            if (alive.expired())
-                return;
-            m_revoking = false;
-            revoked(e.result());
-        },
-        [this, alive](rt::FaultEvent*) {
-            if (!alive.expired())
-                m_revoking = false;
-        });
+    counter::voidBill(accnt, QStringLiteral("快捷消单"), m_alive, m_revoking,
+                      [this](const rt::Value& answer) { revoked(answer); });
 }
 
 void TakeAwayView::revoked(const rt::Value& answer)
@@ -604,36 +552,20 @@ void TakeAwayView::newBill()
         return;
     if (!RightCheck::granted(QStringLiteral("pos!posOrder!create")))
         return;
-    m_opening = true;
     // a header of its own for every bill
     m_newHeader = model::PosMaster::fastFoodRequest(UserManager::getHotelGroupId(), UserManager::getHotelId(),
                                                     UserManager::bizDate(), UserManager::getCashier(), pcCode,
                                                     UserManager::getUserCode(), true);
     auto request = m_newHeader;
     const int seq = ++m_openSeq;
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::savePosMaster(
-        request, UserManager::getWorkStationId(),
-        [this, alive, request, seq](rt::ResultEvent& e) {
-            if (alive.expired() || seq != m_openSeq)
-                return;
-            m_opening = false;
-            const QString a = text(e.result());
-            const QString number = model::PosMaster::accntFromOpeningAnswer(a);
-            if (number.isEmpty()) {
-                alert(a);
-                return;
-            }
-            request->setAccnt(number);
-            accnt = number;
-            tableNo = number.right(4);
-            isAddPosMaster = true;
-            initPage();
-        },
-        [this, alive, seq](rt::FaultEvent*) {
-            if (!alive.expired() && seq == m_openSeq)
-                m_opening = false;
-        });
+    counter::openBill(request, m_alive, m_opening, [this, seq] { return seq == m_openSeq; },
+                      [this, request](const QString& number) {
+                          request->setAccnt(number);
+                          accnt = number;
+                          tableNo = number.right(4);
+                          isAddPosMaster = true;
+                          initPage();
+                      });
 }
 
 void TakeAwayView::clearOrder()

@@ -17,6 +17,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/UserManager.h"
 #include "util/config/LoadConfig.h"
+#include "view/fastfood/CounterLines.h"
 #include "view/orderview/ConfirmOrderView.h"
 #include "view/orderview/IOrderMenu.h"
 #include "view/orderview/IOrderOperationPanel.h"
@@ -130,18 +131,8 @@ void OrderView::foodChanged()
         return;
     }
     auto* m = menu();
-    auto dish = m ? m->chosenDish() : nullptr;
-    if (!dish)
-        return;
-    std::shared_ptr<model::PosPluAll> item = dish;
-    if (model::bill::flagOn(dish->flag(), model::bill::F_OPEN_DISH) && on(LoadConfig::isUseKeyBoard)) {
-        item = dish->cloneAs<model::PosPluAll>();
-        item->setDescript(m->chosenDescript());
-        item->setUnit(m->chosenUnit());
-        item->setPrice(m->chosenPrice());
-        item->setCondgp1(QStringLiteral("#") + m->chosenCook());
-    }
-    addDish(item, m->chosenNum(), false);
+    if (auto item = counter::chosenItem(m))
+        addDish(item, m->chosenNum(), false);
 }
 
 void OrderView::addDish(const std::shared_ptr<model::PosPluAll>& item, const QString& quantity, bool one)
@@ -152,28 +143,18 @@ void OrderView::addDish(const std::shared_ptr<model::PosPluAll>& item, const QSt
     m_adding = true;
     const int bill = m_billSeq;
     std::weak_ptr<int> alive = m_alive;
-    auto done = [this, alive, bill](rt::ResultEvent& e) {
+    counter::saveDish(m_posMaster, tableNo, item, quantity, one, [this, alive, bill](rt::ResultEvent& e) {
         if (alive.expired() || bill != m_billSeq)
             return;
         m_adding = false;
         savePosOrderResult(e.result());
-    };
-    if (one)
-        service::PosPluFacade::savePosOrder(m_posMaster, tableNo, item, done);
-    else
-        service::PosPluFacade::savePosOrderNew(m_posMaster, tableNo, item, quantity, done);
+    });
 }
 
 void OrderView::savePosOrderResult(const rt::Value& answer)
 {
     m_isTotal = false;
-    const auto added = answer.asArray();
-    if (added)
-        for (const rt::Value& v : added->items())
-            if (v.as<model::PosOrder>()) {
-                m_lines->push(v);
-                m_sums.add(v);
-            }
+    counter::takeNewLines(answer, *m_lines, [this](const rt::Value& v) { m_sums.add(v); });
     m_list->setDataProvider(m_lines);
     std::weak_ptr<int> alive = m_alive;
     callLater([this, alive] {
@@ -216,34 +197,20 @@ void OrderView::lineChanged()
     }
     if (!m_isNowOrder || !m_posMaster || m_posMaster->sta() == QLatin1String("O"))
         return;
-    if (!m_panel) {
-        m_panel = ScreenRegistry::makePopUp(kPanel);
-        if (!m_panel)
-            return;
-        m_panel->addEventListener(IOrderOperationPanel::DEAL_BACK, [this](rt::Event&) { dealBack(); });
-        m_panel->addEventListener(IOrderOperationPanel::UP_DETAIL, [this](rt::Event&) { moveDetail(true); });
-        m_panel->addEventListener(IOrderOperationPanel::DOWN_DETAIL, [this](rt::Event&) { moveDetail(false); });
-        m_panel->addEventListener(IOrderOperationPanel::ADD_RE_POS_ORDER, [this](rt::Event&) { addRePosOrder(); });
-        m_panel->addEventListener(IOrderOperationPanel::NO_POS_DISH, [this](rt::Event&) { setLineTicket(true); });
-        m_panel->addEventListener(IOrderOperationPanel::RECOVER_POS_DISH,
-                                  [this](rt::Event&) { setLineTicket(false); });
-    }
-    if (auto* p = dynamic_cast<IOrderOperationPanel*>(m_panel.get())) {
-        p->setIsFastFood(false);
-        p->setPm(m_posMaster);
-        p->setTableNo(tableNo);
-        p->setSelItem(line);
-        p->setOrderarr(m_lines);
-    }
-    if (!m_panel->isPopUp()) {
-        // over the right side, below the home frame's header bar
-        const QPointF corner = localToGlobal(QPointF(LEFT_WIDTH, 0));
-        m_panel->setX(corner.x());
-        m_panel->setY(corner.y());
-        ruvo::PopUpManager::addPopUp(m_panel, nullptr, false, false);
-    }
-    if (auto* p = dynamic_cast<IOrderOperationPanel*>(m_panel.get()))
-        p->initPage();
+    counter::showLinePanel(*this, LEFT_WIDTH, m_panel, {m_posMaster, tableNo, line, m_lines, false},
+                           [this](ruvo::UIComponent& panel) {
+                               panel.addEventListener(IOrderOperationPanel::DEAL_BACK, [this](rt::Event&) { dealBack(); });
+                               panel.addEventListener(IOrderOperationPanel::UP_DETAIL,
+                                                      [this](rt::Event&) { moveDetail(true); });
+                               panel.addEventListener(IOrderOperationPanel::DOWN_DETAIL,
+                                                      [this](rt::Event&) { moveDetail(false); });
+                               panel.addEventListener(IOrderOperationPanel::ADD_RE_POS_ORDER,
+                                                      [this](rt::Event&) { addRePosOrder(); });
+                               panel.addEventListener(IOrderOperationPanel::NO_POS_DISH,
+                                                      [this](rt::Event&) { setLineTicket(true); });
+                               panel.addEventListener(IOrderOperationPanel::RECOVER_POS_DISH,
+                                                      [this](rt::Event&) { setLineTicket(false); });
+                           });
 }
 
 void OrderView::setVisible(bool visible)
@@ -253,11 +220,7 @@ void OrderView::setVisible(bool visible)
         closePanel();
 }
 
-void OrderView::closePanel()
-{
-    if (m_panel && m_panel->isPopUp())
-        ruvo::PopUpManager::removePopUp(m_panel.get());
-}
+void OrderView::closePanel() { counter::closeLinePanel(m_panel); }
 
 void OrderView::dealBack()
 {
@@ -305,9 +268,8 @@ void OrderView::addRePosOrder()
     if (!line || !m)
         return;
     const rt::Value l(line);
-    const QString code = unsentLine(l) ? field(l, QStringLiteral("pluCode")) : field(l, QStringLiteral("code"));
-    auto dish = m->getPosPluByCode(code);
-    if (!dish || dish->code().isEmpty())
+    auto dish = counter::lineDish(*m, l, unsentLine(l));
+    if (!dish)
         return;
     auto copy = dish->cloneAs<model::PosPluAll>();
     copy->setDescript(field(l, QStringLiteral("descript")));
