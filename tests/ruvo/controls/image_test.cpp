@@ -8,6 +8,7 @@
 #include "ruvo/event/UIEvent.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/ImageLoader.h"
 
 namespace ctl {
 namespace {
@@ -86,6 +87,55 @@ TEST_F(ImageTest, WithoutTheCacheOrBeforeTheFirstLoadEndsEachImageLoads)
     c->setSource(red);
     settle();
     EXPECT_EQ(c->loadCount(), 1);
+}
+
+TEST_F(ImageTest, ImagesAskingForOnePictureWhileItLoadsShareOneReadAndDecode)
+{
+    const QString red = writePng("shared.png", 6, 4, 0xFF0000);
+    auto a = image();
+    auto b = image(10, 0);
+    auto c = image(20, 0);
+    const int before = rt::ImageLoader::pendingCount();
+    for (const auto& i : {a, b, c})
+        i->setSource(red);
+    for (const auto& i : {a, b, c})
+        i->validateNow(); // the three ask for the picture before it is read
+    EXPECT_EQ(rt::ImageLoader::pendingCount() - before, 1);
+    // one that goes away meanwhile leaves the others their picture
+    app->removeChild(c.get());
+    c.reset();
+    settle();
+    EXPECT_EQ(rt::ImageLoader::pendingCount(), before);
+    ASSERT_TRUE(a->bitmapdata());
+    EXPECT_EQ(b->bitmapdata(), a->bitmapdata());
+    EXPECT_EQ(a->loadCount(), 1);
+    EXPECT_EQ(b->loadCount(), 1);
+    EXPECT_EQ(px(*a, 3, 2), 0xFF0000u);
+    EXPECT_EQ(px(*b, 3, 2), 0xFF0000u);
+
+    // a picture that does not load leaves every image asking for it blank
+    const QString missing = dir.filePath("missing-shared.png");
+    a->setSource(missing);
+    b->setSource(missing);
+    a->validateNow();
+    b->validateNow();
+    EXPECT_EQ(rt::ImageLoader::pendingCount() - before, 1);
+    settle();
+    EXPECT_FALSE(a->bitmapdata());
+    EXPECT_FALSE(b->bitmapdata());
+
+    // without the cache each image reads its own
+    RuvoUI::useImageCache = false;
+    const QString blue = writePng("own.png", 4, 4, 0x0000FF);
+    a->setSource(blue);
+    b->setSource(blue);
+    a->validateNow();
+    b->validateNow();
+    EXPECT_EQ(rt::ImageLoader::pendingCount() - before, 2);
+    settle();
+    ASSERT_TRUE(a->bitmapdata());
+    ASSERT_TRUE(b->bitmapdata());
+    EXPECT_NE(a->bitmapdata(), b->bitmapdata());
 }
 
 TEST_F(ImageTest, ALateLoadNeverBringsBackTheOldPicture)
