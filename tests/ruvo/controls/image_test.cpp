@@ -113,26 +113,24 @@ TEST_F(ImageTest, ImagesAskingForOnePictureWhileItLoadsShareOneReadAndDecode)
     EXPECT_EQ(px(*a, 3, 2), 0xFF0000u);
     EXPECT_EQ(px(*b, 3, 2), 0xFF0000u);
 
+    // both ask for one picture; the loads in flight then, settled after
+    const auto askBoth = [&](const QString& url) {
+        for (const auto& i : {a, b}) {
+            i->setSource(url);
+            i->validateNow();
+        }
+        const int loads = rt::ImageLoader::pendingCount() - before;
+        settle();
+        return loads;
+    };
     // a picture that does not load leaves every image asking for it blank
-    const QString missing = dir.filePath("missing-shared.png");
-    a->setSource(missing);
-    b->setSource(missing);
-    a->validateNow();
-    b->validateNow();
-    EXPECT_EQ(rt::ImageLoader::pendingCount() - before, 1);
-    settle();
+    EXPECT_EQ(askBoth(dir.filePath("missing-shared.png")), 1);
     EXPECT_FALSE(a->bitmapdata());
     EXPECT_FALSE(b->bitmapdata());
 
     // without the cache each image reads its own
     RuvoUI::useImageCache = false;
-    const QString blue = writePng("own.png", 4, 4, 0x0000FF);
-    a->setSource(blue);
-    b->setSource(blue);
-    a->validateNow();
-    b->validateNow();
-    EXPECT_EQ(rt::ImageLoader::pendingCount() - before, 2);
-    settle();
+    EXPECT_EQ(askBoth(writePng("own.png", 4, 4, 0x0000FF)), 2);
     ASSERT_TRUE(a->bitmapdata());
     ASSERT_TRUE(b->bitmapdata());
     EXPECT_NE(a->bitmapdata(), b->bitmapdata());
