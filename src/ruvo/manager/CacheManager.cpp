@@ -68,6 +68,7 @@ struct CacheManager::InFlight {
     // The load ended: it is no longer joined, and every caller still waiting hears of it.
     void end(const std::shared_ptr<rt::BitmapData>& bitmap, const QString* error)
     {
+        handle.reset(); // the load's callbacks hold this record
         auto it = inFlight_.find(url);
         if (it != inFlight_.end() && it.value().get() == this)
             inFlight_.erase(it);
@@ -96,8 +97,8 @@ void CacheManager::InFlight::Waiter::cancel()
     auto it = inFlight_.find(load->url);
     if (it != inFlight_.end() && it.value() == load)
         inFlight_.erase(it);
-    if (load->handle)
-        load->handle->cancel();
+    if (auto handle = std::move(load->handle))
+        handle->cancel();
 }
 
 std::shared_ptr<rt::ImageLoadHandle> CacheManager::loadShared(const QString& url, Done done, Fail fail)
@@ -107,17 +108,11 @@ std::shared_ptr<rt::ImageLoadHandle> CacheManager::loadShared(const QString& url
         load = std::make_shared<InFlight>();
         load->url = url;
         inFlight_.insert(url, load);
-        std::weak_ptr<InFlight> weak = load;
+        // the callbacks keep the record until the load ends, also when the
+        // cache forgets it meanwhile
         load->handle = rt::ImageLoader::load(
-            url,
-            [weak](std::shared_ptr<rt::BitmapData> bitmap) {
-                if (auto l = weak.lock())
-                    l->end(bitmap, nullptr);
-            },
-            [weak](const QString& error) {
-                if (auto l = weak.lock())
-                    l->end(nullptr, &error);
-            });
+            url, [load](std::shared_ptr<rt::BitmapData> bitmap) { load->end(bitmap, nullptr); },
+            [load](const QString& error) { load->end(nullptr, &error); });
     }
     auto waiter = std::make_shared<InFlight::Waiter>(load, std::move(done), std::move(fail));
     load->waiters.push_back(waiter);
@@ -127,11 +122,8 @@ std::shared_ptr<rt::ImageLoadHandle> CacheManager::loadShared(const QString& url
 void CacheManager::reset()
 {
     caches_.clear();
-    const auto loads = std::move(inFlight_);
+    // loads in flight still reach those who asked; later askers load anew
     inFlight_.clear();
-    for (const auto& l : loads)
-        if (l->handle)
-            l->handle->cancel();
 }
 
 } // namespace ruvo

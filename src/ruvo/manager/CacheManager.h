@@ -21,7 +21,7 @@ public:
     static void setBitmapdata(const QString& name, std::shared_ptr<rt::BitmapData> bitmap);
 
     static const std::vector<BitmapdataCache>& bitmapdataCaches() { return caches_; }
-    // Empties the cache and forgets the loads in flight (tests).
+    // Empties the cache; loads in flight are no longer joined (tests).
     static void reset();
 
     // Loads the picture at the address, joining a load of the same address
