@@ -36,7 +36,9 @@
 // - store alone: the rows the sync left in the program's cache file, read
 //   back, then written by a plain prepared-insert loop (the SQLite C API,
 //   the cache's pragmas, the same tables and indexes, a transaction per
-//   table) into a fresh file in the same folder;
+//   table) into a fresh file in the same folder, timed from opening the file
+//   to the last commit (closing it is not timed: the program's cache stays
+//   open, its checkpoint comes after the login);
 // - one frame: the table map's stage rendered once more after it is shown.
 #include "component/LoadingView.h"
 #include "component/CusTextInput.h"
@@ -114,6 +116,7 @@ struct Figures {
     qint64 httpAnswerBytes = 0;
     qint64 loginAnswerBytes = 0;
     double storeMs = 0;
+    double storeCloseMs = 0;
     int storeRows = 0;
     int storeTables = 0;
     double frameMs = 0;
@@ -313,8 +316,13 @@ void storeAlone(const std::vector<TableRows>& tables, const QString& path, Figur
         sqlite3_finalize(ins);
         exec(db, "COMMIT");
     }
-    sqlite3_close(db);
+    // the rows are stored: closing the file (its journal's checkpoint, which
+    // waits for the disk) is not timed, as the program keeps its cache open
     f.storeMs = wall.nsecsElapsed() / 1e6;
+    QElapsedTimer closing;
+    closing.start();
+    sqlite3_close(db);
+    f.storeCloseMs = closing.nsecsElapsed() / 1e6;
     f.storeRows = rows;
     f.storeTables = int(tables.size());
 }
@@ -528,7 +536,7 @@ int main(int argc, char** argv)
     try {
         oneRound();   // warm-up
         std::vector<double> whole, server, client, syncWhole, syncServer, mainCpu, looking;
-        std::vector<double> httpWhole, httpServer, httpClient, store, frame, floor, perRound;
+        std::vector<double> httpWhole, httpServer, httpClient, store, storeClose, frame, floor, perRound;
         Figures f;
         for (int i = 0; i < 7; ++i) {
             f = oneRound();
@@ -543,6 +551,7 @@ int main(int argc, char** argv)
             httpServer.push_back(f.httpServerMs);
             httpClient.push_back(f.httpWholeMs - f.httpServerMs);
             store.push_back(f.storeMs);
+            storeClose.push_back(f.storeCloseMs);
             frame.push_back(f.frameMs);
             floor.push_back(f.httpWholeMs - f.httpServerMs + f.storeMs + f.frameMs);
             perRound.push_back(f.clientMs() / floor.back());
@@ -563,7 +572,8 @@ int main(int argc, char** argv)
                     static_cast<long long>(f.loginAnswerBytes), median(httpWhole), median(httpServer),
                     median(httpClient));
         std::printf("floor, store alone (%d rows in %d tables, a plain prepared-insert loop into a fresh file), "
-                    "median: %.1f ms\n", f.storeRows, f.storeTables, median(store));
+                    "median: %.1f ms (closing the file after it, not timed: %.1f ms)\n", f.storeRows, f.storeTables,
+                    median(store), median(storeClose));
         std::printf("floor, one frame of the drawn table map, median: %.1f ms\n", median(frame));
         std::printf("floor (HTTP + store + one frame): %.1f ms = %.3f of the server's time\n", median(floor),
                     median(floor) / median(server));

@@ -272,9 +272,14 @@ void EventDispatcher::invokeListeners(Event& e, int phase)
     if (it == listeners_.end())
         return;
     const bool wantCapture = phase == CAPTURING_PHASE;
-    const std::vector<std::shared_ptr<Listener>> copy = it->second;
     e.currentTarget_ = this;
     e.phase_ = phase;
+    // most ancestors listen to an event in one phase only: the other passes
+    // them without copying their listeners
+    const auto& listening = it->second;
+    if (std::none_of(listening.begin(), listening.end(), [&](const auto& l) { return l->capture == wantCapture; }))
+        return;
+    const std::vector<std::shared_ptr<Listener>> copy = listening;
     for (const auto& l : copy) {
         if (l->capture != wantCapture || !l->alive())
             continue;
@@ -303,6 +308,8 @@ bool EventDispatcher::dispatchEvent(Event& e)
     auto self = weak_from_this().lock();
     std::vector<EventDispatcher*> path;
     std::vector<std::shared_ptr<EventDispatcher>> keep;
+    path.reserve(16);
+    keep.reserve(16);
     for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) {
         path.push_back(p);
         keep.push_back(p->weak_from_this().lock());

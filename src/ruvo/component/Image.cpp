@@ -92,7 +92,9 @@ void Image::loadBMD(const QString& url)
     m_loadingUrl = url;
     // The loader's callbacks hold a weak reference: an image that is gone is left alone.
     std::weak_ptr<Image> self = std::static_pointer_cast<Image>(sharedFromThis());
-    m_handle = rt::ImageLoader::load(
+    // with the cache, images asking for a picture while it loads share that load
+    const auto start = RuvoUI::useImageCache ? &CacheManager::loadShared : &rt::ImageLoader::load;
+    m_handle = start(
         url,
         [self, url](std::shared_ptr<rt::BitmapData> bitmap) {
             if (auto me = self.lock())

@@ -267,9 +267,12 @@ void SyncDBUtil::storeRecords(const model::CodeCache& entry, const std::shared_p
             em.loadClass(model::CodeCache::staticInfo());
             c.execute(QStringLiteral("DELETE FROM CodeCache WHERE entityName = ?"), {entry.entityName()});
         }
+        // a table made here, in this transaction, has no rows to replace
+        const bool made = !c.hasTable(info->name);
         em.loadClass(*info);
-        c.execute(QStringLiteral("DELETE FROM %1 where hotelGroupId = ? and hotelId = ?").arg(table),
-                  {entry.hotelGroupId(), entry.hotelId()});
+        if (!made)
+            c.execute(QStringLiteral("DELETE FROM %1 where hotelGroupId = ? and hotelId = ?").arg(table),
+                      {entry.hotelGroupId(), entry.hotelId()});
         if (list) {
             const QDateTime biz = SessionScope::bizDate();
             for (const rt::Value& item : list->items()) {

@@ -8,6 +8,7 @@
 #include "ruvo/event/UIEvent.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/ImageLoader.h"
 
 namespace ctl {
 namespace {
@@ -86,6 +87,53 @@ TEST_F(ImageTest, WithoutTheCacheOrBeforeTheFirstLoadEndsEachImageLoads)
     c->setSource(red);
     settle();
     EXPECT_EQ(c->loadCount(), 1);
+}
+
+TEST_F(ImageTest, ImagesAskingForOnePictureWhileItLoadsShareOneReadAndDecode)
+{
+    const QString red = writePng("shared.png", 6, 4, 0xFF0000);
+    auto a = image();
+    auto b = image(10, 0);
+    auto c = image(20, 0);
+    const int before = rt::ImageLoader::pendingCount();
+    for (const auto& i : {a, b, c})
+        i->setSource(red);
+    for (const auto& i : {a, b, c})
+        i->validateNow(); // the three ask for the picture before it is read
+    EXPECT_EQ(rt::ImageLoader::pendingCount() - before, 1);
+    // one that goes away meanwhile leaves the others their picture
+    app->removeChild(c.get());
+    c.reset();
+    settle();
+    EXPECT_EQ(rt::ImageLoader::pendingCount(), before);
+    ASSERT_TRUE(a->bitmapdata());
+    EXPECT_EQ(b->bitmapdata(), a->bitmapdata());
+    EXPECT_EQ(a->loadCount(), 1);
+    EXPECT_EQ(b->loadCount(), 1);
+    EXPECT_EQ(px(*a, 3, 2), 0xFF0000u);
+    EXPECT_EQ(px(*b, 3, 2), 0xFF0000u);
+
+    // both ask for one picture; the loads in flight then, settled after
+    const auto askBoth = [&](const QString& url) {
+        for (const auto& i : {a, b}) {
+            i->setSource(url);
+            i->validateNow();
+        }
+        const int loads = rt::ImageLoader::pendingCount() - before;
+        settle();
+        return loads;
+    };
+    // a picture that does not load leaves every image asking for it blank
+    EXPECT_EQ(askBoth(dir.filePath("missing-shared.png")), 1);
+    EXPECT_FALSE(a->bitmapdata());
+    EXPECT_FALSE(b->bitmapdata());
+
+    // without the cache each image reads its own
+    RuvoUI::useImageCache = false;
+    EXPECT_EQ(askBoth(writePng("own.png", 4, 4, 0x0000FF)), 2);
+    ASSERT_TRUE(a->bitmapdata());
+    ASSERT_TRUE(b->bitmapdata());
+    EXPECT_NE(a->bitmapdata(), b->bitmapdata());
 }
 
 TEST_F(ImageTest, ALateLoadNeverBringsBackTheOldPicture)
