@@ -199,7 +199,7 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-constexpr int kStarts = 15;
+constexpr int kStarts = 41;
 
 // The median ms to the first frame of a and of b (empty: the bare window),
 // started in turns, each side first in every other pair so neither gains by

@@ -1,15 +1,18 @@
-# pos_layer(<name> DIRS <folders...> DEPS <targets...>)
+# pos_layer(<name> DIRS <folders...> [EXCLUDE <folders...>] DEPS <targets...>)
 # One library per layer (static, or shared where POS_LAYER_KIND says so),
-# made of every .cpp under its folders. A layer with no sources yet becomes an
+# made of every .cpp under its folders but those under EXCLUDE. A layer with no sources yet becomes an
 # interface library that forwards its dependencies, so the layers above it
 # link the same way either way.
 function(pos_layer name)
-  cmake_parse_arguments(L "SHARED_TWIN" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "SHARED_TWIN" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
   endforeach()
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the optimised build (stripped) into a temporary prefix and checks
 # the copy: both menu entries pass desktop-file-validate; every file the
-# program reads from its folder is there; no installed program or library
+# program reads from its folder is there, the printing module too (loadable,
+# and the programs do not link what it holds); no installed program or library
 # carries debug information; no run path or installed text names the build
 # tree; with the program folder read-only, the installed program, started
 # through its link in bin, draws its first frame offscreen with its
@@ -41,6 +42,17 @@ grep -qx 'Name=餐饮收银 (触摸屏)' "$prefix/share/applications/com.zarvell
 [ "$(readlink -f "$folder/config.xml")" = "$(readlink -f "$prefix/etc/nolt/config.xml")" ] || fail "config.xml is not linked from the program folder"
 for f in version.json assets/i18n/zh_CN.xml; do
   [ -f "$folder/$f" ] || fail "no $f in the program folder"
+done
+# the printing module the programs load at their first print, loadable
+# where it stands, and the programs start without the toolkit's printing
+# and widget libraries
+[ -f "$folder/assets/report/libnoltprinters.so" ] || fail "no printing module assets/report/libnoltprinters.so"
+python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$folder/assets/report/libnoltprinters.so" \
+  || fail "the printing module cannot be loaded"
+for build in noltforpc noltfortouch; do
+  if readelf -d "$folder/$build" | grep -qE 'NEEDED.*libQt6(PrintSupport|Widgets)'; then
+    fail "$build links the printing support, which it loads at its first print"
+  fi
 done
 for picture in assets/*.png; do
   [ -f "$folder/$picture" ] || fail "no $picture in the program folder"

@@ -1,6 +1,7 @@
 #include "runtime/print/PrintJob.h"
 
 #include "runtime/print/PdfText.h"
+#include "runtime/print/SystemPrinters.h"
 #include "runtime/print/VectorPainter.h"
 
 #include <QBuffer>
@@ -10,8 +11,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace rt {
 
@@ -22,6 +21,13 @@ PrintJob::Spooler& spooler()
     static PrintJob::Spooler s;
     return s;
 }
+
+// A device of the printing module, ended by it.
+struct DeviceEnd {
+    const SystemPrinters* printers;
+    void operator()(QPagedPaintDevice* device) const { printers->close(device); }
+};
+using Device = std::unique_ptr<QPagedPaintDevice, DeviceEnd>;
 
 QList<const PrintPage*> vectorPages(const PrintJob& job)
 {
@@ -35,9 +41,17 @@ QList<const PrintPage*> vectorPages(const PrintJob& job)
 
 void PrintJob::setSpooler(Spooler s) { spooler() = std::move(s); }
 
-QStringList PrintJob::printerNames() { return QPrinterInfo::availablePrinterNames(); }
+QStringList PrintJob::printerNames()
+{
+    const SystemPrinters* printers = systemPrinters();
+    return printers ? printers->printerNames() : QStringList();
+}
 
-QString PrintJob::defaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+QString PrintJob::defaultPrinterName()
+{
+    const SystemPrinters* printers = systemPrinters();
+    return printers ? printers->defaultPrinterName() : QString();
+}
 
 bool PrintJob::print(const QString& printerName, int copies)
 {
@@ -48,19 +62,13 @@ bool PrintJob::print(const QString& printerName, int copies)
     }
     if (spooler())
         return spooler()(*this, printerName, qMax(1, copies), m_error);
-    const QPrinterInfo info =
-        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
-    if (info.isNull()) {
-        m_error = printerName.isEmpty() ? QStringLiteral("no default printer")
-                                        : QStringLiteral("no printer named ") + printerName;
+    const SystemPrinters* printers = systemPrinters(&m_error);
+    if (!printers)
         return false;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setCopyCount(qMax(1, copies));
-    if (!m_title.isEmpty())
-        printer.setDocName(m_title);
-    return paint(printer, printer.pageRect(QPrinter::DevicePixel).translated(
-                              -printer.pageRect(QPrinter::DevicePixel).topLeft()));
+    const Device printer(printers->openPrinter(printerName, qMax(1, copies), m_title, m_error), {printers});
+    if (!printer)
+        return false;
+    return paint(*printer, printers->printableArea(*printer));
 }
 
 bool PrintJob::writePdf(const QString& filePath)
@@ -74,13 +82,11 @@ bool PrintJob::writePdf(const QString& filePath)
         m_error = QStringLiteral("cannot write the file");
         return false;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(filePath);
-    if (!m_title.isEmpty())
-        printer.setDocName(m_title);
-    if (!paint(printer, printer.pageRect(QPrinter::DevicePixel).translated(
-                            -printer.pageRect(QPrinter::DevicePixel).topLeft())))
+    const SystemPrinters* printers = systemPrinters(&m_error);
+    if (!printers)
+        return false;
+    const Device printer(printers->openPdfFile(filePath, m_title), {printers});
+    if (!paint(*printer, printers->printableArea(*printer)))
         return false;
     const QList<PdfFaceText> faces = pdfFaceTexts(vectorPages(*this));
     if (faces.isEmpty())

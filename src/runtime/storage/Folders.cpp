@@ -40,9 +40,13 @@ QString Folders::programDir()
         return env;
     if (QCoreApplication::instance()) {
         // the executable's real folder: started through a link (an installed
-        // copy's bin/), the program still finds the files beside it
-        const QString real = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-        return clean(real.isEmpty() ? QCoreApplication::applicationDirPath() : real);
+        // copy's bin/), the program still finds the files beside it; the
+        // executable stays where it is, so its folder is resolved once
+        static const QString real = [] {
+            const QString canonical = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+            return clean(canonical.isEmpty() ? QCoreApplication::applicationDirPath() : canonical);
+        }();
+        return real;
     }
     return clean(QDir::currentPath());
 }

@@ -198,7 +198,10 @@ void Window::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRectF r = stageRect();
-    p.fillRect(QRect(0, 0, width(), height()), letterbox_);
+    // the stage draws its opaque background over its whole rectangle: the
+    // letterbox is filled only where the stage leaves some of the window
+    if (r != QRectF(0, 0, width(), height()))
+        p.fillRect(QRect(0, 0, width(), height()), letterbox_);
     p.setClipRect(r);
     p.translate(r.topLeft());
     p.scale(stageScale(), stageScale());
