@@ -33,6 +33,10 @@ TEST_F(BillList, EachTabListsItsStateWithItsButtonsAndTotals)
     EXPECT_EQ(row[0], "2");
     EXPECT_EQ(row[2], "A03-大厅3号");
     EXPECT_EQ(rt::Decimal::parse(row[3]).toFixed(2), "88.25");
+    // the amount cells show the server's values as they came, with no
+    // decimals added; only the totals row has two
+    EXPECT_EQ(rowTexts("P2612273401").mid(3, 2), (QStringList{"100.5", "100.5"}));
+    EXPECT_EQ(rowTexts("P2612273403").mid(3, 2), (QStringList{"36", "36"}));
     EXPECT_EQ(row[5], "O");
     EXPECT_EQ(row[6], "加急");
     EXPECT_EQ(row[7], "国内银行卡6222****1234");

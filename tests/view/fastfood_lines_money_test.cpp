@@ -57,6 +57,11 @@ TEST_F(FastFoodLinesMoney, ADishTakenBackBeforeItWasSentCostsNothing)
     EXPECT_TRUE(db("SELECT id FROM pos_order WHERE accnt = ?", {rt::Value(bill)}).empty());
     EXPECT_EQ(counter->haveOrderData()->length(), 1u);
     EXPECT_EQ(counter->totalAmountText(), "38.00");
+    // the panel stays up after the take-back; only a tap that takes the
+    // choice away or the counter's next bill closes it
+    ASSERT_TRUE(linePanel());
+    EXPECT_TRUE(linePanel()->isPopUp());
+    shot("fastfood_lines_taken_back");
     tapType("人民币现金");
     EXPECT_EQ(counter->checkOutAmount(), "38.00");
     settleInCash();

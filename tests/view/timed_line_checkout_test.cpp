@@ -81,6 +81,13 @@ TEST_F(TimedLineCheckout, ARunningTimerShowsItsEndAndTheBillSettlesOnceEnded)
     ASSERT_EQ(server->callsTo("updatePosDetailForTimingNotByType").size(), 1);
     EXPECT_EQ(db("SELECT flag1 FROM pos_detail WHERE id = 20001"), (std::vector<QStringList>{{"0090000000"}}));
     EXPECT_FALSE(timing->isPopUp());
+    // the line panel that opened the timing stays up over the reloaded bill,
+    // its line no longer chosen; a second end is refused by the server
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(v->lineList()->selectedIndex(), -1);
+    EXPECT_EQ(db("SELECT count(*) FROM pos_timing_plu_note WHERE detail_id = '20001' AND type = '9'"),
+              (std::vector<QStringList>{{"1"}}));
+    EXPECT_FALSE(ui->savePng("timed_line_ended").isEmpty());
 
     // ended: the bill goes to checkout
     ui->answerAll("确定");
