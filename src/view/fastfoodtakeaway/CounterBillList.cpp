@@ -44,11 +44,23 @@ QString cell(const rt::Value& row, std::size_t i)
     return v.isNullOrUndefined() ? QString() : v.toString();
 }
 
+bool cellIs(const rt::Array& row, std::size_t i, QStringView text)
+{
+    const auto& items = row.items();
+    if (i >= items.size())
+        return text.isEmpty();
+    const rt::Value& v = items[i];
+    if (v.isString())
+        return v.asString() == text;
+    return v.isNullOrUndefined() ? text.isEmpty() : v.toString() == text;
+}
+
 bool listedState(const QString& s) { return s == QLatin1String("2") || s == QLatin1String("3"); }
 
 } // namespace counterlist
 
 using counterlist::cell;
+using counterlist::cellIs;
 
 CounterBillList::CounterBillList() : m_base(rt::Array::make()) {}
 
@@ -164,15 +176,15 @@ void CounterBillList::loaded(const rt::Value& answer)
     const int tab = m_tabs ? m_tabs->selectedIndex() : 0;
     if (const auto rows = answer.asArray())
         for (const rt::Value& r : rows->items()) {
-            if (!r.asArray())
+            const auto row = r.asArray();
+            if (!row)
                 continue;
-            const QString state = cell(r, 8);
+            const bool ordered = cellIs(*row, 8, u"2");
+            const bool revoked = !ordered && cellIs(*row, 8, u"3");
             ++counts[0];
-            if (state == QLatin1String("2"))
-                ++counts[1];
-            else if (state == QLatin1String("3"))
-                ++counts[2];
-            if (tab <= 0 || (tab == 1 && state == QLatin1String("2")) || (tab == 2 && state == QLatin1String("3")))
+            counts[1] += ordered;
+            counts[2] += revoked;
+            if (tab <= 0 || (tab == 1 && ordered) || (tab == 2 && revoked))
                 kept->push(r);
         }
     m_counts = counts;
@@ -194,7 +206,7 @@ void CounterBillList::showRows(const std::shared_ptr<rt::Array>& rows)
     int found = -1;
     if (!m_selectedAccnt.isEmpty())
         for (std::size_t i = 0; i < rows->length(); ++i)
-            if (cell(rows->at(i), 10) == m_selectedAccnt) {
+            if (const auto row = rows->items()[i].asArray(); row && cellIs(*row, 10, m_selectedAccnt)) {
                 found = int(i);
                 break;
             }

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,9 @@ class TableSelectViewFilterViewTakeAway;
 namespace counterlist {
 // The text at position i of a bill row ("" past its end or for null).
 QString cell(const rt::Value& row, std::size_t i);
+// Whether the text at position i of a bill row is `text`: a string is
+// compared where it lies, any other value as the text cell() gives.
+bool cellIs(const rt::Array& row, std::size_t i, QStringView text);
 // A state whose bill can be settled: ordered ("2") or revoked and open ("3").
 bool listedState(const QString& s);
 } // namespace counterlist

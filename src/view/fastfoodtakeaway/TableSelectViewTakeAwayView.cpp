@@ -4,7 +4,6 @@
 #include "component/PageBar.h"
 #include "component/YesButton.h"
 #include "entity/PosMaster.h"
-#include "event/DetailOpraEventThree.h"
 #include "event/TableFilterEvent.h"
 #include "layout/MoreLayout2.h"
 #include "renderer/TableListTakeAwayRenderer.h"
@@ -14,12 +13,10 @@
 #include "runtime/time/Timer.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Object.h"
-#include "ruvo/component/Alert.h"
 #include "ruvo/component/ButtonGroup.h"
 #include "ruvo/component/Group.h"
 #include "ruvo/component/PageList.h"
 #include "ruvo/event/UIEvent.h"
-#include "ruvo/manager/PopUpManager.h"
 #include "service/PosMasterFacade.h"
 #include "service/Service.h"
 #include "shell/IOpenerFields.h"
@@ -28,6 +25,7 @@
 #include "shell/UserManager.h"
 #include "view/fastfoodtakeaway/TableSelectViewFilterViewTakeAway.h"
 #include "view/orderview/RightCheck.h"
+#include "view/tableselectview/BillRevoke.h"
 #include "view/tableselectview/TableSelectViewButtonBarButton.h"
 
 #include <algorithm>
@@ -193,58 +191,7 @@ void TableSelectViewTakeAwayView::revoke()
     const auto row = selectedRow();
     if (!row)
         return;
-    const QString accnt = cell(rt::Value(row), 10);
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::updateMasterRevoke(
-        false, accnt, UserManager::getCashier(), UserManager::getUserCode(), UserManager::getWorkStationId(),
-        QStringLiteral("消单"), [this, alive, accnt](rt::ResultEvent& e) {
-            if (alive.expired())
-                return;
-            const rt::Value a = e.result();
-            const bool sent = rt::Value(a.isNullOrUndefined() ? QString() : a.toString()).toNumber() > 0;
-            auto onClose = [this, alive, accnt](ruvo::UIEvent& close) {
-                if (!alive.expired() && close.detail == ruvo::UIEvent::OK)
-                    revokeConfirmed(accnt);
-            };
-            if (sent)
-                widgets::CusAlert::show(QStringLiteral("主单有已经下单的菜品,是否确认消单!"), QStringLiteral("警告!"),
-                                        ruvo::Alert::OK | ruvo::Alert::CANCEL, nullptr, onClose);
-            else
-                widgets::CusAlert::show(QStringLiteral("是否确认消单!"), kTitle, ruvo::Alert::OK | ruvo::Alert::CANCEL,
-                                        nullptr, onClose);
-        });
-}
-
-void TableSelectViewTakeAwayView::revokeConfirmed(const QString& accnt)
-{
-    auto p = ScreenRegistry::makePopUp(QStringLiteral("OrderViewTableInfoReasonView"));
-    if (!p)
-        return;
-    std::weak_ptr<int> alive = m_alive;
-    p->addEventListener(QStringLiteral("masterRevokeEvent"), [this, alive, accnt](rt::Event& e) {
-        auto* reason = dynamic_cast<model::DetailOpraEventThree*>(&e);
-        if (!alive.expired() && reason)
-            revokeSure(accnt, reason->info);
-    });
-    ruvo::PopUpManager::addPopUp(p, nullptr, true, true);
-    ruvo::PopUpManager::centerPopUp(p.get());
-}
-
-void TableSelectViewTakeAwayView::revokeSure(const QString& accnt, const QString& reason)
-{
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::updateMasterRevoke(true, accnt, UserManager::getCashier(), UserManager::getUserCode(),
-                                        UserManager::getWorkStationId(), reason, [this, alive](rt::ResultEvent& e) {
-                                            if (alive.expired())
-                                                return;
-                                            const rt::Value a = e.result();
-                                            if (!a.isNullOrUndefined() && a.toString() == QLatin1String("1")) {
-                                                widgets::CusAlert::show(QStringLiteral("消单成功!"), kTitle);
-                                                load();
-                                            } else {
-                                                widgets::CusAlert::show(QStringLiteral("消单失败!"), kTitle);
-                                            }
-                                        });
+    billrevoke::run(cell(rt::Value(row), 10), m_alive, [this] { load(); });
 }
 
 } // namespace views

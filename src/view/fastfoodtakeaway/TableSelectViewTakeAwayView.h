@@ -54,8 +54,6 @@ private:
     void order();
     void checkOut();
     void revoke();
-    void revokeConfirmed(const QString& accnt);
-    void revokeSure(const QString& accnt, const QString& reason);
     void openTakeAway(const QString& accnt, const QString& tableNo, const QString& pcCode, bool forCheckout);
 
     std::shared_ptr<rt::Timer> m_firstLoad;

@@ -177,8 +177,6 @@ private:
     bool shownOnStage() const;
     bool allowed(const QString& right) const;
     void hand(const QString& event);
-    void revokeConfirmed(const QString& accnt);
-    void revokeSure(const QString& accnt, const QString& reason);
     void printFetched(const model::TableMapRow& row);
     std::optional<model::TableMapRow> selectedOpenRow(const QString& notOpenText);
     std::optional<model::TableMapRow> openBillRow(const QString& right, const QString& notOpenText);

@@ -6,7 +6,6 @@
 
 #include "component/CusAlert.h"
 #include "entity/PosRes.h"
-#include "event/DetailOpraEventThree.h"
 #include "ruvo/component/Alert.h"
 #include "ruvo/component/PageList.h"
 #include "ruvo/event/UIEvent.h"
@@ -30,6 +29,7 @@
 #include "util/config/EncryptedLocalStoreUtil.h"
 #include "util/config/StaticVar.h"
 #include "view/tableopenview/TableOpenView.h"
+#include "view/tableselectview/BillRevoke.h"
 #include "view/tableselectview/TableSelectViewChangeTableView.h"
 #include "view/tableselectview/TableSelectViewLinkTableView.h"
 
@@ -127,8 +127,6 @@ bool runOperation(ruvo::UIComponent* target, const QString& name, const QString&
     rt::trace(QStringLiteral("%1 has no operation %2").arg(name, operation));
     return false;
 }
-
-QString text(const rt::Value& v) { return v.isNullOrUndefined() ? QString() : v.toString(); }
 
 // The single value of a one-row, one-column answer (bare or wrapped);
 // nullopt for any other shape.
@@ -339,56 +337,7 @@ void TableSelectViewTableView::revokeAction()
     const auto row = selectedRow();
     if (!row)
         return;
-    const QString accnt = row->accnt();
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::updateMasterRevoke(
-        false, accnt, UserManager::getCashier(), UserManager::getUserCode(), UserManager::getWorkStationId(),
-        QStringLiteral("消单"), [this, alive, accnt](rt::ResultEvent& e) {
-            if (alive.expired())
-                return;
-            const bool sent = rt::Value(text(e.result())).toNumber() > 0;
-            auto onClose = [this, alive, accnt](ruvo::UIEvent& close) {
-                if (!alive.expired() && close.detail == ruvo::UIEvent::OK)
-                    revokeConfirmed(accnt);
-            };
-            if (sent)
-                widgets::CusAlert::show(QStringLiteral("主单有已经下单的菜品,是否确认消单!"), QStringLiteral("警告!"),
-                                        ruvo::Alert::OK | ruvo::Alert::CANCEL, nullptr, onClose);
-            else
-                widgets::CusAlert::show(QStringLiteral("是否确认消单!"), kTitle, ruvo::Alert::OK | ruvo::Alert::CANCEL,
-                                        nullptr, onClose);
-        });
-}
-
-void TableSelectViewTableView::revokeConfirmed(const QString& accnt)
-{
-    auto p = popUp(QStringLiteral("OrderViewTableInfoReasonView"));
-    if (!p)
-        return;
-    std::weak_ptr<int> alive = m_alive;
-    p->addEventListener(QStringLiteral("masterRevokeEvent"), [this, alive, accnt](rt::Event& e) {
-        auto* reason = dynamic_cast<model::DetailOpraEventThree*>(&e);
-        if (!alive.expired() && reason)
-            revokeSure(accnt, reason->info);
-    });
-    ruvo::PopUpManager::addPopUp(p, nullptr, true, true);
-    ruvo::PopUpManager::centerPopUp(p.get());
-}
-
-void TableSelectViewTableView::revokeSure(const QString& accnt, const QString& reason)
-{
-    std::weak_ptr<int> alive = m_alive;
-    PosMasterFacade::updateMasterRevoke(true, accnt, UserManager::getCashier(), UserManager::getUserCode(),
-                                        UserManager::getWorkStationId(), reason, [this, alive](rt::ResultEvent& e) {
-                                            if (alive.expired())
-                                                return;
-                                            if (text(e.result()) == QLatin1String("1")) {
-                                                say(QStringLiteral("消单成功!"));
-                                                load();
-                                            } else {
-                                                say(QStringLiteral("消单失败!"));
-                                            }
-                                        });
+    billrevoke::run(row->accnt(), m_alive, [this] { load(); });
 }
 
 // ---- 厨房消息, 复制台, 取消预警, 详情
