@@ -111,7 +111,50 @@ struct DispatchGuard {
     ~DispatchGuard() { flag = false; }
 };
 
+// The propagation path of one dispatch; deep trees spill to the heap.
+class PathBuffer {
+public:
+    void push_back(EventDispatcher* d)
+    {
+        if (size_ < kInline)
+            inline_[size_] = d;
+        else
+            spill_.push_back(d);
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    EventDispatcher* operator[](std::size_t i) const { return i < kInline ? inline_[i] : spill_[i - kInline]; }
+
+private:
+    static constexpr std::size_t kInline = 32;
+    EventDispatcher* inline_[kInline];
+    std::vector<EventDispatcher*> spill_;
+    std::size_t size_ = 0;
+};
+
 } // namespace
+
+// Holds the target and its path alive once a listener is about to run: a
+// listener may remove or drop any of them. Until the first one runs no other
+// code does, so nothing on the path can go away before.
+struct EventDispatcher::PathKeeper {
+    EventDispatcher* target;
+    const PathBuffer& path;
+    std::shared_ptr<EventDispatcher> self;
+    std::vector<std::shared_ptr<EventDispatcher>> kept;
+    bool holding = false;
+
+    void hold()
+    {
+        if (holding)
+            return;
+        holding = true;
+        self = target->weak_from_this().lock();
+        kept.reserve(path.size());
+        for (std::size_t i = 0; i < path.size(); ++i)
+            kept.push_back(path[i]->weak_from_this().lock());
+    }
+};
 
 // ---------------------------------------------------------------- dispatcher
 
@@ -139,7 +182,12 @@ ListenerId EventDispatcher::addKeyed(const QString& type, Handler fn, bool useCa
     if (!fn)
         return 0;
     prune(type);
-    auto& list = listeners_[type];
+    ListenerList* found = listenersOf(type);
+    if (!found) {
+        listeners_.push_back(TypedListeners{type, {}});
+        found = &listeners_.back().list;
+    }
+    auto& list = *found;
     if (!key.empty()) {
         for (const auto& l : list)
             if (l->alive() && l->capture == useCapture && l->receiver == receiver && l->key == key)
@@ -162,12 +210,20 @@ ListenerId EventDispatcher::addKeyed(const QString& type, Handler fn, bool useCa
     return l->id;
 }
 
+EventDispatcher::ListenerList* EventDispatcher::listenersOf(const QString& type) const
+{
+    for (auto& entry : listeners_)
+        if (entry.type == type)
+            return &entry.list;
+    return nullptr;
+}
+
 bool EventDispatcher::removeEventListener(const QString& type, ListenerId id)
 {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end() || id == 0)
+    ListenerList* found = listenersOf(type);
+    if (!found || id == 0)
         return false;
-    auto& list = it->second;
+    auto& list = *found;
     for (auto i = list.begin(); i != list.end(); ++i) {
         if ((*i)->id == id) {
             (*i)->removed = true;
@@ -182,10 +238,10 @@ bool EventDispatcher::removeEventListener(const QString& type, ListenerId id)
 bool EventDispatcher::removeKeyed(const QString& type, const void* receiver, const std::string& key,
                                   bool useCapture)
 {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end())
+    ListenerList* found = listenersOf(type);
+    if (!found)
         return false;
-    auto& list = it->second;
+    auto& list = *found;
     for (auto i = list.begin(); i != list.end(); ++i) {
         const auto& l = *i;
         if (!l->removed && l->capture == useCapture && l->receiver == receiver && l->key == key) {
@@ -222,10 +278,11 @@ void EventDispatcher::removeAllEventListeners()
 
 void EventDispatcher::prune(const QString& type) const
 {
-    auto it = listeners_.find(type);
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [&](const TypedListeners& entry) { return entry.type == type; });
     if (it == listeners_.end())
         return;
-    auto& list = it->second;
+    auto& list = it->list;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [](const std::shared_ptr<Listener>& l) {
                                   if (!l->alive()) {
@@ -249,10 +306,10 @@ void EventDispatcher::updateBroadcastRegistration(const QString& type)
 
 bool EventDispatcher::hasEventListener(const QString& type) const
 {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end())
+    const ListenerList* found = listenersOf(type);
+    if (!found)
         return false;
-    for (const auto& l : it->second)
+    for (const auto& l : *found)
         if (l->alive())
             return true;
     return false;
@@ -266,20 +323,22 @@ bool EventDispatcher::willTrigger(const QString& type) const
     return false;
 }
 
-void EventDispatcher::invokeListeners(Event& e, int phase)
+void EventDispatcher::invokeListeners(Event& e, int phase, PathKeeper* keeper)
 {
-    auto it = listeners_.find(e.type());
-    if (it == listeners_.end())
+    const ListenerList* found = listenersOf(e.type());
+    if (!found)
         return;
     const bool wantCapture = phase == CAPTURING_PHASE;
     e.currentTarget_ = this;
     e.phase_ = phase;
     // most ancestors listen to an event in one phase only: the other passes
     // them without copying their listeners
-    const auto& listening = it->second;
+    const auto& listening = *found;
     if (std::none_of(listening.begin(), listening.end(), [&](const auto& l) { return l->capture == wantCapture; }))
         return;
-    const std::vector<std::shared_ptr<Listener>> copy = listening;
+    const ListenerList copy = listening;
+    if (keeper)
+        keeper->hold();
     for (const auto& l : copy) {
         if (l->capture != wantCapture || !l->alive())
             continue;
@@ -305,23 +364,19 @@ bool EventDispatcher::dispatchEvent(Event& e)
     DispatchGuard guard{e, e.dispatching_};
     e.target_ = this;
 
-    auto self = weak_from_this().lock();
-    std::vector<EventDispatcher*> path;
-    std::vector<std::shared_ptr<EventDispatcher>> keep;
-    path.reserve(16);
-    keep.reserve(16);
-    for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) {
+    // The path is fixed when the dispatch starts.
+    PathBuffer path;
+    for (EventDispatcher* p = eventParent(); p; p = p->eventParent())
         path.push_back(p);
-        keep.push_back(p->weak_from_this().lock());
-    }
+    PathKeeper keeper{this, path, {}, {}};
 
-    for (auto i = path.rbegin(); i != path.rend() && !e.stopped_; ++i)
-        (*i)->invokeListeners(e, CAPTURING_PHASE);
+    for (std::size_t i = path.size(); i-- > 0 && !e.stopped_;)
+        path[i]->invokeListeners(e, CAPTURING_PHASE, &keeper);
     if (!e.stopped_)
-        invokeListeners(e, AT_TARGET);
+        invokeListeners(e, AT_TARGET, &keeper);
     if (e.bubbles_)
-        for (auto i = path.begin(); i != path.end() && !e.stopped_; ++i)
-            (*i)->invokeListeners(e, BUBBLING_PHASE);
+        for (std::size_t i = 0; i < path.size() && !e.stopped_; ++i)
+            path[i]->invokeListeners(e, BUBBLING_PHASE, &keeper);
     e.currentTarget_ = nullptr;
     return !e.prevented_;
 }

@@ -108,10 +108,20 @@ public:
 
 protected:
     // Runs the listeners of this dispatcher for one phase.
-    void invokeListeners(Event& e, int phase);
+    void invokeListeners(Event& e, int phase) { invokeListeners(e, phase, nullptr); }
 
 private:
     struct Listener;
+    struct PathKeeper;
+    using ListenerList = std::vector<std::shared_ptr<Listener>>;
+    // The listeners of one event type, in calling order.
+    struct TypedListeners {
+        QString type;
+        ListenerList list;
+    };
+    // Runs the listeners for one phase; `keeper`, when given, is told before the first listener runs.
+    void invokeListeners(Event& e, int phase, PathKeeper* keeper);
+    ListenerList* listenersOf(const QString& type) const;
     template <class M>
     static std::string methodKey(M method)
     {
@@ -128,7 +138,9 @@ private:
     void prune(const QString& type) const;
     void updateBroadcastRegistration(const QString& type);
 
-    mutable std::map<QString, std::vector<std::shared_ptr<Listener>>> listeners_;
+    // A node listens to a few types: a short list compared by equality is
+    // cheaper to search than a tree ordered by string comparison.
+    mutable std::vector<TypedListeners> listeners_;
     std::uint64_t serial_;
 };
 

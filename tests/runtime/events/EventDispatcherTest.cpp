@@ -124,6 +124,45 @@ TEST_F(Tree, NodeRemovedDuringCaptureStillCompletesThePathItHad)
     EXPECT_EQ(parent->stage(), nullptr);
 }
 
+TEST_F(Tree, PathDroppedByItsLastOwnerInAListenerLivesUntilTheDispatchEnds)
+{
+    // Only the stage owns the parent; the target's listener takes it out and
+    // the dispatch still holds it, so its bubbling listener runs on a live node.
+    std::weak_ptr<Sprite> weakParent = parent;
+    bool aliveInListener = false;
+    child->addEventListener("x", [&](Event&) {
+        stage->removeChild(parent.get());
+        parent.reset();
+        aliveInListener = !weakParent.expired();
+        log << "target";
+    });
+    weakParent.lock()->addEventListener("x", [&](Event& e) {
+        log << QStringLiteral("parent:%1").arg(e.eventPhase());
+    });
+    Event e("x", true);
+    child->dispatchEvent(e);
+    EXPECT_TRUE(aliveInListener);
+    EXPECT_EQ(log, QStringList({"target", "parent:3"}));
+    EXPECT_TRUE(weakParent.expired());
+
+    // A node that listens to nothing when the dispatch starts is still on its
+    // path: a listener given to it meanwhile runs.
+    auto grand = make<Sprite>();
+    auto middle = make<Sprite>();
+    auto leaf = make<Sprite>();
+    grand->addChild(middle);
+    middle->addChild(leaf);
+    log.clear();
+    leaf->addEventListener("y", [&](Event&) {
+        log << "leaf";
+        middle->addEventListener("y", [&](Event&) { log << "middle"; });
+    });
+    Event y("y", true);
+    leaf->dispatchEvent(y);
+    EXPECT_EQ(log, QStringList({"leaf", "middle"}));
+    EXPECT_EQ(y.eventPhase(), BUBBLING_PHASE);
+}
+
 struct Receiver : Trackable {
     int calls = 0;
     void onPing(Event&) { ++calls; }
