@@ -56,6 +56,10 @@ Graphics::~Graphics() = default;
 
 void Graphics::add(Command c)
 {
+    // a component draws a few commands (a fill is three): room for them at
+    // once instead of growing one by one; clear() keeps it for the redraws
+    if (commands_.capacity() == 0)
+        commands_.reserve(4);
     commands_.push_back(std::move(c));
     built_ = false;
     if (owner_)

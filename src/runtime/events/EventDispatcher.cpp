@@ -336,16 +336,27 @@ void EventDispatcher::invokeListeners(Event& e, int phase, PathKeeper* keeper)
     const auto& listening = *found;
     if (std::none_of(listening.begin(), listening.end(), [&](const auto& l) { return l->capture == wantCapture; }))
         return;
+    // the listeners as they are now: one added meanwhile waits for the next event
+    const auto call = [&](const std::shared_ptr<Listener>& l) {
+        if (l->capture != wantCapture || !l->alive())
+            return true;
+        l->fn(e);
+        return !e.stoppedImmediate_;
+    };
+    if (listening.size() == 1) {
+        // the usual case, without a list to copy
+        const std::shared_ptr<Listener> only = listening.front();
+        if (keeper)
+            keeper->hold();
+        call(only);
+        return;
+    }
     const ListenerList copy = listening;
     if (keeper)
         keeper->hold();
-    for (const auto& l : copy) {
-        if (l->capture != wantCapture || !l->alive())
-            continue;
-        l->fn(e);
-        if (e.stoppedImmediate_)
+    for (const auto& l : copy)
+        if (!call(l))
             break;
-    }
 }
 
 bool EventDispatcher::dispatchEvent(const std::shared_ptr<Event>& e)
