@@ -54,6 +54,17 @@ for build in noltforpc noltfortouch; do
     fail "$build links the printing support, which it loads at its first print"
   fi
 done
+# the network module the programs load at their first request, loadable
+# where it stands, and the programs start without the toolkit's network
+# library
+[ -f "$folder/assets/report/libnoltnet.so" ] || fail "no network module assets/report/libnoltnet.so"
+python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$folder/assets/report/libnoltnet.so" \
+  || fail "the network module cannot be loaded"
+for build in noltforpc noltfortouch; do
+  if readelf -d "$folder/$build" | grep -qE 'NEEDED.*libQt6Network'; then
+    fail "$build links the network library, which it loads at its first request"
+  fi
+done
 for picture in assets/*.png; do
   [ -f "$folder/$picture" ] || fail "no $picture in the program folder"
 done

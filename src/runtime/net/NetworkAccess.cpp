@@ -1,34 +1,16 @@
 #include "runtime/net/NetworkAccess.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QPointer>
+#include "runtime/net/NetworkModule.h"
 
 namespace rt {
 
-namespace {
-QPointer<QNetworkAccessManager>& slot()
-{
-    static QPointer<QNetworkAccessManager> nam;
-    return nam;
-}
-} // namespace
-
-QNetworkAccessManager& NetworkAccess::manager()
-{
-    auto& nam = slot();
-    if (!nam) {
-        nam = new QNetworkAccessManager(QCoreApplication::instance());
-        nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
-    return *nam;
-}
+QNetworkAccessManager& NetworkAccess::manager() { return *network().manager(); }
 
 void NetworkAccess::reset()
 {
-    // Deleting the manager deletes its replies without their finishing.
-    delete slot().data();
-    slot().clear();
+    // no manager was ever made while the module is not loaded
+    if (const NetworkModule* net = networkIfLoaded())
+        net->resetManager();
 }
 
 } // namespace rt

@@ -1,7 +1,8 @@
 #include "runtime/net/TcpSocket.h"
+#include "runtime/net/NetworkModule.h"
 #include "runtime/net/UnderWay.h"
 
-#include <QHostAddress>
+#include <QAbstractSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -39,9 +40,11 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         });
         return;
     }
-    m_socket = new QTcpSocket;
+    const NetworkModule& net = network();
+    m_socket = net.newSocket();
     QTcpSocket* s = m_socket;
-    QObject::connect(s, &QTcpSocket::connected, s, [this, s] {
+    SocketEvents events;
+    events.connected = [this, s] {
         if (s != m_socket)
             return;
         clearTimeout(m_timeout);
@@ -49,8 +52,8 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         awaiting().erase(this);
         if (on_connect)
             on_connect();
-    });
-    QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+    };
+    QObject::connect(s, &QIODevice::readyRead, s, [this, s] {
         if (s != m_socket)
             return;
         const QByteArray bytes = s->readAll();
@@ -59,7 +62,7 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         if (!bytes.isEmpty() && on_data)
             on_data(bytes);
     });
-    QObject::connect(s, &QTcpSocket::errorOccurred, s, [this, s](QAbstractSocket::SocketError e) {
+    events.errorOccurred = [this, s](int e) {
         if (s != m_socket)
             return;
         if (e == QAbstractSocket::RemoteHostClosedError)
@@ -74,29 +77,30 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         else if (e == QAbstractSocket::SocketAccessError)
             error = Error::Security;
         fail(error, s->errorString());
-    });
-    QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
+    };
+    events.disconnected = [this, s] {
         if (s != m_socket || m_failed)
             return;
         dropSocket();
         if (on_close)
             on_close();
-    });
+    };
+    net.onSocket(s, s, events);
     m_timeout = setTimeout(
         [this, alive] {
             if (alive.expired())
                 return;
             m_timeout = 0;
-            if (m_socket && m_socket->state() != QAbstractSocket::ConnectedState)
+            if (m_socket && network().socketState(m_socket) != QAbstractSocket::ConnectedState)
                 fail(Error::TimedOut, QStringLiteral("connection timed out"));
         },
         timeoutMs);
-    s->connectToHost(host, static_cast<quint16>(port));
+    net.connectToHost(s, host, static_cast<quint16>(port));
 }
 
 bool TcpSocket::connected() const
 {
-    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_socket && network().socketState(m_socket) == QAbstractSocket::ConnectedState;
 }
 
 bool TcpSocket::write(const QByteArray& bytes)
@@ -111,7 +115,7 @@ bool TcpSocket::write(const QByteArray& bytes)
 void TcpSocket::flush()
 {
     if (m_socket)
-        m_socket->flush();
+        network().flushSocket(m_socket);
 }
 
 void TcpSocket::close()
@@ -143,15 +147,18 @@ void TcpSocket::dropSocket()
     QTcpSocket* s = m_socket;
     m_socket = nullptr;
     s->disconnect();
-    if (s->state() == QAbstractSocket::ConnectedState) {
+    const NetworkModule& net = network();
+    if (net.socketState(s) == QAbstractSocket::ConnectedState) {
         // Written bytes still go out before the connection ends.
-        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-        s->disconnectFromHost();
-        if (s->state() == QAbstractSocket::UnconnectedState)
+        SocketEvents events;
+        events.disconnected = [s] { s->deleteLater(); };
+        net.onSocket(s, s, events);
+        net.disconnectFromHost(s);
+        if (net.socketState(s) == QAbstractSocket::UnconnectedState)
             s->deleteLater();
         return;
     }
-    s->abort();
+    net.abortSocket(s);
     s->deleteLater();
 }
 

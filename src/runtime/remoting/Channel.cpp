@@ -2,13 +2,11 @@
 
 #include "runtime/amf/AmfPacket.h"
 #include "runtime/core/Trace.h"
-#include "runtime/net/NetworkAccess.h"
+#include "runtime/net/NetworkModule.h"
 #include "runtime/net/UnderWay.h"
 #include "runtime/value/ClassRegistry.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -194,15 +192,24 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             return;
         }
 
-        QNetworkRequest req{QUrl(uri)};
-        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        NetworkRequest req;
+        req.method = QByteArrayLiteral("POST");
+        req.url = uri;
+        req.contentType = QByteArrayLiteral("application/x-amf");
+        req.body = bytes;
+        req.manualRedirect = true;
         inflight = std::move(batch);
         ++requests;
-        QNetworkReply* r = NetworkAccess::manager().post(req, bytes);
+        const NetworkModule& net = network();
+        QNetworkReply* r = net.send(req);
         reply = r;
         auto self = shared_from_this();
-        QObject::connect(r, &QNetworkReply::finished, context.get(), [self, r] { self->finished(r); });
+        ReplyEvents events;
+        events.finished = [self, r] { self->finished(r); };
+        events.metaDataChanged = [self, r] {
+            if (self->reply == r && self->connectTimer) self->connectTimer->stop();
+        };
+        net.onReply(r, context.get(), events);
         // A reply deleted before it finished (the network manager was reset)
         // takes its calls with it: they are dropped without an answer.
         std::weak_ptr<Impl> weakSelf = self;
@@ -212,9 +219,6 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             for (auto& p : me->inflight) settle(p);
             me->inflight.clear();
             if (me->connectTimer) me->connectTimer->stop();
-        });
-        QObject::connect(r, &QNetworkReply::metaDataChanged, context.get(), [self, r] {
-            if (self->reply == r && self->connectTimer) self->connectTimer->stop();
         });
         if (!connected && connectTimeoutSec > 0) {
             connectTimer = std::make_unique<QTimer>();
@@ -292,9 +296,11 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             return;
         }
         if (connectTimer) connectTimer->stop();
-        const auto err = r->error();
-        const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool hadStatus = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        const NetworkModule& net = network();
+        const auto err = net.replyError(r);
+        const QVariant statusAttribute = net.httpStatus(r);
+        const int status = statusAttribute.toInt();
+        const bool hadStatus = statusAttribute.isValid();
         QByteArray data;
         if (r->bytesAvailable() > kMaxAnswerBytes) data.clear();
         else data = r->readAll();

@@ -1,0 +1,54 @@
+#include "runtime/core/OwnModule.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <dlfcn.h>
+
+namespace rt {
+
+namespace {
+
+// The folder of the object that holds this code: the program itself when
+// the runtime is linked in, else the runtime's own shared library.
+QString ownFolder()
+{
+    Dl_info info {};
+    if (!dladdr(reinterpret_cast<const void*>(&ownFolder), &info) || !info.dli_fname)
+        return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+}
+
+} // namespace
+
+const void* loadModuleTable(const char* module, const char* entry, QString& error)
+{
+    const QString name = QString::fromLatin1(module);
+    // beside this code (the modules' own copy of the runtime), in the
+    // modules' folder beside the program, then the run path's folders
+    QStringList paths;
+    if (const QString folder = ownFolder(); !folder.isEmpty())
+        paths << folder + QLatin1Char('/') + name << folder + QStringLiteral("/assets/report/") + name;
+    paths << name;
+    void* handle = nullptr;
+    QString why;
+    for (const QString& path : paths) {
+        if (path.contains(QLatin1Char('/')) && !QFileInfo(path).isFile())
+            continue;
+        handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (handle)
+            break;
+        if (const char* e = dlerror())
+            why = QString::fromLocal8Bit(e);
+    }
+    if (!handle) {
+        error = why.isEmpty() ? QStringLiteral("not found") : why;
+        return nullptr;
+    }
+    using Entry = const void* (*)();
+    const auto answer = reinterpret_cast<Entry>(dlsym(handle, entry));
+    return answer ? answer() : nullptr;
+}
+
+} // namespace rt
