@@ -1,5 +1,6 @@
 #include "runtime/core/OwnModule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -11,13 +12,16 @@ namespace rt {
 namespace {
 
 // The folder of the object that holds this code: the program itself when
-// the runtime is linked in, else the runtime's own shared library.
+// the runtime is linked in, else the runtime's own shared library; links
+// followed (a program is often started through a link to it).
 QString ownFolder()
 {
     Dl_info info {};
     if (!dladdr(reinterpret_cast<const void*>(&ownFolder), &info) || !info.dli_fname)
         return {};
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    const QFileInfo file(QFile::decodeName(info.dli_fname));
+    const QString real = file.canonicalFilePath();
+    return real.isEmpty() ? file.absolutePath() : QFileInfo(real).absolutePath();
 }
 
 } // namespace
@@ -26,10 +30,14 @@ const void* loadModuleTable(const char* module, const char* entry, QString& erro
 {
     const QString name = QString::fromLatin1(module);
     // beside this code (the modules' own copy of the runtime), in the
-    // modules' folder beside the program, then the run path's folders
+    // modules' folder beside it and beside the program (the name of a
+    // program started from the search path is not a path), then the run
+    // path's folders
     QStringList paths;
     if (const QString folder = ownFolder(); !folder.isEmpty())
         paths << folder + QLatin1Char('/') + name << folder + QStringLiteral("/assets/report/") + name;
+    if (QCoreApplication::instance())
+        paths << QCoreApplication::applicationDirPath() + QStringLiteral("/assets/report/") + name;
     paths << name;
     void* handle = nullptr;
     QString why;
