@@ -4,11 +4,9 @@
 #include "runtime/core/AppDescriptor.h"
 #include "runtime/core/Make.h"
 #include "runtime/display/Stage.h"
-#include "runtime/net/HttpClient.h"
 #include "runtime/window/Window.h"
 
 #include <QGuiApplication>
-#include <QTimer>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -28,11 +26,6 @@ int main(int argc, char** argv)
     // the screens of the modules, reached from the shell
     views::installViews();
 
-    // The requests asked before the login screen is first drawn (the update
-    // check's) go out right after that frame: the network library is loaded
-    // with the first request, and not before the window shows.
-    rt::HttpClient::holdRequests();
-
     // The program's application object: one per process, 1024 x 769 logical
     // pixels. Its update check starts with it.
     auto root = rt::make<NoltForPad>();
@@ -51,9 +44,6 @@ int main(int argc, char** argv)
             w->showMinimized();
     };
     window.setTitle(d.id);
-    window.afterFirstFrame(&rt::HttpClient::releaseRequests);
-    // a window the platform never has drawn does not keep them
-    QTimer::singleShot(2000, &app, &rt::HttpClient::releaseRequests);
     window.show();
     return app.exec();
 }

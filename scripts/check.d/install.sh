@@ -43,17 +43,15 @@ grep -qx 'Name=餐饮收银 (触摸屏)' "$prefix/share/applications/com.zarvell
 for f in version.json assets/i18n/zh_CN.xml; do
   [ -f "$folder/$f" ] || fail "no $f in the program folder"
 done
-# the printing and network modules the programs load at their first print
-# and their first request, loadable where they stand, and the programs start
-# without the toolkit's printing, widget and network libraries
-for module in libnoltprinters.so libnoltnet.so; do
-  [ -f "$folder/assets/report/$module" ] || fail "no module assets/report/$module"
-  python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$folder/assets/report/$module" \
-    || fail "the module $module cannot be loaded"
-done
+# the printing module the programs load at their first print, loadable
+# where it stands, and the programs start without the toolkit's printing
+# and widget libraries
+[ -f "$folder/assets/report/libnoltprinters.so" ] || fail "no printing module assets/report/libnoltprinters.so"
+python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$folder/assets/report/libnoltprinters.so" \
+  || fail "the printing module cannot be loaded"
 for build in noltforpc noltfortouch; do
-  if readelf -d "$folder/$build" | grep -qE 'NEEDED.*libQt6(PrintSupport|Widgets|Network)'; then
-    fail "$build links the printing or network support, which it loads at its first print or request"
+  if readelf -d "$folder/$build" | grep -qE 'NEEDED.*libQt6(PrintSupport|Widgets)'; then
+    fail "$build links the printing support, which it loads at its first print"
   fi
 done
 for picture in assets/*.png; do

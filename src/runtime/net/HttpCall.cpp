@@ -3,14 +3,15 @@
 #include "runtime/core/Trace.h"
 #include "runtime/core/Uncaught.h"
 #include "runtime/net/HttpClient.h"
+#include "runtime/net/NetworkAccess.h"
 #include "runtime/time/Clock.h"
 #include "runtime/time/Timer.h"
 
-#include "runtime/net/NetworkModule.h"
-
-#include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace rt {
 
@@ -68,18 +69,36 @@ void HttpCall::start(const QByteArray& contentType, const QByteArray& body, cons
         }
     }
 
-    NetworkRequest req;
-    req.method = m_method.toLatin1();
-    req.url = m_request.url;
+    QNetworkRequest req{QUrl(m_request.url)};
     if (m_request.noCache)
-        req.headers.append({QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")});
-    req.headers.append(m_request.headers);
-    req.contentType = contentType;
-    req.body = body;
+        req.setRawHeader("Cache-Control", "no-cache");
+    for (const auto& [name, value] : m_request.headers)
+        req.setRawHeader(name, value);
+    if (!contentType.isEmpty())
+        req.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    QNetworkAccessManager& nam = NetworkAccess::manager();
+    QNetworkReply* reply = m_method == QLatin1String("POST") ? nam.post(req, body) : nam.get(req);
+    m_reply = reply;
     std::weak_ptr<HttpCall> weak = weak_from_this();
-    HttpClient::whenSending([weak, req] {
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] {
+        if (auto self = weak.lock())
+            self->received();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [weak](qint64 got, qint64 total) {
+        auto self = weak.lock();
+        if (!self || self->m_ended)
+            return;
+        self->armIdle();
+        if (self->m_progress)
+            guarded([&] { self->m_progress(got, total); });
+    });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [weak](qint64, qint64) {
         if (auto self = weak.lock(); self && !self->m_ended)
-            self->send(req);
+            self->armIdle();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [weak] {
+        if (auto self = weak.lock())
+            self->replyFinished();
     });
 
     m_idleMs = m_request.idleTimeoutMs < 0 ? HttpClient::defaultIdleTimeoutMs() : m_request.idleTimeoutMs;
@@ -101,42 +120,12 @@ void HttpCall::start(const QByteArray& contentType, const QByteArray& body, cons
     }
 }
 
-void HttpCall::send(const NetworkRequest& request)
-{
-    const NetworkModule& net = network();
-    QNetworkReply* reply = net.send(request);
-    m_reply = reply;
-    std::weak_ptr<HttpCall> weak = weak_from_this();
-    QObject::connect(reply, &QIODevice::readyRead, reply, [weak] {
-        if (auto self = weak.lock())
-            self->received();
-    });
-    ReplyEvents events;
-    events.downloadProgress = [weak](qint64 got, qint64 total) {
-        auto self = weak.lock();
-        if (!self || self->m_ended)
-            return;
-        self->armIdle();
-        if (self->m_progress)
-            guarded([&] { self->m_progress(got, total); });
-    };
-    events.uploadProgress = [weak](qint64, qint64) {
-        if (auto self = weak.lock(); self && !self->m_ended)
-            self->armIdle();
-    };
-    events.finished = [weak] {
-        if (auto self = weak.lock())
-            self->replyFinished();
-    };
-    net.onReply(reply, reply, events);
-}
-
 void HttpCall::failLater(HttpError error, const QString& text)
 {
     std::weak_ptr<HttpCall> weak = weak_from_this();
     // Later, through the event loop, as an answer would come.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        &NetworkAccess::manager(),
         [weak, error, text] {
             if (auto self = weak.lock()) {
                 HttpResult r;
@@ -205,13 +194,12 @@ void HttpCall::replyFinished()
     if (m_ended)
         return;
     HttpResult r;
-    const NetworkModule& net = network();
-    const QVariant status = net.httpStatus(m_reply);
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     r.status = status.isValid() ? status.toInt() : 0;
     if (r.status >= 400) {
         r.error = HttpError::Status;
         r.errorText = QStringLiteral("HTTP status %1").arg(r.status);
-    } else if (net.replyError(m_reply) != QNetworkReply::NoError || !status.isValid()) {
+    } else if (m_reply->error() != QNetworkReply::NoError || !status.isValid()) {
         r.error = HttpError::Io;
         r.errorText = m_reply->errorString();
     }

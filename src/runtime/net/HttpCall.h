@@ -14,8 +14,6 @@ class QSaveFile;
 
 namespace rt {
 
-struct NetworkRequest;
-
 class HttpCall : public std::enable_shared_from_this<HttpCall> {
 public:
     using Done = std::function<void(const HttpResult&)>;
@@ -40,8 +38,6 @@ private:
     enum class Body { Memory, File };
     // Sends the request (body for a POST), or fails later without one.
     void start(const QByteArray& contentType, const QByteArray& body, const QString& filePath);
-    // Hands the request to the network manager.
-    void send(const NetworkRequest& request);
     void failLater(HttpError error, const QString& text);
     void received();
     void replyFinished();

@@ -5,9 +5,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <functional>
 #include <map>
-#include <vector>
 
 namespace rt {
 
@@ -26,37 +24,7 @@ std::map<const HttpCall*, std::shared_ptr<HttpCall>>& calls()
     static auto& m = *new std::map<const HttpCall*, std::shared_ptr<HttpCall>>;
     return m;
 }
-struct Held {
-    bool holding = false;
-    std::vector<std::function<void()>> sends;
-};
-Held& held()
-{
-    static Held h;
-    return h;
-}
 } // namespace
-
-void HttpClient::holdRequests() { held().holding = true; }
-
-void HttpClient::releaseRequests()
-{
-    Held& h = held();
-    h.holding = false;
-    // a request sent may ask for another one: it goes out at once, after these
-    auto sends = std::move(h.sends);
-    h.sends.clear();
-    for (auto& send : sends)
-        send();
-}
-
-void HttpClient::whenSending(std::function<void()> send)
-{
-    if (held().holding)
-        held().sends.push_back(std::move(send));
-    else
-        send();
-}
 
 std::shared_ptr<HttpCall> HttpClient::get(const HttpRequest& request, Done done, Progress progress)
 {
@@ -138,7 +106,6 @@ void HttpClient::reset()
         calls().erase(call.get());
     }
     idleTimeout() = kDefaultIdleMs;
-    held() = Held {};
     NetworkAccess::reset();
 }
 

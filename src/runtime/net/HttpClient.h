@@ -47,13 +47,6 @@ public:
 
     // Calls under way.
     static int pendingCount();
-
-    // While held, the calls asked wait, in order, for their requests to go
-    // out; releasing sends them. A program holds them until its window's
-    // first frame is drawn, so that the network layer is loaded after it.
-    // Their time-outs run from the call as always.
-    static void holdRequests();
-    static void releaseRequests();
     // Cancels every call, restores the default idle time-out and drops the
     // network manager (cookies, connections) with it.
     static void reset();
@@ -62,8 +55,6 @@ private:
     friend class HttpCall;
     static void track(const std::shared_ptr<HttpCall>& call);
     static void untrack(const HttpCall* call);
-    // Runs `send` now, or when the requests are released.
-    static void whenSending(std::function<void()> send);
 };
 
 } // namespace rt

@@ -1,16 +1,34 @@
 #include "runtime/net/NetworkAccess.h"
 
-#include "runtime/net/NetworkModule.h"
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QPointer>
 
 namespace rt {
 
-QNetworkAccessManager& NetworkAccess::manager() { return *network().manager(); }
+namespace {
+QPointer<QNetworkAccessManager>& slot()
+{
+    static QPointer<QNetworkAccessManager> nam;
+    return nam;
+}
+} // namespace
+
+QNetworkAccessManager& NetworkAccess::manager()
+{
+    auto& nam = slot();
+    if (!nam) {
+        nam = new QNetworkAccessManager(QCoreApplication::instance());
+        nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    return *nam;
+}
 
 void NetworkAccess::reset()
 {
-    // no manager was ever made while the module is not loaded
-    if (const NetworkModule* net = networkIfLoaded())
-        net->resetManager();
+    // Deleting the manager deletes its replies without their finishing.
+    delete slot().data();
+    slot().clear();
 }
 
 } // namespace rt

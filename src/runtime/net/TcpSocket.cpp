@@ -1,8 +1,7 @@
 #include "runtime/net/TcpSocket.h"
-#include "runtime/net/NetworkModule.h"
 #include "runtime/net/UnderWay.h"
 
-#include <QAbstractSocket>
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -40,11 +39,9 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         });
         return;
     }
-    const NetworkModule& net = network();
-    m_socket = net.newSocket();
+    m_socket = new QTcpSocket;
     QTcpSocket* s = m_socket;
-    SocketEvents events;
-    events.connected = [this, s] {
+    QObject::connect(s, &QTcpSocket::connected, s, [this, s] {
         if (s != m_socket)
             return;
         clearTimeout(m_timeout);
@@ -52,8 +49,8 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         awaiting().erase(this);
         if (on_connect)
             on_connect();
-    };
-    QObject::connect(s, &QIODevice::readyRead, s, [this, s] {
+    });
+    QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
         if (s != m_socket)
             return;
         const QByteArray bytes = s->readAll();
@@ -62,7 +59,7 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         if (!bytes.isEmpty() && on_data)
             on_data(bytes);
     });
-    events.errorOccurred = [this, s](int e) {
+    QObject::connect(s, &QTcpSocket::errorOccurred, s, [this, s](QAbstractSocket::SocketError e) {
         if (s != m_socket)
             return;
         if (e == QAbstractSocket::RemoteHostClosedError)
@@ -77,30 +74,29 @@ void TcpSocket::connect(const QString& host, int port, int timeoutMs)
         else if (e == QAbstractSocket::SocketAccessError)
             error = Error::Security;
         fail(error, s->errorString());
-    };
-    events.disconnected = [this, s] {
+    });
+    QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
         if (s != m_socket || m_failed)
             return;
         dropSocket();
         if (on_close)
             on_close();
-    };
-    net.onSocket(s, s, events);
+    });
     m_timeout = setTimeout(
         [this, alive] {
             if (alive.expired())
                 return;
             m_timeout = 0;
-            if (m_socket && network().socketState(m_socket) != QAbstractSocket::ConnectedState)
+            if (m_socket && m_socket->state() != QAbstractSocket::ConnectedState)
                 fail(Error::TimedOut, QStringLiteral("connection timed out"));
         },
         timeoutMs);
-    net.connectToHost(s, host, static_cast<quint16>(port));
+    s->connectToHost(host, static_cast<quint16>(port));
 }
 
 bool TcpSocket::connected() const
 {
-    return m_socket && network().socketState(m_socket) == QAbstractSocket::ConnectedState;
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 bool TcpSocket::write(const QByteArray& bytes)
@@ -115,7 +111,7 @@ bool TcpSocket::write(const QByteArray& bytes)
 void TcpSocket::flush()
 {
     if (m_socket)
-        network().flushSocket(m_socket);
+        m_socket->flush();
 }
 
 void TcpSocket::close()
@@ -147,18 +143,15 @@ void TcpSocket::dropSocket()
     QTcpSocket* s = m_socket;
     m_socket = nullptr;
     s->disconnect();
-    const NetworkModule& net = network();
-    if (net.socketState(s) == QAbstractSocket::ConnectedState) {
+    if (s->state() == QAbstractSocket::ConnectedState) {
         // Written bytes still go out before the connection ends.
-        SocketEvents events;
-        events.disconnected = [s] { s->deleteLater(); };
-        net.onSocket(s, s, events);
-        net.disconnectFromHost(s);
-        if (net.socketState(s) == QAbstractSocket::UnconnectedState)
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        s->disconnectFromHost();
+        if (s->state() == QAbstractSocket::UnconnectedState)
             s->deleteLater();
         return;
     }
-    net.abortSocket(s);
+    s->abort();
     s->deleteLater();
 }
 

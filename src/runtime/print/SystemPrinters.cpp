@@ -1,6 +1,9 @@
 #include "runtime/print/SystemPrinters.h"
 
-#include "runtime/core/OwnModule.h"
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
 
 namespace rt {
 
@@ -11,16 +14,44 @@ struct Loaded {
     QString error;
 };
 
+// The folder of the object that holds this code: the program itself when
+// the runtime is linked in, else the runtime's own shared library.
+QString ownFolder()
+{
+    Dl_info info {};
+    if (!dladdr(reinterpret_cast<const void*>(&ownFolder), &info) || !info.dli_fname)
+        return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+}
+
 Loaded load()
 {
     Loaded loaded;
+    const QString name = QString::fromLatin1(kSystemPrintersModule);
+    // beside this code (the modules' own copy of the runtime), in the
+    // modules' folder beside the program, then the run path's folders
+    QStringList paths;
+    if (const QString folder = ownFolder(); !folder.isEmpty())
+        paths << folder + QLatin1Char('/') + name << folder + QStringLiteral("/assets/report/") + name;
+    paths << name;
+    void* handle = nullptr;
     QString why;
-    const auto* table =
-        static_cast<const SystemPrinters*>(loadModuleTable(kSystemPrintersModule, kSystemPrintersEntry, why));
-    if (!table && !why.isEmpty()) {
+    for (const QString& path : paths) {
+        if (path.contains(QLatin1Char('/')) && !QFileInfo(path).isFile())
+            continue;
+        handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (handle)
+            break;
+        if (const char* e = dlerror())
+            why = QString::fromLocal8Bit(e);
+    }
+    if (!handle) {
         loaded.error = QStringLiteral("the printing module cannot be loaded: ") + why;
         return loaded;
     }
+    using Entry = const SystemPrinters* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, kSystemPrintersEntry));
+    const SystemPrinters* table = entry ? entry() : nullptr;
     if (!table || table->version != SystemPrinters::kVersion) {
         loaded.error = QStringLiteral("the printing module is not this program's");
         return loaded;

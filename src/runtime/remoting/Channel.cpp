@@ -2,11 +2,13 @@
 
 #include "runtime/amf/AmfPacket.h"
 #include "runtime/core/Trace.h"
-#include "runtime/net/NetworkModule.h"
+#include "runtime/net/NetworkAccess.h"
 #include "runtime/net/UnderWay.h"
 #include "runtime/value/ClassRegistry.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -192,24 +194,15 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             return;
         }
 
-        NetworkRequest req;
-        req.method = QByteArrayLiteral("POST");
-        req.url = uri;
-        req.contentType = QByteArrayLiteral("application/x-amf");
-        req.body = bytes;
-        req.manualRedirect = true;
+        QNetworkRequest req{QUrl(uri)};
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         inflight = std::move(batch);
         ++requests;
-        const NetworkModule& net = network();
-        QNetworkReply* r = net.send(req);
+        QNetworkReply* r = NetworkAccess::manager().post(req, bytes);
         reply = r;
         auto self = shared_from_this();
-        ReplyEvents events;
-        events.finished = [self, r] { self->finished(r); };
-        events.metaDataChanged = [self, r] {
-            if (self->reply == r && self->connectTimer) self->connectTimer->stop();
-        };
-        net.onReply(r, context.get(), events);
+        QObject::connect(r, &QNetworkReply::finished, context.get(), [self, r] { self->finished(r); });
         // A reply deleted before it finished (the network manager was reset)
         // takes its calls with it: they are dropped without an answer.
         std::weak_ptr<Impl> weakSelf = self;
@@ -219,6 +212,9 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             for (auto& p : me->inflight) settle(p);
             me->inflight.clear();
             if (me->connectTimer) me->connectTimer->stop();
+        });
+        QObject::connect(r, &QNetworkReply::metaDataChanged, context.get(), [self, r] {
+            if (self->reply == r && self->connectTimer) self->connectTimer->stop();
         });
         if (!connected && connectTimeoutSec > 0) {
             connectTimer = std::make_unique<QTimer>();
@@ -296,11 +292,9 @@ struct Channel::Impl : std::enable_shared_from_this<Channel::Impl> {
             return;
         }
         if (connectTimer) connectTimer->stop();
-        const NetworkModule& net = network();
-        const auto err = net.replyError(r);
-        const QVariant statusAttribute = net.httpStatus(r);
-        const int status = statusAttribute.toInt();
-        const bool hadStatus = statusAttribute.isValid();
+        const auto err = r->error();
+        const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool hadStatus = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         QByteArray data;
         if (r->bytesAvailable() > kMaxAnswerBytes) data.clear();
         else data = r->readAll();

@@ -221,17 +221,6 @@ void Window::paintEvent(QPaintEvent*)
             std::_Exit(0);
         });
     }
-    drawn_ = true;
-    if (afterFirstFrame_)
-        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {}));
-}
-
-void Window::afterFirstFrame(std::function<void()> f)
-{
-    if (drawn_)
-        QTimer::singleShot(0, this, std::move(f));
-    else
-        afterFirstFrame_ = std::move(f);
 }
 
 void Window::mousePressEvent(QMouseEvent* e)

@@ -2,7 +2,6 @@
 // A real window showing one Stage, scaled uniformly to the window and centred
 // (letterboxed), with pointer, keys, wheel and input methods forwarded.
 #include <QRasterWindow>
-#include <functional>
 #include <memory>
 
 namespace rt {
@@ -33,10 +32,6 @@ public:
     // (for dragging the window by a background or header).
     void startMove();
 
-    // Runs `f` once this window's first frame is drawn and handed to the
-    // platform (at once, later, when it was drawn already).
-    void afterFirstFrame(std::function<void()> f);
-
     // The last window created and still open (nullptr when none); the shell
     // reaches it to move, minimise (showMinimized) or close the program window.
     static Window* current();
@@ -58,8 +53,6 @@ private:
     QColor letterbox_ = Qt::black;
     const void* imeField_ = nullptr;   // focused input the input method last heard of
     bool firstFrameDrawn_ = false;   // the exit switch's frame
-    bool drawn_ = false;             // a frame was drawn
-    std::function<void()> afterFirstFrame_;
     bool follow_ = false;
 };
 

@@ -258,39 +258,6 @@ TEST_F(HttpClientTest, CancelAndResetEndCallsWithoutACallback)
     EXPECT_TRUE(result->ok());
 }
 
-TEST_F(HttpClientTest, HeldRequestsGoOutInTheirOrderOnceReleased)
-{
-    HttpClient::holdRequests();
-    HttpClient::get(url("/first"), keep());
-    auto dropped = HttpClient::get(url("/dropped"), [](const HttpResult&) { ADD_FAILURE() << "a cancelled call answered"; });
-    HttpClient::postForm(url("/second"), {{QStringLiteral("k"), QStringLiteral("v")}}, keep());
-    dropped->cancel();
-    // nothing goes out while they are held, however long the loop runs
-    QEventLoop loop;
-    QTimer::singleShot(150, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(answers, 0);
-    EXPECT_EQ(HttpClient::pendingCount(), 2);
-
-    HttpClient::releaseRequests();
-    ASSERT_TRUE(waitFor([&] { return answers == 2; }));
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].path, QStringLiteral("/first"));
-    EXPECT_EQ(seen[0].method, QByteArray("GET"));
-    EXPECT_EQ(seen[0].headers.value("cache-control"), QByteArray("no-cache"));
-    EXPECT_EQ(seen[1].path, QStringLiteral("/second"));
-    EXPECT_EQ(seen[1].method, QByteArray("POST"));
-    EXPECT_EQ(seen[1].body, QByteArray("k=v"));
-    ASSERT_TRUE(result->ok());
-    EXPECT_EQ(result->text(), QStringLiteral("answer of /second"));
-
-    // released, a call goes out at once
-    HttpClient::get(url("/third"), keep());
-    ASSERT_TRUE(waitFor([&] { return answers == 3; }));
-    EXPECT_EQ(seen.back().path, QStringLiteral("/third"));
-}
-
 TEST(HttpClientAddress, TraceAddressDropsUserQueryAndFragment)
 {
     EXPECT_EQ(HttpClient::traceAddress("http://u:p@h:8080/pos/x?a=1#f"), QStringLiteral("http://h:8080/pos/x"));
