@@ -1,5 +1,6 @@
 #include "runtime/print/SystemPrinters.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,13 +16,16 @@ struct Loaded {
 };
 
 // The folder of the object that holds this code: the program itself when
-// the runtime is linked in, else the runtime's own shared library.
+// the runtime is linked in, else the runtime's own shared library; links
+// followed (a program is often started through a link to it).
 QString ownFolder()
 {
     Dl_info info {};
     if (!dladdr(reinterpret_cast<const void*>(&ownFolder), &info) || !info.dli_fname)
         return {};
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    const QFileInfo file(QFile::decodeName(info.dli_fname));
+    const QString real = file.canonicalFilePath();
+    return real.isEmpty() ? file.absolutePath() : QFileInfo(real).absolutePath();
 }
 
 Loaded load()
@@ -29,10 +33,14 @@ Loaded load()
     Loaded loaded;
     const QString name = QString::fromLatin1(kSystemPrintersModule);
     // beside this code (the modules' own copy of the runtime), in the
-    // modules' folder beside the program, then the run path's folders
+    // modules' folder beside it and beside the program (the name the loader
+    // gives a program started from the search path is not a path), then the
+    // run path's folders
     QStringList paths;
     if (const QString folder = ownFolder(); !folder.isEmpty())
         paths << folder + QLatin1Char('/') + name << folder + QStringLiteral("/assets/report/") + name;
+    if (QCoreApplication::instance())
+        paths << QCoreApplication::applicationDirPath() + QStringLiteral("/assets/report/") + name;
     paths << name;
     void* handle = nullptr;
     QString why;
