@@ -499,6 +499,8 @@ void TextField::paintContent(QPainter& painter) const
                 sel.append({b - para.start, e - b, f});
             }
         }
+        if (para.plain)
+            painter.setPen(QPen(QBrush(QColor::fromRgb(para.color)), 0));
         para.tl->draw(&painter, offset, sel);
     }
     if (caretVisible_ && input_ && focused && anchor_ == caret_ && !L.lines.empty()) {
