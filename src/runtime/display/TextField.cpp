@@ -488,6 +488,7 @@ void TextField::paintContent(QPainter& painter) const
     const bool focused = s && s->focus() == this;
     const bool showSel = anchor_ != caret_ && (selectable_ || input_) && (focused || alwaysShowSelection_);
     const int selB = L.toShown(selectionBeginIndex()), selE = L.toShown(selectionEndIndex());
+    const QPen pen = painter.pen();   // for text whose formats give it no colour
     for (const auto& para : L.paras) {
         QList<QTextLayout::FormatRange> sel;
         if (showSel) {
@@ -499,6 +500,7 @@ void TextField::paintContent(QPainter& painter) const
                 sel.append({b - para.start, e - b, f});
             }
         }
+        painter.setPen(para.plain ? QPen(QBrush(QColor::fromRgb(para.color)), 0) : pen);
         para.tl->draw(&painter, offset, sel);
     }
     if (caretVisible_ && input_ && focused && anchor_ == caret_ && !L.lines.empty()) {

@@ -116,12 +116,14 @@ const TextField::Layout& TextField::layout() const
     }
     L->shown = shown;
 
-    // The text, its formats and the box as the last layout had them: keep
-    // it, moving its lines when only the width of an unwrapped box changed.
+    // The text, its formats (but for the pen's colour) and the box as the last
+    // layout had them: keep it, moving its lines when only the width of an
+    // unwrapped box changed.
     const double boxW = width_;
-    if (layout_ && layout_->shown == shown && layout_->wrap == wordWrap_ && layout_->runs == runs
+    if (layout_ && layout_->shown == shown && layout_->wrap == wordWrap_
         && layout_->family == TextField::fallbackFamily() && layout_->preeditAt == L->preeditAt
-        && layout_->preeditLen == L->preeditLen && (layout_->boxWidth == boxW || !wordWrap_)) {
+        && layout_->preeditLen == L->preeditLen && (layout_->boxWidth == boxW || !wordWrap_)
+        && layout_->takeRuns(runs)) {
         if (layout_->boxWidth != boxW)
             layout_->place(boxW);
         return *layout_;
@@ -153,12 +155,22 @@ const TextField::Layout& TextField::layout() const
         const TextFormat& pf = para.length > 0 ? formatAt(pos) : (pos > 0 ? formatAt(pos - 1) : def);
         para.tl = std::make_unique<QTextLayout>(shown.mid(pos, para.length), fontFor(pf));
         QList<QTextLayout::FormatRange> ranges;
+        const Run* only = nullptr;
         for (const auto& r : runs) {
             const int s = std::max(r.start, pos), e = std::min(r.start + r.length, end);
-            if (s < e)
+            if (s < e) {
+                only = ranges.isEmpty() && s == pos && e == end ? &r : nullptr;
                 ranges.append({s - pos, e - s, charFormatFor(r.format)});
+            }
         }
-        para.tl->setFormats(ranges);
+        // One run over the whole paragraph is the paragraph's own font: its
+        // character format would add only the colour, which the pen gives.
+        if (only) {
+            para.plain = true;
+            para.color = only->format.color.value_or(0) & 0xFFFFFF;
+        } else {
+            para.tl->setFormats(ranges);
+        }
         QTextOption opt;
         opt.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         opt.setUseDesignMetrics(true);

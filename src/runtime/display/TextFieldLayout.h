@@ -21,6 +21,10 @@ struct TextField::Layout {
         double rightMargin = 0;
         double blockIndent = 0;
         int align = 0;        // 0 left, 1 center, 2 right
+        // A paragraph in one format is laid out in its font alone, without
+        // character formats, and drawn with this colour as the pen.
+        bool plain = false;
+        quint32 color = 0;
     };
     struct Line {
         int para = 0;
@@ -54,6 +58,36 @@ struct TextField::Layout {
                 off = std::max(0.0, avail - li.indent - li.natural);
             para.tl->lineAt(li.index).setPosition(QPointF(para.leftPad + li.indent + off, li.y));
         }
+    }
+    // Whether `other` lays out as `runs` did: the same runs, or runs that
+    // differ only in the colour of paragraphs drawn with the pen, whose new
+    // colours it then takes.
+    bool takeRuns(const std::vector<Run>& other)
+    {
+        if (runs == other)
+            return true;
+        if (runs.size() != other.size())
+            return false;
+        for (const Para& p : paras)
+            if (!p.plain && p.length > 0)
+                return false;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            TextFormat f = runs[i].format;
+            f.color = other[i].format.color;
+            if (runs[i].start != other[i].start || runs[i].length != other[i].length || f != other[i].format)
+                return false;
+        }
+        runs = other;
+        for (Para& p : paras) {
+            if (!p.plain)
+                continue;
+            for (const Run& r : runs)
+                if (p.start >= r.start && p.start < r.start + r.length) {
+                    p.color = r.format.color.value_or(0) & 0xFFFFFF;
+                    break;
+                }
+        }
+        return true;
     }
     QString shown;
     std::vector<Para> paras;

@@ -139,3 +139,82 @@ TEST(TextFieldRelayout, EditsDrawAsAFreshField)
     typedFresh->setPreedit(QStringLiteral("zh"));
     EXPECT_EQ(atThree, drawn(typedFresh));
 }
+
+namespace {
+
+// A field drawn once, then changed in one thing that shapes, places or
+// colours its text: drawn and measured, it must equal a field made in the
+// changed state, and differ from what it drew before.
+struct Change {
+    const char* name;
+    bool wrap;
+    QString html;   // the field's text as HTML when set
+    std::function<void(TextField&)> apply;
+};
+
+std::shared_ptr<TextField> startField(const Change& c)
+{
+    auto t = field(format("left", 14, 0x202020), 180, QStringLiteral("大厅5号 (6人) open"), c.wrap);
+    if (!c.html.isEmpty())
+        t->setHtmlText(c.html);
+    return t;
+}
+
+void withFormat(TextField& t, const std::function<void(TextFormat&)>& edit)
+{
+    TextFormat f = t.defaultTextFormat();
+    edit(f);
+    t.setDefaultTextFormat(f);
+    t.setText(t.text());
+}
+
+class ChangeAfterDrawing : public ::testing::TestWithParam<Change> {};
+
+} // namespace
+
+TEST_P(ChangeAfterDrawing, DrawsAndMeasuresAsAFieldMadeChanged)
+{
+    const Change& c = GetParam();
+    auto changed = startField(c);
+    const QImage before = drawn(changed);
+    c.apply(*changed);
+    auto fresh = startField(c);
+    c.apply(*fresh);
+    const QImage after = drawn(changed);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, drawn(fresh));
+    EXPECT_EQ(changed->textWidth(), fresh->textWidth());
+    EXPECT_EQ(changed->textHeight(), fresh->textHeight());
+    EXPECT_EQ(changed->numLines(), fresh->numLines());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFieldRelayout, ChangeAfterDrawing,
+    ::testing::Values(
+        Change{"text", false, {}, [](TextField& t) { t.setText(QStringLiteral("大厅6号 (6人) open")); }},
+        Change{"htmlText", false, QStringLiteral("<b>大厅</b>5号"),
+               [](TextField& t) { t.setHtmlText(QStringLiteral("<b>大厅</b><i>5号</i>")); }},
+        Change{"fontFace", false, {},
+               [](TextField& t) { withFormat(t, [](TextFormat& f) { f.font = QStringLiteral("DejaVu Serif"); }); }},
+        Change{"size", false, {}, [](TextField& t) { withFormat(t, [](TextFormat& f) { f.size = 16; }); }},
+        Change{"bold", false, {}, [](TextField& t) { withFormat(t, [](TextFormat& f) { f.bold = true; }); }},
+        Change{"italic", false, {}, [](TextField& t) { withFormat(t, [](TextFormat& f) { f.italic = true; }); }},
+        Change{"underline", false, {}, [](TextField& t) { withFormat(t, [](TextFormat& f) { f.underline = true; }); }},
+        Change{"letterSpacing", false, {},
+               [](TextField& t) { withFormat(t, [](TextFormat& f) { f.letterSpacing = 2; }); }},
+        Change{"align", false, {}, [](TextField& t) { withFormat(t, [](TextFormat& f) { f.align = "right"; }); }},
+        Change{"wrappedWidth", true, {}, [](TextField& t) { t.setWidth(80); }},
+        Change{"colour", false, {}, [](TextField& t) { withFormat(t, [](TextFormat& f) { f.color = 0xCC0000; }); }},
+        Change{"textColor", false, {}, [](TextField& t) { t.setTextColor(0x0000CC); }},
+        Change{"rangeColour", false, {},
+               [](TextField& t) {
+                   TextFormat red;
+                   red.color = 0xCC0000;
+                   t.setTextFormat(red, 0, 2);
+               }},
+        Change{"htmlColour", false, QStringLiteral("<font color='#202020'>大厅</font>5号"),
+               [](TextField& t) { t.setHtmlText(QStringLiteral("<font color='#00aa00'>大厅</font>5号")); }},
+        Change{"colourOfMixedRuns", false, QStringLiteral("<b>大厅</b>5号"),
+               [](TextField& t) { t.setTextColor(0x00AA00); }},
+        Change{"password", false, {}, [](TextField& t) { t.setDisplayAsPassword(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });

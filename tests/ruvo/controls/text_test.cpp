@@ -222,3 +222,62 @@ TEST_F(HtmlTextTest, HtmlModeComesAndGoesWithTheAssignment)
 
 } // namespace
 } // namespace ctl
+
+namespace ctl {
+namespace {
+
+// A label shown, then one of its text properties set: the stage draws what it
+// draws with a label made with that property from the start, and not what it
+// drew before.
+struct LabelChange {
+    const char* name;
+    std::function<void(ruvo::Label&)> apply;
+};
+
+class LabelChangeTest : public ControlsTest, public ::testing::WithParamInterface<LabelChange> {
+protected:
+    std::shared_ptr<ruvo::Label> shown(bool changed)
+    {
+        auto label = rt::make<ruvo::Label>();
+        label->setWidth(150);
+        label->setHeight(40);
+        label->setText(QStringLiteral("大厅5号 (6人) open"));
+        if (changed)
+            GetParam().apply(*label);
+        return add(label);
+    }
+    QImage drawnAlone(const std::shared_ptr<ruvo::Label>& label)
+    {
+        const QImage img = stage->renderToImage();
+        app->removeChild(label.get());
+        flush();
+        return img;
+    }
+};
+
+TEST_P(LabelChangeTest, DrawsAsALabelMadeWithTheProperty)
+{
+    auto label = shown(false);
+    const QImage before = stage->renderToImage();
+    GetParam().apply(*label);
+    flush();
+    const QImage after = drawnAlone(label);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, drawnAlone(shown(true)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextTest, LabelChangeTest,
+    ::testing::Values(LabelChange{"text", [](ruvo::Label& l) { l.setText(QStringLiteral("大厅6号 (6人) open")); }},
+                      LabelChange{"fontFamily", [](ruvo::Label& l) { l.setFontFamily(QStringLiteral("DejaVu Serif")); }},
+                      LabelChange{"fontSize", [](ruvo::Label& l) { l.setFontSize(16); }},
+                      LabelChange{"bold", [](ruvo::Label& l) { l.setBold(true); }},
+                      LabelChange{"italic", [](ruvo::Label& l) { l.setItalic(true); }},
+                      LabelChange{"underline", [](ruvo::Label& l) { l.setUnderline(true); }},
+                      LabelChange{"letterSpacing", [](ruvo::Label& l) { l.setLetterSpacing(2); }},
+                      LabelChange{"textAlign", [](ruvo::Label& l) { l.setTextAlign(QStringLiteral("right")); }},
+                      LabelChange{"color", [](ruvo::Label& l) { l.setColor(0xCC0000); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ctl
