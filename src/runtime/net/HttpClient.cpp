@@ -2,7 +2,6 @@
 
 #include "runtime/net/NetworkAccess.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <map>
@@ -66,9 +65,12 @@ QString HttpClient::traceAddress(const QString& url)
 {
     // Cut before anything a URL parser might not see as the query.
     QString s = url;
-    const qsizetype cut = s.indexOf(QRegularExpression(QStringLiteral("[?#]")));
-    if (cut >= 0)
-        s.truncate(cut);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('?') || s[i] == QLatin1Char('#')) {
+            s.truncate(i);
+            break;
+        }
+    }
     const QUrl u(s);
     if (!u.isValid())
         return QStringLiteral("(not an address)");
