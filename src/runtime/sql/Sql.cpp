@@ -414,6 +414,11 @@ int Connection::changes() const
     return db_ ? sqlite3_changes(db_) : 0;
 }
 
+qint64 Connection::totalChanges() const
+{
+    return db_ ? sqlite3_total_changes64(db_) : 0;
+}
+
 QStringList Connection::tables()
 {
     QStringList out;

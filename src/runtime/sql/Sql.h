@@ -133,6 +133,9 @@ public:
 
     qint64 lastInsertRowId() const;
     int changes() const;
+    // Rows inserted, updated or deleted on this connection since it opened
+    // (statements' own changes, as changes() counts them); it only grows.
+    qint64 totalChanges() const;
 
     // Schema
     // Whether a table (not a view) of that name is in any attached schema

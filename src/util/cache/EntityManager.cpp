@@ -235,6 +235,7 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
 
 void EntityManager::drop(const model::RecordInfo& cls)
 {
+    ++dropCount_;
     auto it = tables_.find(&cls);
     if (it == tables_.end())
         return;

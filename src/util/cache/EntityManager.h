@@ -63,6 +63,9 @@ public:
     const cache::Table& loadClass(const model::RecordInfo& cls);
     bool isMapped(const model::RecordInfo& cls) const { return tables_.contains(&cls); }
     void drop(const model::RecordInfo& cls);
+    // How many mappings drop() has forgotten (a table dropped through the
+    // data access goes this way): it only grows.
+    int dropCount() const { return dropCount_; }
 
     rt::sql::Connection& sqlConnection();
     std::shared_ptr<rt::sql::Connection> sharedConnection();
@@ -85,4 +88,5 @@ private:
     std::shared_ptr<rt::sql::Connection> conn_;
     QHash<const model::RecordInfo*, std::shared_ptr<Mapped>> tables_;
     QHash<QString, std::shared_ptr<rt::sql::Statement>> statements_;
+    int dropCount_ = 0;
 };
