@@ -332,6 +332,34 @@ TEST_F(SyncTest, AVersionChangedBetweenTwoStepsIsReadAgain)
     }
 }
 
+// A download that names one identity twice stores it once, with the later
+// row's values in the place of the first, into a new table as into one that
+// holds other hotels' rows.
+TEST_F(SyncTest, ADownloadRepeatingAnIdentityKeepsItsLastValuesInTheFirstOnesPlace)
+{
+    const auto stored = [] {
+        QStringList out;
+        for (const auto& r : EntityManager::getInstance().sqlConnection().query(
+                 "SELECT id, hotelId, code FROM CodeBase ORDER BY rowid"))
+            out << r.values[0].toString() + "/" + r.values[1].toString() + "/" + r.values[2].toString();
+        return out;
+    };
+    auto download = [](const QString& hotel) {
+        auto list = rows<model::CodeBase>("c", 3, "first", hotel);
+        auto again = rows<model::CodeBase>("c", 1, "again", hotel);
+        list.insert(list.begin() + 2, again.front());
+        return model::listOf(list);
+    };
+    SyncDBUtil::storeRecords(*entry("h1", kCode, version(1), "1"), download("1"), false);
+    EXPECT_EQ(stored(), QStringList({"c-1-0/1/again0", "c-1-1/1/first1", "c-1-2/1/first2"}));
+    SyncDBUtil::storeRecords(*entry("h2", kCode, version(1), "2"), download("2"), false);
+    SyncDBUtil::storeRecords(*entry("h1", kCode, version(2), "1"), download("1"), false);
+    EXPECT_EQ(stored(), QStringList({"c-2-0/2/again0", "c-2-1/2/first1", "c-2-2/2/first2", "c-1-0/1/again0",
+                                     "c-1-1/1/first1", "c-1-2/1/first2"}));
+    EXPECT_EQ(localVersion("h1"), QString::number(version(2).toMSecsSinceEpoch()));
+    EXPECT_EQ(localVersion("h2"), QString::number(version(1).toMSecsSinceEpoch()));
+}
+
 TEST_F(SyncTest, DamagedDownloadChangesNothing)
 {
     source->versions = {entry("a", kSort, version(1))};

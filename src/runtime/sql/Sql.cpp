@@ -12,6 +12,11 @@ SqlError::SqlError(int code, const QString& message)
 {
 }
 
+bool SqlError::isPrimaryKeyConflict() const
+{
+    return code_ == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_), held_(std::move(o.held_))

@@ -24,6 +24,8 @@ public:
     SqlError(int code, const QString& message);
     int code() const { return code_; }
     QString message() const { return message_; }
+    // A row refused because its primary key is already in the table.
+    bool isPrimaryKeyConflict() const;
 
 private:
     int code_;

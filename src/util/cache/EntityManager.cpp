@@ -324,11 +324,29 @@ int EntityManager::saveOrReplace(model::Record& rec)
     if (t.idColumn.autoIncrement)
         return saveOrUpdate(rec);
     Mapped& m = *tables_.value(&rec.recordInfo());
+    // A plain insert first: the same row as the upsert writes for an identity
+    // not in the table (a whole download into a new or emptied table), and
+    // half the work to prepare. An identity already there refuses it, and
+    // changes nothing: then the upsert.
+    if (!m.insert)
+        m.insert = statement(t.insertSQL);
+    rt::sql::Statement& ins = *m.insert;
+    ins.reset();
+    // every parameter is bound again below: no bindings to clear
+    bindColumns(ins, t, rec, true);
+    try {
+        ins.exec();
+        ins.reset();
+        return sqlConnection().changes();
+    } catch (const rt::sql::SqlError& e) {
+        ins.reset();
+        if (!e.isPrimaryKeyConflict())
+            throw;
+    }
     if (!m.upsert)
         m.upsert = statement(t.upsertSQL);
     rt::sql::Statement& st = *m.upsert;
     st.reset();
-    // every parameter is bound again below: no bindings to clear
     bindColumns(st, t, rec, true);
     st.exec();
     st.reset();

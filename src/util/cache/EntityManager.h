@@ -78,9 +78,9 @@ private:
     EntityManager() = default;
     struct Mapped {
         cache::Table table;
-        // the upsert of this table, kept here so that a sync of many rows
-        // does not look its text up once per row
-        std::shared_ptr<rt::sql::Statement> upsert;
+        // the insert and the upsert of this table, kept here so that a sync
+        // of many rows does not look their texts up once per row
+        std::shared_ptr<rt::sql::Statement> insert, upsert;
     };
     std::shared_ptr<rt::sql::Statement> statement(const QString& sql);
     void bindColumns(rt::sql::Statement& st, const cache::Table& t, const model::Record& rec, bool withId);
