@@ -5,6 +5,7 @@
 #include "entity/PosConddtl.h"
 #include "entity/SysOption.h"
 #include "runtime/value/Array.h"
+#include "util/cache/RecordSql.h"
 
 namespace model {
 
@@ -112,6 +113,51 @@ TEST_F(EntityTest, ValuesReadBackAsStored)
     EXPECT_EQ(em().get<model::CodeCache>("v1")->modifyDatetime().toMSecsSinceEpoch(), when.toMSecsSinceEpoch());
     EXPECT_THROW(em().save(v), rt::sql::SqlError); // the same identity twice
     EXPECT_THROW(em().saveOrUpdate(v), std::runtime_error);
+}
+
+// The cache's rows are written through bindField: each field kind and value
+// must be stored as the QVariant of toSql was (the same type and bytes).
+TEST_F(EntityTest, EveryFieldKindIsBoundAsItsSqlValueWouldBe)
+{
+    using K = model::FieldKind;
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1714521600123, Qt::UTC);
+    const rt::Value values[] = {
+        rt::Value(),           rt::Value::null(),      rt::Value(QString("名字 o'k")), rt::Value(QString()),
+        rt::Value(QString("")), rt::Value(QString("12.5")), rt::Value(7),              rt::Value(-3.75),
+        rt::Value(std::nan("")), rt::Value(true),      rt::Value(false),              rt::Value(when),
+        rt::Value(QDateTime()), rt::Value::bytes(QByteArray("\x00\x01z", 3)),     rt::Value::bytes(QByteArray()),
+        rt::Value(1e300),      rt::Value::xml("<a/>"),
+    };
+    const K kinds[] = {K::Text, K::Int, K::Number, K::Decimal, K::Bool, K::DateTime, K::Bytes, K::Any};
+    db().execute("CREATE TABLE bound (n INTEGER, way TEXT, v)");
+    auto ins = db().prepare("INSERT INTO bound VALUES (?, ?, ?)");
+    int n = 0;
+    for (K kind : kinds) {
+        model::FieldInfo f;
+        f.kind = kind;
+        for (const rt::Value& v : values) {
+            ++n;
+            ins.bind(1, n);
+            ins.bind(2, QString("variant"));
+            ins.bind(3, recordsql::toSql(f, v));
+            ins.exec();
+            ins.reset();
+            ins.bind(2, QString("direct"));
+            recordsql::bindField(ins, 3, f, v);
+            ins.exec();
+            ins.reset();
+        }
+    }
+    const auto differ = db().query("SELECT a.n, typeof(a.v), quote(a.v), typeof(b.v), quote(b.v) FROM bound a "
+                                   "JOIN bound b ON a.n = b.n AND a.way = 'variant' AND b.way = 'direct' "
+                                   "WHERE typeof(a.v) <> typeof(b.v) OR quote(a.v) IS NOT quote(b.v)");
+    for (const auto& r : differ)
+        ADD_FAILURE() << "case " << r.values[0].toInt() << ": " << r.values[1].toString().toStdString() << " "
+                      << r.values[2].toString().toStdString() << " / " << r.values[3].toString().toStdString() << " "
+                      << r.values[4].toString().toStdString();
+    EXPECT_EQ(db().query("SELECT COUNT(*) FROM bound").value(0).values.value(0).toInt(), 2 * n);
+    // the cases cover every kind of SQL value
+    EXPECT_EQ(db().query("SELECT COUNT(DISTINCT typeof(v)) FROM bound").value(0).values.value(0).toInt(), 5);
 }
 
 TEST_F(EntityTest, AutoIncrementAndDrop)

@@ -241,6 +241,125 @@ TEST_F(SyncTest, DroppingTheMenuTableForgetsEveryHotelsMenuVersion)
     EXPECT_EQ(source->downloaded, QStringList({kPlu}));
 }
 
+// A run keeps the version rows it read and wrote: a drop of a menu book
+// table within the run forgets every hotel's version of it, so a later
+// step of the same run downloads its hotel's books again.
+TEST_F(SyncTest, WithinARunADroppedTableDownloadsTheOtherHotelsVersionsAgain)
+{
+    std::vector<std::shared_ptr<model::PosPccodeNote>> notes;
+    for (const QString hotel : {"1", "2"}) {
+        auto n = std::make_shared<model::PosPccodeNote>();
+        n->setId("n" + hotel);
+        n->setHotelGroupId("1");
+        n->setHotelId(hotel);
+        notes.push_back(n);
+    }
+    source->downloads[kNote] = pack(notes);
+    // first stored without a drop: both hotels' versions are kept
+    source->versions = {entry("b1", kNote, version(1), "1"), entry("b2", kNote, version(1), "2")};
+    ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    ASSERT_EQ(localVersion("b2"), QString::number(version(1).toMSecsSinceEpoch()));
+
+    // hotel 1's newer books drop the table and both versions; hotel 2's,
+    // unchanged on the server, are then no longer stored
+    source->versions = {entry("b1", kNote, version(2), "1"), entry("b2", kNote, version(1), "2")};
+    source->downloaded.clear();
+    ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    EXPECT_EQ(source->downloaded, QStringList({kNote, kNote}));
+    EXPECT_EQ(localVersion("b1"), QString::number(version(2).toMSecsSinceEpoch()));
+    EXPECT_EQ(localVersion("b2"), QString::number(version(1).toMSecsSinceEpoch()));
+    EXPECT_EQ(count("PosPccodeNote", "1"), 1);
+    EXPECT_EQ(count("PosPccodeNote", "2"), 1);
+
+    // and a run with nothing newer downloads nothing
+    source->downloaded.clear();
+    ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+    EXPECT_TRUE(source->downloaded.isEmpty());
+}
+
+// The version rows a run keeps between its steps are read again when
+// anything else changed the cache meanwhile.
+TEST_F(SyncTest, AVersionChangedBetweenTwoStepsIsReadAgain)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change; // run between the first and the second step
+        QStringList downloaded;       // by the second step
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}},
+        {"its row deleted",
+         [] { BaseDaoImpl().bulkUpdate("DELETE FROM CodeCache WHERE id = ?", {rt::Value("b")}); },
+         {kCode}},
+        {"its row made older",
+         [] {
+             BaseDaoImpl().bulkUpdate("UPDATE CodeCache SET modifyDatetime = ? WHERE id = ?",
+                                      {rt::Value(double(version(0).toMSecsSinceEpoch())), rt::Value("b")});
+         },
+         {kCode}},
+        {"the version table dropped",
+         [] { BaseDaoImpl().dropTable("drop table IF EXISTS CodeCache", model::CodeCache::staticInfo()); },
+         {kCode}},
+        {"the cache reopened, its row deleted on the new connection",
+         [] {
+             EntityManager::reset();
+             BaseDaoImpl().bulkUpdate("DELETE FROM CodeCache WHERE id = ?", {rt::Value("b")});
+         },
+         {kCode}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        source->versions = {entry("a", kIp, version(1)), entry("b", kCode, version(1))};
+        ASSERT_EQ(runSync().last(), SyncDBUtil::SYNC_SUCCESS);
+        ASSERT_EQ(localVersion("b"), QString::number(version(1).toMSecsSinceEpoch()));
+
+        source->downloaded.clear();
+        auto s = SyncDBUtil::create();
+        bool done = false, changed = false;
+        s->addEventListener(SyncDBUtil::SYNC_PROCESS, [&](rt::Event&) {
+            if (!changed) {
+                changed = true;
+                c.change();
+            }
+        });
+        s->addEventListener(SyncDBUtil::SYNC_SUCCESS, [&](rt::Event&) { done = true; });
+        s->run();
+        for (int i = 0; i < 20 && !done; ++i)
+            clock.advance(200);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(source->downloaded, c.downloaded);
+        EXPECT_EQ(localVersion("b"), QString::number(version(1).toMSecsSinceEpoch()));
+    }
+}
+
+// A download that names one identity twice stores it once, with the later
+// row's values in the place of the first, into a new table as into one that
+// holds other hotels' rows.
+TEST_F(SyncTest, ADownloadRepeatingAnIdentityKeepsItsLastValuesInTheFirstOnesPlace)
+{
+    const auto stored = [] {
+        QStringList out;
+        for (const auto& r : EntityManager::getInstance().sqlConnection().query(
+                 "SELECT id, hotelId, code FROM CodeBase ORDER BY rowid"))
+            out << r.values[0].toString() + "/" + r.values[1].toString() + "/" + r.values[2].toString();
+        return out;
+    };
+    auto download = [](const QString& hotel) {
+        auto list = rows<model::CodeBase>("c", 3, "first", hotel);
+        auto again = rows<model::CodeBase>("c", 1, "again", hotel);
+        list.insert(list.begin() + 2, again.front());
+        return model::listOf(list);
+    };
+    SyncDBUtil::storeRecords(*entry("h1", kCode, version(1), "1"), download("1"), false);
+    EXPECT_EQ(stored(), QStringList({"c-1-0/1/again0", "c-1-1/1/first1", "c-1-2/1/first2"}));
+    SyncDBUtil::storeRecords(*entry("h2", kCode, version(1), "2"), download("2"), false);
+    SyncDBUtil::storeRecords(*entry("h1", kCode, version(2), "1"), download("1"), false);
+    EXPECT_EQ(stored(), QStringList({"c-2-0/2/again0", "c-2-1/2/first1", "c-2-2/2/first2", "c-1-0/1/again0",
+                                     "c-1-1/1/first1", "c-1-2/1/first2"}));
+    EXPECT_EQ(localVersion("h1"), QString::number(version(2).toMSecsSinceEpoch()));
+    EXPECT_EQ(localVersion("h2"), QString::number(version(1).toMSecsSinceEpoch()));
+}
+
 TEST_F(SyncTest, DamagedDownloadChangesNothing)
 {
     source->versions = {entry("a", kSort, version(1))};

@@ -12,9 +12,14 @@ SqlError::SqlError(int code, const QString& message)
 {
 }
 
+bool SqlError::isPrimaryKeyConflict() const
+{
+    return code_ == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
+
 // ---------------------------------------------------------------- Statement
 
-Statement::Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_)
+Statement::Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_), held_(std::move(o.held_))
 {
     o.stmt_ = nullptr;
     o.conn_ = nullptr;
@@ -27,6 +32,7 @@ Statement& Statement::operator=(Statement&& o) noexcept
             sqlite3_finalize(stmt_);
         stmt_ = o.stmt_;
         conn_ = o.conn_;
+        held_ = std::move(o.held_);
         o.stmt_ = nullptr;
         o.conn_ = nullptr;
     }
@@ -55,51 +61,87 @@ int Statement::parameterCount() const
     return stmt_ ? sqlite3_bind_parameter_count(stmt_) : 0;
 }
 
-void Statement::bind(int index, const SqlValue& v)
+void Statement::hold(int index, QByteArray bytes)
+{
+    if (held_.size() < size_t(index))
+        held_.resize(size_t(parameterCount()));
+    // moved, so the bytes SQLite was given stay where they are
+    held_[size_t(index - 1)] = std::move(bytes);
+}
+
+void Statement::bindNull(int index)
 {
     if (!stmt_)
         throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
-    int rc = SQLITE_OK;
-    if (!v.isValid() || v.isNull()) {
-        rc = sqlite3_bind_null(stmt_, index);
-    } else {
-        switch (v.typeId()) {
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(stmt_, index, v.toBool() ? 1 : 0);
-            break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Long:
-        case QMetaType::Short:
-            rc = sqlite3_bind_int64(stmt_, index, v.toLongLong());
-            break;
-        case QMetaType::ULongLong:
-        case QMetaType::ULong:
-            rc = sqlite3_bind_int64(stmt_, index, static_cast<sqlite3_int64>(v.toULongLong()));
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(stmt_, index, v.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            rc = sqlite3_bind_blob64(stmt_, index, b.constData(), static_cast<sqlite3_uint64>(b.size()),
-                                     SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::QDateTime:
-            rc = sqlite3_bind_int64(stmt_, index, v.toDateTime().toMSecsSinceEpoch());
-            break;
-        default: {
-            const QByteArray u = v.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt_, index, u.constData(), static_cast<sqlite3_uint64>(u.size()),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        }
-    }
+    check(sqlite3_bind_null(stmt_, index));
+}
+
+void Statement::bindInt64(int index, qint64 value)
+{
+    if (!stmt_)
+        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    check(sqlite3_bind_int64(stmt_, index, value));
+}
+
+void Statement::bindDouble(int index, double value)
+{
+    if (!stmt_)
+        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    check(sqlite3_bind_double(stmt_, index, value));
+}
+
+void Statement::bindText(int index, const QString& value)
+{
+    if (!stmt_)
+        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    QByteArray u = value.toUtf8();
+    // SQLite reads the bytes in place until the parameter is bound again or
+    // the statement ends; the statement keeps them that long
+    const int rc = sqlite3_bind_text64(stmt_, index, u.constData(), static_cast<sqlite3_uint64>(u.size()),
+                                       SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK)
+        hold(index, std::move(u));
     check(rc);
+}
+
+void Statement::bindBlob(int index, const QByteArray& value)
+{
+    if (!stmt_)
+        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    QByteArray b = value;
+    const int rc =
+        sqlite3_bind_blob64(stmt_, index, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        hold(index, std::move(b));
+    check(rc);
+}
+
+void Statement::bind(int index, const SqlValue& v)
+{
+    if (!v.isValid() || v.isNull())
+        return bindNull(index);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return bindInt64(index, v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+        return bindInt64(index, v.toLongLong());
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+        return bindInt64(index, static_cast<sqlite3_int64>(v.toULongLong()));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return bindDouble(index, v.toDouble());
+    case QMetaType::QByteArray:
+        return bindBlob(index, v.toByteArray());
+    case QMetaType::QDateTime:
+        return bindInt64(index, v.toDateTime().toMSecsSinceEpoch());
+    default:
+        return bindText(index, v.toString());
+    }
 }
 
 bool Statement::bind(const QString& name, const SqlValue& value)
@@ -129,6 +171,7 @@ void Statement::clearBindings()
 {
     if (stmt_)
         sqlite3_clear_bindings(stmt_);
+    held_.clear();
 }
 
 bool Statement::step()
@@ -374,6 +417,11 @@ qint64 Connection::lastInsertRowId() const
 int Connection::changes() const
 {
     return db_ ? sqlite3_changes(db_) : 0;
+}
+
+qint64 Connection::totalChanges() const
+{
+    return db_ ? sqlite3_total_changes64(db_) : 0;
 }
 
 QStringList Connection::tables()

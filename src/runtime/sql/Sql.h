@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,6 +24,8 @@ public:
     SqlError(int code, const QString& message);
     int code() const { return code_; }
     QString message() const { return message_; }
+    // A row refused because its primary key is already in the table.
+    bool isPrimaryKeyConflict() const;
 
 private:
     int code_;
@@ -54,6 +57,14 @@ public:
     // Returns false when the statement has no such parameter.
     bool bind(const QString& name, const SqlValue& value);
     void bindAll(const QVector<SqlValue>& values);
+    // Typed forms of bind(index, value), without a QVariant in between: a
+    // text is bound as its UTF-8 bytes (a null QString as empty text, as
+    // bind does).
+    void bindNull(int index);
+    void bindInt64(int index, qint64 value);
+    void bindDouble(int index, double value);
+    void bindText(int index, const QString& value);
+    void bindBlob(int index, const QByteArray& value);
     void clearBindings();
 
     // Runs one step. True while a row is available.
@@ -79,8 +90,12 @@ private:
     Statement(Connection* conn, sqlite3_stmt* stmt) : conn_(conn), stmt_(stmt) {}
     void check(int rc) const;
 
+    // Keeps the bytes bound to a parameter (SQLite reads them in place).
+    void hold(int index, QByteArray bytes);
+
     Connection* conn_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<QByteArray> held_;
 };
 
 // One row of a query result: column names in statement order and values.
@@ -120,6 +135,9 @@ public:
 
     qint64 lastInsertRowId() const;
     int changes() const;
+    // Rows inserted, updated or deleted on this connection since it opened
+    // (statements' own changes, as changes() counts them); it only grows.
+    qint64 totalChanges() const;
 
     // Schema
     // Whether a table (not a view) of that name is in any attached schema

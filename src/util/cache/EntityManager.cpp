@@ -146,12 +146,19 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
         tableExists = false;
     }
 
+    // The statements' texts, each column's quoted name made once.
     std::vector<cache::Column> missing;
     int ids = 0;
-    QStringList defs;
+    QString defs, insCols, insParams, sets, upd;
+    const auto list = [](QString& to, const QString& item) {
+        if (!to.isEmpty())
+            to += QLatin1String(", ");
+        to += item;
+    };
     for (const model::FieldInfo& f : cls.fields()) {
         // SQLite assigns identities only to an INTEGER PRIMARY KEY.
         const QString type = f.isId() && f.isAutoIncrement() ? QStringLiteral("INTEGER") : cacheColumnType(f);
+        const QString q = quoteIdentifier(f.name);
         if (f.isId()) {
             ++ids;
             t.idColumn.name = f.name;
@@ -159,12 +166,15 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
             t.idColumn.type = type;
             t.idColumn.slot = f.slot;
             t.idColumn.autoIncrement = f.isAutoIncrement();
-            defs << quoteIdentifier(f.name) + QLatin1Char(' ') + type + QStringLiteral(" PRIMARY KEY") +
-                        (f.isAutoIncrement() ? QStringLiteral(" AUTOINCREMENT") : QString());
+            list(defs, q + QLatin1Char(' ') + type + QStringLiteral(" PRIMARY KEY") +
+                           (f.isAutoIncrement() ? QStringLiteral(" AUTOINCREMENT") : QString()));
         } else {
-            cache::Column col{f.name, f.name, type, f.slot};
-            t.columns.push_back(col);
-            defs << quoteIdentifier(f.name) + QLatin1Char(' ') + type;
+            t.columns.push_back(cache::Column{f.name, f.name, type, f.slot});
+            list(defs, q + QLatin1Char(' ') + type);
+            list(sets, q + QStringLiteral("=:") + f.name);
+            list(upd, q + QStringLiteral("=excluded.") + q);
+            list(insCols, q);
+            list(insParams, QLatin1Char(':') + f.name);
         }
         if (tableExists && !existing.contains(f.name))
             missing.push_back(cache::Column{f.name, f.name, type, f.slot});
@@ -175,29 +185,23 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
     const QString T = quoteIdentifier(t.name);
     const QString id = quoteIdentifier(t.idColumn.name);
     const QString idp = QLatin1Char(':') + t.idColumn.field;
-    t.createSQL = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 ( %2 )").arg(T, defs.join(QStringLiteral(", ")));
-
-    QStringList insCols, insParams, sets, upd;
+    // the identity first (unless SQLite assigns it), then the columns
     if (!t.idColumn.autoIncrement) {
-        insCols << id;
-        insParams << idp;
+        insCols = insCols.isEmpty() ? id : id + QLatin1String(", ") + insCols;
+        insParams = insParams.isEmpty() ? idp : idp + QLatin1String(", ") + insParams;
     }
-    for (const cache::Column& col : t.columns) {
-        insCols << quoteIdentifier(col.name);
-        insParams << QLatin1Char(':') + col.field;
-        sets << quoteIdentifier(col.name) + QStringLiteral("=:") + col.field;
-        upd << quoteIdentifier(col.name) + QStringLiteral("=excluded.") + quoteIdentifier(col.name);
-    }
-    t.insertSQL = QStringLiteral("INSERT INTO %1 ( %2 ) VALUES ( %3 )")
-                      .arg(T, insCols.join(QStringLiteral(", ")), insParams.join(QStringLiteral(", ")));
-    t.updateSQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3=%4").arg(T, sets.join(QStringLiteral(", ")), id, idp);
-    t.deleteSQL = QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(T, id, idp);
-    t.getSQL = QStringLiteral("SELECT * FROM %1 WHERE %2=%3").arg(T, id, idp);
-    t.findAllSQL = QStringLiteral("SELECT * FROM %1").arg(T);
+    t.createSQL = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + T + QStringLiteral(" ( ") + defs +
+                  QStringLiteral(" )");
+    t.insertSQL = QStringLiteral("INSERT INTO ") + T + QStringLiteral(" ( ") + insCols + QStringLiteral(" ) VALUES ( ") +
+                  insParams + QStringLiteral(" )");
+    t.updateSQL = QStringLiteral("UPDATE ") + T + QStringLiteral(" SET ") + sets + QStringLiteral(" WHERE ") + id +
+                  QLatin1Char('=') + idp;
+    t.deleteSQL = QStringLiteral("DELETE FROM ") + T + QStringLiteral(" WHERE ") + id + QLatin1Char('=') + idp;
+    t.getSQL = QStringLiteral("SELECT * FROM ") + T + QStringLiteral(" WHERE ") + id + QLatin1Char('=') + idp;
+    t.findAllSQL = QStringLiteral("SELECT * FROM ") + T;
     if (!t.idColumn.autoIncrement)
-        t.upsertSQL = t.insertSQL + QStringLiteral(" ON CONFLICT(%1) DO %2")
-                                        .arg(id, upd.isEmpty() ? QStringLiteral("NOTHING")
-                                                               : QStringLiteral("UPDATE SET ") + upd.join(QStringLiteral(", ")));
+        t.upsertSQL = t.insertSQL + QStringLiteral(" ON CONFLICT(") + id + QStringLiteral(") DO ") +
+                      (upd.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + upd);
 
     // the table and its indexes in one transaction: one commit to the disk
     // instead of one per statement (inside a caller's transaction, in that one)
@@ -231,6 +235,7 @@ const cache::Table& EntityManager::loadClass(const model::RecordInfo& cls)
 
 void EntityManager::drop(const model::RecordInfo& cls)
 {
+    ++dropCount_;
     auto it = tables_.find(&cls);
     if (it == tables_.end())
         return;
@@ -245,16 +250,16 @@ void EntityManager::bindColumns(rt::sql::Statement& st, const cache::Table& t, c
     const auto& fields = rec.recordInfo().fields();
     int i = 1;
     if (withId)
-        st.bind(i++, recordsql::toSql(fields[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot)));
+        recordsql::bindField(st, i++, fields[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot));
     for (const cache::Column& col : t.columns)
-        st.bind(i++, recordsql::toSql(fields[size_t(col.slot)], rec.fieldValue(col.slot)));
+        recordsql::bindField(st, i++, fields[size_t(col.slot)], rec.fieldValue(col.slot));
 }
 
 std::shared_ptr<model::Record> EntityManager::get(const model::RecordInfo& cls, const QString& id)
 {
     const cache::Table& t = loadClass(cls);
     rt::sql::Statement& st = cachedStatement(t.getSQL);
-    st.bind(1, recordsql::toSql(cls.fields()[size_t(t.idColumn.slot)], rt::Value(id)));
+    recordsql::bindField(st, 1, cls.fields()[size_t(t.idColumn.slot)], rt::Value(id));
     auto rows = recordsql::recordsFromStatement(cls, st);
     st.reset();
     if (!rows)
@@ -298,8 +303,8 @@ int EntityManager::update(model::Record& rec)
     const auto& fields = rec.recordInfo().fields();
     int i = 1;
     for (const cache::Column& col : t.columns)
-        st.bind(i++, recordsql::toSql(fields[size_t(col.slot)], rec.fieldValue(col.slot)));
-    st.bind(i, recordsql::toSql(fields[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot)));
+        recordsql::bindField(st, i++, fields[size_t(col.slot)], rec.fieldValue(col.slot));
+    recordsql::bindField(st, i, fields[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot));
     st.exec();
     st.reset();
     return sqlConnection().changes();
@@ -319,11 +324,29 @@ int EntityManager::saveOrReplace(model::Record& rec)
     if (t.idColumn.autoIncrement)
         return saveOrUpdate(rec);
     Mapped& m = *tables_.value(&rec.recordInfo());
+    // A plain insert first: the same row as the upsert writes for an identity
+    // not in the table (a whole download into a new or emptied table), and
+    // half the work to prepare. An identity already there refuses it, and
+    // changes nothing: then the upsert.
+    if (!m.insert)
+        m.insert = statement(t.insertSQL);
+    rt::sql::Statement& ins = *m.insert;
+    ins.reset();
+    // every parameter is bound again below: no bindings to clear
+    bindColumns(ins, t, rec, true);
+    try {
+        ins.exec();
+        ins.reset();
+        return sqlConnection().changes();
+    } catch (const rt::sql::SqlError& e) {
+        ins.reset();
+        if (!e.isPrimaryKeyConflict())
+            throw;
+    }
     if (!m.upsert)
         m.upsert = statement(t.upsertSQL);
     rt::sql::Statement& st = *m.upsert;
     st.reset();
-    st.clearBindings();
     bindColumns(st, t, rec, true);
     st.exec();
     st.reset();
@@ -334,7 +357,7 @@ int EntityManager::remove(model::Record& rec)
 {
     const cache::Table& t = loadClass(rec.recordInfo());
     rt::sql::Statement& st = cachedStatement(t.deleteSQL);
-    st.bind(1, recordsql::toSql(rec.recordInfo().fields()[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot)));
+    recordsql::bindField(st, 1, rec.recordInfo().fields()[size_t(t.idColumn.slot)], rec.fieldValue(t.idColumn.slot));
     st.exec();
     st.reset();
     return sqlConnection().changes();

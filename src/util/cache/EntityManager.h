@@ -63,6 +63,9 @@ public:
     const cache::Table& loadClass(const model::RecordInfo& cls);
     bool isMapped(const model::RecordInfo& cls) const { return tables_.contains(&cls); }
     void drop(const model::RecordInfo& cls);
+    // How many mappings drop() has forgotten (a table dropped through the
+    // data access goes this way): it only grows.
+    int dropCount() const { return dropCount_; }
 
     rt::sql::Connection& sqlConnection();
     std::shared_ptr<rt::sql::Connection> sharedConnection();
@@ -75,9 +78,9 @@ private:
     EntityManager() = default;
     struct Mapped {
         cache::Table table;
-        // the upsert of this table, kept here so that a sync of many rows
-        // does not look its text up once per row
-        std::shared_ptr<rt::sql::Statement> upsert;
+        // the insert and the upsert of this table, kept here so that a sync
+        // of many rows does not look their texts up once per row
+        std::shared_ptr<rt::sql::Statement> insert, upsert;
     };
     std::shared_ptr<rt::sql::Statement> statement(const QString& sql);
     void bindColumns(rt::sql::Statement& st, const cache::Table& t, const model::Record& rec, bool withId);
@@ -85,4 +88,5 @@ private:
     std::shared_ptr<rt::sql::Connection> conn_;
     QHash<const model::RecordInfo*, std::shared_ptr<Mapped>> tables_;
     QHash<QString, std::shared_ptr<rt::sql::Statement>> statements_;
+    int dropCount_ = 0;
 };

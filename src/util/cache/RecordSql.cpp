@@ -70,6 +70,37 @@ SqlValue toSql(const model::FieldInfo& f, const rt::Value& v)
     }
 }
 
+void bindField(rt::sql::Statement& st, int index, const model::FieldInfo& f, const rt::Value& v)
+{
+    switch (f.kind) {
+    case FieldKind::Text:
+    case FieldKind::Decimal:
+        if (v.isNullOrUndefined())
+            return st.bindNull(index);
+        if (v.isString())
+            return st.bindText(index, v.asString());
+        return st.bindText(index, v.toString());
+    case FieldKind::Int:
+        return st.bindInt64(index, v.toInt());
+    case FieldKind::Number: {
+        const double d = v.toNumber();
+        return std::isnan(d) ? st.bindNull(index) : st.bindDouble(index, d);
+    }
+    case FieldKind::Bool:
+        return st.bindInt64(index, v.toBool() ? 1 : 0);
+    case FieldKind::DateTime: {
+        const double ms = v.isDate() ? v.dateMs() : std::nan("");
+        return std::isnan(ms) ? st.bindNull(index) : st.bindInt64(index, static_cast<qint64>(ms));
+    }
+    case FieldKind::Bytes:
+        if (v.isBytes() && v.asBytes())
+            return st.bindBlob(index, v.asBytes()->data());
+        return st.bindNull(index);
+    default:
+        return st.bind(index, plainToSql(v));
+    }
+}
+
 namespace {
 
 QString numberText(const SqlValue& v)

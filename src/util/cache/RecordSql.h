@@ -16,6 +16,9 @@
 namespace recordsql {
 
 rt::sql::SqlValue toSql(const model::FieldInfo& f, const rt::Value& v);
+// Binds v to parameter index of st as toSql(f, v) would be bound, without
+// the QVariant in between.
+void bindField(rt::sql::Statement& st, int index, const model::FieldInfo& f, const rt::Value& v);
 rt::Value fromSql(const model::FieldInfo& f, const rt::sql::SqlValue& v);
 // A column value without a field to guide it (rows as plain objects).
 rt::Value plainFromSql(const rt::sql::SqlValue& v);

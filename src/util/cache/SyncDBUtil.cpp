@@ -161,12 +161,16 @@ void SyncDBUtil::sync()
             flagsRead_ = true;
         }
         const bool rebuild = rebuild_;
-        if (rebuild)
+        if (rebuild) {
             dao_.dropTable(dropVersions, model::CodeCache::staticInfo());
+            versions_.reset();
+        }
         const QString& lastTrain = lastTrain_;
         if ((lastTrain == QLatin1String("true") && !LoadConfig::isTrain) ||
-            (lastTrain == QLatin1String("false") && LoadConfig::isTrain))
+            (lastTrain == QLatin1String("false") && LoadConfig::isTrain)) {
             dao_.dropTable(dropVersions, model::CodeCache::staticInfo());
+            versions_.reset();
+        }
 
         if (pending_.empty()) {
             if (rebuild)
@@ -182,10 +186,10 @@ void SyncDBUtil::sync()
             syncCallback();
             return;
         }
-        auto local = std::dynamic_pointer_cast<model::CodeCache>(dao_.get(model::CodeCache::staticInfo(), entry->id()));
+        const std::optional<QDateTime> local = localVersion(entry->id());
         if (!local) {
             synchronization(entry, name == kPluAll);
-        } else if (newer(entry->modifyDatetime(), local->modifyDatetime())) {
+        } else if (newer(entry->modifyDatetime(), *local)) {
             synchronization(entry, name == kPluAll || name == kPccodeNote);
         } else {
             syncCallback();
@@ -197,6 +201,56 @@ void SyncDBUtil::sync()
         }
         fail(QString::fromUtf8(e.what()));
     }
+}
+
+std::optional<QDateTime> SyncDBUtil::localVersion(const QString& id)
+{
+    EntityManager& em = EntityManager::getInstance();
+    // mapped as a read of the row would map it: the table made again here
+    // after a drop
+    em.loadClass(model::CodeCache::staticInfo());
+    if (!versionsInStep()) {
+        versions_.emplace();
+        for (const auto& v : model::recordsOf<model::CodeCache>(em.findAll(model::CodeCache::staticInfo())))
+            versions_->rows.insert(v->id(), LocalVersion{v->entityName(), v->modifyDatetime()});
+        versionsTaken();
+    }
+    const auto it = versions_->rows.constFind(id);
+    if (it == versions_->rows.constEnd())
+        return std::nullopt;
+    return it->modified;
+}
+
+bool SyncDBUtil::versionsInStep() const
+{
+    if (!versions_)
+        return false;
+    EntityManager& em = EntityManager::getInstance();
+    const auto conn = versions_->conn.lock();
+    return conn && conn == em.sharedConnection() && conn->totalChanges() == versions_->changes &&
+           em.dropCount() == versions_->drops;
+}
+
+void SyncDBUtil::versionsTaken()
+{
+    EntityManager& em = EntityManager::getInstance();
+    versions_->conn = em.sharedConnection();
+    versions_->changes = versions_->conn.lock()->totalChanges();
+    versions_->drops = em.dropCount();
+}
+
+void SyncDBUtil::versionsStored(const model::CodeCache& entry, bool dropTable, bool wereInStep)
+{
+    if (!wereInStep) {
+        versions_.reset();
+        return;
+    }
+    // as storeRecords wrote the table: a dropped entity's rows of every
+    // hotel gone, then the entry's row (only its instant is compared)
+    if (dropTable)
+        versions_->rows.removeIf([&](const auto& it) { return it.value().entityName == entry.entityName(); });
+    versions_->rows.insert(entry.id(), LocalVersion{entry.entityName(), entry.modifyDatetime()});
+    versionsTaken();
 }
 
 void SyncDBUtil::syncCallback()
@@ -226,8 +280,11 @@ void SyncDBUtil::synchronization(const std::shared_ptr<model::CodeCache>& entry,
             if (self.finished_)
                 return;
             try {
+                const bool inStep = self.versionsInStep();
                 storeEntity(*entry, answer, dropTable);
+                self.versionsStored(*entry, dropTable, inStep);
             } catch (const std::exception& e) {
+                self.versions_.reset();
                 self.fail(QString::fromUtf8(e.what()));
                 return;
             }

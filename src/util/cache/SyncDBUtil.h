@@ -9,9 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+
+namespace rt::sql {
+class Connection;
+}
 
 // The server operations the synchronisation calls (destination
 // "codeCacheFacadeService"). The remoting facade implements it; tests fake it.
@@ -75,6 +82,32 @@ private:
     void fail(const QString& why);
     void send(const QString& type);
     void later(std::function<void(SyncDBUtil&)> fn);
+    // The local version of a version row id (nullopt: no row), from the
+    // run's copy of the version table.
+    std::optional<QDateTime> localVersion(const QString& id);
+    // Whether nothing but this run has changed the cache since the copy was
+    // last in step with the version table.
+    bool versionsInStep() const;
+    // The copy brought in step with what storeEntity wrote for entry.
+    void versionsStored(const model::CodeCache& entry, bool dropTable, bool wereInStep);
+    void versionsTaken();
+
+    // The version table as this run read it and then wrote it (id: entity
+    // name, version), so that a step does not read its row again. Only the
+    // run writes it while the copy is kept: a change by anything else on the
+    // connection (rows changed, a table dropped, another connection) makes
+    // the next step read the table again.
+    struct LocalVersion {
+        QString entityName;
+        QDateTime modified;
+    };
+    struct Versions {
+        QHash<QString, LocalVersion> rows;
+        std::weak_ptr<rt::sql::Connection> conn;
+        qint64 changes = 0;
+        int drops = 0;
+    };
+    std::optional<Versions> versions_;
 
     std::deque<std::shared_ptr<model::CodeCache>> pending_;
     BaseDaoImpl dao_;

@@ -107,4 +107,48 @@ TEST_F(SqlTest, HasTableFollowsTheConnectionsOwnSchemaChanges)
     EXPECT_THROW(closed.hasTable("t"), SqlError);
 }
 
+// A statement reads the bytes of its bound texts and blobs in place: they
+// must outlive the caller's copies and every later step, until they are
+// bound again, and stay as they were when a bind is refused.
+TEST_F(SqlTest, BoundTextsAndBlobsOutliveTheCallersValuesUntilBoundAgain)
+{
+    auto ins = db.prepare("INSERT INTO t (name, data) VALUES (?, ?)");
+    const auto bindFresh = [&](int n) {
+        // the caller's texts die here, before the statement runs
+        ins.bindText(1, QString("名字-%1-").arg(n).repeated(8));
+        ins.bindBlob(2, QByteArray(40, char('a' + n)));
+    };
+    bindFresh(1);
+    // memory of the same sizes handed out and written over meanwhile
+    std::vector<QByteArray> noise;
+    for (int i = 0; i < 64; ++i)
+        noise.push_back(QString("xxxx-%1-").arg(i % 10).repeated(8).toUtf8() + QByteArray(40, 'z'));
+    ins.exec();
+    ins.reset();
+    ins.exec(); // the same values again, nothing bound in between
+    ins.reset();
+    EXPECT_THROW(ins.bindText(3, QString("no such parameter")), SqlError);
+    ins.exec(); // still the first values
+    ins.reset();
+    bindFresh(2);
+    ins.bindText(2, QString()); // a null text is an empty text, as bind(QVariant) binds it
+    ins.exec();
+    ins.reset();
+    // a moved statement keeps its values
+    rt::sql::Statement moved = std::move(ins);
+    moved.exec();
+
+    const auto rows = db.query("SELECT name, data, typeof(data) FROM t ORDER BY id");
+    ASSERT_EQ(rows.size(), 5);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i].values[0].toString(), QString("名字-1-").repeated(8)) << i;
+        EXPECT_EQ(rows[i].values[1].toByteArray(), QByteArray(40, 'b')) << i;
+    }
+    for (int i = 3; i < 5; ++i) {
+        EXPECT_EQ(rows[i].values[0].toString(), QString("名字-2-").repeated(8)) << i;
+        EXPECT_EQ(rows[i].values[2].toString(), "text") << i;
+        EXPECT_EQ(rows[i].values[1].toString(), "") << i;
+    }
+}
+
 } // namespace
