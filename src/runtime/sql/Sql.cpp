@@ -69,31 +69,37 @@ void Statement::hold(int index, QByteArray bytes)
     held_[size_t(index - 1)] = std::move(bytes);
 }
 
+namespace {
+
+void requirePrepared(const sqlite3_stmt* stmt)
+{
+    if (!stmt)
+        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+}
+
+} // namespace
+
 void Statement::bindNull(int index)
 {
-    if (!stmt_)
-        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    requirePrepared(stmt_);
     check(sqlite3_bind_null(stmt_, index));
 }
 
 void Statement::bindInt64(int index, qint64 value)
 {
-    if (!stmt_)
-        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    requirePrepared(stmt_);
     check(sqlite3_bind_int64(stmt_, index, value));
 }
 
 void Statement::bindDouble(int index, double value)
 {
-    if (!stmt_)
-        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    requirePrepared(stmt_);
     check(sqlite3_bind_double(stmt_, index, value));
 }
 
 void Statement::bindText(int index, const QString& value)
 {
-    if (!stmt_)
-        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    requirePrepared(stmt_);
     QByteArray u = value.toUtf8();
     // SQLite reads the bytes in place until the parameter is bound again or
     // the statement ends; the statement keeps them that long
@@ -106,8 +112,7 @@ void Statement::bindText(int index, const QString& value)
 
 void Statement::bindBlob(int index, const QByteArray& value)
 {
-    if (!stmt_)
-        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    requirePrepared(stmt_);
     QByteArray b = value;
     const int rc =
         sqlite3_bind_blob64(stmt_, index, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_STATIC);
@@ -176,8 +181,7 @@ void Statement::clearBindings()
 
 bool Statement::step()
 {
-    if (!stmt_)
-        throw SqlError(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
+    requirePrepared(stmt_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
