@@ -45,6 +45,7 @@
 #include "posserver/PosServer.h"
 #include "renderer/HandListRenderer2.h"
 #include "runtime/core/Make.h"
+#include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/storage/Folders.h"
@@ -104,6 +105,8 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
@@ -364,11 +367,21 @@ public:
             shiftReport();
             home();
         }
-        QImage drawn = ui_->render();
-        benchmark::DoNotOptimize(drawn);
+        draw();
     }
 
     testsupport::UiDriver& ui() { return *ui_; }
+
+    void draw()
+    {
+        rt::Stage& stage = ui_->stage();
+        if (frame_.size() != QSize(stage.stageWidth(), stage.stageHeight()))
+            frame_ = QImage(std::max(1, stage.stageWidth()), std::max(1, stage.stageHeight()),
+                            QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&frame_);
+        stage.render(painter);
+        benchmark::DoNotOptimize(frame_);
+    }
 
 private:
     static constexpr const char* kTables[] = {"A01", "A03", "A04", "A06", "A07"};
@@ -703,6 +716,12 @@ private:
     const ServerProcess& server_;
     QTemporaryDir dir_;
     std::unique_ptr<testsupport::UiDriver> ui_;
+    // what the window shows, drawn after each bill into one image kept for
+    // the day, as the window draws into its backing store: a fresh
+    // full-screen image a bill would be the benchmark's own memory, freed
+    // and taken again, in the readings or not as the allocator has handed
+    // its pages back or kept them
+    QImage frame_;
 };
 
 int billCount()
