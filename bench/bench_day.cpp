@@ -97,7 +97,9 @@
 #include "view/tableselectview/TableSelectViewTableView.h"
 #include "view/tableselectview/TableSession.h"
 #include "HeapCensus.h"
+#include "MemoryReading.h"
 #include "ScreenBench.h"
+#include "ServerChild.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -111,11 +113,6 @@
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <mimalloc.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -127,152 +124,14 @@
 
 namespace {
 
-// ---- the test server in a child process
-
-struct ServerProcess {
-    pid_t pid = -1;
-    quint16 port = 0;
-    QString bizDate;   // the seed's "bizDate"
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
-    QString endpoint() const { return baseUrl() + QStringLiteral("/pos/messagebroker/amf"); }
-};
-
-// Forks the server before the program's own application exists; the child
-// answers until it is ended.
-ServerProcess startServer(int argc, char** argv)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        throw std::runtime_error("no pipe");
-    ServerProcess s;
-    s.pid = fork();
-    if (s.pid < 0)
-        throw std::runtime_error("no fork");
-    if (s.pid == 0) {
-        close(fds[0]);
-        QCoreApplication app(argc, argv);
-        model::registerModelAliases();
-        registerServiceAliases();
-        fake::PosServer server;
-        server.setListAllCachedTables(true);
-        if (!server.start())
-            _exit(2);
-        const QByteArray line =
-            QByteArray::number(server.port()) + '\n' + server.seed().value("bizDate").toString().toUtf8() + '\n';
-        if (write(fds[1], line.constData(), size_t(line.size())) != line.size())
-            _exit(3);
-        close(fds[1]);
-        app.exec();
-        _exit(0);
-    }
-    close(fds[1]);
-    QByteArray got;
-    char buf[256];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        got.append(buf, int(n));
-    close(fds[0]);
-    const QList<QByteArray> lines = got.split('\n');
-    if (lines.size() < 2 || lines[0].toInt() <= 0)
-        throw std::runtime_error("the test server does not start");
-    s.port = quint16(lines[0].toInt());
-    s.bizDate = QString::fromUtf8(lines[1]);
-    return s;
-}
-
-void stopServer(const ServerProcess& s)
-{
-    if (s.pid > 0) {
-        kill(s.pid, SIGTERM);
-        waitpid(s.pid, nullptr, 0);
-    }
-}
-
-// ---- resident memory
-
-long pageKb() { return sysconf(_SC_PAGESIZE) / 1024; }
-
-// A line of /proc/self/status in KiB ("RssAnon", …), -1 when missing.
-long statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key) && line.size() > int(std::strlen(key)) && line[int(std::strlen(key))] == ':')
-            return line.mid(int(std::strlen(key)) + 1).simplified().split(' ').value(0).toLong();
-    return -1;
-}
-
-// The resident set of this process in KiB, from /proc/self/statm.
-long residentKb()
-{
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return -1;
-    long size = 0, resident = 0;
-    const int got = std::fscanf(f, "%ld %ld", &size, &resident);
-    std::fclose(f);
-    return got == 2 ? resident * pageKb() : -1;
-}
-
-// The parts of the resident set in KiB, from /proc/self/status: anonymous
-// memory (the heap and the stacks), mapped files (the program's code and
-// data, fonts) and shared memory; and the anonymous memory out on the swap.
-QString residentParts()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList parts;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("RssAnon") || line.startsWith("RssFile") || line.startsWith("RssShmem") ||
-            line.startsWith("VmSwap"))
-            parts << QString::fromLatin1(line.simplified());
-    return parts.join(QStringLiteral(", "));
-}
-
-struct Reading {
-    long rawKb = 0;
-    long trimmedKb = 0;
-    // after trimming: the anonymous memory in RAM, and the program's pages out on the swap
-    long anonKb = 0;
-    long swapKb = 0;
-    // the memory the program keeps, resident or swapped out
-    long ownKb() const { return anonKb + swapKb; }
-    // the dispatchers that listen for every frame: a screen or pop-up kept
-    // alive by what still listens to it stays in this count
-    int frameListeners = 0;
-    // the allocator's own view: the main thread's heap in use, and what the
-    // allocator holds from the system (resident or swapped out)
-    long heapKb = 0;
-    long committedKb = 0;
-};
-Reading readMemory()
-{
-    Reading r;
-    r.frameListeners = rt::EventDispatcher::broadcastListenerCount(rt::Event::ENTER_FRAME);
-    r.rawKb = residentKb();
-    // the optimised programs allocate through mimalloc: its freed pages are handed back now
-    mi_collect(true);
-    malloc_trim(0);
-    r.trimmedKb = residentKb();
-    r.anonKb = statusKb("RssAnon");
-    r.swapKb = statusKb("VmSwap");
-    r.heapKb = long(heapcensus::heapInUse() / 1024);
-    size_t rss = 0, peakRss = 0, commit = 0, peakCommit = 0, faults = 0;
-    mi_process_info(nullptr, nullptr, nullptr, &rss, &peakRss, &commit, &peakCommit, &faults);
-    r.committedKb = long(commit / 1024);
-    return r;
-}
-
-void printReading(const char* when, const Reading& r)
-{
-    std::printf("after bill %s: the program keeps %ld KiB (resident anonymous %ld + swapped out %ld); whole resident "
-                "set %ld KiB (%ld KiB before trimming); allocator committed %ld KiB, main thread's heap in use %ld "
-                "KiB; %d frame listeners\n",
-                when, r.ownKb(), r.anonKb, r.swapKb, r.trimmedKb, r.rawKb, r.committedKb, r.heapKb, r.frameListeners);
-}
+using daybench::Reading;
+using daybench::ServerProcess;
+using daybench::printReading;
+using daybench::readMemory;
+using daybench::residentKb;
+using daybench::residentParts;
+using daybench::startServer;
+using daybench::stopServer;
 
 // ---- the day
 
