@@ -163,8 +163,10 @@ bool spinUntil(const std::function<bool()>& done)
 }
 
 // HTTP alone: the kept requests sent again, one after the other, to a fresh
-// server, the answers read and dropped.
-void replayHttp(const std::vector<fake::HttpServer::Kept>& kept, Figures& f)
+// server, the answers read and dropped. It and the store's two parts below
+// stay out of line, so that a profile of this program tells the floor's
+// work from the login's.
+[[gnu::noinline]] void replayHttp(const std::vector<fake::HttpServer::Kept>& kept, Figures& f)
 {
     auto server = makeServer();
     server->resetHandling();
@@ -221,7 +223,7 @@ void exec(sqlite3* db, const std::string& sql)
 }
 
 // The cache file's tables, their indexes and rows.
-std::vector<TableRows> readCache(const QString& path)
+[[gnu::noinline]] std::vector<TableRows> readCache(const QString& path)
 {
     sqlite3* db = nullptr;
     check(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr), db, "open");
@@ -277,7 +279,7 @@ std::vector<TableRows> readCache(const QString& path)
 }
 
 // Store alone: the rows written into a fresh file with a plain loop.
-void storeAlone(const std::vector<TableRows>& tables, const QString& path, Figures& f)
+[[gnu::noinline]] void storeAlone(const std::vector<TableRows>& tables, const QString& path, Figures& f)
 {
     QElapsedTimer wall;
     wall.start();
