@@ -269,13 +269,15 @@ bool arraysEq(const Array& x, const Array& y, EqState& st)
 bool objectsEq(const Object& x, const Object& y, EqState& st)
 {
     if (x.className() != y.className()) return false;
+    // The wrapped list or object is compared as any member is, so that a
+    // wrapper that holds itself (a peer can send one) ends the walk.
     if (auto cx = dynamic_cast<const ArrayCollection*>(&x)) {
         auto cy = dynamic_cast<const ArrayCollection*>(&y);
-        return cy && arraysEq(*cx->source(), *cy->source(), st);
+        return cy && deepEq(Value(cx->source()), Value(cy->source()), st);
     }
     if (auto px = dynamic_cast<const ObjectProxy*>(&x)) {
         auto py = dynamic_cast<const ObjectProxy*>(&y);
-        return py && objectsEq(*px->object(), *py->object(), st);
+        return py && deepEq(Value(px->object()), Value(py->object()), st);
     }
     if (auto dx = dynamic_cast<const Dictionary*>(&x)) {
         auto dy = dynamic_cast<const Dictionary*>(&y);

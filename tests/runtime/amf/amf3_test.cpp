@@ -196,6 +196,25 @@ TEST_F(Amf3Test, CyclesSurviveARoundTrip)
     back.asObject()->dynamicMembers().clear();
 }
 
+// A proxy whose body is a reference to the proxy itself, as a peer may send
+// it: it reads, writes, copies and compares without walking round for ever.
+TEST_F(Amf3Test, ProxyThatWrapsItselfSurvivesARoundTrip)
+{
+    const QByteArray bytes = hex("0a07" "3b") + QByteArrayLiteral("flex.messaging.io.ObjectProxy") + hex("0a00");
+    const Value back = rt::amf3Decode(bytes);
+    auto proxy = back.as<rt::ObjectProxy>();
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->object(), back.asObject());
+    EXPECT_EQ(hexOf(rt::amf3Encode(back)), hexOf(bytes));
+    const Value again = rt::amf3Decode(rt::amf3Encode(back));
+    EXPECT_TRUE(rt::deepEquals(back, again));
+    const Value copy = back.deepCopy();
+    EXPECT_TRUE(rt::deepEquals(back, copy));
+    EXPECT_EQ(copy.as<rt::ObjectProxy>()->object(), copy.asObject());
+    for (const Value& v : {back, again, copy})
+        rt::releaseGraph(v);
+}
+
 // A typed record that keeps only the text of its one field, as the records
 // layer does with a text column; it remembers the array it was handed.
 class Note : public rt::Object {
